@@ -161,6 +161,8 @@ signals:
     void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
+    // Relayed from the live pane's player and the guide drawer; with a playback
+    // source the live pane answers them itself.
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);

@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/resultchip.h"
+#include "storage/contenttypes.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "xui/emptystate.h"
@@ -31,9 +32,9 @@ constexpr int kEmptyPage = 0;
 constexpr int kColumnsPage = 1;
 constexpr int kToastMs = 3000;
 
-const QString kLive = u"live"_s;
-const QString kMovie = u"movie"_s;
-const QString kSeries = u"series"_s;
+using storage::kLiveType;
+using storage::kMovieType;
+using storage::kSeriesType;
 
 } // namespace
 
@@ -75,9 +76,9 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
     m_moviesColumn.root->setObjectName(u"moviesColumn"_s);
     m_seriesColumn.root->setObjectName(u"seriesColumn"_s);
     // The label is taken at the moment of the click, in the language then in force.
-    list_column::setOnClearAll(m_liveColumn, [this] { clearType(kLive); });
-    list_column::setOnClearAll(m_moviesColumn, [this] { clearType(kMovie); });
-    list_column::setOnClearAll(m_seriesColumn, [this] { clearType(kSeries); });
+    list_column::setOnClearAll(m_liveColumn, [this] { clearType(kLiveType); });
+    list_column::setOnClearAll(m_moviesColumn, [this] { clearType(kMovieType); });
+    list_column::setOnClearAll(m_seriesColumn, [this] { clearType(kSeriesType); });
     m_leftDivider = new VerticalGradientDivider(columnsPage);
     m_rightDivider = new VerticalGradientDivider(columnsPage);
     columns->addStretch(1);
@@ -104,9 +105,9 @@ void FavoritesView::reload()
         m_stack->setCurrentIndex(kEmptyPage);
         return;
     }
-    const QList<storage::ContentRow> live = m_db->favoritesFor(kLive);
-    const QList<storage::ContentRow> movies = m_db->favoritesFor(kMovie);
-    const QList<storage::ContentRow> series = m_db->favoritesFor(kSeries);
+    const QList<storage::ContentRow> live = m_db->favoritesFor(kLiveType);
+    const QList<storage::ContentRow> movies = m_db->favoritesFor(kMovieType);
+    const QList<storage::ContentRow> series = m_db->favoritesFor(kSeriesType);
     if (live.isEmpty() && movies.isEmpty() && series.isEmpty()) {
         // The chips of the columns page go too, so that none of them outlives
         // the favourite it stood for.
@@ -205,30 +206,30 @@ void FavoritesView::clearType(const QString &type)
 // The English name of a column's kind, for the log.
 QString FavoritesView::typeLabel(const QString &type) const
 {
-    if (type == kLive)
+    if (type == kLiveType)
         return m_apiPlaylist ? u"live channels"_s : u"channels"_s;
-    if (type == kMovie)
+    if (type == kMovieType)
         return u"movies"_s;
-    if (type == kSeries)
+    if (type == kSeriesType)
         return u"series"_s;
     return type;
 }
 
 QString FavoritesView::clearTitle(const QString &type) const
 {
-    if (type == kLive)
+    if (type == kLiveType)
         return m_apiPlaylist ? tr("Clear live channels?") : tr("Clear channels?");
-    if (type == kMovie)
+    if (type == kMovieType)
         return tr("Clear movies?");
     return tr("Clear series?");
 }
 
 QString FavoritesView::clearQuestion(const QString &type) const
 {
-    if (type == kLive)
+    if (type == kLiveType)
         return m_apiPlaylist ? tr("This will remove all your saved live channel favorites. This cannot be undone.")
                              : tr("This will remove all your saved channel favorites. This cannot be undone.");
-    if (type == kMovie)
+    if (type == kMovieType)
         return tr("This will remove all your saved movie favorites. This cannot be undone.");
     return tr("This will remove all your saved series favorites. This cannot be undone.");
 }

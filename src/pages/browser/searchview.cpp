@@ -17,6 +17,7 @@
 #include "pages/browser/resultchip.h"
 #include "pages/browser/searchcounter.h"
 #include "settings/keys.h"
+#include "storage/contenttypes.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -44,9 +45,9 @@ constexpr int kOverlayRightInset = 28;
 constexpr int kElapsedBottomInset = 6;
 constexpr int kSearchViewToastMs = 3000;
 
-const QString kSearchViewLive = u"live"_s;
-const QString kSearchViewMovie = u"movie"_s;
-const QString kSearchViewSeries = u"series"_s;
+using storage::kLiveType;
+using storage::kMovieType;
+using storage::kSeriesType;
 
 void scrollToTop(QScrollArea *area)
 {
@@ -176,7 +177,7 @@ void SearchView::readNamesAhead()
         m_namesTimer->stop();
         return;
     }
-    for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries}) {
+    for (const QLatin1StringView type : {kLiveType, kMovieType, kSeriesType}) {
         if (!m_db->readSearchNamesAhead(type, kNamesPerStep))
             return;
     }
@@ -187,7 +188,7 @@ bool SearchView::hasNamesReadAhead() const
 {
     if (!m_db)
         return false;
-    for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries}) {
+    for (const QLatin1StringView type : {kLiveType, kMovieType, kSeriesType}) {
         if (!m_db->readSearchNamesAhead(type, 0))
             return false;
     }
@@ -234,7 +235,7 @@ void SearchView::runSearch()
 
     QElapsedTimer elapsed;
     elapsed.start();
-    const QString types[3] = {kSearchViewLive, kSearchViewMovie, kSearchViewSeries};
+    const QString types[3] = {kLiveType, kMovieType, kSeriesType};
     CountingRun counting;
     counting.run = m_run;
     counting.query = query;
@@ -286,7 +287,7 @@ void SearchView::onCounted(int run, const QList<int> &totals)
         return;
     CountingRun counting = std::move(*m_countingRun);
     m_countingRun.reset();
-    const QString types[3] = {kSearchViewLive, kSearchViewMovie, kSearchViewSeries};
+    const QString types[3] = {kLiveType, kMovieType, kSeriesType};
     qsizetype next = 0;
     for (int i = 0; i < 3; ++i) {
         TypeResult &result = counting.results[i];
@@ -346,7 +347,7 @@ void SearchView::showResults(const QList<storage::ContentRow> &live, const QList
                              const QList<storage::ContentRow> &series)
 {
     if (m_db) {
-        for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries})
+        for (const QLatin1StringView type : {kLiveType, kMovieType, kSeriesType})
             m_favoriteIdsByType.insert(type, m_db->favoriteKeys(type));
     }
     for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {

@@ -312,7 +312,12 @@ void LivePane::setLockedCategoryCheck(std::function<bool(const storage::Category
 
 void LivePane::setGuideDrawer(EpgGuideDrawer *drawer)
 {
+    if (m_guideDrawer)
+        disconnect(m_guideDrawer, nullptr, this, nullptr);
     m_guideDrawer = drawer;
+    // A past programme chosen in the drawer plays here, as the channel's archive.
+    if (drawer)
+        connect(drawer, &EpgGuideDrawer::catchupRequested, this, &LivePane::playCatchup);
 }
 
 void LivePane::showChannelList(bool searchEnabled)

@@ -59,8 +59,10 @@ class GutterListWidget;
 // the inline preview player with the channel's title, latency, now and next,
 // playback badges and the favourite, guide and sleep-timer buttons. Activating
 // a channel plays it in place, with what the playback source the playlist page
-// gives the pane builds for it; the player's moves (fullscreen, picture-in-picture) go
-// straight to the window's player moves. GUI thread only.
+// gives the pane builds for it; so do the player's time-shift and go-live
+// requests and a catch-up chosen in the guide drawer, from the row in play. The
+// player's moves (fullscreen, picture-in-picture) go straight to the window's
+// player moves. GUI thread only.
 class LivePane : public QWidget {
     Q_OBJECT
 
@@ -136,12 +138,15 @@ signals:
     void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
+    // The player's requests, passed on as they come; with a playback source the
+    // pane answers them itself as well.
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
     void favoritesChanged();
     void playbackActiveChanged(bool active);
     // A channel activated here (its list, its menu, the player's restart or
-    // channel list) started to play with what the playback source built.
+    // channel list), going live again, a time-shift or a catch-up started to
+    // play with what the playback source built for the row.
     void channelPlaybackStarted(storage::ContentRow row);
     // The playback source built nothing for an activated channel; nothing plays.
     void channelUnplayable(storage::ContentRow row);
@@ -195,6 +200,12 @@ private:
     // Plays the channel with what the playback source builds for it, or hands
     // it out without a source (livepane_playback.cpp).
     void playChannel(const storage::ContentRow &row);
+    // Going live again, time-shift and catch-up of the row in play, with what
+    // the playback source builds; without a source they do nothing here
+    // (livepane_playback.cpp).
+    void goLive();
+    void timeshiftSeek(qlonglong targetUtcSec);
+    void playCatchup(const storage::ContentRow &channel, qlonglong startUtc);
     void toggleFullscreen();
 
     // The inline player (livepane_playback.cpp).
@@ -220,6 +231,9 @@ private:
     GradientDivider *m_divider = nullptr;
     player::PlaybackBadgeRow *m_badgeRow = nullptr;
     storage::ContentRow m_selectedChannel;
+    // The row last played here (or chosen for catch-up): what going live and
+    // time-shift play. Kept when the preview is released.
+    storage::ContentRow m_liveRow;
     int m_nowPlayingId = -1;
     bool m_previewStopped = false;
     storage::CategoryRow m_currentCategory;

@@ -14,6 +14,7 @@
 #include "logger/logger.h"
 #include "pages/live/epgnownextstrip.h"
 #include "pages/live/livechanneldelegate.h"
+#include "storage/contenttypes.h"
 #include "storage/playlistdb.h"
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
@@ -28,7 +29,7 @@ constexpr qint64 kProgrammesNowMaxAgeSecs = 60;
 // Above this many channels to look up, one read of the whole guide costs less
 // than a seek per channel.
 constexpr int kMostProgrammeSeeks = 2000;
-const QString kLiveType = QStringLiteral("live");
+using storage::kLiveType;
 
 // Each character case-folded on its own, as a case-insensitive comparison folds
 // the characters it compares: a text holds another case-insensitively exactly

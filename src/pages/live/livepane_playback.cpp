@@ -212,6 +212,8 @@ void LivePane::connectPlayer()
     });
     connect(p, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeekRequested);
     connect(p, &player::Player::goLiveRequested, this, &LivePane::goLiveRequested);
+    connect(p, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeek);
+    connect(p, &player::Player::goLiveRequested, this, &LivePane::goLive);
     connect(p, &player::Player::restartRequested, this, [this] {
         if (m_selectedChannel.xtreamId > 0)
             playChannel(m_selectedChannel);
@@ -229,6 +231,7 @@ void LivePane::connectPlayer()
 
 void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const storage::ContentRow &row)
 {
+    m_liveRow = row;
     if (!m_player)
         return;
     m_previewStopped = false;
@@ -258,6 +261,36 @@ void LivePane::playChannel(const storage::ContentRow &row)
         emit channelPlaybackStarted(row);
     } else {
         emit channelUnplayable(row);
+    }
+}
+
+void LivePane::goLive()
+{
+    if (!m_playbackSource || (m_liveRow.xtreamId <= 0 && m_liveRow.url.isEmpty()))
+        return;
+    qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("go live name=\"%1\"").arg(m_liveRow.name);
+    playChannel(storage::ContentRow(m_liveRow));
+}
+
+void LivePane::playCatchup(const storage::ContentRow &channel, qlonglong startUtc)
+{
+    if (!m_playbackSource || channel.xtreamId <= 0)
+        return;
+    qCInfo(logger::lcPlayer()).noquote()
+        << QStringLiteral("catchup name=\"%1\" startUtc=%2").arg(channel.name).arg(startUtc);
+    m_liveRow = channel;
+    timeshiftSeek(startUtc);
+}
+
+void LivePane::timeshiftSeek(qlonglong targetUtcSec)
+{
+    if (!m_playbackSource)
+        return;
+    const storage::ContentRow row = m_liveRow;
+    // The source says why when it builds nothing; the live playback goes on.
+    if (const std::optional<player::PlaybackContext> context = m_playbackSource->catchup(row, targetUtcSec)) {
+        playInlinePreview(*context, row);
+        emit channelPlaybackStarted(row);
     }
 }
 

@@ -151,16 +151,13 @@ private:
     void openSyncChanges();
 
     void routeContentSelection(const storage::ContentRow &row);
-    // Plays a live channel chosen elsewhere (favourites, search, going live
-    // again) in the browser's live pane: remembered, detail pages closed.
+    // Plays a live channel chosen elsewhere (favourites, search) in the
+    // browser's live pane: remembered, detail pages closed.
     void playContent(const storage::ContentRow &row);
-    // A channel the live pane started by itself: remembered for going live
-    // again; the detail pages close.
+    // A channel the live pane started by itself (a click, going live again,
+    // time-shift, catch-up): remembered; the detail pages close.
     void onLiveChannelStarted(const storage::ContentRow &row);
-    void goLive();
     void sendToMultiScreen(const storage::ContentRow &row);
-    void timeshiftSeek(qlonglong targetUtcSec);
-    void playCatchup(const storage::ContentRow &channel, qlonglong startUtc);
     void showStreamInfo(const storage::ContentRow &row);
     void onAccountEpgConfigChanged();
     void warnNoUrl(const storage::ContentRow &row, const char *logText);
@@ -170,6 +167,8 @@ private:
     QPointer<player::PlayerMoveRequests> m_playerMoves;
     DetailOverlays *m_detailOverlays = nullptr;
     ApiClient *m_api = nullptr;
+    // The channel last played in the live pane, as the page chose it or the pane
+    // reported it.
     storage::ContentRow m_lastLiveRow;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_loadingPane = nullptr;

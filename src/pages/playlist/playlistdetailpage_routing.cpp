@@ -1,8 +1,9 @@
 // What the playlist page does with what the person chooses in the browser:
 // movies and series open a detail page over the window's content, everything
-// else plays in the browser's live pane, and time-shift, catch-up, Multi Screen
-// and stream information play what the session's playback source builds for
-// the chosen row.
+// else plays in the browser's live pane, and Multi Screen and stream
+// information play what the session's playback source builds for the chosen
+// row. Time-shift, going live again and catch-up the live pane answers itself;
+// the page learns afterwards which channel plays.
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -47,12 +48,10 @@ void PlaylistDetailPage::ensureBrowser()
     connect(m_browser, &B::multiScreenRequested, this, &PlaylistDetailPage::sendToMultiScreen);
     connect(m_browser, &B::streamInfoRequested, this, &PlaylistDetailPage::showStreamInfo);
     connect(m_browser, &B::allContentTabsBrowsed, this, &PlaylistDetailPage::allTabsBrowsed);
-    connect(m_browser, &B::timeshiftSeekRequested, this, &PlaylistDetailPage::timeshiftSeek);
-    connect(m_browser, &B::goLiveRequested, this, &PlaylistDetailPage::goLive);
-    connect(m_browser, &B::catchupRequested, this, &PlaylistDetailPage::playCatchup);
     connect(m_browser, &B::accountEpgConfigChanged, this, &PlaylistDetailPage::onAccountEpgConfigChanged);
-    // A channel activated in the live pane plays there, with what the session's
-    // source builds for it; the pane reports what it started or could not play.
+    // A channel activated in the live pane, and its time-shift, going live again
+    // and catch-up, play there, with what the session's source builds; the pane
+    // reports what it started or could not play.
     connect(m_browser, &B::liveChannelStarted, this, &PlaylistDetailPage::onLiveChannelStarted);
     connect(m_browser, &B::liveChannelUnplayable, this,
             [this](const storage::ContentRow &row) { warnNoUrl(row, "empty URL name=\"%1\""); });
@@ -123,35 +122,6 @@ void PlaylistDetailPage::onLiveChannelStarted(const storage::ContentRow &row)
 {
     m_lastLiveRow = row;
     closeDetailOverlays();
-}
-
-void PlaylistDetailPage::goLive()
-{
-    if (m_lastLiveRow.xtreamId <= 0 && m_lastLiveRow.url.isEmpty())
-        return;
-    qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("go live name=\"%1\"").arg(m_lastLiveRow.name);
-    playContent(m_lastLiveRow);
-}
-
-void PlaylistDetailPage::playCatchup(const storage::ContentRow &channel, qlonglong startUtc)
-{
-    if (channel.xtreamId <= 0)
-        return;
-    qCInfo(logger::lcPlayer()).noquote()
-        << QStringLiteral("catchup name=\"%1\" startUtc=%2").arg(channel.name).arg(startUtc);
-    m_lastLiveRow = channel;
-    timeshiftSeek(startUtc);
-}
-
-void PlaylistDetailPage::timeshiftSeek(qlonglong targetUtcSec)
-{
-    const std::optional<player::PlaybackContext> context =
-        m_session->playbackSource()->catchup(m_lastLiveRow, targetUtcSec);
-    if (!context)
-        return;
-    closeDetailOverlays();
-    if (m_browser)
-        m_browser->playInlinePreview(*context, m_lastLiveRow);
 }
 
 void PlaylistDetailPage::sendToMultiScreen(const storage::ContentRow &row)

@@ -1,6 +1,7 @@
 #include "pages/settings/accountrows.h"
 
 #include <limits>
+#include <utility>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -321,6 +322,24 @@ CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
 
     layout->addWidget(footer);
     return out;
+}
+
+RowTranslator::RowTranslator(const char *context, QString showInfo)
+    : m_context(context)
+    , m_showInfo(std::move(showInfo))
+{
+}
+
+void RowTranslator::operator()(const RowText &text, Text *title, Text *description, IconButton *info) const
+{
+    if (title)
+        title->setText(QCoreApplication::translate(m_context, text.title));
+    if (description)
+        description->setText(QCoreApplication::translate(m_context, text.description));
+    if (info && text.info) {
+        info->setToolTip(m_showInfo);
+        InfoPopover::attach(info, QCoreApplication::translate(m_context, text.info));
+    }
 }
 
 QString cacheRefreshLabel(int hours)

@@ -68,6 +68,29 @@ QWidget *makeControlRow(QVBoxLayout *layout, QWidget *parent, const QString &tit
 
 CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent);
 
+// The English texts of a card row: its title, its description and what its info
+// button explains (null where the row has none), each marked with
+// QT_TRANSLATE_NOOP in the context of the panel that shows the row.
+struct RowText {
+    const char *title;
+    const char *description;
+    const char *info;
+};
+
+// Puts row texts into the current language for one panel: translated in its
+// context (the class name its tr() uses), with showInfo, as the panel translated
+// it, for the info button's tooltip. A null widget, or a row without an info
+// text, is left as it is.
+class RowTranslator {
+public:
+    RowTranslator(const char *context, QString showInfo);
+    void operator()(const RowText &text, Text *title, Text *description, IconButton *info) const;
+
+private:
+    const char *m_context;
+    QString m_showInfo;
+};
+
 // Translated labels of the table values; a value in no row gives the first row's
 // label untranslated.
 QString cacheRefreshLabel(int hours);

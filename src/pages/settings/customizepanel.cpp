@@ -11,7 +11,6 @@
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
-#include "xui/infopopover.h"
 #include "xui/section.h"
 #include "xui/text.h"
 #include "xui/toast.h"
@@ -21,56 +20,36 @@ namespace xui {
 
 namespace {
 
-constexpr char kContext[] = "xui::CustomizePanel";
 constexpr int kComboWidth = 220;
 constexpr int kCustomizeToastMs = 3000;
 constexpr int kLimits[] = {50, 100, 200, 500};
 namespace keys = settings::keys::customize;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
-
-const RowText kLimitText{
+const account::RowText kLimitText{
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Search result limit"),
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "How many matches each category shows for a search."),
     QT_TRANSLATE_NOOP("xui::CustomizePanel",
                       "Caps how many results appear per category (Live, Movies, Series) when you search. Higher "
                       "values or Unlimited can slow searches on very large playlists. Takes effect on your next "
                       "search.")};
-const RowText kConfirmCloseText{
+const account::RowText kConfirmCloseText{
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Confirm before closing the player"),
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Ask before stopping a stream you are watching."),
     QT_TRANSLATE_NOOP("xui::CustomizePanel",
                       "When on, closing a movie or series while it is playing asks for confirmation first. Turn it "
                       "off to close right away.")};
-const RowText kAutoNextText{
+const account::RowText kAutoNextText{
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Auto play next episode"),
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Jump to the next episode automatically as the current one ends."),
     QT_TRANSLATE_NOOP("xui::CustomizePanel",
                       "When on, the next episode starts on its own shortly before the current one finishes. Applies "
                       "to series, not movies or live.")};
-const RowText kLeadText{
+const account::RowText kLeadText{
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "Switch before the end"),
     QT_TRANSLATE_NOOP("xui::CustomizePanel", "How many seconds before the end the next episode takes over."),
     QT_TRANSLATE_NOOP("xui::CustomizePanel",
                       "The next episode takes over this many seconds before the current one ends, so there is no "
                       "gap between them.")};
-
-void translateRow(const RowText &text, Text *title, Text *description, IconButton *info)
-{
-    title->setText(tr(text.title));
-    description->setText(tr(text.description));
-    info->setToolTip(QCoreApplication::translate("xui::CustomizePanel", "Show info"));
-    InfoPopover::attach(info, tr(text.info));
-}
 
 void translateFooter(const account::CardSaveFooter &footer)
 {
@@ -207,6 +186,7 @@ void CustomizePanel::retranslateUi()
     m_searchSection->setTitle(tr("Search"));
     m_dialogsSection->setTitle(tr("Dialogs"));
     m_playbackSection->setTitle(tr("Playback"));
+    const account::RowTranslator translateRow(staticMetaObject.className(), tr("Show info"));
     translateRow(kLimitText, m_limitRow.title, m_limitRow.description, m_limitRow.info);
     translateRow(kConfirmCloseText, m_confirmCloseRow.title, m_confirmCloseRow.description, m_confirmCloseRow.info);
     translateRow(kAutoNextText, m_autoNextRow.title, m_autoNextRow.description, m_autoNextRow.info);

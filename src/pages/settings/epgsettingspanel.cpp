@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +19,6 @@
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
-#include "xui/infopopover.h"
 #include "xui/progressbar.h"
 #include "xui/section.h"
 #include "xui/segmentedcontrol.h"
@@ -33,77 +31,53 @@ namespace xui {
 
 namespace {
 
-constexpr char kContext[] = "xui::EpgSettingsPanel";
 constexpr int kComboWidth = 220;
 constexpr int kMaxShift = 23;
 constexpr int kUrlMaxLength = 500;
 constexpr int kEpgSaveToastMs = 3000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
-
-const RowText kManualRefresh{
+const account::RowText kManualRefresh{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Manual refresh"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Force re-download now."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Force the player to re-download the program guide for this playlist, even if the cache hasn't "
                       "expired yet.")};
-const RowText kEnable{
+const account::RowText kEnable{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Enable EPG fetching"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Download program guide data for this playlist."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Master switch for this playlist. When off the app stops downloading new program guide data but "
                       "keeps anything already cached.")};
-const RowText kSource{
+const account::RowText kSource{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "EPG source"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Where this playlist's program guide comes from."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a "
                       "separate file you specify. Changing the source discards stale cache on the next refresh.")};
 const char kUrlDescription[] = QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Used when source is XMLTV URL.");
-const RowText kRefresh{
+const account::RowText kRefresh{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Refresh interval"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "How often this device redownloads the guide."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Minimum wait before this device automatically re-downloads the program guide in the "
                       "background. Manual refresh can always fetch sooner.")};
-const RowText kShift{
+const account::RowText kShift{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Time shift"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Offset every programme time by this many hours."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Shifts every programme start and end time by the chosen offset. Use when guide times are "
                       "consistently early or late compared to what actually airs.")};
-const RowText kShowOnCards{
+const account::RowText kShowOnCards{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Show now-playing on channel cards"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Current programme under each title."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Display the current programme name and a thin progress bar under each live channel's title.")};
-const RowText kTimeZone{
+const account::RowText kTimeZone{
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "EPG time display"),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Timezone for programme times."),
     QT_TRANSLATE_NOOP("xui::EpgSettingsPanel",
                       "Auto follows your system's timezone. Override only if the provider publishes times in a fixed "
                       "timezone that differs from yours.")};
-
-void translateRow(const RowText &text, Text *title, Text *description, IconButton *info)
-{
-    if (title)
-        title->setText(tr(text.title));
-    if (description)
-        description->setText(tr(text.description));
-    if (info) {
-        info->setToolTip(QCoreApplication::translate("xui::EpgSettingsPanel", "Show info"));
-        InfoPopover::attach(info, tr(text.info));
-    }
-}
 
 QString boolText(bool value)
 {
@@ -427,6 +401,7 @@ void EpgSettingsPanel::retranslateUi()
     if (m_cachedLabel)
         m_cachedLabel->setText(tr("Cached"));
 
+    const account::RowTranslator translateRow(staticMetaObject.className(), tr("Show info"));
     translateRow(kManualRefresh, m_manualRefreshTexts.title, m_manualRefreshTexts.description,
                  m_manualRefreshTexts.info);
     translateRow(kEnable, m_enableTexts.title, m_enableTexts.description, m_enableTexts.info);

@@ -21,7 +21,6 @@
 #include "xui/divider.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
-#include "xui/infopopover.h"
 #include "xui/keyvalueeditor.h"
 #include "xui/messagedialog.h"
 #include "xui/section.h"
@@ -52,7 +51,6 @@ const PlayerSettingsPanel::ComboOption PlayerSettingsPanel::backgroundOptions[4]
 
 namespace {
 
-constexpr char kContext[] = "xui::PlayerSettingsPanel";
 constexpr int kComboWidth = 220;
 constexpr int kMaxPerStreamRows = 20;
 constexpr int kToastMs = 3000;
@@ -63,18 +61,7 @@ constexpr int kMinDelayMs = 500;
 constexpr int kMaxDelayMs = 10000;
 constexpr int kDelayStepMs = 500;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
-
-const RowText kCustomStyling{
+const account::RowText kCustomStyling{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Use custom styling"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
                       "Override VLC defaults with font, size, color, outline, and background."),
@@ -82,25 +69,28 @@ const RowText kCustomStyling{
         "xui::PlayerSettingsPanel",
         "Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, "
         "ASS, etc.). Saved styling applies the next time you start the app.")};
-const RowText kFont{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Font"),
-                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."), nullptr};
-const RowText kSize{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Size"),
-                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."), nullptr};
-const RowText kTextColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"),
-                         QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."),
-                         nullptr};
-const RowText kOutline{
+const account::RowText kFont{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Font"),
+                             QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."),
+                             nullptr};
+const account::RowText kSize{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Size"),
+                             QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."),
+                             nullptr};
+const account::RowText kTextColor{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."), nullptr};
+const account::RowText kOutline{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text outline"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Border around letters for readability on bright scenes."), nullptr};
-const RowText kOutlineColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Outline color"),
-                            QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."), nullptr};
-const RowText kBackground{
+const account::RowText kOutlineColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Outline color"),
+                                     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."),
+                                     nullptr};
+const account::RowText kBackground{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background box"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Semi-transparent box behind the subtitle line."), nullptr};
-const RowText kBackgroundColor{
+const account::RowText kBackgroundColor{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background color"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Fill color when a background box is enabled."), nullptr};
-const RowText kPerStream{
+const account::RowText kPerStream{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Per-stream options"),
     QT_TRANSLATE_NOOP(
         "xui::PlayerSettingsPanel",
@@ -110,30 +100,19 @@ const RowText kPerStream{
         "xui::PlayerSettingsPanel",
         "Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per "
         "line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.")};
-const RowText kReconnect{
+const account::RowText kReconnect{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Auto-reconnect live streams"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
                       "When a live stream is interrupted, try to reopen it automatically before showing an error."),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
                       "If the provider drops a live stream, the player reopens the same channel a few times instead of "
                       "freezing the picture. If every attempt fails, an error is shown so you are not left waiting.")};
-const RowText kAttempts{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"),
-                        QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."),
-                        nullptr};
-const RowText kDelay{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Delay between attempts"),
-                     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."), nullptr};
-
-void translateRow(const RowText &text, Text *title, Text *description, IconButton *info)
-{
-    if (title)
-        title->setText(tr(text.title));
-    if (description)
-        description->setText(tr(text.description));
-    if (info && text.info) {
-        info->setToolTip(QCoreApplication::translate("xui::PlayerSettingsPanel", "Show info"));
-        InfoPopover::attach(info, tr(text.info));
-    }
-}
+const account::RowText kAttempts{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."), nullptr};
+const account::RowText kDelay{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Delay between attempts"),
+                              QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."),
+                              nullptr};
 
 void showPending(const account::CardSaveFooter &footer, bool pending)
 {
@@ -320,7 +299,7 @@ void PlayerSettingsPanel::buildAppearanceForm()
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
 
-    const auto addRow = [&](const RowText &text, QWidget *control, RowTexts &row) {
+    const auto addRow = [&](const account::RowText &text, QWidget *control, RowTexts &row) {
         account::makeControlRow(form, m_appearanceBody, QString(), tr(text.description), control, true, QString(),
                                 &row.title, &row.description);
     };
@@ -680,7 +659,7 @@ bool refill(GappedComboBox *combo, const PlayerSettingsPanel::ComboOption *optio
     const QSignalBlocker blocker(combo);
     combo->clear();
     for (int i = 0; i < count; ++i)
-        combo->addSvgItem(QLatin1String(icon), tr(options[i].text), options[i].value);
+        combo->addSvgItem(QLatin1String(icon), PlayerSettingsPanel::tr(options[i].text), options[i].value);
     const int index = combo->findData(remembered);
     combo->setCurrentIndex(index >= 0 ? index : 0);
     return combo->currentData().toInt() != remembered;
@@ -725,6 +704,7 @@ void PlayerSettingsPanel::retranslateUi()
     m_playbackSection->setTitle(tr("Playback parameters"));
     m_reconnectSection->setTitle(tr("Live reconnect"));
 
+    const account::RowTranslator translateRow(staticMetaObject.className(), tr("Show info"));
     translateRow(kCustomStyling, m_customStylingRow.title, m_customStylingRow.description, m_customStylingRow.info);
     translateRow(kFont, m_fontRow.title, m_fontRow.description, nullptr);
     translateRow(kSize, m_sizeRow.title, m_sizeRow.description, nullptr);

@@ -16,7 +16,6 @@
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
-#include "xui/infopopover.h"
 #include "xui/messagedialog.h"
 #include "xui/section.h"
 #include "xui/text.h"
@@ -31,13 +30,6 @@ constexpr int kComboWidth = 220;
 constexpr int kToastMs = 3000;
 constexpr int kDefaultRefreshHours = settings::keys::cache::kDefaultRefreshHours;
 
-// Title, description and explanation of each row, in row order.
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
-
 enum Row {
     RefreshRow,
     RefreshOnOpenRow,
@@ -46,7 +38,8 @@ enum Row {
     ResumePositionsRow
 };
 
-const RowText kRows[] = {
+// Title, description and explanation of each row, in row order.
+const account::RowText kRows[] = {
     {QT_TRANSLATE_NOOP("xui::PlaylistSettingsPanel", "Refresh interval"),
      QT_TRANSLATE_NOOP("xui::PlaylistSettingsPanel", "How long the local catalog is considered fresh."),
      QT_TRANSLATE_NOOP("xui::PlaylistSettingsPanel",
@@ -185,16 +178,9 @@ void PlaylistSettingsPanel::retranslateUi()
 
     const RowTexts *rows[] = {&m_refreshRow, &m_refreshOnOpenRow, &m_backgroundSyncRow, &m_continueWatchingRow,
                               &m_resumePositionsRow};
-    for (int i = 0; i < int(std::size(rows)); ++i) {
-        if (rows[i]->title)
-            rows[i]->title->setText(tr(kRows[i].title));
-        if (rows[i]->description)
-            rows[i]->description->setText(tr(kRows[i].description));
-        if (rows[i]->info) {
-            rows[i]->info->setToolTip(tr("Show info"));
-            InfoPopover::attach(rows[i]->info, tr(kRows[i].info));
-        }
-    }
+    const account::RowTranslator translateRow(staticMetaObject.className(), tr("Show info"));
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        translateRow(kRows[i], rows[i]->title, rows[i]->description, rows[i]->info);
     if (m_clearHistoryButton)
         m_clearHistoryButton->setText(tr("Clear watch history"));
     if (m_dataFooter.save) {

@@ -372,7 +372,7 @@ void ReportIssueDialog::connectFields()
         updateSendEnabled();
     });
     // A closed dialog gives up its report: a late answer changes nothing.
-    connect(this, &LayerWidget::finished, this, [this] { m_request = 0; });
+    connect(this, &LayerWidget::finished, this, [this] { m_answer.giveUp(); });
 }
 
 QString ReportIssueDialog::supportAddress()
@@ -544,20 +544,6 @@ void ReportIssueDialog::sendReport()
     if (subject.isEmpty() || message.isEmpty())
         return;
     setSending(true);
-    if (m_sentConnection)
-        disconnect(m_sentConnection);
-    if (m_failedConnection)
-        disconnect(m_failedConnection);
-    // Only the answer to this dialog's own report counts (see ApiClient's request numbers).
-    m_sentConnection = connect(m_api, &ApiClient::requestAcknowledged, this, [this](quint64 request) {
-        if (request != 0 && request == m_request)
-            onReportSent();
-    });
-    m_failedConnection =
-        connect(m_api, &ApiClient::requestFailed, this, [this](quint64 request, const ApiClient::Error &error) {
-            if (request != 0 && request == m_request)
-                onReportFailed(error);
-        });
 
     QByteArray jpeg;
     if (!m_screenshot.isNull()) {
@@ -568,14 +554,14 @@ void ReportIssueDialog::sendReport()
     const QString log = logText();
     qCInfo(logger::lcUi).noquote()
         << QStringLiteral("report sending screenshotBytes=%1 logBytes=%2").arg(jpeg.size()).arg(log.size());
-    m_request = m_api->sendIssueReport(subject, message, jpeg, log);
+    // Only the answer to this dialog's own report counts.
+    m_answer.await(
+        m_api, this, m_api->sendIssueReport(subject, message, jpeg, log), [this] { onReportSent(); },
+        [this](const ApiClient::Error &error) { onReportFailed(error); });
 }
 
 void ReportIssueDialog::onReportSent()
 {
-    m_request = 0;
-    disconnect(m_sentConnection);
-    disconnect(m_failedConnection);
     qCInfo(logger::lcUi).noquote() << QStringLiteral("report sent");
     const QPointer<QWidget> w = window();
     done(1);
@@ -585,9 +571,6 @@ void ReportIssueDialog::onReportSent()
 
 void ReportIssueDialog::onReportFailed(const ApiClient::Error &err)
 {
-    m_request = 0;
-    disconnect(m_sentConnection);
-    disconnect(m_failedConnection);
     qCWarning(logger::lcUi).noquote() << QStringLiteral("report failed");
     setSending(false);
     MessageDialog::error(this, tr("Could not send report"), ApiClient::errorMessage(err));

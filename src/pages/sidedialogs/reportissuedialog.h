@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include <QMetaObject>
 #include <QPixmap>
 
 #include "account/apiclient.h"
+#include "pages/sidedialogs/awaitedanswer.h"
 #include "xui/formdialog.h"
 
 class QFrame;
@@ -95,10 +95,8 @@ private:
     bool m_sending = false;
     bool m_fitting = false;
     bool m_focusedOnce = false;
-    QMetaObject::Connection m_sentConnection;
-    QMetaObject::Connection m_failedConnection;
-    // The report whose answer this dialog waits for; 0 when none.
-    quint64 m_request = 0;
+    // The answer to the report this dialog sent, while it waits for one.
+    AwaitedAnswer m_answer;
     WindowCapture m_capture;
 };
 

@@ -103,7 +103,7 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] { capPlainText(m_comment, kCommentLimit); });
 
     // A closed dialog gives up its request: a late answer changes nothing.
-    connect(this, &LayerWidget::finished, this, [this] { m_request = 0; });
+    connect(this, &LayerWidget::finished, this, [this] { m_answer.giveUp(); });
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -161,30 +161,16 @@ void ReviewDialog::submit()
     if (m_submitting || rating() == 0 || !m_api)
         return;
     setSubmitting(true);
-    if (m_submittedConnection)
-        disconnect(m_submittedConnection);
-    if (m_failedConnection)
-        disconnect(m_failedConnection);
-    // The numbered answers: another dialog's review, or one this dialog gave up
-    // on when it was closed, is never taken for this one.
-    m_submittedConnection = connect(m_api, &ApiClient::requestAcknowledged, this, [this](quint64 request) {
-        if (request != 0 && request == m_request)
-            onSubmitted();
-    });
-    m_failedConnection =
-        connect(m_api, &ApiClient::requestFailed, this, [this](quint64 request, const ApiClient::Error &error) {
-            if (request != 0 && request == m_request)
-                onSubmitFailed(error);
-        });
     qCInfo(logger::lcUi).noquote() << QStringLiteral("submitting review rating=%1").arg(rating());
-    m_request = m_api->submitReview(rating(), comment());
+    // Another dialog's review, or one this dialog gave up on when it was closed,
+    // is never taken for this one.
+    m_answer.await(
+        m_api, this, m_api->submitReview(rating(), comment()), [this] { onSubmitted(); },
+        [this](const ApiClient::Error &error) { onSubmitFailed(error); });
 }
 
 void ReviewDialog::onSubmitted()
 {
-    m_request = 0;
-    disconnect(m_submittedConnection);
-    disconnect(m_failedConnection);
     qCInfo(logger::lcUi).noquote() << QStringLiteral("review submitted");
     settings::writeValue(QLatin1String(kSubmittedKey), true);
     const QPointer<QWidget> owner = window();
@@ -195,9 +181,6 @@ void ReviewDialog::onSubmitted()
 
 void ReviewDialog::onSubmitFailed(const ApiClient::Error &error)
 {
-    m_request = 0;
-    disconnect(m_submittedConnection);
-    disconnect(m_failedConnection);
     qCWarning(logger::lcUi).noquote() << QStringLiteral("review submit failed");
     setSubmitting(false);
     MessageDialog::error(this, tr("Couldn't send feedback"), ApiClient::errorMessage(error));

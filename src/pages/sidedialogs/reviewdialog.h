@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QMetaObject>
-
 #include "account/apiclient.h"
+#include "pages/sidedialogs/awaitedanswer.h"
 #include "xui/formdialog.h"
 
 class QPlainTextEdit;
@@ -53,11 +52,9 @@ private:
     Button *m_notNowButton = nullptr;
     Button *m_submitButton = nullptr;
     bool m_submitting = false;
-    QMetaObject::Connection m_submittedConnection;
-    QMetaObject::Connection m_failedConnection;
-    // The request whose answer this dialog waits for; 0 when none. Answers to
-    // any other request (another dialog's, or one this dialog gave up) are not ours.
-    quint64 m_request = 0;
+    // The answer to the review this dialog sent, while it waits for one. Answers
+    // to any other request (another dialog's, or one this dialog gave up) are not ours.
+    AwaitedAnswer m_answer;
 };
 
 } // namespace xui

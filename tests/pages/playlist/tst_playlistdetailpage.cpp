@@ -18,6 +18,7 @@
 #include "i18n/languagenotifier.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/detail/detailpage.h"
+#include "pages/live/epgguidedrawer.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "playlistpagefixture.h"
@@ -265,8 +266,8 @@ private slots:
 
     // On an Xtream Codes playlist a channel plays live in the browser's player;
     // the player's seek back into its DVR window plays the time-shift stream,
-    // its go-live request the live stream again, and a catch-up request the
-    // chosen channel's archive.
+    // its go-live request the live stream again, and a catch-up chosen in the
+    // guide drawer the chosen channel's archive.
     void timeshiftAndCatchupThroughTheLivePlayer()
     {
         const auto owned = shownPage();
@@ -322,8 +323,9 @@ private slots:
         storage::ContentRow archive = channel;
         archive.name = QStringLiteral("Archive");
         archive.xtreamId = 77;
-        emit testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")
-            ->catchupRequested(archive, start);
+        auto *drawer = page.window()->findChild<xui::EpgGuideDrawer *>();
+        QVERIFY(drawer);
+        emit drawer->catchupRequested(archive, start);
         QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
         QCOMPARE(timeshift.match(engine->url).captured(2), QStringLiteral("77"));
         QCOMPARE(page.lastLiveRow().name, QStringLiteral("Archive"));

@@ -15,6 +15,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/detail/detailoverlays.h"
 #include "pages/detail/detailpage.h"
+#include "pages/live/epgguidedrawer.h"
 #include "playlistpagefixture.h"
 #include "player/ui/core/player.h"
 #include "player/ui/windows/multiscreenwindow.h"
@@ -398,10 +399,16 @@ private slots:
 
     void goLiveWithoutAnythingPlayedDoesNothing()
     {
-        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->goLiveRequested();
-        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
-            ->catchupRequested(rowOf(QStringLiteral("live"), QStringLiteral("No id")), 100);
-        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->timeshiftSeekRequested(100);
+        player::Player *live =
+            livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"));
+        QVERIFY(live);
+        auto *drawer = m_window->findChild<xui::EpgGuideDrawer *>();
+        QVERIFY(drawer);
+        emit live->goLiveRequested();
+        emit drawer->catchupRequested(rowOf(QStringLiteral("live"), QStringLiteral("No id")), 100);
+        emit live->timeshiftSeekRequested(100);
+        testsupport::drainEvents();
+        QCOMPARE(playsOf(engineOf(live)), 0);
         QVERIFY(m_page->lastLiveRow().name.isEmpty());
         QCOMPARE(toastTexts(m_page), QStringList());
     }
