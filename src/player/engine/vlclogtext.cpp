@@ -1,5 +1,6 @@
 #include "player/engine/vlclogtext.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
