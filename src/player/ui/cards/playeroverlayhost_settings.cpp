@@ -8,10 +8,10 @@
 
 #include "logger/logger.h"
 #include "player/engine/mediasettings.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerframe.h"
+#include "player/ui/base/videosurface.h"
 #include "player/ui/cards/videosettingsoverlay.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
-#include "player/ui/core/videosurface.h"
 
 namespace player {
 

@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "logger/logger.h"
+#include "player/ui/base/videosurface.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/chrome/chromeframes.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/player_p.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 

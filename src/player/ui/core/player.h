@@ -8,16 +8,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerconfig.h"
+#include "player/ui/base/playerframe.h"
 #include "player/ui/cards/episodelist.h"
-#include "player/ui/chrome/playercontrolbar.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
 #include "records/playbackcontext.h"
 #include "xui/playerview.h"
 
 namespace player {
 
 class PlayerChrome;
+class PlayerControlBar;
 class PlayerOverlayHost;
 class VideoSurface;
 
@@ -50,30 +51,7 @@ public:
     Q_ENUM(PlaybackState)
 
     // What a player has and how it behaves; copied at construction.
-    struct Config {
-        bool showTopChrome = false;
-        bool showTitleBadge = false;
-        int topScrimAlpha = 255;
-        int topScrimAlphaFullscreen = 245;
-        bool showControlBar = true;
-        PlayerControlBar::Config controlBar;
-        bool autoHideChrome = true;
-        int autoHideDelayMs = 2500;
-        int chromeFadeMs = 180;
-        bool scrimBackground = false;
-        int scrimAlpha = 200;
-        int overlayInset = 0;
-        bool keyboardControls = false;
-        bool doubleClickFullscreen = true;
-        bool wheelVolume = true;
-        bool showBufferingSpinner = true;
-        bool fillParent = false;
-        bool episodeControls = false;
-        bool showEndedOverlay = false;
-        bool showIdleLogo = true;
-        bool keepChromeWhileInactive = false;
-        bool castDiscovery = true;
-    };
+    using Config = PlayerConfig;
 
     static Config livePaneConfig();
     static Config multiScreenConfig();

@@ -10,6 +10,7 @@
 #include "player/ui/cards/streaminfooverlay.h"
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "player/ui/chrome/playerchrome.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 

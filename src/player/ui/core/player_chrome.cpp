@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "player/ui/base/playerparts.h"
+#include "player/ui/base/videosurface.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/chrome/chromeframes.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/player_p.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 

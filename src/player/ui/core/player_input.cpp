@@ -10,11 +10,12 @@
 #include <QWheelEvent>
 
 #include "logger/logger.h"
+#include "player/ui/base/videosurface.h"
 #include "player/ui/cards/playeroverlayhost.h"
 #include "player/ui/cards/streaminfooverlay.h"
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 

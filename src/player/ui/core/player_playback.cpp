@@ -10,6 +10,7 @@
 #include "logger/logger.h"
 #include "player/ui/cards/playeroverlayhost.h"
 #include "player/ui/chrome/playerchrome.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
