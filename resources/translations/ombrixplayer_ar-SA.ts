@@ -4239,6 +4239,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Updating your “%1” playlist…</source>
         <translation>⁧جارٍ تحديث قائمة التشغيل «⁨%1⁩»…⁩</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -4959,11 +4964,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>سمة النظام، وحجم النافذة الموصى به، ولون التمييز Coral.</translation>
+        <translation>سمة النظام، وحجم النافذة الموصى به، ولون التمييز «مرجاني».</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>يضبط السمة على «النظام» ولون التمييز على Coral، ويمسح حجم النافذة المحفوظ. تُطبَّق التغييرات عند الضغط على «تطبيق».</translation>
+        <translation>يضبط السمة على «النظام» ولون التمييز على «مرجاني»، ويمسح حجم النافذة المحفوظ. تُطبَّق التغييرات عند الضغط على «تطبيق».</translation>
     </message>
     <message>
         <source>Image cache size</source>

@@ -4163,6 +4163,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Updating your “%1” playlist…</source>
         <translation>Ihre Wiedergabeliste „%1“ wird aktualisiert…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4163,6 +4163,11 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Updating your “%1” playlist…</source>
         <translation>Actualizando tu lista “%1”…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

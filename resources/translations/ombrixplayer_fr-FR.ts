@@ -4163,6 +4163,11 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Updating your “%1” playlist…</source>
         <translation>Mise à jour de votre playlist « %1 »…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

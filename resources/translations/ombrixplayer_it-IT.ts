@@ -4163,6 +4163,11 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Updating your “%1” playlist…</source>
         <translation>Aggiornamento della playlist “%1”…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -4871,11 +4876,11 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Tema di sistema, dimensioni consigliate della finestra e colore di accento Coral.</translation>
+        <translation>Tema di sistema, dimensioni consigliate della finestra e colore di accento Corallo.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Imposta il tema su Sistema, l&apos;accento su Coral e cancella le dimensioni salvate della finestra. Le modifiche si applicano premendo Applica.</translation>
+        <translation>Imposta il tema su Sistema, l&apos;accento su Corallo e cancella le dimensioni salvate della finestra. Le modifiche si applicano premendo Applica.</translation>
     </message>
     <message>
         <source>Image cache size</source>

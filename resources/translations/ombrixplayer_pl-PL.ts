@@ -4182,6 +4182,11 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Updating your “%1” playlist…</source>
         <translation>Aktualizowanie listy „%1”…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

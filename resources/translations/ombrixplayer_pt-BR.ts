@@ -4163,6 +4163,11 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Updating your “%1” playlist…</source>
         <translation>Atualizando sua playlist “%1”…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4182,6 +4182,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Updating your “%1” playlist…</source>
         <translation>Обновление плейлиста «%1»…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 с</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -4893,11 +4898,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Системная тема, рекомендуемый размер окна и акцентный цвет Coral.</translation>
+        <translation>Системная тема, рекомендуемый размер окна и акцентный цвет «Коралловый».</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Устанавливает системную тему, акцентный цвет Coral и сбрасывает сохраненный размер окна. Изменения применяются после нажатия «Применить».</translation>
+        <translation>Устанавливает системную тему, акцентный цвет «Коралловый» и сбрасывает сохраненный размер окна. Изменения применяются после нажатия «Применить».</translation>
     </message>
     <message>
         <source>Image cache size</source>

@@ -4144,6 +4144,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Updating your “%1” playlist…</source>
         <translation>“%1” oynatma listeniz güncelleniyor…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 sn</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -4849,11 +4854,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Sistem teması, önerilen pencere boyutu ve Coral vurgu rengi.</translation>
+        <translation>Sistem teması, önerilen pencere boyutu ve Mercan vurgu rengi.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Temayı Sistem, vurgu rengini Coral olarak ayarlar ve kayıtlı pencere boyutunu temizler. Değişiklikler Uygula&apos;ya bastığınızda geçerli olur.</translation>
+        <translation>Temayı Sistem, vurgu rengini Mercan olarak ayarlar ve kayıtlı pencere boyutunu temizler. Değişiklikler Uygula&apos;ya bastığınızda geçerli olur.</translation>
     </message>
     <message>
         <source>Image cache size</source>

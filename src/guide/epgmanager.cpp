@@ -1,6 +1,9 @@
 #include "guide/epgmanager.h"
 
+#include <utility>
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -13,6 +16,8 @@
 namespace guide {
 
 namespace {
+
+constexpr qint64 kSecondsPerHour = 3600;
 
 QString boolText(bool value)
 {
@@ -219,6 +224,7 @@ void EpgManager::startWorker(bool validateSoon)
 
     connect(m_worker, &EpgWorker::started, this, &EpgManager::onWorkerStarted);
     connect(m_worker, &EpgWorker::completed, this, &EpgManager::onWorkerCompleted);
+    connect(m_worker, &EpgWorker::refused, this, &EpgManager::onWorkerRefused);
     connect(m_worker, &EpgWorker::failed, this, &EpgManager::onWorkerFailed);
     connect(m_worker, &EpgWorker::canceled, this, &EpgManager::onWorkerCanceled);
     connect(m_worker, &EpgWorker::progress, this, &EpgManager::progress);
@@ -330,7 +336,7 @@ void EpgManager::checkFreshness()
     m_cancelFlag->store(false);
     const QString url = effectiveUrl();
     const QString signature = sourceSignature();
-    const qint64 lifetime = qint64(m_settings.refreshHours) * 3600;
+    const qint64 lifetime = qint64(m_settings.refreshHours) * kSecondsPerHour;
     if (logger::backendTraceEnabled() && logger::lcEpg().isDebugEnabled()) {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("checking cache freshness lifetime=%1s source=\"%2\"")
                                                 .arg(lifetime)
@@ -458,14 +464,30 @@ void EpgManager::onWorkerCompleted(bool contentChanged)
     emit completed(contentChanged);
 }
 
+void EpgManager::onWorkerRefused(qlonglong refusedAtSecs)
+{
+    if (sender() != m_worker)
+        return; // an answer of a worker stopped since
+    m_refusedAt = refusedAtSecs;
+}
+
 void EpgManager::onWorkerFailed(const QString &errorMessage)
 {
     if (sender() != m_worker)
         return; // an answer of a worker stopped since
     m_fetchInFlight = false;
-    qCWarning(logger::lcEpg).noquote() << QStringLiteral(
-                                              "fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
-                                              .arg(m_playlist.name, errorMessage);
+    if (const qint64 refusedAt = std::exchange(m_refusedAt, 0); refusedAt > 0) {
+        // A refused guide is not fetched at the next check but once the refresh
+        // interval has passed, the time the guide settings show as the next try.
+        const QDateTime retry =
+            QDateTime::fromSecsSinceEpoch(refusedAt + qint64(m_settings.refreshHours) * kSecondsPerHour);
+        qCWarning(logger::lcEpg).noquote() << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry at %3")
+                                                  .arg(m_playlist.name, errorMessage, retry.toString(Qt::ISODate));
+    } else {
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
+                   .arg(m_playlist.name, errorMessage);
+    }
     emit failed(errorMessage);
 }
 

@@ -99,6 +99,7 @@ private:
 
     void onWorkerStarted();
     void onWorkerCompleted(bool contentChanged);
+    void onWorkerRefused(qlonglong refusedAtSecs);
     void onWorkerFailed(const QString &errorMessage);
     void onWorkerCanceled();
 
@@ -113,6 +114,9 @@ private:
     EpgWorker *m_worker = nullptr;
     bool m_attached = false;
     bool m_fetchInFlight = false;
+    // When the worker last refused the guide it fetched (seconds since the epoch);
+    // 0 for a failure that the next periodic check tries again.
+    qint64 m_refusedAt = 0;
 };
 
 } // namespace guide

@@ -194,6 +194,11 @@ void EpgWorker::markCanceled()
 void EpgWorker::failWith(const QString &stored, const QString &emitted, Failure kind)
 {
     markFailed(stored, kind);
+    if (kind == Failure::Refused) {
+        // What was stored, so the log and the settings name the same next try.
+        if (const qint64 at = toInt64OrZero(readMeta(keys::refusedAt())); at > 0)
+            emit refused(at);
+    }
     emit failed(emitted);
 }
 

@@ -47,6 +47,9 @@ signals:
     void started();
     void completed(bool contentChanged);
     void failed(QString errorMessage);
+    // Comes just before `failed` when the guide was refused for what it is: the
+    // refusal's time as stored, from which the next try waits the refresh interval.
+    void refused(qlonglong refusedAtSecs);
     void canceled();
     void progress(qlonglong bytesReceived, qlonglong bytesTotal);
     void saveProgress(int done, int total);

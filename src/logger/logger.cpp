@@ -1,5 +1,6 @@
 #include "logger/logger.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/file.h>
@@ -47,6 +48,8 @@ struct State {
     qint64 unwrittenLines = 0;
     // Lines that could not be written since the last write that went through.
     qint64 lostLines = 0;
+    // A write cut short (a disk filling up) ended the file inside a line.
+    bool endsInsideLine = false;
     bool toldOfLoss = false;
     QList<Entry> ring;
     // Every record gets the next number; a clear remembers the first number after it.
@@ -119,16 +122,37 @@ void writeUnwritten(State &s)
     if (!s.file || s.unwritten.isEmpty())
         return;
     QByteArray out;
+    // The line a short write cut ends here, so the next record starts whole.
+    if (s.endsInsideLine)
+        out = "\n";
     if (s.lostLines > 0) {
-        out = formatLine(QDateTime::currentDateTime(), 2, QStringLiteral("system"),
-                         QStringLiteral("log lines lost count=%1").arg(s.lostLines));
+        out += formatLine(QDateTime::currentDateTime(), 2, QStringLiteral("system"),
+                          QStringLiteral("log lines lost count=%1").arg(s.lostLines));
     }
+    const qsizetype before = out.size();
     out += s.unwritten;
-    const qint64 written = s.file->write(out);
+    qint64 written = s.file->write(out);
+    if (written > 0 && written < out.size()) {
+        // A device that takes only part of it (a disk that fills up) reports no
+        // reason for that part; the rest, tried once more, fails with it.
+        const qint64 rest = s.file->write(out.constData() + written, out.size() - written);
+        if (rest > 0)
+            written += rest;
+    }
     if (written == out.size()) {
         s.lostLines = 0;
+        s.endsInsideLine = false;
     } else {
-        s.lostLines += s.unwrittenLines;
+        const qint64 kept = std::max<qint64>(written, 0);
+        if (kept > 0)
+            s.endsInsideLine = out.at(kept - 1) != '\n';
+        if (kept >= before) {
+            // The count went through: only the lines not written whole are lost.
+            const qint64 whole = QByteArrayView(out).sliced(before, kept - before).count('\n');
+            s.lostLines = std::max<qint64>(s.unwrittenLines - whole, 1);
+        } else {
+            s.lostLines += s.unwrittenLines;
+        }
         if (!s.toldOfLoss) {
             s.toldOfLoss = true;
             std::fprintf(stderr,

@@ -34,9 +34,9 @@
 #include "xui/textinputmenu.h"
 
 // The screens in the languages with the longest texts, at the sizes they open at: no
-// label or button may be narrower than its one-line text, which would clip it.
-// Arabic is only grabbed, to be looked at: its script is narrow but its shaping is
-// what a person has to judge.
+// label or button may be narrower than its one-line text, which would clip it, and
+// no wrapped text lower than its lines. Arabic's one-line texts are only grabbed, to
+// be looked at: its script is narrow but its shaping is what a person has to judge.
 using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
 // Declared before the test's first use of the type, which a batch compiles first.
 Q_DECLARE_METATYPE(Factory)
@@ -162,9 +162,11 @@ private slots:
         testsupport::drainEvents();
         // A popup menu is a window of its own.
         testsupport::saveGrabs(widget->isWindow() ? widget : m_window, screen + QLatin1Char('-') + language);
-        if (!checked)
-            return;
-        const QStringList found = clipped(widget);
+        // Wrapped texts must have room for all their lines in every language: the
+        // measure compares each with its own box, whatever font draws it.
+        QStringList found = testsupport::cutWrappedTexts(widget);
+        if (checked)
+            found += clipped(widget);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
@@ -177,6 +179,20 @@ private slots:
         QVERIFY(clipped(&box).isEmpty());
         label->setFixedWidth(label->sizeHint().width() / 2);
         QCOMPARE(clipped(&box).size(), 1);
+    }
+
+    // A wrapped text in a box lower than its lines is found; one with room is not.
+    void cutWrappingFound()
+    {
+        QWidget box;
+        auto *label =
+            new QLabel(QStringLiteral("Wiedergabelisten werden geladen, bitte warten Sie einen Moment"), &box);
+        label->setWordWrap(true);
+        const int width = label->fontMetrics().horizontalAdvance(label->text()) / 3;
+        label->setFixedSize(width, label->heightForWidth(width));
+        QVERIFY(testsupport::cutWrappedTexts(&box).isEmpty());
+        label->setFixedSize(width, label->fontMetrics().lineSpacing() + 2);
+        QCOMPARE(testsupport::cutWrappedTexts(&box).size(), 1);
     }
 };
 

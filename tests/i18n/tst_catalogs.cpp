@@ -196,6 +196,35 @@ QStringList faults(const Message &m, const QString &code, const QSet<QString> &s
     return found;
 }
 
+// Sentences that name an accent colour left in English although the language names
+// that accent otherwise (the accent picker shows the language's name): each as
+// "context "source": the English name".
+QStringList englishAccentNames(const QList<Message> &messages)
+{
+    QHash<QString, QString> named; // English name -> the language's, where they differ
+    for (const Message &m : messages) {
+        if (m.context == QLatin1String("theme::scheme") && !m.translations.isEmpty()
+            && m.translations.constFirst() != m.source)
+            named.insert(m.source, m.translations.constFirst());
+    }
+    QStringList found;
+    for (const Message &m : messages) {
+        if (m.context == QLatin1String("theme::scheme"))
+            continue;
+        for (auto it = named.cbegin(); it != named.cend(); ++it) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(it.key())));
+            if (!m.source.contains(word))
+                continue;
+            for (const QString &t : m.translations) {
+                if (t.contains(word))
+                    found << QStringLiteral("%1 \"%2\": %3 (the accent is \"%4\")")
+                                 .arg(m.context, m.source, it.key(), it.value());
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestCatalogs : public QObject {
@@ -231,6 +260,19 @@ private slots:
         if (!report.isEmpty())
             qWarning().noquote() << report.join(u'\n');
         QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 faults in %2").arg(report.size()).arg(code)));
+    }
+
+    // A sentence that names an accent ("Coral") calls it by the language's name
+    // for it, the one the accent picker shows.
+    void accentNamesTranslated_data() { finished_data(); }
+    void accentNamesTranslated()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QList<Message> messages = readCatalog(QStringLiteral("%1/ombrixplayer_%2.ts").arg(kDir, code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QStringList found = englishAccentNames(messages);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The checks themselves, on hand-made entries.
@@ -323,6 +365,18 @@ private slots:
         if (!report.isEmpty())
             qWarning().noquote() << report.join(u'\n');
         QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 looked-up texts missing").arg(report.size())));
+    }
+
+    void englishAccentNameFound()
+    {
+        const auto catalog = [](const char *sentence) {
+            return QList<Message>{
+                {QStringLiteral("theme::scheme"), QStringLiteral("Coral"), {}, {}, false, strings({"مرجاني"})},
+                {QStringLiteral("ctx"), QStringLiteral("Accent Coral. Coralline"), {}, {}, false, strings({sentence})},
+            };
+        };
+        QCOMPARE(englishAccentNames(catalog("لون التمييز Coral.")).size(), 1);
+        QVERIFY(englishAccentNames(catalog("لون التمييز مرجاني.")).isEmpty());
     }
 
     void unfinishedFound()

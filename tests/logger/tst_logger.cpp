@@ -1,9 +1,12 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -59,6 +62,28 @@ const QLoggingCategory &categoryByName(const QString &name)
         {QStringLiteral("system"), &logger::lcSystem},
     };
     return table.value(name)();
+}
+
+// This test program run again as a short-lived child in a home of its own, in the
+// mode its environment variable names: its exit code (-1 when it did not end) and
+// what it said on standard error.
+struct ChildRun {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+ChildRun runChild(const char *mode, const QTemporaryDir &home)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(mode), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(30000))
+        return {};
+    return {child.exitCode(), child.readAllStandardError()};
 }
 
 } // namespace
@@ -506,18 +531,51 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("OMBRIX_LOGGER_BLOCKED_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray said = child.readAllStandardError();
+        const ChildRun run = runChild("OMBRIX_LOGGER_BLOCKED_CHILD", home);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray said = run.errors;
         QVERIFY2(said.contains("cannot be written"), said.constData());
         QVERIFY(said.contains("/logs/app.log"));
+    }
+
+    // A disk that fills up in the middle of a line: the error is said in words
+    // and the cut line ends there, so the records after it stay whole. Its own
+    // process, as the loss is said on standard error once per process.
+    void aDiskFullInMidLineKeepsTheNextRecordWhole()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ChildRun run = runChild("OMBRIX_LOGGER_FULL_DISK_CHILD", home);
+        QCOMPARE(run.exitCode, 0);
+        const QString said = QString::fromLocal8Bit(run.errors);
+        QVERIFY2(said.contains(QStringLiteral("lines could not be written")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("Unknown error")), qPrintable(said));
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(said));
+
+        QString path;
+        for (QDirIterator it(home.path(), {QStringLiteral("app.log")}, QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            path = it.next();
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        static const QRegularExpression record(QStringLiteral(
+            "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  (INFO |WARN )  (APP     |SYSTEM  )  "));
+        QStringList records;
+        for (const QByteArray &line : lines.mid(3)) {
+            if (line.isEmpty())
+                continue;
+            const QString text = QString::fromUtf8(line);
+            QVERIFY2(record.match(text).hasMatch(), qPrintable(text));
+            records << text.mid(record.match(text).capturedLength());
+        }
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records.at(0), QStringLiteral("before the full disk"));
+        QVERIFY2(records.at(1).startsWith(QStringLiteral("cut")), qPrintable(records.at(1)));
+        QVERIFY(records.at(1).size() < 200);
+        QCOMPARE(records.at(2), QStringLiteral("log lines lost count=1"));
+        QCOMPARE(records.at(3), QStringLiteral("after the full disk"));
     }
 
     void categoryTagDefaultsToSystem()
@@ -564,6 +622,29 @@ int main(int argc, char **argv)
             return 2;
         blocker.close();
         logger::init();
+        logger::shutdown();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("OMBRIX_LOGGER_FULL_DISK_CHILD")) {
+        // The file may grow only a little past its banner and first line, as a
+        // disk that is nearly full: the next line is cut in its middle.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+        QStandardPaths::setTestModeEnabled(true);
+        logger::init();
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("before the full disk");
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        rlimit nearlyFull = limit;
+        nearlyFull.rlim_cur = rlim_t(QFileInfo(logger::logFilePath()).size() + 60);
+        if (::setrlimit(RLIMIT_FSIZE, &nearlyFull) != 0)
+            return 3;
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("cut") + QString(200, QLatin1Char('x'));
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("after the full disk");
         logger::shutdown();
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/logcapture.h"
+#include "support/testenvironment.h"
 #include "logger/logger.h"
 #include "player/engine/vlclogtext.h"
 
@@ -76,6 +77,8 @@ QStringList playerLines(const LogCapture &log)
 class TestVlcLogForwarder : public QObject {
     Q_OBJECT
 
+    testsupport::TestEnvironment m_env;
+
 private slots:
     void init() { g_nowMs = 0; }
     void linesCollapseWithinTheWindow_data();
@@ -85,6 +88,7 @@ private slots:
     void openingLinesKeepNoCredential();
     void credentialsAreMaskedAsWholeWords_data();
     void credentialsAreMaskedAsWholeWords();
+    void messageOverSeveralLinesIsOneRecord();
 };
 
 // Each input entry is "ms:line"; every line at warning level.
@@ -167,9 +171,11 @@ void TestVlcLogForwarder::tenMinutesWithoutSoundDeviceStayShort()
     const QString failed = QStringLiteral("Audio output failed");
     QVERIFY(fed.value(failed) > 10000);
     for (auto it = fed.cbegin(); it != fed.cend(); ++it) {
+        // A message over two lines is written as one.
+        const QString written = QString(it.key()).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QString first = lines.value(
             lines.indexOf(QRegularExpression(QStringLiteral("^vlc lvl=\\d module=\\S+ msg=\"")
-                                             + QRegularExpression::escape(it.key()) + QStringLiteral("\"$"))));
+                                             + QRegularExpression::escape(written) + QStringLiteral("\"$"))));
         QVERIFY2(!first.isEmpty(), qPrintable(it.key()));
         if (it.value() > 1) {
             const QString count = QStringLiteral("%1 repeated %2 times").arg(first).arg(it.value() - 1);
@@ -256,6 +262,48 @@ void TestVlcLogForwarder::credentialsAreMaskedAsWholeWords()
     QFETCH(QStringList, credentials);
     QFETCH(QString, masked);
     QCOMPARE(player::VlcLogForwarder::maskCredentials(message, credentials), masked);
+}
+
+// libVLC writes some messages over two lines (a sound device that cannot be used
+// names the reason on the second): in the log file the message stays one record,
+// so no line goes without its time stamp, level and tag.
+void TestVlcLogForwarder::messageOverSeveralLinesIsOneRecord()
+{
+    logger::init();
+    QString message;
+    for (const RecordedLine &line : readRecording(QFINDTESTDATA("data/vlclog-no-audio-device.tsv")).lines) {
+        if (line.message.contains(QLatin1Char('\n'))) {
+            message = line.message;
+            break;
+        }
+    }
+    QVERIFY(!message.isEmpty());
+    {
+        player::VlcLogForwarder forwarder;
+        forwarder.forward(4, QStringLiteral("main"), message);
+        forwarder.forward(3, QStringLiteral("main"), QStringLiteral("closing\r\n  decoder"));
+        forwarder.flush();
+    }
+    logger::flush();
+    QFile file(logger::logFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    logger::shutdown();
+    static const QRegularExpression record(QStringLiteral(
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  (?:DEBUG|INFO |WARN |ERROR)  [A-Z ]{8}  (.*)$"));
+    QStringList vlc;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('=')) || line.startsWith(QChar(0xfeff)))
+            continue; // the session banner
+        const QRegularExpressionMatch match = record.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        if (match.captured(1).startsWith(QLatin1String("vlc ")))
+            vlc << match.captured(1);
+    }
+    QCOMPARE(vlc, (QStringList{
+                      QStringLiteral("vlc lvl=4 module=main msg=\"%1\"").arg(message.replace(QLatin1Char('\n'), u' ')),
+                      QStringLiteral("vlc lvl=3 module=main msg=\"closing decoder\""),
+                  }));
 }
 
 QTEST_GUILESS_MAIN(TestVlcLogForwarder)

@@ -21,11 +21,13 @@
 #include "player/ui/windows/multiscreenwindow.h"
 #include "player/ui/core/player.h"
 #include "player/ui/windows/playerwindowkeys.h"
+#include "i18n/i18n.h"
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/transportstreamloop.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -147,6 +149,8 @@ private slots:
     void shutdownFlushesTheDrain();
     void parkingTheTilesRestylesNoWidget();
     void windowBackgroundIsTheVideoBackground();
+    void emptyStateShowsItsWholeText_data();
+    void emptyStateShowsItsWholeText();
     void emptyCloseHidesAtOnceAndRaisesTheMainWindow();
     void grabs();
 
@@ -562,6 +566,41 @@ void TestMultiScreenWindow::windowBackgroundIsTheVideoBackground()
     // Corners of the empty page, away from its empty state.
     for (const QPoint &at : {QPoint(2, 2), QPoint(picture.width() - 3, picture.height() - 3)})
         QCOMPARE(picture.pixelColor(at).rgb(), videoBg.rgb());
+}
+
+void TestMultiScreenWindow::emptyStateShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *language : {"en-US", "de-DE", "ru-RU", "ar-SA"}) {
+        for (const QSize size : {QSize(640, 420), QSize(900, 560), QSize(1164, 660)})
+            QTest::addRow("%s %dx%d", language, size.width(), size.height()) << QString::fromLatin1(language) << size;
+    }
+}
+
+// The empty page's title and sentence, in every size the window takes: the
+// sentence wraps at the width its block is given and its box has room for
+// every line of it (Arabic's lines, laid out at a centred block's own width,
+// were once cut to the lines that the whole page's width would take).
+void TestMultiScreenWindow::emptyStateShowsItsWholeText()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    MultiScreenWindow::shutdown();
+    i18n::setLanguage(language);
+    MultiScreenWindow *window = MultiScreenWindow::instance();
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    testsupport::drainEvents();
+    QCOMPARE(window->size(), size);
+    const QStringList found = testsupport::clippedTexts(window) + testsupport::cutWrappedTexts(window)
+                              + testsupport::overlappingTexts(window);
+    if (language == QLatin1String("ar-SA") && size.width() == 640)
+        testsupport::saveGrabs(window, QStringLiteral("empty-ar-SA"));
+    window->hide();
+    i18n::setLanguage(QStringLiteral("en-US"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestMultiScreenWindow::grabs()

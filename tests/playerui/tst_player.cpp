@@ -11,6 +11,7 @@
 #include "player/ui/cards/episoderow.h"
 #include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playeridlelogo.h"
 #include "player/ui/cards/resumeoverlay.h"
 #include "xui/slideoverdrawer.h"
@@ -19,6 +20,7 @@
 #include "playeruitest.h"
 #include "support/grabwriter.h"
 #include "support/named.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 
@@ -67,6 +69,7 @@ private slots:
     void nothingHappensAfterShutdown();
     void stateNames();
     void drawerFindsOnlyActivePlayers();
+    void endedCardHidesTheIdleLogo();
     void grabs();
 
 private:
@@ -530,6 +533,49 @@ void TestPlayer::stateNames()
     QCOMPARE(Player::stateName(4), QStringLiteral("Buffering"));
     QCOMPARE(Player::stateName(7), QStringLiteral("Error"));
     QCOMPARE(Player::stateName(9), QStringLiteral("state9"));
+}
+
+// The "Finished" card over an ended movie is a dark card of one colour behind its
+// texts and button: the faint logo of an empty player may not show through it.
+void TestPlayer::endedCardHidesTheIdleLogo()
+{
+    Rig rig(Player::detailPageConfig(), QSize(960, 540));
+    rig.playAndStart(context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/1.mp4"),
+                             QStringLiteral("Crimson Signal")));
+    emit rig.engine->streamEndReached();
+    emit rig.engine->streamStopped();
+    QCOMPARE(rig.player->state(), State::Ended);
+    auto *card = testsupport::named<player::PlayerEndedOverlay>(rig.player, "PlayerEndedOverlay");
+    QVERIFY(card->isVisible());
+    testsupport::drainEvents();
+    testsupport::saveGrabs(rig.player, QStringLiteral("ended"));
+
+    const QImage picture = rig.player->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto *logo = testsupport::named<player::PlayerIdleLogo>(rig.player, "PlayerIdleLogo");
+    const QRect logoArea = logo->logoRect(logo->size()).toAlignedRect().translated(logo->pos());
+    // The card's inside, away from its rounded edge and its ring.
+    const QRect inside = card->geometry().adjusted(24, 24, -24, -24);
+    QRegion plain = QRegion(inside.intersected(logoArea));
+    for (const QWidget *child : card->findChildren<QWidget *>()) {
+        if (child->isVisibleTo(card))
+            plain -= QRect(child->mapTo(rig.player, QPoint(0, 0)), child->size()).adjusted(-4, -4, 4, 4);
+    }
+    QVERIFY(!plain.isEmpty());
+    // One flat colour there, as the card's fill over the video's ground.
+    const QColor fill = picture.pixelColor(plain.begin()->topLeft());
+    int differing = 0;
+    for (const QRect &rect : plain) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                differing += testsupport::nearColour(picture.pixelColor(x, y), fill, 6) ? 0 : 1;
+        }
+    }
+    QCOMPARE(differing, 0);
+
+    // Dismissed, the card leaves the ended player empty: the logo is back.
+    card->dismiss();
+    QVERIFY(card->isHidden());
+    QVERIFY(logo->isVisible());
 }
 
 void TestPlayer::grabs()

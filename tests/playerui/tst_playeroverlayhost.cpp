@@ -209,20 +209,22 @@ private slots:
         QVERIFY(countdown->isActive());
     }
 
-    // The idle logo shows only while the player idles with no poster set and
-    // nothing cast; a poster set on a hidden page counts as shown.
+    // The idle logo shows only while the player idles with no poster set, no
+    // ended card up and nothing cast; a poster set on a hidden page counts as shown.
     void idleLogo_data()
     {
         QTest::addColumn<bool>("idle");
         QTest::addColumn<bool>("casting");
         QTest::addColumn<bool>("poster");
         QTest::addColumn<bool>("pageHidden");
+        QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("idle") << true << false << false << false << true;
-        QTest::newRow("playing") << false << false << false << false << false;
-        QTest::newRow("casting") << true << true << false << false << false;
-        QTest::newRow("poster") << true << false << true << false << false;
-        QTest::newRow("poster on a hidden page") << true << false << true << true << false;
+        QTest::newRow("idle") << true << false << false << false << false << true;
+        QTest::newRow("playing") << false << false << false << false << false << false;
+        QTest::newRow("casting") << true << true << false << false << false << false;
+        QTest::newRow("poster") << true << false << true << false << false << false;
+        QTest::newRow("poster on a hidden page") << true << false << true << true << false << false;
+        QTest::newRow("ended card up") << true << false << false << false << true << false;
     }
     void idleLogo()
     {
@@ -230,11 +232,13 @@ private slots:
         QFETCH(bool, casting);
         QFETCH(bool, poster);
         QFETCH(bool, pageHidden);
+        QFETCH(bool, ended);
         QFETCH(bool, shown);
         Rig rig;
         if (pageHidden)
             rig.view.hide();
         testsupport::named<player::PlayerPosterOverlay>(&rig.view, "PlayerPosterOverlay")->setVisible(poster);
+        rig.host.showEndedCard(ended);
         QCOMPARE(rig.host.updateIdleLogo(idle, casting), shown);
         QCOMPARE(!testsupport::named<player::PlayerIdleLogo>(&rig.view, "PlayerIdleLogo")->isHidden(), shown);
     }

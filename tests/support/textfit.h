@@ -65,6 +65,26 @@ inline QStringList clippedTexts(QWidget *screen, const std::function<int(const Q
     return found;
 }
 
+// Every shown word-wrapped label lower than its text needs at the width it has:
+// the lines past its bottom are cut off. A layout that centres a wrapping block
+// may size its height for a width other than the one it then gives it.
+inline QStringList cutWrappedTexts(QWidget *screen)
+{
+    QStringList found;
+    for (QLabel *label : screen->findChildren<QLabel *>()) {
+        if (!textfit::showsText(label, screen) || label->text().isEmpty() || !label->wordWrap())
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + 1)
+            found << QStringLiteral("wrapped label \"%1\" needs %2 px at %3 px wide, has %4")
+                         .arg(label->text())
+                         .arg(needed)
+                         .arg(label->width())
+                         .arg(label->height());
+    }
+    return found;
+}
+
 // Every pair of shown texts (labels and buttons with text) whose boxes overlap,
 // one not inside the other as its child.
 inline QStringList overlappingTexts(QWidget *screen)
@@ -95,7 +115,7 @@ inline QStringList overlappingTexts(QWidget *screen)
 // written to the test's output.
 inline bool textsReadable(QWidget *screen)
 {
-    const QStringList found = clippedTexts(screen) + overlappingTexts(screen);
+    const QStringList found = clippedTexts(screen) + cutWrappedTexts(screen) + overlappingTexts(screen);
     for (const QString &line : found)
         qWarning("%s", qPrintable(line));
     return found.isEmpty();

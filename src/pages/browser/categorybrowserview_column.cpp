@@ -676,6 +676,7 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     if (!type.isEmpty())
         m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
     rebuildCategoryList();
+    updateFilterPlaceholder();
     if (row.id != m_currentCategory.id) {
         // "All" shown: its items and its count lose the hidden category's.
         if (m_currentCategory.id == -1)
@@ -823,9 +824,12 @@ void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
 
 void CategoryBrowserView::updateFilterPlaceholder()
 {
+    // The categories the list offers: hidden ones are not searched in.
+    const QSet<QString> hidden =
+        m_publicId.isEmpty() ? QSet<QString>() : toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
     int n = 0;
     for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        if (row.id != -1)
+        if (row.id != -1 && !hidden.contains(categoryKeyOf(row)))
             ++n;
     }
     m_filterField->setPlaceholderText(n > 0 ? tr("Search in %Ln categories", nullptr, n) : tr("Search in category"));

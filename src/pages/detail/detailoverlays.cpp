@@ -22,6 +22,12 @@ constexpr int kPillMaxWidth = 340;
 constexpr int kPillMinWidth = 240;
 constexpr int kPillHeight = 64;
 constexpr int kPillStep = 76;
+constexpr int kPillRightGap = 51;
+// The first pill's top edge above the area's bottom. The live pane keeps a row of
+// buttons (favourite, guide, sleep timer) under its player at the bottom of the
+// area, 56 px high with the playlist page's margin, and a divider above them: the
+// pill floats 6 px above that divider instead of on the buttons.
+constexpr int kPillBottomOffset = 140;
 
 void setBackdropOpacity(QWidget *backdrop, double opacity)
 {
@@ -263,8 +269,8 @@ QRect DetailOverlays::pillRect(int slot) const
     const int areaWidth = m_area->width();
     const int areaHeight = m_area->height();
     const int pillWidth = std::max(std::min(areaWidth - 100, kPillMaxWidth), kPillMinWidth);
-    const int left = std::max(origin.x() + areaWidth - pillWidth - 51, origin.x());
-    const int top = std::max(origin.y() + areaHeight - 95 - kPillStep * slot, origin.y());
+    const int left = std::max(origin.x() + areaWidth - pillWidth - kPillRightGap, origin.x());
+    const int top = std::max(origin.y() + areaHeight - kPillBottomOffset - kPillStep * slot, origin.y());
     return QRect(left, top, pillWidth, kPillHeight);
 }
 

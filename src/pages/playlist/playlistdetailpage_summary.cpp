@@ -217,7 +217,11 @@ void PlaylistDetailPage::fillSummary()
     const bool isNew = m_summaryXtream ? (m_countsBefore.liveStreams == 0 && m_countsBefore.vodStreams == 0
                                           && m_countsBefore.series == 0)
                                        : m_countsBefore.m3uChannels == 0;
-    m_summaryElapsed->setText(QStringLiteral("%1s").arg(double(m_elapsedMs) / 1000.0, 0, 'f', 1));
+    // Number and unit as the interface language writes them ("4.9s", "4,9 s"); the
+    // process keeps the C locale for numbers, so the language names the locale.
+    const QLocale language(i18n::currentLanguage());
+    m_summaryElapsed->setText(
+        tr("%1s", "the time the sync took, in seconds").arg(language.toString(double(m_elapsedMs) / 1000.0, 'f', 1)));
 
     if (!m_summaryXtream || isNew) {
         m_summarySentence->hide();

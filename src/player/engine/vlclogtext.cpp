@@ -23,6 +23,36 @@ constexpr qsizetype kMaxRuns = 64;
 // Credentials of the latest streams kept for masking.
 constexpr qsizetype kMaxCredentials = 32;
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+           || c == QChar(0x2029);
+}
+
+// libVLC writes some messages over several lines (a sound device that cannot be
+// used names the reason on the next one). The log holds one record per line, so
+// each line break, with the blanks around it, becomes one space.
+QString joinLines(const QString &message)
+{
+    if (std::none_of(message.cbegin(), message.cend(), isLineBreak))
+        return message;
+    QString joined;
+    joined.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if (!isLineBreak(message.at(i))) {
+            joined += message.at(i);
+            continue;
+        }
+        while (!joined.isEmpty() && joined.back().isSpace())
+            joined.chop(1);
+        while (i + 1 < message.size() && message.at(i + 1).isSpace())
+            ++i;
+        if (!joined.isEmpty() && i + 1 < message.size())
+            joined += u' ';
+    }
+    return joined;
+}
+
 } // namespace
 
 QString formatVlcLogMessage(const char *format, va_list args)
@@ -149,7 +179,7 @@ void VlcLogForwarder::forward(int level, const QString &module, const QString &m
     }
     // URLs first, through the one sanitiser; then what it cannot recognise as part of
     // a URL ("location='host:8080/U/P/1.ts'", a request line, a file name).
-    const QString masked = maskCredentials(logger::redactUrlsInText(message), credentials);
+    const QString masked = maskCredentials(logger::redactUrlsInText(joinLines(message)), credentials);
     m_repeats.write(level,
                     QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, masked));
 }

@@ -509,6 +509,9 @@ private slots:
         pick(QStringLiteral("Drama"));
         m_browser->hideCategory(row(QStringLiteral("Drama")));
         QVERIFY(!listItem(*m_browser, QStringLiteral("Drama")));
+        // The filter field counts the categories offered, the hidden one no more.
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->placeholderText(),
+                 QStringLiteral("Search in 3 categories"));
         QCOMPARE(m_browser->currentCategory().name, QStringLiteral("Kids"));
         QCOMPARE(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->currentItem()->text(),
                  QStringLiteral("Kids"));
@@ -560,6 +563,8 @@ private slots:
             QCOMPARE(visibleChannels(), step.channels);
             QCOMPARE(allChannelsCount(), step.channels);
             QCOMPARE(liveFieldText(), QStringLiteral("Search in %1 live channels").arg(step.channels));
+            QCOMPARE(testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->placeholderText(),
+                     QStringLiteral("Search in %1 categories").arg(listTexts(*m_browser).size() - 1));
         }
     }
 

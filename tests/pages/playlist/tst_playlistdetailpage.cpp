@@ -17,6 +17,7 @@
 #include "session/offlinemode.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/categorybrowserview.h"
+#include "pages/detail/detailpage.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "playlistpagefixture.h"
@@ -31,6 +32,7 @@
 #include "xui/animations.h"
 #include "xui/backbutton.h"
 #include "xui/button.h"
+#include "xui/iconbutton.h"
 #include "xui/link.h"
 #include "xui/pagehost.h"
 #include "xui/progressbar.h"
@@ -331,6 +333,59 @@ private slots:
         page.releaseResources();
         QCOMPARE(live->state(), player::Player::PlaybackState::Idle);
         QVERIFY(engine->count(QStringLiteral("stop")) > stopsBefore);
+    }
+
+    // A movie minimized to its pill while the live tab shows: at every window
+    // size the pill leaves the live pane's buttons under the player free, the
+    // sleep timer's included (the pill used to sit on it at the smallest size).
+    void pillLeavesTheLiveButtonsFree()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        page.openPlaylist(playlistFor(QStringLiteral("panel_pill"), 4), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView");
+        QCOMPARE(browser->currentTab(), xui::CategoryBrowserView::Live);
+        storage::ContentRow movie;
+        movie.type = QStringLiteral("movie");
+        movie.name = QStringLiteral("Crimson Signal");
+        emit browser->contentSelected(movie);
+        xui::DetailPage *detail = page.detailPages().constFirst();
+        emit detail->minimizeRequested();
+        QVERIFY(detail->isMinimized());
+
+        const QList<QWidget *> buttons = {testsupport::named<QWidget>(browser, "LiveFavoriteButton"),
+                                          testsupport::named<xui::IconButton>(browser, "LiveGuideButton"),
+                                          testsupport::named<xui::IconButton>(browser, "LiveSleepButton")};
+        for (const QSize size : {QSize(1200, 680), QSize(1000, 700), QSize(1456, 813), QSize(1920, 1040)}) {
+            page.resize(size);
+            testsupport::drainEvents();
+            if (size == QSize(1200, 680))
+                testsupport::saveGrabs(&page, QStringLiteral("pill-over-live"));
+            const QRect pill = detail->geometry();
+            QVERIFY(page.rect().contains(pill));
+            for (QWidget *button : buttons) {
+                // The guide button shows only for a channel with a guide.
+                if (button->objectName() != QLatin1String("LiveSleepButton") && !button->isVisible())
+                    continue;
+                QVERIFY(button->isVisible());
+                const QRect shown(button->mapTo(&page, QPoint(0, 0)), button->size());
+                QVERIFY2(!pill.intersects(shown),
+                         qPrintable(QStringLiteral("%1 at %2x%3: pill %4,%5 %6x%7 covers %8,%9 %10x%11")
+                                        .arg(button->objectName())
+                                        .arg(page.width())
+                                        .arg(page.height())
+                                        .arg(pill.x())
+                                        .arg(pill.y())
+                                        .arg(pill.width())
+                                        .arg(pill.height())
+                                        .arg(shown.x())
+                                        .arg(shown.y())
+                                        .arg(shown.width())
+                                        .arg(shown.height())));
+            }
+        }
     }
 
     void failingProviderShowsTheErrorAndRetryWorks()

@@ -136,8 +136,9 @@ private slots:
         xui::DetailPage *first = m_page->detailPages().at(0);
         emit first->minimizeRequested();
         QVERIFY(first->isMinimized());
-        // The pill: min(1000 - 100, 340) wide, 51 px from the right, 31 px above the bottom.
-        QCOMPARE(first->geometry(), QRect(1000 - 340 - 51, 600 - 95, 340, 64));
+        // The pill: min(1000 - 100, 340) wide, 51 px from the right, its top 140 px
+        // above the bottom, clear of the live pane's row of buttons.
+        QCOMPARE(first->geometry(), QRect(1000 - 340 - 51, 600 - 140, 340, 64));
 
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
             ->contentSelected(rowOf(QStringLiteral("series"), QStringLiteral("Second")));

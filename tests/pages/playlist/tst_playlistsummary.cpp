@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "i18n/i18n.h"
 #include "i18n/languagenotifier.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "playlistpagefixture.h"
@@ -230,22 +231,38 @@ private slots:
         QVERIFY(sentence.contains(QStringLiteral("<span style='color:%1;'><b>5</b></span> movies").arg(error)));
     }
 
+    // The time the sync took, with one decimal: number and unit written as the
+    // interface language writes them, whatever the process's number locale.
     void elapsedTimeHasOneDecimal_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<qlonglong>("ms");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0LL << QStringLiteral("0.0s");
-        QTest::newRow("rounded") << 12345LL << QStringLiteral("12.3s");
-        QTest::newRow("long") << 3723456LL << QStringLiteral("3723.5s");
+        QTest::newRow("zero") << "en-US" << 0LL << QStringLiteral("0.0s");
+        QTest::newRow("rounded") << "en-US" << 12345LL << QStringLiteral("12.3s");
+        QTest::newRow("long") << "en-US" << 3723456LL << QStringLiteral("3,723.5s");
+        QTest::newRow("German") << "de-DE" << 4900LL << QStringLiteral("4,9 s");
+        QTest::newRow("French") << "fr-FR" << 4900LL << QStringLiteral("4,9\u00a0s");
+        QTest::newRow("Russian") << "ru-RU" << 4900LL << QStringLiteral("4,9 с");
     }
 
     void elapsedTimeHasOneDecimal()
     {
+        QFETCH(QString, language);
         QFETCH(qlonglong, ms);
         QFETCH(QString, text);
+        const QLocale processLocale;
+        QLocale::setDefault(QLocale::c()); // as the program runs
+        i18n::setLanguage(language);
         PlaylistDetailPage page(nullptr);
+        page.resize(900, 700);
         finish(page, {}, ms, true, counts(0, 0, 0), counts(1, 1, 1));
-        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryElapsed")->text(), text);
+        const QString shown = testsupport::named<xui::Text>(&page, "playlistSummaryElapsed")->text();
+        if (ms == 4900)
+            testsupport::saveGrabs(&page, QStringLiteral("summary-elapsed-") + language);
+        i18n::setLanguage(QStringLiteral("en-US"));
+        QLocale::setDefault(processLocale);
+        QCOMPARE(shown, text);
     }
 
     // Another fill replaces the rows instead of adding to them.

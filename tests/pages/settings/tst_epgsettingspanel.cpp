@@ -27,6 +27,7 @@
 #include "storage/playlistdb.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/logcapture.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
@@ -142,6 +143,7 @@ private slots:
     void statusChip_data();
     void statusChip();
     void refusedGuideNamesItsNextTry();
+    void refusedGuideLogNamesTheSameNextTry();
     void deviceClock_data();
     void deviceClock();
     void clockTicksOnlyWhileShown();
@@ -865,6 +867,36 @@ void TstEpgSettingsPanel::refusedGuideNamesItsNextTry()
     QVERIFY(m_db->setMeta(QStringLiteral("epg_refused_at"), QString::number(refusedAt - 7 * 3600)));
     emit manager.periodicTick();
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    manager.detach();
+}
+
+// A guide refused for what it is waits for the refresh interval: the log's
+// failure line names the same next try as the status sentence, not the next
+// periodic check a minute away.
+void TstEpgSettingsPanel::refusedGuideLogNamesTheSameNextTry()
+{
+    useServer(HttpResponse::text("<tv><channel id=\"a\"/></tv>", "application/xml"));
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    testsupport::LogCapture log("epg");
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+
+    const QStringList lines = log.texts(QStringLiteral("epg"), QStringLiteral("fetch failed"));
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpressionMatch retry =
+        QRegularExpression(QStringLiteral(" retry at (\\S+)$")).match(lines.constFirst());
+    QVERIFY2(retry.hasMatch(), qPrintable(lines.constFirst()));
+    const QDateTime at = QDateTime::fromString(retry.captured(1), Qt::ISODate);
+    QVERIFY2(at.isValid(), qPrintable(lines.constFirst()));
+    QVERIFY(at > QDateTime::currentDateTime().addSecs(5 * 3600));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
+             QStringLiteral("Last sync failed · next try %1").arg(xui::account::formatDateTime(at)));
     manager.detach();
 }
 

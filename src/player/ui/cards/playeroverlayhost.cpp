@@ -157,6 +157,9 @@ bool PlayerOverlayHost::eventFilter(QObject *watched, QEvent *event)
         const auto cards = cardsOverVideo();
         if (std::find(cards.cbegin(), cards.cend(), watched) != cards.cend())
             updateSpinner();
+        // However the ended card comes and goes, the logo makes way for it.
+        if (watched == m_ended && m_playback)
+            updateIdleLogo();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -292,7 +295,10 @@ bool PlayerOverlayHost::updateIdleLogo(bool idle, bool casting)
         return false;
     // Whether the poster is shown, not whether it is on screen now: a poster
     // set while the player sits on a hidden page must keep the logo away too.
-    const bool wanted = m_config.idleLogo && idle && !casting && !(m_poster && !m_poster->isHidden());
+    // The ended card keeps it away as well: its translucent fill would let the
+    // logo show through it.
+    const bool wanted = m_config.idleLogo && idle && !casting && !(m_poster && !m_poster->isHidden())
+                        && !(m_ended && !m_ended->isHidden());
     m_idleLogo->setVisible(wanted);
     return wanted;
 }

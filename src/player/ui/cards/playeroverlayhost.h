@@ -117,8 +117,8 @@ public:
     void updateSpinner();
     void reevaluateSpinner();
     bool spinnerWanted() const;
-    // The idle logo shows when the player idles, unless a poster is set or the
-    // picture goes to a cast device. Returns whether it shows.
+    // The idle logo shows when the player idles, unless a poster is set, the
+    // ended card is up or the picture goes to a cast device. Returns whether it shows.
     bool updateIdleLogo(bool idle, bool casting);
     // Shows the ended card over every other card, or hides it.
     void showEndedCard(bool wanted);

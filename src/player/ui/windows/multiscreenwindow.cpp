@@ -9,6 +9,7 @@
 #include <QEasingCurve>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPauseAnimation>
 #include <QScreen>
@@ -279,8 +280,16 @@ MultiScreenWindow::MultiScreenWindow()
     m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/layout-grid.svg"), QString(), QStringLiteral(" "),
                                        xui::EmptyState::Large, emptyPage);
     m_emptyState->setGreyTone();
+    // Centred between stretches, not by alignment: a column laid out by alignment
+    // gets its height for the page's whole width but only its own width, so a
+    // sentence that wraps into more lines there is cut off at the bottom.
+    auto *centred = new QHBoxLayout;
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(m_emptyState);
+    centred->addStretch(1);
     emptyLayout->addStretch(1);
-    emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
+    emptyLayout->addLayout(centred);
     emptyLayout->addStretch(1);
     m_pageStack->addWidget(emptyPage);
 
