@@ -68,6 +68,7 @@ void PlayerOverlayHost::buildBackdrops()
 {
     m_poster = new PlayerPosterOverlay(m_view);
     m_poster->hide();
+    connect(m_poster, &PlayerPosterOverlay::playClicked, this, &PlayerOverlayHost::playRequested);
     m_idleLogo = new PlayerIdleLogo(m_view);
     m_idleLogo->hide();
     m_flash = new PlayPauseFlash(m_view);

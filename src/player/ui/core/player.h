@@ -17,19 +17,26 @@
 
 namespace player {
 
+class CastInfoCards;
+class EpisodeCards;
 class PlayerChrome;
 class PlayerControlBar;
 class PlayerOverlayHost;
+class ResumeEndedCards;
+class SettingsCards;
+class TrackCards;
 class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
 // page, the fullscreen, picture-in-picture and multi-screen windows. It owns
 // one VideoSurface (which owns the engine) and one PlaybackController (the
 // playback state machine, which follows the engine), its PlayerChrome (title
-// bar, control bar, seek-skip buttons, episode row) and its PlayerOverlayHost
-// (the overlay cards over the video and what they do). It wires the three
-// parts and keeps its public operations; the parts see it only as a
-// PlayerFrame. Requests to its owner leave as signals.
+// bar, control bar, seek-skip buttons, episode row), its PlayerOverlayHost
+// (the overlay cards over the video, which it places and stacks) and the
+// owners of what each family of cards does (tracks and the action menu,
+// episodes, resume and ended, video settings, cast and statistics). It wires
+// them and keeps its public operations; they see it only as a PlayerFrame.
+// Requests to its owner leave as signals.
 //
 // Toolkit widgets below the player's library (the slide-over drawer) see it as
 // an xui::PlayerView.
@@ -252,6 +259,12 @@ private:
     PlaybackController *m_playback = nullptr;
     QPointer<QWidget> m_videoWidget;
     PlayerOverlayHost *m_overlays = nullptr;
+    // The owners of what the card families do.
+    TrackCards *m_trackCards = nullptr;
+    EpisodeCards *m_episodeCards = nullptr;
+    ResumeEndedCards *m_resumeEndedCards = nullptr;
+    SettingsCards *m_settingsCards = nullptr;
+    CastInfoCards *m_castInfoCards = nullptr;
     PlayerChrome *m_chrome = nullptr;
 
     // What the player itself keeps of the playback.
