@@ -13,6 +13,11 @@ code has. A header whose name ends in `_p.h` is private to its library: no
 other library includes it. A project header is included by its path from src/
 in quotes; `#include <xui/toast.h>` fails.
 
+A library listed in ROOMS keeps its sub-folders (rooms) in floor order as well:
+a file of one room includes only its own room and the rooms listed for it, so
+the arrows inside the library run one way too. Every file of such a library
+stands in a listed room, and every listed room edge is used.
+
     scripts/check_layering.py SRC_DIR     check the tree, list every bad include
     scripts/check_layering.py --self-test check the checker on small made-up trees
 
@@ -72,6 +77,21 @@ ALLOWED = {
             "session", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
+# Library -> {room: every room of the library its files include}, in floor order
+# like ALLOWED. The player's rooms: base (what the others share, including none
+# of them), the overlay cards, the chrome over them, the player that builds both,
+# the windows a player moves into, and the controls the pages show beside one.
+ROOMS = {
+    "player/ui": {
+        "base": [],
+        "cards": ["base"],
+        "chrome": ["base", "cards"],
+        "core": ["base", "cards", "chrome"],
+        "windows": ["base", "core"],
+        "pagecontrols": ["cards"],
+    },
+}
+
 # Folders whose first level below names the library (src/player/engine, src/pages/live);
 # deeper folders are rooms of that library (src/player/ui/cards belongs to player/ui).
 NESTED = ("player", "pages")
@@ -88,6 +108,14 @@ def library_of(path):
     if parts[0] in NESTED:
         return "/".join(parts[:2]) if len(parts) >= 3 else None
     return parts[0]
+
+
+def room_of(path, library):
+    """The room (first folder below the library's folder) a path belongs to, or
+    None for a file in the library's folder itself."""
+    parts = path.replace(os.sep, "/").split("/")
+    depth = len(library.split("/"))
+    return parts[depth] if len(parts) > depth + 1 else None
 
 
 def folder_of(library):
@@ -127,9 +155,28 @@ def folder_cycle(graph):
     return None
 
 
-def validate(graph):
+def validate_rooms(graph, rooms):
+    """Raises ValueError unless every library with rooms is in the graph and
+    every room edge leads to a room of the same library listed earlier."""
+    for library, table in rooms.items():
+        if library not in graph:
+            raise ValueError("rooms of %s, which the graph does not name" % library)
+        seen = []
+        for room, lower in table.items():
+            for target in lower:
+                if target not in table:
+                    raise ValueError("%s room %s includes %s, which is no room of %s" % (library, room, target, library))
+                if target not in seen:
+                    raise ValueError("%s room %s includes %s, which is not below it: an arrow going up"
+                                     % (library, room, target))
+            seen.append(room)
+
+
+def validate(graph, rooms=None):
     """Raises ValueError unless every edge leads to a library listed earlier and
-    the top-level folders include each other in one direction only."""
+    the top-level folders include each other in one direction only (and the
+    rooms of a library are in floor order)."""
+    validate_rooms(graph, rooms or {})
     seen = []
     for name, lower in graph.items():
         for target in lower:
@@ -154,12 +201,14 @@ def sources(src):
                 yield os.path.relpath(path, src).replace(os.sep, "/"), path
 
 
-def check(src, graph):
+def check(src, graph, rooms=None):
     """Every bad include as 'file:line: message', in file order, then every
-    listed edge that no include uses."""
-    validate(graph)
+    listed edge (and room edge) that no include uses."""
+    rooms = rooms or {}
+    validate(graph, rooms)
     problems = []
     used = set()
+    used_rooms = set()
     for relative, path in sources(src):
         own = library_of(relative)
         if own is None:
@@ -168,6 +217,11 @@ def check(src, graph):
         if own not in graph:
             problems.append("%s:1: library %s is not in the allowed graph (scripts/check_layering.py)"
                             % (relative, own))
+            continue
+        table = rooms.get(own)
+        room = room_of(relative, own) if table is not None else None
+        if table is not None and room not in table:
+            problems.append("%s:1: stands in no room of %s (ROOMS in scripts/check_layering.py)" % (relative, own))
             continue
         with open(path, encoding="utf-8", errors="replace") as handle:
             for number, line in enumerate(handle, 1):
@@ -185,7 +239,18 @@ def check(src, graph):
                 if target not in graph:
                     problems.append("%s, which is in no library" % where)
                 elif target == own:
-                    continue
+                    if table is None:
+                        continue
+                    other = room_of(included, own)
+                    if other == room:
+                        continue
+                    if other not in table[room]:
+                        allowed = ", ".join(table[room]) or "nothing"
+                        problems.append("%s: room %s of %s may not include room %s (it includes: %s; an arrow back "
+                                        "up, or a new edge for ROOMS in scripts/check_layering.py)"
+                                        % (where, room, own, other, allowed))
+                    else:
+                        used_rooms.add((own, room, other))
                 elif target not in graph[own]:
                     allowed = ", ".join(graph[own]) or "nothing"
                     problems.append("%s: %s may not include %s (it includes: %s; a new edge goes into "
@@ -199,7 +264,33 @@ def check(src, graph):
             if (name, target) not in used:
                 problems.append("scripts/check_layering.py: %s lists %s, which no include of %s uses any more"
                                 % (name, target, name))
+    for library, table in rooms.items():
+        for room, lower in table.items():
+            for target in lower:
+                if (library, room, target) not in used_rooms:
+                    problems.append("scripts/check_layering.py: room %s of %s lists %s, which no include of %s uses "
+                                    "any more" % (room, library, target, room))
     return problems
+
+
+def run_cases(cases, base, graph, rooms):
+    """Checks each case's files over the base tree; the number that went wrong."""
+    failures = 0
+    for files, expected in cases:
+        tree = dict(base)
+        tree.update(files)
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in tree.items():
+                full = os.path.join(root, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8") as handle:
+                    handle.write(text)
+            found = check(root, graph, rooms)
+        ok = len(found) == len(expected) and all(e in f for e, f in zip(expected, found))
+        if not ok:
+            failures += 1
+            print("self-test: files %s\n  expected %s\n  found    %s" % (sorted(files), expected, found))
+    return failures
 
 
 def self_test():
@@ -237,42 +328,55 @@ def self_test():
         ({"app/x.cpp": '#include "pages/a/a.h"\n#include "pages/b/b.h"\n'},
          ["scripts/check_layering.py: app lists mid, which no include of app uses any more"]),
     ]
-    failures = 0
-    for files, expected in cases:
-        tree = dict(base)
-        tree.update(files)
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in tree.items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as handle:
-                    handle.write(text)
-            found = check(root, graph)
-        ok = len(found) == len(expected) and all(e in f for e, f in zip(expected, found))
-        if not ok:
-            failures += 1
-            print("self-test: files %s\n  expected %s\n  found    %s" % (sorted(files), expected, found))
+    # The same graph with mid in rooms: base below cards below core.
+    rooms = {"mid": {"base": [], "cards": ["base"], "core": ["base", "cards"]}}
+    room_base = {path: text for path, text in base.items() if path != "mid/m.h"}
+    room_base.update({"mid/base/b.h": '#include "low/l.h"\n', "mid/cards/c.h": '#include "mid/base/b.h"\n',
+                      "mid/core/p.h": '#include "mid/base/b.h"\n#include "mid/cards/c.h"\n'})
+    room_cases = [
+        ({"mid/cards/c.cpp": '#include "mid/cards/c.h"\n#include "mid/base/b.h"\n'}, []),
+        # An arrow back up from the ground room.
+        ({"mid/base/b.cpp": '#include "mid/core/p.h"\n'},
+         ['mid/base/b.cpp:1: includes "mid/core/p.h": room base of mid may not include room core (it includes: '
+          'nothing']),
+        # A loop: core includes cards, and cards would include core.
+        ({"mid/cards/c.cpp": '// two\n#include "mid/core/p.h"\n'},
+         ['mid/cards/c.cpp:2: includes "mid/core/p.h": room cards of mid may not include room core (it includes: '
+          'base']),
+        ({"mid/loose.cpp": ""}, ["mid/loose.cpp:1: stands in no room of mid"]),
+        ({"mid/attic/a.cpp": ""}, ["mid/attic/a.cpp:1: stands in no room of mid"]),
+        ({"mid/core/p.h": '#include "mid/base/b.h"\n'},
+         ["scripts/check_layering.py: room core of mid lists cards, which no include of core uses any more"]),
+    ]
+    failures = run_cases(cases, base, graph, {}) + run_cases(room_cases, room_base, graph, rooms)
     bad_graphs = [
         ({"a": ["b"], "b": []}, "an edge going up"),
         ({"a": [], "b": ["a", "c"]}, "which the graph does not name"),
         # In floor order library by library, yet the folders p and m include each other.
         ({"p/low": [], "m": ["p/low"], "p/high": ["m"]}, "the folders m -> p -> m include each other"),
     ]
-    for bad, fragment in bad_graphs:
+    bad_rooms = [
+        ({"mid": {"a": ["b"], "b": []}}, "mid room a includes b, which is not below it: an arrow going up"),
+        ({"mid": {"a": ["z"]}}, "which is no room of mid"),
+        ({"nowhere": {"a": []}}, "rooms of nowhere, which the graph does not name"),
+    ]
+    bad = [(bad_graph, None, fragment) for bad_graph, fragment in bad_graphs]
+    bad += [(graph, table, fragment) for table, fragment in bad_rooms]
+    for bad_graph, table, fragment in bad:
         try:
-            validate(bad)
-            print("self-test: graph %s went unnoticed" % bad)
+            validate(bad_graph, table)
+            print("self-test: graph %s, rooms %s went unnoticed" % (bad_graph, table))
             failures += 1
         except ValueError as error:
             if fragment not in str(error):
-                print("self-test: graph %s: %s" % (bad, error))
+                print("self-test: graph %s, rooms %s: %s" % (bad_graph, table, error))
                 failures += 1
     try:
-        validate(ALLOWED)
+        validate(ALLOWED, ROOMS)
     except ValueError as error:
         print("self-test: the project's graph: %s" % error)
         failures += 1
-    total = len(cases) + len(bad_graphs) + 1
+    total = len(cases) + len(room_cases) + len(bad_graphs) + len(bad_rooms) + 1
     print("self-test: %d passed, %d failed" % (total - failures, failures))
     return 1 if failures else 0
 
@@ -283,7 +387,7 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    problems = check(argv[1], ALLOWED)
+    problems = check(argv[1], ALLOWED, ROOMS)
     for problem in problems:
         print(problem)
     if problems:

@@ -14,11 +14,11 @@
 #include "app/appwindow.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "player/ui/base/playerstyles.h"
+#include "player/ui/core/player.h"
 #include "player/ui/windows/fullscreenwindow.h"
 #include "player/ui/windows/pipplaceholder.h"
 #include "player/ui/windows/pipwindow.h"
-#include "player/ui/core/player.h"
-#include "player/ui/core/playerstyles.h"
 
 namespace app {
 

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "player/ui/base/videosurface.h"
 #include "player/ui/core/player.h"
-#include "player/ui/core/videosurface.h"
-#include "support/logcapture.h"
 #include "support/eventdrain.h"
 #include "support/fakevideoengine.h"
+#include "support/logcapture.h"
 
 using testsupport::LogCapture;
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "playeruitest.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "player/ui/chrome/playercontrolbar.h"
-#include "player/ui/chrome/vlcseekbar.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"

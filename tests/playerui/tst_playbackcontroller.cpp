@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerparts.h"
 #include "support/fakevideoengine.h"
 #include "support/testenvironment.h"
 

@@ -14,13 +14,13 @@
 #include <QTest>
 #include <QThread>
 
-#include "support/logcapture.h"
 #include "player/silentoutputs.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/player.h"
+#include "player/ui/base/playbackcontroller.h"
 #include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
+#include "support/logcapture.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"

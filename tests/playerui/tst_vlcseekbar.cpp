@@ -12,7 +12,7 @@
 
 #include "backdrop.h"
 #include "playeruitest.h"
-#include "player/ui/chrome/vlcseekbar.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "support/grabwriter.h"
 #include "support/paintcounter.h"
 #include "support/pixels.h"

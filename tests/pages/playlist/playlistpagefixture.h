@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "player/ui/base/videosurface.h"
 #include "player/ui/core/player.h"
-#include "player/ui/core/videosurface.h"
 #include "storage/syncchanges.h"
 #include "support/fakevideoengine.h"
 #include "support/named.h"

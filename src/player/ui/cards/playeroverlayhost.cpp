@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "player/ui/base/playerparts.h"
 #include "player/ui/cards/bufferingoverlay.h"
 #include "player/ui/cards/castoverlay.h"
 #include "player/ui/cards/episodepickeroverlay.h"
 #include "player/ui/cards/episoderow.h"
-#include "player/ui/core/player_p.h"
 #include "player/ui/cards/playeractionmenu.h"
 #include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playererroroverlay.h"
@@ -21,8 +21,8 @@
 #include "player/ui/cards/playertrackoverlay.h"
 #include "player/ui/cards/playpauseflash.h"
 #include "player/ui/cards/resumeoverlay.h"
-#include "player/ui/cards/trackrow.h"
 #include "player/ui/cards/streaminfooverlay.h"
+#include "player/ui/cards/trackrow.h"
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -68,6 +68,7 @@ void PlayerOverlayHost::buildBackdrops()
 {
     m_poster = new PlayerPosterOverlay(m_view);
     m_poster->hide();
+    connect(m_poster, &PlayerPosterOverlay::playClicked, this, &PlayerOverlayHost::playRequested);
     m_idleLogo = new PlayerIdleLogo(m_view);
     m_idleLogo->hide();
     m_flash = new PlayPauseFlash(m_view);

@@ -2,19 +2,12 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include <QColor>
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QStringList>
-
-#include "player/engine/tracktypes.h"
-#include "player/ui/cards/episodelist.h"
 
 class QImage;
 class QLabel;
@@ -23,10 +16,8 @@ class QWidget;
 
 namespace player {
 
-struct MediaSettings;
 class PlaybackController;
 class PlayerFrame;
-class VideoSurface;
 
 class BufferingOverlay;
 class CastOverlay;
@@ -53,12 +44,13 @@ class VideoSettingsOverlay;
 // view's children, so they stack with the view's chrome in build order; the
 // player builds the host's groups between its own.
 //
-// Once attached to a player's playback (attach, connectCards) the host also
-// owns what the cards do: it opens them, fills them from the playback record,
-// carries out their buttons on the record and the surface, keeps the live
-// video settings of the scope and the episode list, and asks the player's
-// frame for the chrome's reactions. Requests to the player's owner leave as
-// signals.
+// Once attached to a player's playback (attach) the host also fills the
+// backdrops and messages it shows from the playback record: the poster, the
+// idle logo, the notice, the error and the play/pause flash. What each family
+// of cards does belongs to its owner (TrackCards, EpisodeCards,
+// ResumeEndedCards, SettingsCards, CastInfoCards), which the player makes
+// beside the host: an owner opens its cards through the host, so that one card
+// shows at a time, and fills them and carries out their buttons itself.
 class PlayerOverlayHost : public QObject {
     Q_OBJECT
 
@@ -86,11 +78,8 @@ public:
     // Stops following the cards, for the view's teardown.
     void detach();
 
-    // The playback whose cards these are, the frame they sit in and the
-    // surface that carries out their picture and sound settings.
-    void attach(PlayerFrame *frame, PlaybackController *playback, VideoSurface *surface);
-    // Wires the cards' buttons to what they do (after attach and buildCards).
-    void connectCards();
+    // The playback whose backdrops and messages these are, and the frame they sit in.
+    void attach(PlayerFrame *frame, PlaybackController *playback);
 
     // Whether the stream waits for pictures (opens, buffers or stalls); the
     // spinner turns while it does and no card covers the video.
@@ -103,6 +92,10 @@ public:
     VideoSettingsOverlay *videoSettingsCard() const { return m_videoSettings; }
     StreamInfoOverlay *streamInfoCard() const { return m_streamInfo; }
     ResumeOverlay *resumeCard() const { return m_resume; }
+    PlayerTrackOverlay *trackCard() const { return m_tracks; }
+    CastOverlay *castCard() const { return m_cast; }
+    PlayerEndedOverlay *endedCard() const { return m_ended; }
+    EpisodePickerOverlay *episodePicker() const { return m_episodePicker; }
 
     // ---- Which one shows ---------------------------------------------------
     // Closes every card but `keep` (the error card and the spinner stay).
@@ -126,81 +119,24 @@ public:
     void showCastStatus(bool on);
     void setCastStatusText(const QString &text);
 
-    // ---- What the cards do (attached) ---------------------------------------
-    // closeAllExcept, and the player's owner closes its own overlays too.
+    // ---- What the host shows from the playback (attached) ------------------------
+    // closeAllExcept, and the player's owner closes its own overlays too: how
+    // an owner opens its card.
     void closeCardsExcept(QWidget *keep);
-    // A new play: no notice, error, ended card or statistics of the stream
-    // before; the poster turns busy and the settings of the next episode are read.
-    void prepareForPlay(const QString &url, const QString &title);
-    // Forgets the stream's tracks and statistics (a cleared session).
-    void forgetTracks();
-    void clearStreamDetails();
+    // A new play: no notice of the stream before, and the poster turns busy.
+    void prepareForPlay();
     void stopSpinner();
     void hideSpinner();
     void stopSpinnerDelay();
     bool posterShown() const;
-    void hideEndedCard();
     void setPosterImage(const QImage &image);
     void hidePoster();
     // The idle logo from the playback's state and casting.
     void updateIdleLogo();
     void showNotice(const QString &iconPath, const QString &title, const QString &message, const QColor &iconColor);
-    void setEndedSuppressed(bool suppressed);
-    void updateEndedCard();
     void refreshErrorCard();
     void clearError();
-    void setAudioTracks(const QList<player::AudioTrack> &tracks);
-    void setSubtitleTracks(const QList<player::SubtitleTrack> &tracks);
-    // The track card on its audio (0) or subtitle (1) tab.
-    void openTrackCard(int tab);
-    // Opens or closes the statistics card; `fromMenu` returns to the action menu when it closes.
-    void toggleStreamInfo(bool fromMenu);
-    void setStats(const player::StatsSnapshot &stats);
-    void setTrackDetails(const player::StreamTracks &tracks);
-    // The statistics card's fill level follows the buffering.
-    void refreshBufferingPercent();
-    void followState(int state);
-    void openActionMenu();
-    // The control bar's settings button: the action menu opens, or closes when open.
-    void toggleActionMenu();
-    void maybeReturnToActionMenu();
-    void forgetActionMenuReturn() { m_returnToActionMenu = false; }
-    // The playback rate of a new URL starts at 1.
-    void resetPlaybackRate();
-    void setPlaybackSpeedEnabled(bool on);
-    void setTrackDelayEnabled(bool on);
-    void toggleVideoSettings(bool fromMenu);
-    void openCastCard();
-    void setRenderers(const QStringList &deviceNames);
-    void setCastingDevice(const QString &deviceName);
-    void updateCastStatusText();
-    void showCastNotice(const QString &title, const QString &message);
-    void offerResume();
-    void hideResume();
-    void dismissResume();
-    void setResumeDuration(double seconds);
     void flashPlayPause(bool playing, bool fullscreen);
-
-    // ---- Episodes (attached) -------------------------------------------------
-    void setEpisodes(const QList<player::EpisodeSeason> &seasons);
-    bool episodesAvailable() const { return m_episodesAvailable; }
-    void setCurrentEpisode(int episodeId);
-    // The episode `offset` steps from the current one, if any.
-    std::optional<EpisodeEntry> adjacentEpisode(int offset) const;
-    void stepEpisode(int direction);
-    void toggleEpisodePicker();
-    bool episodePickerOffered() const;
-    bool episodePickerOpen() const;
-    void hideEpisodePicker();
-    // The "next episode" pill was clicked.
-    void acceptAutoNext();
-    void maybeAutoAdvance();
-
-    // ---- Video settings of the scope (attached) --------------------------------
-    void setSettingsScope(const QString &scope);
-    QString settingsScope() const { return m_settingsScope; }
-    void applyMediaSettingsToEngine();
-    QStringList deinterlaceMediaOptions() const;
 
     // ---- Layout ------------------------------------------------------------
     // The inset of the overlays from the view's edges.
@@ -220,41 +156,12 @@ public:
 signals:
     void auxiliaryOverlaysShouldClose();
     void playRequested();
-    void restartRequested();
-    void resumeDeclined();
-    void episodeSelected(int episodeId);
-    // The "next episode" pill was taken; the chrome hides it.
-    void autoNextAccepted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::array<QWidget *, 10> cardsOverVideo() const;
-    int playbackState() const;
-    float cardBufferingPercent() const;
-    void connectVideoSettings();
-    void onEndedReplay();
-    void onEndedDismissed();
-    void onResumeContinue();
-    void onResumeDismissed();
-    void onEpisodePickerClosed();
-    void onRateSelected(float rate);
-
-    // Video settings.
-    void loadMediaSettings();
-    void setLiveMediaSettings(const MediaSettings &settings);
-    MediaSettings currentMediaSettings() const;
-    void syncVideoSettingsCard();
-    void refreshEqualizerPanel();
-    void syncEqualizerFromEngine();
-    void applyEqualizerToEngine();
-    void switchEqualizerOnForEdit();
-    void onEqualizerPresetSelected(int index);
-    void onEqualizerPreampChanged(float db);
-    void onEqualizerBandChanged(int band, float db);
-    void onSaveMediaSettings();
-    void onRestoreMediaDefaults();
 
     Config m_config;
     QWidget *m_view = nullptr;
@@ -281,31 +188,9 @@ private:
     PlayerEndedOverlay *m_ended = nullptr;
     EpisodePickerOverlay *m_episodePicker = nullptr;
 
-    // The playback the cards follow, once attached.
+    // The playback the host follows, once attached.
     PlayerFrame *m_frame = nullptr;
     PlaybackController *m_playback = nullptr;
-    VideoSurface *m_surface = nullptr;
-
-    bool m_returnToActionMenu = false;
-    bool m_endedSuppressed = false;
-    bool m_endedDismissed = false;
-
-    bool m_episodesAvailable = false;
-    bool m_autoPlayNextEpisode = false;
-    int m_autoNextLeadSec = 1;
-    bool m_autoAdvanced = false;
-
-    // The live copy of the scope's stored video settings.
-    QString m_settingsScope;
-    QString m_aspectRatio;
-    bool m_videoAdjustEnabled = false;
-    QHash<int, double> m_videoAdjust;
-    QString m_deinterlaceMode;
-    int m_deinterlaceState = -1;
-    bool m_equalizerEnabled = false;
-    int m_equalizerPreset = 0;
-    float m_equalizerPreamp = 0.0f;
-    QList<float> m_equalizerBands;
 };
 
 } // namespace player

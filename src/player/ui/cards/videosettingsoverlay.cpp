@@ -13,10 +13,10 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
-#include "player/ui/cards/cardparts.h"
 #include "player/engine/ivideoengine.h"
+#include "player/ui/base/vlcseekbar.h"
+#include "player/ui/cards/cardparts.h"
 #include "player/ui/cards/equalizerpanel.h"
-#include "player/ui/chrome/vlcseekbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"

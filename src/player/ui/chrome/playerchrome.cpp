@@ -13,16 +13,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerframe.h"
+#include "player/ui/base/playerparts.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "player/ui/cards/playeractionmenu.h"
-#include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/cards/playeroverlayhost.h"
 #include "player/ui/cards/resumeoverlay.h"
-#include "player/ui/chrome/seekskipbutton.h"
 #include "player/ui/cards/streaminfooverlay.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
-#include "player/ui/chrome/vlcseekbar.h"
+#include "player/ui/chrome/chromeframes.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/chrome/seekskipbutton.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
@@ -48,7 +49,7 @@ bool shown(const QWidget *widget)
 
 } // namespace
 
-PlayerChrome::PlayerChrome(const Player::Config &config, QWidget *view, PlayerFrame *frame,
+PlayerChrome::PlayerChrome(const PlayerConfig &config, QWidget *view, PlayerFrame *frame,
                            const PlaybackController *playback, PlayerOverlayHost *overlays)
     : QObject(view)
     , m_config(config)

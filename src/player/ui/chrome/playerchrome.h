@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 
-#include "player/ui/core/player.h"
+#include "player/ui/base/playerconfig.h"
 
 class QEvent;
 class QGraphicsOpacityEffect;
@@ -43,7 +43,7 @@ class PlayerChrome : public QObject {
 public:
     // `view` is the player widget the chrome's widgets sit in; it carries the
     // "chromeOpacity" property the fade animates.
-    PlayerChrome(const Player::Config &config, QWidget *view, PlayerFrame *frame, const PlaybackController *playback,
+    PlayerChrome(const PlayerConfig &config, QWidget *view, PlayerFrame *frame, const PlaybackController *playback,
                  PlayerOverlayHost *overlays);
     ~PlayerChrome() override;
 
@@ -140,7 +140,7 @@ private:
     QString badgeStyleSheet() const;
     void applyEpisodeRowStyle();
 
-    Player::Config m_config;
+    PlayerConfig m_config;
     QWidget *m_view = nullptr;
     PlayerFrame *m_frame = nullptr;
     const PlaybackController *m_playback = nullptr;
@@ -169,7 +169,7 @@ private:
     QPropertyAnimation *m_autoNextFade = nullptr;
     QPropertyAnimation *m_autoNextSlide = nullptr;
 
-    // Object names in player_p.h.
+    // Object names in base/playerparts.h.
     QTimer *m_hideTimer = nullptr;
     QTimer *m_cursorPollTimer = nullptr;
     QTimer *m_skipBurstTimer = nullptr;

@@ -15,15 +15,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerframe.h"
+#include "player/ui/base/playerparts.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "player/ui/cards/playeractionmenu.h"
-#include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
-#include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/chrome/chromeframes.h"
+#include "player/ui/chrome/playerchrome.h"
+#include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/chrome/seekskipbutton.h"
-#include "player/ui/chrome/vlcseekbar.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "xui/animations.h"

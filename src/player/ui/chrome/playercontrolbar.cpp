@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
-#include "player/ui/chrome/vlcseekbar.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QHash>
 
+#include "player/ui/base/playerconfig.h"
+
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -28,27 +30,7 @@ class PlayerControlBar : public QFrame {
 
 public:
     // Which controls the bar has, and the strength of its background gradient.
-    struct Config {
-        bool showPreviousNext = true; // shown only in the fullscreen appearance
-        bool showPlayPause = true;
-        bool showRestart = false;
-        bool showStop = false;
-        bool playPauseRestarts = false; // read by the player, not by the bar
-        bool showMute = true;
-        bool showVolume = true;
-        bool showAudioTracks = true;
-        bool showSubtitles = true;
-        bool showCast = false;
-        bool showInfo = true; // the bar keeps the info button hidden in any case
-        bool showSettings = true;
-        bool showChannelList = false;
-        bool listShowsEpisodes = false;
-        bool showPip = false;
-        bool showFullscreen = true;
-        bool showTimeline = true;
-        int backgroundAlpha = 255;
-        int fullscreenBackgroundAlpha = 245;
-    };
+    using Config = ControlBarConfig;
 
     // Seek presentations of the timeline.
     enum SeekPresentation : int {

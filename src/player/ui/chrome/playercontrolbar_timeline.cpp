@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "player/ui/base/playerstyles.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "player/ui/chrome/playercontrolbar.h"
-#include "player/ui/core/playerstyles.h"
-#include "player/ui/chrome/vlcseekbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -28,8 +28,6 @@ constexpr int kGoLiveRadius = 10;
 constexpr int kGoLivePadding = 10;
 // Closer to the live edge than this counts as live.
 constexpr double kNearLiveSeconds = 5.0;
-// Far beyond any real media; keeps the conversion to whole seconds defined.
-constexpr double kLongestClock = 1e12;
 
 const QString kZeroTime = QStringLiteral("00:00");
 const QString kWidestTime = QStringLiteral("00:00:00");
@@ -43,18 +41,7 @@ QString behindLive(double seconds)
 
 QString PlayerControlBar::formatTime(double seconds)
 {
-    qint64 s = 0;
-    if (std::isfinite(seconds) && seconds >= 0)
-        s = qint64(std::min(seconds, kLongestClock) + 0.5);
-    const qint64 minutes = s / 60 % 60;
-    const qint64 rest = s % 60;
-    if (s >= 3600) {
-        return QStringLiteral("%1:%2:%3")
-            .arg(s / 3600)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(rest, 2, 10, QLatin1Char('0'));
-    }
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+    return formatClock(seconds);
 }
 
 void PlayerControlBar::buildTimeline()

@@ -5,10 +5,16 @@
 #include <QTimer>
 
 #include "logger/logger.h"
+#include "player/ui/base/videosurface.h"
+#include "player/ui/cards/castinfocards.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
+#include "player/ui/cards/settingscards.h"
+#include "player/ui/cards/trackcards.h"
+#include "player/ui/chrome/chromeframes.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/player_p.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
@@ -127,7 +133,13 @@ Player::Player(const Config &config, QWidget *parent)
         const PlaybackController *p = m_playback;
         return !p->framesFlowing() && (p->engineBuffering() || p->awaitingFirstFrame() || p->inOpeningPhase());
     });
-    m_overlays->attach(this, m_playback, m_surface);
+    m_overlays->attach(this, m_playback);
+    // What each family of cards does; the host builds and stacks the cards.
+    m_trackCards = new TrackCards(m_overlays, this, m_playback, m_surface, this);
+    m_episodeCards = new EpisodeCards(m_overlays, this, m_playback, this);
+    m_resumeEndedCards = new ResumeEndedCards(m_overlays, this, m_playback, this);
+    m_settingsCards = new SettingsCards(m_overlays, this, m_playback, m_surface, this);
+    m_castInfoCards = new CastInfoCards(m_overlays, this, m_playback, m_surface, this);
     m_chrome = new PlayerChrome(m_config, this, this, m_playback, m_overlays);
     m_chrome->setVideo(m_surface, m_videoWidget);
     connectPlayback();
@@ -171,15 +183,15 @@ void Player::connectPlayback()
     connect(p, &PC::bufferingIndicatorChanged, m_overlays, &PlayerOverlayHost::updateSpinner);
     connect(p, &PC::bufferingPercentChanged, this, [this](float percent) {
         emit bufferingPercentChanged(percent);
-        m_overlays->refreshBufferingPercent();
+        m_castInfoCards->refreshBufferingPercent();
     });
     connect(p, &PC::pauseReported, this, [this](bool paused) {
         if (m_chrome->controlBar())
             m_chrome->controlBar()->setPaused(paused);
     });
     connect(p, &PC::engineMutedChanged, this, &Player::onMutedChanged);
-    connect(p, &PC::engineStarted, m_overlays, &PlayerOverlayHost::applyMediaSettingsToEngine);
-    connect(p, &PC::resumeOfferDue, m_overlays, &PlayerOverlayHost::offerResume);
+    connect(p, &PC::engineStarted, m_settingsCards, &SettingsCards::applyMediaSettingsToEngine);
+    connect(p, &PC::resumeOfferDue, m_resumeEndedCards, &ResumeEndedCards::offerResume);
     connect(p, &PC::timelineReset, this, [this] {
         if (m_chrome->controlBar())
             m_chrome->controlBar()->resetTimeline();
@@ -195,20 +207,20 @@ void Player::connectPlayback()
     connect(p, &PC::audioTracksChanged, this, [this](const QList<AudioTrack> &tracks) {
         if (m_chrome->controlBar())
             m_chrome->controlBar()->setAudioTracksAvailable(!tracks.isEmpty());
-        m_overlays->setAudioTracks(tracks);
+        m_trackCards->setAudioTracks(tracks);
     });
     connect(p, &PC::subtitleTracksChanged, this, [this](const QList<SubtitleTrack> &tracks) {
         if (m_chrome->controlBar())
             m_chrome->controlBar()->setSubtitlesAvailable(!tracks.isEmpty());
-        m_overlays->setSubtitleTracks(tracks);
+        m_trackCards->setSubtitleTracks(tracks);
     });
-    connect(p, &PC::trackDetailsChanged, m_overlays, &PlayerOverlayHost::setTrackDetails);
-    connect(p, &PC::statsChanged, m_overlays, &PlayerOverlayHost::setStats);
+    connect(p, &PC::trackDetailsChanged, m_castInfoCards, &CastInfoCards::setTrackDetails);
+    connect(p, &PC::statsChanged, m_castInfoCards, &CastInfoCards::setStats);
     connect(p, &PC::volumeStateChanged, this, &Player::showVolumeState);
-    connect(p, &PC::renderersUpdated, m_overlays, &PlayerOverlayHost::setRenderers);
+    connect(p, &PC::renderersUpdated, m_castInfoCards, &CastInfoCards::setRenderers);
     connect(p, &PC::castingUpdated, this, &Player::onCastingUpdated);
     connect(p, &PC::castFailed, this, [this] {
-        m_overlays->showCastNotice(tr("Casting failed"), tr("Couldn't reach the device. Back to local playback."));
+        m_castInfoCards->showCastNotice(tr("Casting failed"), tr("Couldn't reach the device. Back to local playback."));
     });
 }
 
@@ -261,10 +273,10 @@ void Player::play(const PlaybackContext &context)
         return;
     }
     if (context.url != currentContext().url)
-        m_overlays->resetPlaybackRate();
+        m_trackCards->resetPlaybackRate();
     m_playback->setContext(context);
     setSettingsScope(context.settingsScope);
-    m_overlays->hideResume();
+    m_resumeEndedCards->hideResume();
 
     playInternal(context.url, context.title, context.mediaOptions);
     if (m_presentationMode == 0)
@@ -280,7 +292,10 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     setVideoHidden(true);
 
     m_chrome->setTitle(title);
-    m_overlays->prepareForPlay(url, title);
+    m_overlays->prepareForPlay();
+    m_resumeEndedCards->prepareForPlay();
+    m_episodeCards->prepareForPlay();
+    m_castInfoCards->prepareForPlay(url, title);
     forgetTracks();
     m_overlays->clearError();
     m_overlays->stopSpinner();
@@ -300,7 +315,7 @@ void Player::onStateChanged(PlaybackController::State controllerState)
 {
     const auto state = PlaybackState(int(controllerState));
     updateIdleLogo();
-    m_overlays->setTrackDelayEnabled(!isInactive());
+    m_trackCards->setTrackDelayEnabled(!isInactive());
     if (m_config.keepChromeWhileInactive) {
         if (isInactive()) {
             m_chrome->hideTimer()->stop();
@@ -344,7 +359,7 @@ void Player::forgetTracks()
         m_chrome->controlBar()->setAudioTracksAvailable(false);
         m_chrome->controlBar()->setSubtitlesAvailable(false);
     }
-    m_overlays->forgetTracks();
+    m_trackCards->forgetTracks();
 }
 
 void Player::onSessionCleared()
@@ -354,10 +369,10 @@ void Player::onSessionCleared()
         m_chrome->controlBar()->resetTimeline();
     m_chrome->disarmSkip();
     updateSkipButtons();
-    m_overlays->hideResume();
+    m_resumeEndedCards->hideResume();
     m_overlays->updateSpinner();
     forgetTracks();
-    m_overlays->clearStreamDetails();
+    m_castInfoCards->clearStreamDetails();
 }
 
 // ---- Stop, close, reset, shutdown ---------------------------------------------
@@ -376,7 +391,7 @@ void Player::close()
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("close requested");
     m_overlays->clearError();
-    m_overlays->hideEndedCard();
+    m_resumeEndedCards->hideEndedCard();
     hideVideo();
     stop();
     m_chrome->hideTimer()->stop();
@@ -400,7 +415,7 @@ void Player::resetToIdle()
     if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("reset to idle");
-    m_overlays->forgetActionMenuReturn();
+    m_trackCards->forgetActionMenuReturn();
     stop();
     m_overlays->closeAll();
     m_playback->setState(PlaybackController::State::Idle);

@@ -8,27 +8,35 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerconfig.h"
+#include "player/ui/base/playerframe.h"
 #include "player/ui/cards/episodelist.h"
-#include "player/ui/chrome/playercontrolbar.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
 #include "records/playbackcontext.h"
 #include "xui/playerview.h"
 
 namespace player {
 
+class CastInfoCards;
+class EpisodeCards;
 class PlayerChrome;
+class PlayerControlBar;
 class PlayerOverlayHost;
+class ResumeEndedCards;
+class SettingsCards;
+class TrackCards;
 class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
 // page, the fullscreen, picture-in-picture and multi-screen windows. It owns
 // one VideoSurface (which owns the engine) and one PlaybackController (the
 // playback state machine, which follows the engine), its PlayerChrome (title
-// bar, control bar, seek-skip buttons, episode row) and its PlayerOverlayHost
-// (the overlay cards over the video and what they do). It wires the three
-// parts and keeps its public operations; the parts see it only as a
-// PlayerFrame. Requests to its owner leave as signals.
+// bar, control bar, seek-skip buttons, episode row), its PlayerOverlayHost
+// (the overlay cards over the video, which it places and stacks) and the
+// owners of what each family of cards does (tracks and the action menu,
+// episodes, resume and ended, video settings, cast and statistics). It wires
+// them and keeps its public operations; they see it only as a PlayerFrame.
+// Requests to its owner leave as signals.
 //
 // Toolkit widgets below the player's library (the slide-over drawer) see it as
 // an xui::PlayerView.
@@ -50,30 +58,7 @@ public:
     Q_ENUM(PlaybackState)
 
     // What a player has and how it behaves; copied at construction.
-    struct Config {
-        bool showTopChrome = false;
-        bool showTitleBadge = false;
-        int topScrimAlpha = 255;
-        int topScrimAlphaFullscreen = 245;
-        bool showControlBar = true;
-        PlayerControlBar::Config controlBar;
-        bool autoHideChrome = true;
-        int autoHideDelayMs = 2500;
-        int chromeFadeMs = 180;
-        bool scrimBackground = false;
-        int scrimAlpha = 200;
-        int overlayInset = 0;
-        bool keyboardControls = false;
-        bool doubleClickFullscreen = true;
-        bool wheelVolume = true;
-        bool showBufferingSpinner = true;
-        bool fillParent = false;
-        bool episodeControls = false;
-        bool showEndedOverlay = false;
-        bool showIdleLogo = true;
-        bool keepChromeWhileInactive = false;
-        bool castDiscovery = true;
-    };
+    using Config = PlayerConfig;
 
     static Config livePaneConfig();
     static Config multiScreenConfig();
@@ -274,6 +259,12 @@ private:
     PlaybackController *m_playback = nullptr;
     QPointer<QWidget> m_videoWidget;
     PlayerOverlayHost *m_overlays = nullptr;
+    // The owners of what the card families do.
+    TrackCards *m_trackCards = nullptr;
+    EpisodeCards *m_episodeCards = nullptr;
+    ResumeEndedCards *m_resumeEndedCards = nullptr;
+    SettingsCards *m_settingsCards = nullptr;
+    CastInfoCards *m_castInfoCards = nullptr;
     PlayerChrome *m_chrome = nullptr;
 
     // What the player itself keeps of the playback.

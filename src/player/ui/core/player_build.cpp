@@ -5,11 +5,17 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "player/ui/cards/castinfocards.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeractionmenu.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
+#include "player/ui/cards/settingscards.h"
 #include "player/ui/cards/streaminfooverlay.h"
+#include "player/ui/cards/trackcards.h"
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "player/ui/chrome/playerchrome.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
@@ -59,12 +65,14 @@ void Player::connectControlBar(PlayerControlBar *bar)
         hideVideo();
         stop();
     });
-    connect(bar, &PlayerControlBar::previousClicked, m_overlays, [this] { m_overlays->stepEpisode(-1); });
-    connect(bar, &PlayerControlBar::nextClicked, m_overlays, [this] { m_overlays->stepEpisode(+1); });
-    connect(bar, &PlayerControlBar::audioTracksClicked, m_overlays, [this] { m_overlays->openTrackCard(0); });
-    connect(bar, &PlayerControlBar::subtitleTracksClicked, m_overlays, [this] { m_overlays->openTrackCard(1); });
-    connect(bar, &PlayerControlBar::castClicked, m_overlays, &PlayerOverlayHost::openCastCard);
-    connect(bar, &PlayerControlBar::infoClicked, m_overlays, [this] { m_overlays->toggleStreamInfo(false); });
+    connect(bar, &PlayerControlBar::previousClicked, m_episodeCards, [this] { m_episodeCards->stepEpisode(-1); });
+    connect(bar, &PlayerControlBar::nextClicked, m_episodeCards, [this] { m_episodeCards->stepEpisode(+1); });
+    connect(bar, &PlayerControlBar::audioTracksClicked, m_trackCards, [this] { m_trackCards->openTrackCard(0); });
+    connect(bar, &PlayerControlBar::subtitleTracksClicked, m_trackCards, [this] { m_trackCards->openTrackCard(1); });
+    connect(bar, &PlayerControlBar::castClicked, m_castInfoCards, &CastInfoCards::openCastCard);
+    // The info button's card does not return to the menu: connected in this order.
+    connect(bar, &PlayerControlBar::infoClicked, m_trackCards, &TrackCards::forgetActionMenuReturn);
+    connect(bar, &PlayerControlBar::infoClicked, m_castInfoCards, &CastInfoCards::toggleStreamInfo);
     connect(bar, &PlayerControlBar::channelListClicked, this, [this] {
         if (m_config.episodeControls) {
             toggleEpisodePicker();
@@ -84,7 +92,7 @@ void Player::connectControlBar(PlayerControlBar *bar)
         emit goLiveRequested();
     });
     if (bar->settingsButton())
-        connect(bar, &PlayerControlBar::settingsClicked, m_overlays, &PlayerOverlayHost::toggleActionMenu);
+        connect(bar, &PlayerControlBar::settingsClicked, m_trackCards, &TrackCards::toggleActionMenu);
 }
 
 // Between the control bar and the cards: the spinner, the poster, the idle
@@ -102,29 +110,40 @@ void Player::buildMiddleLayers()
 }
 
 // Error, notice, tracks, video settings, stream information, casting, resume,
-// ended and the episode picker; the host carries out what they ask.
+// ended and the episode picker; the owner of each family carries out what its
+// cards ask.
 void Player::buildCards()
 {
     m_overlays->buildCards();
     m_overlays->videoSettingsCard()->installEventFilter(this);
     m_overlays->streamInfoCard()->installEventFilter(this);
-    m_overlays->connectCards();
-    connect(this, &Player::playbackStateChanged, m_overlays,
-            [this](PlaybackState state) { m_overlays->followState(int(state)); });
+    m_trackCards->connectCards();
+    m_settingsCards->connectCards();
+    m_castInfoCards->connectCards();
+    m_resumeEndedCards->connectCards();
+    m_episodeCards->connectCards();
+    // The action menu's entries open the statistics and the video settings;
+    // the menu comes back when they close.
+    connect(m_trackCards, &TrackCards::streamInfoRequested, m_castInfoCards, &CastInfoCards::toggleStreamInfo);
+    connect(m_trackCards, &TrackCards::videoSettingsRequested, m_settingsCards, &SettingsCards::toggleVideoSettings);
+    connect(this, &Player::playbackStateChanged, m_castInfoCards,
+            [this](PlaybackState state) { m_castInfoCards->followState(int(state)); });
     connect(m_overlays, &PlayerOverlayHost::auxiliaryOverlaysShouldClose, this, &Player::auxiliaryOverlaysShouldClose);
+    connect(m_resumeEndedCards, &ResumeEndedCards::auxiliaryOverlaysShouldClose, this,
+            &Player::auxiliaryOverlaysShouldClose);
     connect(m_overlays, &PlayerOverlayHost::playRequested, this, &Player::playRequested);
-    connect(m_overlays, &PlayerOverlayHost::restartRequested, this, &Player::restartRequested);
-    connect(m_overlays, &PlayerOverlayHost::resumeDeclined, this, &Player::resumeDeclined);
-    connect(m_overlays, &PlayerOverlayHost::episodeSelected, this, &Player::episodeSelected);
+    connect(m_resumeEndedCards, &ResumeEndedCards::restartRequested, this, &Player::restartRequested);
+    connect(m_resumeEndedCards, &ResumeEndedCards::resumeDeclined, this, &Player::resumeDeclined);
+    connect(m_episodeCards, &EpisodeCards::episodeSelected, this, &Player::episodeSelected);
 }
 
 // The episode row and the automatic next episode.
 void Player::buildEpisodeRow()
 {
     m_chrome->buildEpisodeRow();
-    connect(m_chrome, &PlayerChrome::episodeStepRequested, m_overlays, &PlayerOverlayHost::stepEpisode);
-    connect(m_chrome, &PlayerChrome::autoNextClicked, m_overlays, &PlayerOverlayHost::acceptAutoNext);
-    connect(m_overlays, &PlayerOverlayHost::autoNextAccepted, m_chrome, &PlayerChrome::hideAutoNext);
+    connect(m_chrome, &PlayerChrome::episodeStepRequested, m_episodeCards, &EpisodeCards::stepEpisode);
+    connect(m_chrome, &PlayerChrome::autoNextClicked, m_episodeCards, &EpisodeCards::acceptAutoNext);
+    connect(m_episodeCards, &EpisodeCards::autoNextAccepted, m_chrome, &PlayerChrome::hideAutoNext);
 }
 
 void Player::retranslateChrome()
@@ -132,7 +151,7 @@ void Player::retranslateChrome()
     m_chrome->setCloseToolTip(m_pipMode ? tr("Restore") : tr("Close player"));
     updateEpisodeRow();
     updateAutoNextPrompt();
-    m_overlays->updateCastStatusText();
+    m_castInfoCards->updateCastStatusText();
     m_overlays->refreshErrorCard();
 }
 

@@ -7,10 +7,14 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "player/ui/base/playerparts.h"
+#include "player/ui/base/videosurface.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
+#include "player/ui/chrome/chromeframes.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/player_p.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
@@ -147,10 +151,10 @@ void Player::setFullscreenAppearance(bool on)
     m_overlays->setInset(on ? 0 : m_config.overlayInset);
     if (!on) {
         emit auxiliaryOverlaysShouldClose();
-        m_overlays->hideEpisodePicker();
+        m_episodeCards->hideEpisodePicker();
     }
     m_chrome->applyFullscreenFonts(on);
-    m_chrome->setEpisodeRowVisible(on && m_overlays->episodesAvailable());
+    m_chrome->setEpisodeRowVisible(on && m_episodeCards->episodesAvailable());
     updateEpisodeRow();
     updateAutoNextPrompt();
     applyTopChromeMetrics();
@@ -172,7 +176,7 @@ void Player::setPipMode(bool on)
         bar->setCompactMode(on);
         bar->setPictureInPicture(on);
     }
-    m_chrome->setEpisodeRowVisible(m_overlays->episodesAvailable() && m_fullscreenAppearance);
+    m_chrome->setEpisodeRowVisible(m_episodeCards->episodesAvailable() && m_fullscreenAppearance);
     updateAutoNextPrompt();
     m_chrome->setCloseToolTip(on ? tr("Restore") : tr("Close player"));
     showChrome();
@@ -216,7 +220,7 @@ void Player::setPresentationMode(int mode)
         return;
     m_presentationMode = mode;
     if (mode == 0) {
-        m_overlays->hideEndedCard();
+        m_resumeEndedCards->hideEndedCard();
         hide();
         return;
     }

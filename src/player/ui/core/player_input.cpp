@@ -10,11 +10,15 @@
 #include <QWheelEvent>
 
 #include "logger/logger.h"
+#include "player/ui/base/videosurface.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
 #include "player/ui/cards/streaminfooverlay.h"
+#include "player/ui/cards/trackcards.h"
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
@@ -49,7 +53,7 @@ void Player::mousePressEvent(QMouseEvent *event)
                 event->accept();
                 return;
             }
-            if (!live && m_config.episodeControls && m_overlays->episodePickerOffered()) {
+            if (!live && m_config.episodeControls && m_episodeCards->episodePickerOffered()) {
                 toggleEpisodePicker();
                 event->accept();
                 return;
@@ -163,7 +167,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     m_chrome->observe(watched, event);
     if (event->type() == QEvent::Hide
         && (watched == m_overlays->streamInfoCard() || watched == m_overlays->videoSettingsCard()))
-        m_overlays->maybeReturnToActionMenu();
+        m_trackCards->maybeReturnToActionMenu();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -173,7 +177,7 @@ void Player::skipBy(int direction)
 {
     if (!(m_playback->finitePresentation()) || durationSecs() <= 1.0 || !m_surface)
         return;
-    m_overlays->dismissResume();
+    m_resumeEndedCards->dismissResume();
 
     const int step = m_chrome->nextSkipStep(direction);
 

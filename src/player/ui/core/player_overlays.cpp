@@ -8,9 +8,13 @@
 #include <QPushButton>
 
 #include "logger/logger.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
+#include "player/ui/cards/settingscards.h"
+#include "player/ui/chrome/chromeframes.h"
 #include "player/ui/chrome/playerchrome.h"
-#include "player/ui/core/player_p.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
@@ -56,42 +60,42 @@ void Player::showNotice(const QString &iconPath, const QString &title, const QSt
 
 void Player::setEndedOverlaySuppressed(bool suppressed)
 {
-    m_overlays->setEndedSuppressed(suppressed);
+    m_resumeEndedCards->setEndedSuppressed(suppressed);
 }
 
 void Player::updateEndedOverlay()
 {
-    m_overlays->updateEndedCard();
+    m_resumeEndedCards->updateEndedCard();
 }
 
 // ---- Video settings of the scope -------------------------------------------------------------
 
 void Player::setSettingsScope(const QString &scope)
 {
-    m_overlays->setSettingsScope(scope);
+    m_settingsCards->setSettingsScope(scope);
 }
 
 QString Player::settingsScope() const
 {
-    return m_overlays->settingsScope();
+    return m_settingsCards->settingsScope();
 }
 
 void Player::applyMediaSettingsToEngine()
 {
-    m_overlays->applyMediaSettingsToEngine();
+    m_settingsCards->applyMediaSettingsToEngine();
 }
 
 QStringList Player::deinterlaceMediaOptions() const
 {
-    return m_overlays->deinterlaceMediaOptions();
+    return m_settingsCards->deinterlaceMediaOptions();
 }
 
 // ---- Episodes --------------------------------------------------------------------------------
 
 void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
 {
-    m_overlays->setEpisodes(seasons);
-    const bool available = m_overlays->episodesAvailable();
+    m_episodeCards->setEpisodes(seasons);
+    const bool available = m_episodeCards->episodesAvailable();
     if (m_chrome->controlBar())
         m_chrome->controlBar()->setEpisodeListAvailable(available);
     if (m_chrome->episodeRow()) {
@@ -103,14 +107,14 @@ void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
 
 void Player::setCurrentEpisode(int episodeId)
 {
-    m_overlays->setCurrentEpisode(episodeId);
+    m_episodeCards->setCurrentEpisode(episodeId);
     updateEpisodeRow();
     updateAutoNextPrompt();
 }
 
 void Player::toggleEpisodePicker()
 {
-    m_overlays->toggleEpisodePicker();
+    m_episodeCards->toggleEpisodePicker();
 }
 
 void Player::updateEpisodeRow()
@@ -122,7 +126,7 @@ void Player::updateEpisodeRow()
     for (const auto &[button, offset] : buttons) {
         if (!button)
             continue;
-        const std::optional<EpisodeEntry> episode = m_overlays->adjacentEpisode(offset);
+        const std::optional<EpisodeEntry> episode = m_episodeCards->adjacentEpisode(offset);
         button->setVisible(episode.has_value());
         if (!episode)
             continue;
@@ -138,8 +142,8 @@ void Player::updateAutoNextPrompt()
     if (!m_chrome->autoNextButton())
         return;
     const double remaining = durationSecs() - positionSecs();
-    const std::optional<EpisodeEntry> next = m_overlays->adjacentEpisode(+1);
-    const bool wanted = m_config.episodeControls && m_overlays->episodesAvailable() && m_fullscreenAppearance
+    const std::optional<EpisodeEntry> next = m_episodeCards->adjacentEpisode(+1);
+    const bool wanted = m_config.episodeControls && m_episodeCards->episodesAvailable() && m_fullscreenAppearance
                         && m_chrome->opacity() <= 0.5
                         && (state() == PlaybackState::Playing || state() == PlaybackState::Paused
                             || state() == PlaybackState::Buffering)

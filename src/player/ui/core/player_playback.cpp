@@ -8,8 +8,13 @@
 #include <QDateTime>
 
 #include "logger/logger.h"
+#include "player/ui/cards/castinfocards.h"
+#include "player/ui/cards/episodecards.h"
 #include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/resumeendedcards.h"
+#include "player/ui/cards/trackcards.h"
 #include "player/ui/chrome/playerchrome.h"
+#include "player/ui/chrome/playercontrolbar.h"
 
 namespace player {
 
@@ -38,14 +43,14 @@ void Player::showSeekPresentation()
         if (bar)
             bar->setSeekPresentation(PlayerControlBar::FiniteMedia);
     } else if (p->finitePresentation()) {
-        m_overlays->setPlaybackSpeedEnabled(true);
+        m_trackCards->setPlaybackSpeedEnabled(true);
         if (bar) {
             bar->setSeekPresentation(PlayerControlBar::FiniteMedia);
             bar->setDuration(p->durationSecs());
             bar->setPosition(p->positionSecs());
         }
     } else {
-        m_overlays->setPlaybackSpeedEnabled(false);
+        m_trackCards->setPlaybackSpeedEnabled(false);
         if (p->dvrWindowActive()) {
             if (bar)
                 bar->setSeekPresentation(PlayerControlBar::LiveWithDvr);
@@ -81,14 +86,14 @@ void Player::onPositionUpdated(double seconds)
     if (m_chrome->controlBar() && m_playback->finitePresentation())
         m_chrome->controlBar()->setPosition(seconds);
     updateAutoNextPrompt();
-    m_overlays->maybeAutoAdvance();
+    m_episodeCards->maybeAutoAdvance();
 }
 
 void Player::onDurationUpdated(double seconds)
 {
     if (m_chrome->controlBar() && m_playback->finitePresentation())
         m_chrome->controlBar()->setDuration(seconds);
-    m_overlays->setResumeDuration(seconds);
+    m_resumeEndedCards->setResumeDuration(seconds);
     updateSkipButtons();
 }
 
@@ -108,7 +113,7 @@ void Player::onSeekReleased(double seconds)
         return;
     }
     if (m_playback->finitePresentation()) {
-        m_overlays->dismissResume();
+        m_resumeEndedCards->dismissResume();
         m_playback->seekTo(seconds);
         emit userSeeked(seconds);
     }
@@ -132,11 +137,11 @@ void Player::onPlayPauseClicked()
 
 void Player::onCastingUpdated(const QString &deviceName)
 {
-    m_overlays->setCastingDevice(deviceName);
+    m_castInfoCards->setCastingDevice(deviceName);
     if (m_chrome->controlBar())
         m_chrome->controlBar()->setCasting(!deviceName.isEmpty());
     if (!deviceName.isEmpty())
-        m_overlays->updateCastStatusText();
+        m_castInfoCards->updateCastStatusText();
     m_overlays->showCastStatus(!deviceName.isEmpty());
     updateIdleLogo();
 }

@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "platform/platform.h"
-#include "player/ui/core/playerstyles.h"
+#include "player/ui/base/playerstyles.h"
 #include "theme/theme.h"
 
 namespace player {

@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 
 #include "logger/logger.h"
-#include "records/playbackcontext.h"
+#include "player/ui/base/playerstyles.h"
 #include "player/ui/core/player.h"
-#include "player/ui/core/playerstyles.h"
+#include "records/playbackcontext.h"
 #include "theme/theme.h"
 
 namespace player {

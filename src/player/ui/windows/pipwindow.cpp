@@ -15,7 +15,7 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
-#include "player/ui/core/playerstyles.h"
+#include "player/ui/base/playerstyles.h"
 #include "player/ui/windows/playerwindowkeys.h"
 #include "settings/settingsfile.h"
 #include "theme/theme.h"

@@ -1,4 +1,4 @@
-#include "player/ui/core/videosurface.h"
+#include "player/ui/base/videosurface.h"
 
 #include <QPalette>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "player/ui/core/playbackcontroller.h"
+#include "player/ui/base/playbackcontroller.h"
 
 #include <QDateTime>
 #include <QMetaEnum>
@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/ivideoengine.h"
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playerparts.h"
 
 namespace player {
 

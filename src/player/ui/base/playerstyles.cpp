@@ -1,4 +1,4 @@
-#include "player/ui/core/playerstyles.h"
+#include "player/ui/base/playerstyles.h"
 
 #include <QBrush>
 #include <QColor>

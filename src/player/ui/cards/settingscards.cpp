@@ -1,22 +1,26 @@
-// The video settings card's behaviour: the live copy of the scope's stored
-// settings (aspect, picture, deinterlacing, equalizer), what the card's
-// controls change on the surface, and saving or restoring them.
-
-#include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/settingscards.h"
 
 #include <QCoreApplication>
 
 #include "logger/logger.h"
 #include "player/engine/mediasettings.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerframe.h"
+#include "player/ui/base/videosurface.h"
+#include "player/ui/cards/playeroverlayhost.h"
 #include "player/ui/cards/videosettingsoverlay.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/playerframe.h"
-#include "player/ui/core/videosurface.h"
 
 namespace player {
 
-void PlayerOverlayHost::connectVideoSettings()
+SettingsCards::SettingsCards(PlayerOverlayHost *host, PlayerFrame *frame, PlaybackController *playback,
+                             VideoSurface *surface, QObject *parent)
+    : CardFamily(host, frame, playback, surface, parent)
 {
+}
+
+void SettingsCards::connectCards()
+{
+    m_videoSettings = m_host->videoSettingsCard();
     VideoSettingsOverlay *vs = m_videoSettings;
     connect(vs, &VideoSettingsOverlay::aspectRatioSelected, this, [this](const QString &ratio) {
         m_aspectRatio = ratio;
@@ -41,16 +45,16 @@ void PlayerOverlayHost::connectVideoSettings()
         m_equalizerEnabled = on;
         applyEqualizerToEngine();
     });
-    connect(vs, &VideoSettingsOverlay::equalizerPresetSelected, this, &PlayerOverlayHost::onEqualizerPresetSelected);
-    connect(vs, &VideoSettingsOverlay::equalizerPreampChanged, this, &PlayerOverlayHost::onEqualizerPreampChanged);
-    connect(vs, &VideoSettingsOverlay::equalizerBandChanged, this, &PlayerOverlayHost::onEqualizerBandChanged);
-    connect(vs, &VideoSettingsOverlay::saveRequested, this, &PlayerOverlayHost::onSaveMediaSettings);
-    connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, this, &PlayerOverlayHost::onRestoreMediaDefaults);
+    connect(vs, &VideoSettingsOverlay::equalizerPresetSelected, this, &SettingsCards::onEqualizerPresetSelected);
+    connect(vs, &VideoSettingsOverlay::equalizerPreampChanged, this, &SettingsCards::onEqualizerPreampChanged);
+    connect(vs, &VideoSettingsOverlay::equalizerBandChanged, this, &SettingsCards::onEqualizerBandChanged);
+    connect(vs, &VideoSettingsOverlay::saveRequested, this, &SettingsCards::onSaveMediaSettings);
+    connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, this, &SettingsCards::onRestoreMediaDefaults);
 }
 
 // ---- The scope and its live copy -------------------------------------------------------------
 
-void PlayerOverlayHost::setSettingsScope(const QString &scope)
+void SettingsCards::setSettingsScope(const QString &scope)
 {
     if (scope == m_settingsScope)
         return;
@@ -61,13 +65,13 @@ void PlayerOverlayHost::setSettingsScope(const QString &scope)
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings scope set scope=\"%1\"").arg(scope);
 }
 
-void PlayerOverlayHost::loadMediaSettings()
+void SettingsCards::loadMediaSettings()
 {
     setLiveMediaSettings(player::loadMediaSettings(m_settingsScope));
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings loaded scope=\"%1\"").arg(m_settingsScope);
 }
 
-void PlayerOverlayHost::setLiveMediaSettings(const MediaSettings &settings)
+void SettingsCards::setLiveMediaSettings(const MediaSettings &settings)
 {
     m_aspectRatio = settings.aspectRatio;
     m_videoAdjustEnabled = settings.adjustEnabled;
@@ -80,7 +84,7 @@ void PlayerOverlayHost::setLiveMediaSettings(const MediaSettings &settings)
     m_equalizerBands = settings.equalizerBands;
 }
 
-MediaSettings PlayerOverlayHost::currentMediaSettings() const
+MediaSettings SettingsCards::currentMediaSettings() const
 {
     MediaSettings current;
     current.aspectRatio = m_aspectRatio;
@@ -95,14 +99,14 @@ MediaSettings PlayerOverlayHost::currentMediaSettings() const
     return current;
 }
 
-QStringList PlayerOverlayHost::deinterlaceMediaOptions() const
+QStringList SettingsCards::deinterlaceMediaOptions() const
 {
     return {QStringLiteral(":deinterlace=%1").arg(m_deinterlaceState),
             QStringLiteral(":deinterlace-mode=%1")
                 .arg(m_deinterlaceMode.isEmpty() ? QStringLiteral("auto") : m_deinterlaceMode)};
 }
 
-void PlayerOverlayHost::applyMediaSettingsToEngine()
+void SettingsCards::applyMediaSettingsToEngine()
 {
     if (!m_surface)
         return;
@@ -119,25 +123,24 @@ void PlayerOverlayHost::applyMediaSettingsToEngine()
 
 // ---- The card ----------------------------------------------------------------------------------
 
-void PlayerOverlayHost::toggleVideoSettings(bool fromMenu)
+void SettingsCards::toggleVideoSettings()
 {
-    m_returnToActionMenu = fromMenu;
     if (!m_videoSettings)
         return;
     if (m_videoSettings->isVisible()) {
         m_videoSettings->dismiss();
         return;
     }
-    closeCardsExcept(m_videoSettings);
+    m_host->closeCardsExcept(m_videoSettings);
     syncVideoSettingsCard();
-    place(m_videoSettings);
+    m_host->place(m_videoSettings);
     m_videoSettings->show();
     m_videoSettings->raise();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings overlay shown");
     m_frame->hideChrome();
 }
 
-void PlayerOverlayHost::syncVideoSettingsCard()
+void SettingsCards::syncVideoSettingsCard()
 {
     if (!m_videoSettings)
         return;
@@ -147,7 +150,7 @@ void PlayerOverlayHost::syncVideoSettingsCard()
     refreshEqualizerPanel();
 }
 
-void PlayerOverlayHost::refreshEqualizerPanel()
+void SettingsCards::refreshEqualizerPanel()
 {
     if (!m_videoSettings)
         return;
@@ -166,7 +169,7 @@ void PlayerOverlayHost::refreshEqualizerPanel()
     m_videoSettings->setEqualizerPreset(m_equalizerPreset);
 }
 
-void PlayerOverlayHost::onSaveMediaSettings()
+void SettingsCards::onSaveMediaSettings()
 {
     if (m_settingsScope.isEmpty())
         return;
@@ -175,7 +178,7 @@ void PlayerOverlayHost::onSaveMediaSettings()
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_settingsScope);
 }
 
-void PlayerOverlayHost::onRestoreMediaDefaults()
+void SettingsCards::onRestoreMediaDefaults()
 {
     const MediaSettings defaults;
     setLiveMediaSettings(defaults);
@@ -191,7 +194,7 @@ void PlayerOverlayHost::onRestoreMediaDefaults()
 
 // ---- The live equalizer -----------------------------------------------------------------------
 
-void PlayerOverlayHost::applyEqualizerToEngine()
+void SettingsCards::applyEqualizerToEngine()
 {
     if (!m_surface)
         return;
@@ -207,7 +210,7 @@ void PlayerOverlayHost::applyEqualizerToEngine()
     }
 }
 
-void PlayerOverlayHost::syncEqualizerFromEngine()
+void SettingsCards::syncEqualizerFromEngine()
 {
     if (!m_surface)
         return;
@@ -220,7 +223,7 @@ void PlayerOverlayHost::syncEqualizerFromEngine()
         m_equalizerBands.append(m_surface->equalizerBandAmp(i));
 }
 
-void PlayerOverlayHost::onEqualizerPresetSelected(int index)
+void SettingsCards::onEqualizerPresetSelected(int index)
 {
     if (!m_videoSettings)
         return;
@@ -241,7 +244,7 @@ void PlayerOverlayHost::onEqualizerPresetSelected(int index)
     m_videoSettings->setEqualizerEnabled(m_equalizerEnabled);
 }
 
-void PlayerOverlayHost::switchEqualizerOnForEdit()
+void SettingsCards::switchEqualizerOnForEdit()
 {
     m_equalizerPreset = -1;
     if (!m_equalizerEnabled) {
@@ -252,7 +255,7 @@ void PlayerOverlayHost::switchEqualizerOnForEdit()
     m_videoSettings->setEqualizerPreset(-1);
 }
 
-void PlayerOverlayHost::onEqualizerPreampChanged(float db)
+void SettingsCards::onEqualizerPreampChanged(float db)
 {
     if (!m_videoSettings)
         return;
@@ -260,7 +263,7 @@ void PlayerOverlayHost::onEqualizerPreampChanged(float db)
     switchEqualizerOnForEdit();
 }
 
-void PlayerOverlayHost::onEqualizerBandChanged(int band, float db)
+void SettingsCards::onEqualizerBandChanged(int band, float db)
 {
     if (!m_videoSettings || band < 0)
         return;

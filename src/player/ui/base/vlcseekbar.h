@@ -12,6 +12,10 @@ class QTimer;
 
 namespace player {
 
+// The player's clock: "mm:ss" below an hour, "h:mm:ss" from an hour on;
+// negative and non-finite values read "00:00".
+QString formatClock(double seconds);
+
 // The player's hand-painted slider. In its seek mode (the default) it is the
 // timeline: position and duration in seconds, chapter marks, a live look and a
 // handle that fades in while the pointer is over it. In its level mode it is a
@@ -55,7 +59,7 @@ public:
     double valueForX(double x) const;
 
     // The text of the time tip shown while the pointer hovers the timeline;
-    // PlayerControlBar::formatTime unless the owner gives its own.
+    // formatClock unless the owner gives its own.
     void setHoverTextProvider(std::function<QString(double)> provider);
     // The tip's text while it shows, else empty.
     QString hoverTipText() const;

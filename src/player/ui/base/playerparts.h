@@ -1,17 +1,15 @@
 #pragma once
 
+// What the player's parts share by name: the names of their timers, the
+// chrome's colours and fonts, and the settings keys the player reads.
+
 #include <cmath>
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
-#include <QFrame>
-#include <QPushButton>
 
 #include "theme/theme.h"
 #include "theme/themerecord.h"
-
-class QTimer;
 
 namespace player {
 
@@ -62,42 +60,5 @@ inline constexpr char kUseVlc4[] = "player/use_vlc4";
 inline constexpr char kAutoPlayNextEpisode[] = "customize/auto_play_next_episode";
 inline constexpr char kAutoNextLeadSecs[] = "customize/auto_next_lead_secs";
 } // namespace playerkeys
-
-// The top chrome's background: a gradient in the player surface colour,
-// strongest at the top edge and transparent at the bottom.
-class TopChromeFrame : public QFrame {
-    Q_OBJECT
-
-public:
-    explicit TopChromeFrame(QWidget *parent = nullptr);
-
-    int gradientAlpha() const { return m_gradientAlpha; }
-    // Repaints when the value changes.
-    void setGradientAlpha(int alpha);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    int m_gradientAlpha = 255;
-};
-
-// The "next episode" prompt: a pill whose background pulses between the
-// player shadow and the accent while it is visible.
-class AutoNextButton : public QPushButton {
-    Q_OBJECT
-
-public:
-    explicit AutoNextButton(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QElapsedTimer m_pulseClock;
-    QTimer *m_pulseTimer = nullptr;
-};
 
 } // namespace player

@@ -224,7 +224,7 @@ private:
 
     QPointer<IVideoEngine> m_engine;
 
-    // Timers (object names in player_p.h).
+    // Timers (object names in playerparts.h).
     QTimer *m_castTransitionTimer = nullptr;
     QTimer *m_presentationFallbackTimer = nullptr;
     QTimer *m_liveTick = nullptr;

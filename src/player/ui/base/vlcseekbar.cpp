@@ -1,4 +1,4 @@
-#include "player/ui/chrome/vlcseekbar.h"
+#include "player/ui/base/vlcseekbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "player/ui/chrome/playercontrolbar.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -30,6 +29,8 @@ constexpr int kHoverHoldMs = 1200;
 constexpr int kBaseHandleRadius = 7;
 constexpr int kMinHandleRadius = 4;
 constexpr int kLevelMargin = 3;
+// Far beyond any real media; keeps the conversion to whole seconds defined.
+constexpr double kLongestClock = 1e12;
 constexpr int kRestGrooveAlpha = 28;
 constexpr int kChapterAlpha = 90;
 constexpr int kChapterHeight = 2;
@@ -104,6 +105,22 @@ protected:
 };
 
 } // namespace
+
+QString formatClock(double seconds)
+{
+    qint64 s = 0;
+    if (std::isfinite(seconds) && seconds >= 0)
+        s = qint64(std::min(seconds, kLongestClock) + 0.5);
+    const qint64 minutes = s / 60 % 60;
+    const qint64 rest = s % 60;
+    if (s >= 3600) {
+        return QStringLiteral("%1:%2:%3")
+            .arg(s / 3600)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(rest, 2, 10, QLatin1Char('0'));
+    }
+    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
 
 VlcSeekBar::VlcSeekBar(QWidget *parent)
     : QWidget(parent)
@@ -460,7 +477,7 @@ void VlcSeekBar::updateHoverTip()
     auto *tip = static_cast<HoverTip *>(m_hoverTip.data());
 
     const double value = valueForX(m_hoverX);
-    tip->setText(m_hoverText ? m_hoverText(value) : PlayerControlBar::formatTime(value));
+    tip->setText(m_hoverText ? m_hoverText(value) : formatClock(value));
     const QSize box = tip->boxSize();
     const int fontHeight = QFontMetrics(tip->font()).height();
     const int left =

@@ -7,8 +7,8 @@
 
 #include "logger/logger.h"
 #include "player/engine/ivideoengine.h"
-#include "player/ui/core/playbackcontroller.h"
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playbackcontroller.h"
+#include "player/ui/base/playerparts.h"
 #include "settings/settingsfile.h"
 
 namespace player {
