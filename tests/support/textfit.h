@@ -44,6 +44,10 @@ inline QStringList clippedTexts(QWidget *screen, const std::function<int(const Q
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
                            + label->contentsMargins().left() + label->contentsMargins().right();
+        // A label that asks for less than its text paints it cut with an
+        // ellipsis itself, as it was made to.
+        if (label->minimumSizeHint().width() < needed)
+            continue;
         if (needed > label->width() + 1)
             found << QStringLiteral("label \"%1\" needs %2 px, has %3")
                          .arg(label->text())

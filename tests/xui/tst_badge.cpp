@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "support/badgechecks.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -217,7 +218,10 @@ private slots:
         rating->setRating(7.26, 0);
         layout->addWidget(rating);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("badges"));
-        QVERIFY(!grabs.light.isNull());
+        // Every variant whole, apart, in its own colours in both themes.
+        const QList<xui::Badge *> badges = row.findChildren<xui::Badge *>();
+        QCOMPARE(badges.size(), 8);
+        QVERIFY(testsupport::badgesShown(grabs, &row, badges, QPoint(1, 1)));
     }
 };
 

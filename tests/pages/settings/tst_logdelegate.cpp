@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextDocument>
+#include <QtMath>
 #include <QToolTip>
 
 #include "logfixture.h"
@@ -63,6 +64,22 @@ bool showsColour(const QImage &image, int left, int right, const QColor &colour)
                 return true;
         }
     return false;
+}
+
+// The longest start of the text, of at least 20 characters, whose advance in
+// the log font has a fraction between 0 and one half: rounded, it looks
+// narrower than it is, and a row as wide as that rounded advance cuts it. The
+// whole text where the font's advances are whole pixels.
+QString roundedDown(const QString &text)
+{
+    const QFontMetricsF metrics(typography::mono12());
+    for (qsizetype length = text.size(); length >= 20; --length) {
+        const qreal advance = metrics.horizontalAdvance(text.left(length));
+        const qreal fraction = advance - qFloor(advance);
+        if (fraction > 0.05 && fraction < 0.45)
+            return text.left(length);
+    }
+    return text;
 }
 
 // What a tooltip text shows to a person.
@@ -181,22 +198,28 @@ private slots:
         QVERIFY(qAbs(corner.blue() - over(kBackground.blue())) <= 1);
     }
 
-    // The tooltip appears exactly when the message is cut: at the column's
-    // width it fits, one pixel less and it is cut.
+    // The tooltip appears exactly when the painted message is cut: the row is
+    // painted at widths around the message's rounded advance, and its message
+    // column compared with a row wide enough for all of it. Where the font has
+    // fractional advances, the message is of a length that rounding calls a
+    // fit at its rounded advance while the painted row cuts it.
     void toolTipWhenCut_data()
     {
         QTest::addColumn<int>("slack");
-        QTest::addColumn<bool>("tip");
-        QTest::newRow("fits exactly") << 0 << false;
-        QTest::newRow("room to spare") << 40 << false;
-        QTest::newRow("one pixel short") << -1 << true;
+        QTest::addColumn<int>("cut"); // 1 cut, 0 whole, -1 as the font has it
+        QTest::newRow("at the rounded advance") << 0 << -1;
+        QTest::newRow("one pixel more") << 1 << 0;
+        QTest::newRow("room to spare") << 40 << 0;
+        QTest::newRow("one pixel short") << -1 << 1;
+        QTest::newRow("far too narrow") << -200 << 1;
     }
 
     void toolTipWhenCut()
     {
         QFETCH(int, slack);
-        QFETCH(bool, tip);
-        const QString message = QStringLiteral("<b>bold</b> & \"quoted\" 'text' and more words in the message");
+        QFETCH(int, cut);
+        const QString message = roundedDown(
+            QStringLiteral("<b>bold</b> & \"quoted\" 'text' and more words in the message, then some more"));
         const int advance = QFontMetrics(typography::mono12()).horizontalAdvance(message);
         LogModel model;
         model.setEntries({entry(2, message), entry(1, QStringLiteral("short"))});
@@ -206,21 +229,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         LogDelegate delegate;
         QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, advance + 298 + slack + 1, rowHeight());
+        option.rect = QRect(0, 0, advance + 299 + slack, rowHeight());
+
+        // What the row paints of the message against the whole of it.
+        const int end = option.rect.width() - 16;
+        const QImage row = paintRow(model, option.rect.width()).copy(282, 0, end - 282, rowHeight());
+        const QImage whole = paintRow(model, option.rect.width() + 400).copy(282, 0, end - 282, rowHeight());
+        const bool paintedCut = row != whole;
+        if (cut >= 0)
+            QCOMPARE(paintedCut, cut == 1);
 
         // A tooltip left from another row is hidden by a row whose message fits.
         QToolTip::showText(view.mapToGlobal(QPoint(5, 5)), QStringLiteral("left over"), &view);
         QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
         QVERIFY(delegate.helpEvent(&event, &view, option, model.index(0, 0)));
-        if (tip) {
+        if (paintedCut) {
             QVERIFY(QToolTip::isVisible());
             QCOMPARE(shownText(QToolTip::text()), message);
         } else {
             QTRY_VERIFY(!QToolTip::isVisible());
         }
         QToolTip::hideText();
-        const QFontMetrics metrics(typography::mono12());
-        QCOMPARE(metrics.elidedText(message, Qt::ElideRight, option.rect.width() - 299) != message, tip);
     }
 
     void toolTipTextIsPlain_data()
