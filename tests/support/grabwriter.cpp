@@ -30,6 +30,8 @@ bool inBothThemes(const Grabs &grabs, const std::function<bool(const QImage &, c
     bool ok = true;
     for (const QString &id : {QStringLiteral("light"), QStringLiteral("dark")}) {
         theme::applyTheme(id);
+        // The widgets' palettes follow the theme through the event loop.
+        QCoreApplication::processEvents();
         ok = check(id == QLatin1String("light") ? grabs.light : grabs.dark, id) && ok;
     }
     theme::applyTheme(previous);
@@ -58,6 +60,18 @@ bool grabsShowIn(const Grabs &grabs, const QRect &area, const std::function<QCol
         if (showsColour(image.copy(area), want, tolerance))
             return true;
         qWarning("%s grab shows no %s in (%d, %d %dx%d)", qPrintable(id), qPrintable(want.name(QColor::HexArgb)),
+                 area.x(), area.y(), area.width(), area.height());
+        return false;
+    });
+}
+
+bool grabsLackIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &colour, int tolerance)
+{
+    return inBothThemes(grabs, [&](const QImage &image, const QString &id) {
+        const QColor unwanted = colour();
+        if (!showsColour(image.copy(area), unwanted, tolerance))
+            return true;
+        qWarning("%s grab shows %s in (%d, %d %dx%d)", qPrintable(id), qPrintable(unwanted.name(QColor::HexArgb)),
                  area.x(), area.y(), area.width(), area.height());
         return false;
     });

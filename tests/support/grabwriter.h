@@ -35,6 +35,8 @@ bool grabsShowAt(const Grabs &grabs, QPoint at, const std::function<QColor()> &e
 // Whether some pixel of the area is near the colour: a text or icon drawn in it.
 bool grabsShowIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &expected,
                  int tolerance = 12);
+// Whether no pixel of the area is near the colour.
+bool grabsLackIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &colour, int tolerance = 12);
 
 // build/test-output/<test>, made on demand.
 QString grabOutputDir();

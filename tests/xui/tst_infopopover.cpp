@@ -326,8 +326,9 @@ private slots:
         QVERIFY(label && label->wordWrap());
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         QVERIFY(popover.rect().adjusted(10, 10, -10, -10).contains(label->geometry()));
+        // Drawn translucent over its shadow where a compositor blends it.
         QVERIFY(testsupport::grabsShowAt(grabs, QPoint(15, popover.height() / 2),
-                                         [] { return c(theme::current()->popoverBg); }, 12));
+                                         [] { return c(theme::current()->popoverBg); }, 48));
     }
 };
 

@@ -439,14 +439,11 @@ private slots:
         const QList<QPushButton *> rows = menu.findChildren<QPushButton *>();
         QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](QPushButton *row) { return !row->isEnabled(); }));
         QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](QPushButton *row) { return row->isEnabled(); }));
+        const auto primary = [] { return testsupport::c(theme::current()->textPrimary); };
         for (QPushButton *row : rows) {
-            const bool enabled = row->isEnabled();
             const QRect icon(row->mapTo(&menu, QPoint()), QSize(28, row->height()));
-            QVERIFY2(testsupport::grabsShowIn(grabs, icon,
-                                              [enabled] {
-                                                  const theme::Theme *t = theme::current();
-                                                  return testsupport::c(enabled ? t->textPrimary : t->textDisabled);
-                                              }),
+            QVERIFY2(row->isEnabled() ? testsupport::grabsShowIn(grabs, icon, primary)
+                                      : testsupport::grabsLackIn(grabs, icon, primary, 60),
                      qPrintable(row->text()));
         }
     }

@@ -40,6 +40,24 @@ QFont boldMono()
     return font;
 }
 
+// The room of the message column in a row, 0 when there is none.
+int messageWidth(const QRect &row)
+{
+    return qMax(0, row.right() - kRightMargin - (row.left() + kMessageLeft));
+}
+
+// The message as the row paints it: cut with an ellipsis where it does not fit.
+// The tooltip asks the same question, so that a message is never painted cut
+// without one; a sum of rounded advances can say it fits when the elision,
+// working with the font's fractional advances, cuts it.
+QString shownMessage(const QString &message, const QRect &row)
+{
+    const int width = messageWidth(row);
+    if (width <= 0)
+        return {};
+    return QFontMetrics(typography::mono12()).elidedText(message, Qt::ElideRight, width);
+}
+
 } // namespace
 
 LogDelegate::LogDelegate(QObject *parent)
@@ -114,11 +132,9 @@ void LogDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setFont(regular);
     column(kTagLeft, kTagWidth, kTagColour, logger::categoryTag(entry.category));
 
-    const int width = qMax(0, r.right() - kRightMargin - (x + kMessageLeft));
-    if (width > 0) {
-        const QFontMetrics metrics(regular);
-        column(kMessageLeft, width, kMessageColour, metrics.elidedText(entry.message, Qt::ElideRight, width));
-    }
+    const int width = messageWidth(r);
+    if (width > 0)
+        column(kMessageLeft, width, kMessageColour, shownMessage(entry.message, r));
     painter->restore();
 }
 
@@ -133,10 +149,7 @@ bool LogDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QS
     if (!event || event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const logger::Entry entry = entryAt(index);
-    const QRect r = option.rect;
-    const int available = r.right() - r.left() - (kMessageLeft + kRightMargin);
-    const int advance = QFontMetrics(typography::mono12()).horizontalAdvance(entry.message);
-    if (advance > available)
+    if (shownMessage(entry.message, option.rect) != entry.message)
         QToolTip::showText(event->globalPos(), plainToolTip(entry.message), view);
     else
         QToolTip::showText(event->globalPos(), QString(), view);
