@@ -24,9 +24,11 @@
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
@@ -40,7 +42,6 @@ using State = player::Player::PlaybackState;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
 constexpr int kChannels = 6;
 
 QByteArray readFile(const QString &path)
@@ -157,6 +158,7 @@ private:
 
     testsupport::TestEnvironment m_env;
     testsupport::LocalHttpServer m_server;
+    testsupport::HeldConnectWatchdogs m_watchdogs;
 };
 
 void TestMultiScreenWindow::initTestCase()
@@ -244,7 +246,7 @@ void TestMultiScreenWindow::firstStreamOpensTheWindowCentred()
     Player *p = window->tiles().first()->player();
     QCOMPARE(p->currentContext().kind, int(player::PlaybackContext::Live));
     QCOMPARE(p->currentContext().settingsScope, QStringLiteral("home1"));
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, testsupport::workWaitMs());
 }
 
 void TestMultiScreenWindow::addRules()
@@ -308,7 +310,7 @@ void TestMultiScreenWindow::fourTilesPlayAndAFifthIsRefused()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(4);
     QCOMPARE(tiles.size(), 4);
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
 
     // A refused add never presents the window.
     MultiScreenWindow *window = MultiScreenWindow::existing();
@@ -330,7 +332,7 @@ void TestMultiScreenWindow::tileGoesFullscreenAndBack()
     MultiScreenWindow *window = MultiScreenWindow::existing();
     MultiScreenTile *tile = tiles.at(1);
     Player *p = tile->player();
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, testsupport::workWaitMs());
 
     const auto enter = [&] {
         emit p->fullscreenToggleRequested();
@@ -364,7 +366,7 @@ void TestMultiScreenWindow::tileGoesFullscreenAndBack()
     fullscreen->close();
     checkBack(fullscreen);
     QSignalSpy frames(p, &Player::framePresented);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() > 0, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() > 0, testsupport::workWaitMs());
     QCOMPARE(p->state(), State::Playing);
 
     // Removing the tile in fullscreen closes the fullscreen window first.
@@ -383,7 +385,7 @@ void TestMultiScreenWindow::tileClosedFromItsOwnPlayer()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(3);
     QCOMPARE(tiles.size(), 3);
     MultiScreenWindow *window = MultiScreenWindow::existing();
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, testsupport::workWaitMs());
 
     // The player asks to close while it plays; its tile is shut down inside
     // that request and must survive until the request has returned.
@@ -403,7 +405,7 @@ void TestMultiScreenWindow::tileClosedFromItsOwnPlayer()
     QCOMPARE(MultiScreenWindow::streamCount(), 2);
 
     // The others play on.
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(1)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(1)->player()->state() == State::Playing, testsupport::workWaitMs());
 }
 
 void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
@@ -412,7 +414,7 @@ void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
     QCOMPARE(tiles.size(), 3);
     MultiScreenWindow *window = MultiScreenWindow::existing();
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
 
     LogCapture log;
     QVERIFY(!window->close()); // ignored: the window hides itself
@@ -471,7 +473,7 @@ void TestMultiScreenWindow::shutdownDuringStandbyLeavesNothingRunning()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(2);
     QCOMPARE(tiles.size(), 2);
     MultiScreenWindow *window = MultiScreenWindow::existing();
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, testsupport::workWaitMs());
     window->close();
     QVERIFY(window->isClosing());
 
@@ -574,7 +576,7 @@ void TestMultiScreenWindow::grabs()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(3);
     QCOMPARE(tiles.size(), 3);
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
     window->close();
     testsupport::saveGrabs(window->standbyOverlay(), QStringLiteral("standby"));
 }
