@@ -43,7 +43,7 @@ function(ombrix_add_library name)
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
-# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s] [ARGS ...])
+# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s])
 # One Qt Test class, registered with CTest as <name>. GL tests run under xvfb-run
 # with a real X server (screen 1280x1024x24 unless SCREEN names another); the
 # others run on the offscreen platform. Every test gets its own HOME/XDG folders
@@ -57,9 +57,7 @@ endfunction()
 # two programs, so each still gets the application object it had. A test with a
 # main() of its own keeps its own program. OMBRIX_TEST_TARGET names the target
 # that holds the test, for target settings of its own, and OMBRIX_TEST_COMMAND
-# the command line that runs it, for further tests of the same class. ARGS go
-# after the command (the names of the test functions to run, for a class whose
-# functions are shared out over several tests).
+# the command line that runs it, for further tests of the same class.
 option(OMBRIX_TEST_PROGRAMS "Link the test classes of a folder into one program" ON)
 
 # ombrix_links_widgets(<var> <libs>...): whether Qt Widgets is among the libraries
@@ -91,7 +89,7 @@ function(ombrix_links_widgets var)
 endfunction()
 
 function(ombrix_add_test name)
-  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS" ${ARGN})
   # The source whose QTEST_*MAIN starts the class; a test without one has a main() of its own.
   set(main_source)
   foreach(source IN LISTS ARG_SOURCES)
@@ -145,11 +143,11 @@ function(ombrix_add_test name)
   endif()
   if(ARG_GL)
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" ${command} ${ARG_ARGS})
+      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" ${command})
     set(labels ${ARG_COMPONENT} gl ${ARG_LABELS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   else()
-    add_test(NAME ${name} COMMAND ${command} ${ARG_ARGS})
+    add_test(NAME ${name} COMMAND ${command})
     set(labels ${ARG_COMPONENT} ${ARG_LABELS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
