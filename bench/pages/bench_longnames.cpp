@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
@@ -65,17 +66,7 @@ QString hugeName(const QString &head)
     return name;
 }
 
-template <typename T>
-T await(const QFuture<T> &future)
-{
-    QFutureWatcher<T> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec();
-    return future.result();
-}
+using benchfuture::await;
 
 struct Catalogue {
     int liveCategory = 0;

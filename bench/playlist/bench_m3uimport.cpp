@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "m3udocument.h"
 #include "net/networkthread.h"
@@ -56,18 +57,7 @@ constexpr double kMaxGuiStallMs = 100.0;
 // Peak memory of the whole pipeline above its start, in bodies.
 constexpr double kMaxPeakBodies = 3.0;
 
-// Waits for a future in a running event loop, as the GUI thread does.
-template <typename T>
-T await(const QFuture<T> &future)
-{
-    QFutureWatcher<T> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec();
-    return future.result();
-}
+using benchfuture::await;
 
 double elapsedMs(const QElapsedTimer &timer)
 {

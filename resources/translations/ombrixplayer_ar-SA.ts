@@ -930,10 +930,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أعاد الخادم خطأً أثناء المزامنة.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>لم يستجب الخادم خلال 30 ثانية. تحقق من اتصالك أو حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>يجب أن يبدأ عنوان قائمة التشغيل بـ http:// أو https://.</translation>
     </message>
@@ -952,6 +948,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>تعذّرت قراءة ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» أو «حذف ذاكرة التخزين المؤقت» لبدء واحدة جديدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانيتان. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثوانٍ. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1231,10 +1238,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر العثور على الخادم. ربما يكون عنوان URL خاطئًا أو أنك غير متصل.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال 30 ثانية.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>فشل الاتصال الآمن (HTTPS). ربما تكون الشهادة غير صالحة أو منتهية الصلاحية.</translation>
     </message>
@@ -1273,6 +1276,25 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>خطأ في البروتوكول. استجابة الخادم مشوّهة.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>انتهت مهلة التنزيل. توقف الخادم عن الاستجابة.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال ثانية واحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانيتان.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثوانٍ.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5479,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>لا يمكن فتح رابط هذا الإعلان التشويقي.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>تعذّر فتح الإعلان التشويقي في متصفح الويب.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat beim Synchronisieren einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Der Server hat nicht innerhalb von 30 Sekunden geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Die Adresse der Wiedergabeliste muss mit http:// oder https:// beginnen.</translation>
     </message>
@@ -948,6 +944,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Der lokale Cache dieser Wiedergabeliste konnte nicht gelesen werden. Mit „Cache neu laden“ oder „Cache löschen“ wird ein neuer angelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunde geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1230,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server wurde nicht gefunden. Die URL ist möglicherweise falsch oder Sie sind offline.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von 30 Sekunden geantwortet.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Die sichere Verbindung (HTTPS) ist fehlgeschlagen. Das Zertifikat ist möglicherweise ungültig oder abgelaufen.</translation>
     </message>
@@ -1269,6 +1268,21 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Protokollfehler. Die Antwort des Servers ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Zeitüberschreitung beim Download. Der Server antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von 1 Sekunde geantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5391,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Dieser Trailer-Link kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Der Trailer konnte nicht in einem Webbrowser geöffnet werden.</translation>
     </message>
 </context>
 <context>

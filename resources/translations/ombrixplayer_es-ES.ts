@@ -926,10 +926,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>El servidor ha devuelto un error durante la sincronización.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>El servidor no ha respondido en 30 segundos. Comprueba tu conexión o inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>La dirección de la lista de reproducción debe empezar por http:// o https://.</translation>
     </message>
@@ -948,6 +944,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>No se pudo leer la caché local de esta lista. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>El servidor no ha respondido en %n segundo. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
+            <numerusform>El servidor no ha respondido en %n segundos. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1230,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>No se ha encontrado el servidor. Es posible que la URL sea incorrecta o que no tengas conexión.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Se ha agotado el tiempo de descarga. El servidor no ha respondido en 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Error en la conexión segura (HTTPS). Es posible que el certificado no sea válido o haya caducado.</translation>
     </message>
@@ -1269,6 +1268,21 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Error de protocolo. La respuesta del servidor no tiene un formato válido.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Se ha agotado el tiempo de descarga. El servidor ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Se ha agotado el tiempo de descarga. El servidor no ha respondido en 1 segundo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Se ha agotado el tiempo de descarga. El servidor no ha respondido en %n segundo.</numerusform>
+            <numerusform>Se ha agotado el tiempo de descarga. El servidor no ha respondido en %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5391,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>No se puede abrir este enlace del tráiler.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>No se pudo abrir el tráiler en un navegador web.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le serveur a renvoyé une erreur pendant la synchronisation.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Le serveur n&apos;a pas répondu dans les 30 secondes. Vérifiez votre connexion ou réessayez.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>L&apos;adresse de la playlist doit commencer par http:// ou https://.</translation>
     </message>
@@ -948,6 +944,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Le cache local de cette playlist est illisible. Utilisez «&#xa0;Recharger le cache&#xa0;» ou «&#xa0;Supprimer le cache&#xa0;» pour en créer un nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a pas répondu dans un délai de %n seconde. Vérifiez votre connexion ou réessayez.</numerusform>
+            <numerusform>Le serveur n&apos;a pas répondu dans un délai de %n secondes. Vérifiez votre connexion ou réessayez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1230,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Serveur introuvable. L&apos;URL est peut-être erronée ou vous êtes peut-être hors ligne.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu dans les 30 secondes.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Échec de la connexion sécurisée (HTTPS). Le certificat est peut-être non valide ou expiré.</translation>
     </message>
@@ -1269,6 +1268,21 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Erreur de protocole. La réponse du serveur est mal formée.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Délai de téléchargement dépassé. Le serveur ne répond plus.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu dans un délai de 1 seconde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5391,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Ce lien de bande-annonce ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>La bande-annonce n&apos;a pas pu être ouverte dans un navigateur web.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Il server ha restituito un errore durante la sincronizzazione.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Il server non ha risposto entro 30 secondi. Controllare la connessione o riprovare.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>L&apos;indirizzo della playlist deve iniziare con http:// o https://.</translation>
     </message>
@@ -948,6 +944,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Impossibile leggere la cache locale di questa playlist. Usa «Ricarica cache» o «Elimina cache» per crearne una nuova.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Il server non ha risposto entro %n secondo. Controllare la connessione o riprovare.</numerusform>
+            <numerusform>Il server non ha risposto entro %n secondi. Controllare la connessione o riprovare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1230,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Server non trovato. L&apos;URL potrebbe essere errato o il dispositivo potrebbe essere offline.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo scaduto per il download. Il server non ha risposto entro 30 secondi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Connessione sicura (HTTPS) non riuscita. Il certificato potrebbe essere non valido o scaduto.</translation>
     </message>
@@ -1269,6 +1268,21 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Errore di protocollo. La risposta del server non è valida.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Tempo scaduto per il download. Il server ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Tempo scaduto per il download. Il server non ha risposto entro 1 secondo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Tempo scaduto per il download. Il server non ha risposto entro %n secondo.</numerusform>
+            <numerusform>Tempo scaduto per il download. Il server non ha risposto entro %n secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5391,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Impossibile aprire il link di questo trailer.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Impossibile aprire il trailer in un browser web.</translation>
     </message>
 </context>
 <context>

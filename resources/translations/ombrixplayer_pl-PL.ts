@@ -927,10 +927,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Serwer zwrócił błąd podczas synchronizacji.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Serwer nie odpowiedział w ciągu 30 sekund. Sprawdź połączenie lub spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Adres listy odtwarzania musi zaczynać się od http:// lub https://.</translation>
     </message>
@@ -949,6 +945,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Nie można odczytać lokalnej pamięci podręcznej tej playlisty. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Serwer nie odpowiedział w ciągu %n sekundy. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+            <numerusform>Serwer nie odpowiedział w ciągu %n sekund. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+            <numerusform>Serwer nie odpowiedział w ciągu %n sekund. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1228,10 +1232,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Nie można znaleźć serwera. Adres URL może być nieprawidłowy lub brak połączenia z internetem.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu 30 sekund.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Nie można nawiązać bezpiecznego połączenia (HTTPS). Certyfikat może być nieprawidłowy lub wygasły.</translation>
     </message>
@@ -1270,6 +1270,22 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Błąd protokołu. Odpowiedź serwera jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Upłynął limit czasu pobierania. Serwer przestał odpowiadać.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu 1 sekundy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu %n sekundy.</numerusform>
+            <numerusform>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu %n sekund.</numerusform>
+            <numerusform>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu %n sekund.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5397,6 +5413,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Nie można otworzyć linku do tego zwiastuna.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Nie udało się otworzyć zwiastuna w przeglądarce internetowej.</translation>
     </message>
 </context>
 <context>

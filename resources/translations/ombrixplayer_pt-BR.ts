@@ -926,10 +926,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>O servidor retornou um erro durante a sincronização.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>O servidor não respondeu em 30 segundos. Verifique sua conexão ou tente novamente.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>O endereço da playlist deve começar com http:// ou https://.</translation>
     </message>
@@ -948,6 +944,13 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Não foi possível ler o cache local desta playlist. Use “Recarregar cache” ou “Excluir cache” para começar um novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>O servidor não respondeu em %n segundo. Verifique sua conexão ou tente novamente.</numerusform>
+            <numerusform>O servidor não respondeu em %n segundos. Verifique sua conexão ou tente novamente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1230,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Não foi possível encontrar o servidor. A URL pode estar errada ou você pode estar offline.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo limite do download esgotado. O servidor não respondeu em 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou ter expirado.</translation>
     </message>
@@ -1269,6 +1268,21 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Erro de protocolo. A resposta do servidor está malformada.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Tempo limite do download esgotado. O servidor parou de responder.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Tempo limite do download esgotado. O servidor não respondeu em 1 segundo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Tempo limite do download esgotado. O servidor não respondeu em %n segundo.</numerusform>
+            <numerusform>Tempo limite do download esgotado. O servidor não respondeu em %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5391,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Não é possível abrir este link de trailer.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Não foi possível abrir o trailer em um navegador da web.</translation>
     </message>
 </context>
 <context>

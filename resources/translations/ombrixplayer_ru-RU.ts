@@ -927,10 +927,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер вернул ошибку во время синхронизации.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Сервер не ответил в течение 30 секунд. Проверьте подключение или повторите попытку.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Адрес плейлиста должен начинаться с http:// или https://.</translation>
     </message>
@@ -949,6 +945,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Не удалось прочитать локальный кэш этого плейлиста. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Сервер не ответил в течение %n секунды. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не ответил в течение %n секунд. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не ответил в течение %n секунд. Проверьте подключение или повторите попытку.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1228,10 +1232,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось найти сервер. Возможно, URL неверен или нет подключения к сети.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Истекло время ожидания загрузки. Сервер не ответил в течение 30 секунд.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Не удалось установить защищенное (HTTPS) соединение. Возможно, сертификат недействителен или просрочен.</translation>
     </message>
@@ -1270,6 +1270,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Ошибка протокола. Ответ сервера имеет неверный формат.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Истекло время ожидания загрузки. Сервер перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Истекло время ожидания загрузки. Сервер не ответил в течение 1 секунды.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунды.</numerusform>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунд.</numerusform>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5397,6 +5413,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Не удается открыть ссылку на этот трейлер.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Не удалось открыть трейлер в веб-браузере.</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Eşitleme sırasında sunucu bir hata döndürdü.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Sunucu 30 saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Çalma listesi adresi http:// veya https:// ile başlamalıdır.</translation>
     </message>
@@ -947,6 +943,12 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Bu oynatma listesinin yerel önbelleği okunamadı. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Sunucu %n saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1226,10 +1228,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu bulunamadı. URL yanlış olabilir veya çevrimdışı olabilirsiniz.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>İndirme zaman aşımına uğradı. Sunucu 30 saniye içinde yanıt vermedi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Güvenli (HTTPS) bağlantı kurulamadı. Sertifika geçersiz veya süresi dolmuş olabilir.</translation>
     </message>
@@ -1268,6 +1266,20 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Protokol hatası. Sunucunun yanıtı bozuk.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>İndirme zaman aşımına uğradı. Sunucu yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>İndirme zaman aşımına uğradı. Sunucu 1 saniye içinde yanıt vermedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>İndirme zaman aşımına uğradı. Sunucu %n saniye içinde yanıt vermedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5357,6 +5369,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Bu fragman bağlantısı açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Fragman bir web tarayıcısında açılamadı.</translation>
     </message>
 </context>
 <context>

@@ -97,16 +97,25 @@ XmltvParseResult readProgrammes(XmlDocumentReader &document, const std::function
             continue;
         }
 
+        std::optional<qint64> stopUtc;
+        if (!stop.isEmpty()) {
+            const XmltvTime stopTime = parseXmltvTime(stop);
+            if (stopTime.status == XmltvTime::Status::Ok)
+                stopUtc = stopTime.utcSeconds;
+        }
+        // A programme that ends before it begins, or as it begins, has no time
+        // on air: it would stand as next after its own end.
+        if (stopUtc && *stopUtc <= *startTime.utcSeconds) {
+            r.skipCurrentElement();
+            continue;
+        }
+
         storage::EpgProgrammeRow row;
         if (channel != lastChannel)
             lastChannel = channel.toString();
         row.channelId = lastChannel;
         row.startUtc = *startTime.utcSeconds;
-        if (!stop.isEmpty()) {
-            const XmltvTime stopTime = parseXmltvTime(stop);
-            if (stopTime.status == XmltvTime::Status::Ok)
-                row.stopUtc = stopTime.utcSeconds;
-        }
+        row.stopUtc = stopUtc;
         readProgrammeContent(document, texts, row);
         // A programme that a read error cuts off is left out: its title or
         // description may be cut short, or missing.

@@ -71,6 +71,7 @@ void finishFetch(QNetworkReply *reply, ReceivedBody &body, QPromise<FetchResult>
         result.errorString = reply->errorString();
     result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.limitError = limitError(reply);
+    result.transferTimeoutMs = reply->request().transferTimeout();
     // Nothing is delivered of a reply that was aborted or that a limit ended.
     QByteArray bytes = body.take(reply);
     if (result.limitError.isEmpty())

@@ -28,6 +28,8 @@ struct FetchResult {
     QString errorString;
     QString reasonPhrase; // the HTTP reason phrase, as the server sent it
     QString limitError;   // set when the size cap or deadline ended it
+    // The request's transfer (idle) time-out in milliseconds; 0: none.
+    int transferTimeoutMs = 0;
 };
 
 // One GET running on the network thread. Copies share the download; the future

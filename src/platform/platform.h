@@ -21,6 +21,15 @@ void initProcess();
 // knows no theme: theme::applyTitleBarTheme and theme::installTitleBarTheme pass
 // the current mode and follow its changes.
 void applyTitleBarTheme(QWidget *widget, bool dark);
+// Marks a top-level widget native (Qt::WA_NativeWindow), but only one without a
+// parent: on a window that has one (a dialog over the main window) Qt takes the
+// mark as a reason to turn every child of that parent native, and such a child
+// shown later (the main window's screenshot button) is never painted. A window is
+// native anyway once it exists.
+void markNative(QWidget *window);
+// The native id of a top-level widget, its native window made now when there is
+// none yet; a window with a parent is not marked on the way (see markNative).
+quintptr nativeWindowId(QWidget *window);
 
 // Size of the widget's top-level window; QSize(-1, -1) for null.
 QSize windowSize(QWidget *widget);

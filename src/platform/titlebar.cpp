@@ -27,6 +27,24 @@ xcb_atom_t internAtomReply(xcb_connection_t *connection, xcb_intern_atom_cookie_
 
 } // namespace
 
+void markNative(QWidget *window)
+{
+    if (window && window->isWindow() && !window->parentWidget())
+        window->setAttribute(Qt::WA_NativeWindow);
+}
+
+quintptr nativeWindowId(QWidget *window)
+{
+    if (!window)
+        return 0;
+    if (!window->parentWidget())
+        return window->winId();
+    // winId() would mark the window native; createWinId() makes the same window unmarked.
+    if (!window->internalWinId())
+        window->createWinId();
+    return window->internalWinId();
+}
+
 void applyTitleBarTheme(QWidget *widget, bool dark)
 {
     if (!widget)
@@ -34,7 +52,7 @@ void applyTitleBarTheme(QWidget *widget, bool dark)
     QWidget *window = widget->window();
     if (!window)
         return;
-    window->setAttribute(Qt::WA_NativeWindow);
+    markNative(window);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
 
@@ -44,7 +62,7 @@ void applyTitleBarTheme(QWidget *widget, bool dark)
     xcb_connection_t *connection = x11->connection();
     if (!connection)
         return;
-    const auto windowId = static_cast<xcb_window_t>(window->winId());
+    const auto windowId = static_cast<xcb_window_t>(nativeWindowId(window));
     if (windowId == 0)
         return;
 

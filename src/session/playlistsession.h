@@ -31,7 +31,8 @@ class EntryBatches;
 
 namespace xtreamcodes {
 class Client;
-}
+struct ReplyWatch;
+} // namespace xtreamcodes
 
 namespace app {
 
@@ -54,7 +55,7 @@ public:
     // shorten them.
     struct Config {
         int phasePauseMs = 800;           // between the steps of a load
-        int watchdogMs = 30000;           // longest wait for one server answer
+        int watchdogMs = 30000;           // longest silence of the server during a sync request
         qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
         // Monotonic milliseconds that age the account information; empty: the steady
         // clock. Tests pass a clock they set.
@@ -179,6 +180,8 @@ private:
     void startWatchdog();
     void stopWatchdog();
     void onWatchdogTimeout();
+    // What a sync request tells the watchdog while its reply arrives.
+    xtreamcodes::ReplyWatch watchReply(Generation generation);
 
     // M3U road.
     void startM3uLoad();

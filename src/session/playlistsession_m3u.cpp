@@ -141,7 +141,8 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
         // A download ended by its size cap or deadline says so in words; the
         // generic sentence for its error code would not tell the user why.
         const QString &limit = result.limitError;
-        const QString reason = limit.isEmpty() ? human::networkErrorMessage(result.status, result.error) : limit;
+        const QString reason =
+            limit.isEmpty() ? human::networkErrorMessage(result.status, result.error, result.transferTimeoutMs) : limit;
         QString detail = result.errorString;
         const qsizetype dash = detail.indexOf(QLatin1String(" - "));
         if (dash > 0)

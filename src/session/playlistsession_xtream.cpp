@@ -220,7 +220,7 @@ void PlaylistSession::syncLiveCategories(Generation generation)
 {
     if (!enterPhase(generation, "live-categories", tr("Loading Live TV"), tr("GET get_live_categories")))
         return;
-    runCategoriesPhase(generation, m_client->liveStreamCategories(), kTypeLive, tr("Live TV"),
+    runCategoriesPhase(generation, m_client->liveStreamCategories(watchReply(generation)), kTypeLive, tr("Live TV"),
                        &PlaylistSession::syncLiveItems);
 }
 
@@ -237,14 +237,15 @@ void PlaylistSession::syncLiveItems(Generation generation)
         "live",
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
         &PlaylistSession::syncVodCategories};
-    runItemsPhase(generation, m_client->liveStreamItems(), phase);
+    runItemsPhase(generation, m_client->liveStreamItems(std::nullopt, watchReply(generation)), phase);
 }
 
 void PlaylistSession::syncVodCategories(Generation generation)
 {
     if (!enterPhase(generation, "vod-categories", tr("Loading Movies"), tr("GET get_vod_categories")))
         return;
-    runCategoriesPhase(generation, m_client->vodCategories(), kTypeVod, tr("Movies"), &PlaylistSession::syncVodItems);
+    runCategoriesPhase(generation, m_client->vodCategories(watchReply(generation)), kTypeVod, tr("Movies"),
+                       &PlaylistSession::syncVodItems);
 }
 
 void PlaylistSession::syncVodItems(Generation generation)
@@ -260,14 +261,14 @@ void PlaylistSession::syncVodItems(Generation generation)
         "movies",
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
         &PlaylistSession::syncSeriesCategories};
-    runItemsPhase(generation, m_client->vodItems(), phase);
+    runItemsPhase(generation, m_client->vodItems(std::nullopt, watchReply(generation)), phase);
 }
 
 void PlaylistSession::syncSeriesCategories(Generation generation)
 {
     if (!enterPhase(generation, "series-categories", tr("Loading Series"), tr("GET get_series_categories")))
         return;
-    runCategoriesPhase(generation, m_client->seriesCategories(), kTypeSeries, tr("Series"),
+    runCategoriesPhase(generation, m_client->seriesCategories(watchReply(generation)), kTypeSeries, tr("Series"),
                        &PlaylistSession::syncSeriesItems);
 }
 
@@ -284,7 +285,7 @@ void PlaylistSession::syncSeriesItems(Generation generation)
         "series",
         tr("Couldn't save Series to the cache. The cache file may be locked."),
         &PlaylistSession::syncFinish};
-    runItemsPhase(generation, m_client->seriesItems(), phase);
+    runItemsPhase(generation, m_client->seriesItems(std::nullopt, watchReply(generation)), phase);
 }
 
 template <typename Item, typename Row>
@@ -366,6 +367,25 @@ void PlaylistSession::failSync(const std::exception &error)
     failLoad(tr("The server returned an error while syncing."), text);
 }
 
+xtreamcodes::ReplyWatch PlaylistSession::watchReply(Generation generation)
+{
+    // The watchdog counts the server's silence, not the length of a phase: a
+    // catalogue of a hundred thousand items may take minutes to arrive on a slow
+    // link, and its reading and writing are the program's time, not the server's.
+    // So every piece of the reply starts the watchdog afresh, and the whole reply
+    // stops it.
+    xtreamcodes::ReplyWatch watch;
+    watch.bytesArrived = [this, generation] {
+        if (isCurrent(generation) && m_watchdog && m_watchdog->isActive())
+            m_watchdog->start();
+    };
+    watch.replyComplete = [this, generation] {
+        if (isCurrent(generation))
+            stopWatchdog();
+    };
+    return watch;
+}
+
 void PlaylistSession::onWatchdogTimeout()
 {
     qCWarning(logger::lcPlaylists()).noquote()
@@ -374,7 +394,8 @@ void PlaylistSession::onWatchdogTimeout()
     // reports once and never writes after its failure. The request goes too: a
     // server that stalls would otherwise hold its download and connection for
     // the network layer's own, much longer, time-out.
-    failLoad(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+    const int seconds = (m_config.watchdogMs + 999) / 1000;
+    failLoad(tr("The server didn't respond within %n seconds. Check your connection or try again.", nullptr, seconds));
     if (m_client)
         m_client->abortAll();
 }

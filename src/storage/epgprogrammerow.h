@@ -15,6 +15,8 @@ struct EpgProgrammeRow {
     std::optional<qint64> stopUtc;
     QString title;
     std::optional<QString> description;
+
+    bool operator==(const EpgProgrammeRow &) const = default;
 };
 
 } // namespace storage

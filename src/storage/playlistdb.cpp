@@ -157,51 +157,51 @@ QString PlaylistDb::setAsideUnreadable(const QString &publicId)
     return aside;
 }
 
+void PlaylistDb::withReadOnlyConnection(const QString &path, const QString &base,
+                                        const std::function<void(const QSqlDatabase &db)> &use, int busyTimeoutMs)
+{
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("%1_%2").arg(base).arg(serial.fetch_add(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (db.open()) {
+            use(db);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 qint64 PlaylistDb::storedLastFullSyncAt(const QString &publicId)
 {
     const QString path = databasePathFor(publicId);
     if (path.isEmpty() || !QFile::exists(path))
         return 0;
-    static std::atomic<int> serial{0};
-    const QString name = QStringLiteral("iptv_last_sync_probe_%1").arg(serial.fetch_add(1));
     qint64 syncedAt = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
-        if (db.open()) {
+    withReadOnlyConnection(
+        path, QStringLiteral("iptv_last_sync_probe"),
+        [&syncedAt](const QSqlDatabase &db) {
             QSqlQuery query(db);
             if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'")) && query.next())
                 syncedAt = query.value(0).toLongLong();
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+        },
+        1000);
     return qMax<qint64>(0, syncedAt);
 }
 
 PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
 {
-    static std::atomic<int> serial{0};
-    const QString name = QStringLiteral("iptv_epg_counts_%1").arg(serial.fetch_add(1));
     GuideCounts counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
-                counts.programmes = query.value(0).toInt();
-            if (counts.programmes > 0
-                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) && query.next())
-                counts.channels = query.value(0).toInt();
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    withReadOnlyConnection(path, QStringLiteral("iptv_epg_counts"), [&counts](const QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
+            counts.programmes = query.value(0).toInt();
+        if (counts.programmes > 0 && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
+            && query.next())
+            counts.channels = query.value(0).toInt();
+    });
     return counts;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -125,6 +127,16 @@ public:
         int channels = 0;
     };
     static GuideCounts storedGuideCounts(const QString &path);
+    // The categories of a type in the file at `path`, with their item counts,
+    // as categoriesFor and categoryContentCountsFor give them, read in the same
+    // way: a pool thread reads a long list without holding up the window.
+    // `read` is false when the file cannot be read.
+    struct CategoryList {
+        QList<CategoryRow> rows;
+        QHash<int, int> counts;
+        bool read = false;
+    };
+    static CategoryList storedCategories(const QString &path, const QString &type);
 
     // Name folding for search.
     static QString foldName(const QString &text);
@@ -180,6 +192,11 @@ public:
 
     // Browsing. Category ids are row ids of `categories`; 0 or below means all.
     QList<CategoryRow> categoriesFor(const QString &type) const;
+    // Those of them whose names are among `names`, in the same order: a few
+    // named categories of a long list, found without reading it all.
+    QList<CategoryRow> categoriesNamed(const QString &type, const QStringList &names) const;
+    // How many categories of the type there are, counted on the type's index.
+    int categoryCountFor(const QString &type) const;
     QList<LiveStreamRow> liveStreamsFor(int categoryId, int offset, int limit) const;
     QList<VodStreamRow> vodStreamsFor(int categoryId, int sort, int offset, int limit) const;
     QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
@@ -247,7 +264,8 @@ public:
     // its own entry of `numbers`, read at once.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const;
 
-    // Guide programmes; times are UTC seconds.
+    // Guide programmes; times are UTC seconds. What is on now and what comes
+    // next are chosen by storage::takesGuideSlot, alike in every read.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
     std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
@@ -260,6 +278,12 @@ public:
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const;
 
 private:
+    // Runs `use` on a read-only connection of the calling thread to the file
+    // at `path`, named from `base`, and closes it again; not at all when the
+    // file cannot be opened.
+    static void withReadOnlyConnection(const QString &path, const QString &base,
+                                       const std::function<void(const QSqlDatabase &db)> &use,
+                                       int busyTimeoutMs = 5000);
     bool applyPragmas();
     int schemaVersion() const;
     bool migrate();

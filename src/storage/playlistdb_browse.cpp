@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -27,6 +29,38 @@ constexpr int kLinkedRowCost = 16;
 // Where an item's category is looked up through its links rather than its
 // primary category: one template per link type, with its table alias. `walk`
 // makes the content table the outer loop of the join (see kLinkedRowCost).
+// The categories of a type in their order; names null: all of them, else
+// those whose names are among names (sent as one JSON array, however many).
+QList<CategoryRow> selectCategories(const QSqlDatabase &db, const QString &type, const QStringList *names)
+{
+    QList<CategoryRow> rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
+                                 "ORDER BY sort_index, name")
+                      .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString()));
+    query.addBindValue(type);
+    if (names)
+        query.addBindValue(
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*names)).toJson(QJsonDocument::Compact)));
+    if (!query.exec()) {
+        sql::warnFailed(names ? "categoriesNamed"_L1 : "categoriesFor"_L1, query);
+        return rows;
+    }
+    while (query.next()) {
+        CategoryRow row;
+        row.id = query.value(0).toInt();
+        row.xtreamId = query.value(1).toInt();
+        row.type = query.value(2).toString();
+        row.name = query.value(3).toString();
+        row.sortIndex = query.value(4).toInt();
+        rows << row;
+    }
+    return rows;
+}
+
+QHash<int, int> selectContentCounts(const QSqlDatabase &db, const QString &type, bool m3u);
+
 QString categoryJoin(const char *linkType, const char *idColumn, bool walk = false)
 {
     return QStringLiteral("\n            %3 content_categories cc\n"
@@ -456,28 +490,46 @@ bool PlaylistDb::isM3uPlaylist() const
 
 QList<CategoryRow> PlaylistDb::categoriesFor(const QString &type) const
 {
-    QList<CategoryRow> rows;
     if (!isOpen())
-        return rows;
+        return {};
+    return selectCategories(m_db, type, nullptr);
+}
+
+QList<CategoryRow> PlaylistDb::categoriesNamed(const QString &type, const QStringList &names) const
+{
+    if (!isOpen() || names.isEmpty())
+        return {};
+    return selectCategories(m_db, type, &names);
+}
+
+int PlaylistDb::categoryCountFor(const QString &type) const
+{
+    if (!isOpen())
+        return 0;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories "
-                                 "WHERE type = ? ORDER BY sort_index, name"));
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
     query.addBindValue(type);
-    if (!query.exec()) {
-        sql::warnFailed("categoriesFor"_L1, query);
-        return rows;
+    if (!query.exec() || !query.next()) {
+        sql::warnFailed("categoryCountFor"_L1, query);
+        return 0;
     }
-    while (query.next()) {
-        CategoryRow row;
-        row.id = query.value(0).toInt();
-        row.xtreamId = query.value(1).toInt();
-        row.type = query.value(2).toString();
-        row.name = query.value(3).toString();
-        row.sortIndex = query.value(4).toInt();
-        rows << row;
-    }
-    return rows;
+    return query.value(0).toInt();
+}
+
+PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const QString &type)
+{
+    CategoryList list;
+    withReadOnlyConnection(path, u"iptv_category_list"_s, [&](const QSqlDatabase &db) {
+        QSqlQuery kind(db);
+        const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
+                         && kind.value(0).toString() == "m3u"_L1;
+        kind.finish();
+        list.rows = selectCategories(db, type, nullptr);
+        list.counts = selectContentCounts(db, type, m3u);
+        list.read = true;
+    });
+    return list;
 }
 
 // ---- typed pages -----------------------------------------------------------------------
@@ -1038,12 +1090,21 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
 
 QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type) const
 {
+    if (!isOpen())
+        return {};
+    return selectContentCounts(m_db, type, isM3uPlaylist());
+}
+
+namespace {
+
+QHash<int, int> selectContentCounts(const QSqlDatabase &db, const QString &type, bool m3u)
+{
     QHash<int, int> counts;
-    if (!isOpen() || type.isEmpty())
+    if (type.isEmpty())
         return counts;
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (isM3uPlaylist()) {
+    if (m3u) {
         if (!query.exec(QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id"))) {
             sql::warnFailed("categoryContentCountsFor(m3u)"_L1, query);
             return counts;
@@ -1071,6 +1132,8 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type) const
         counts.insert(query.value(0).toInt(), query.value(1).toInt());
     return counts;
 }
+
+} // namespace
 
 // ---- clearing -------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "storage/columnreaders.h"
+#include "storage/guidechoice.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -23,6 +24,22 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
     return row;
 }
 
+// The programme the guide shows in the slot, of rows read in the slot's order:
+// by start, latest first for now, earliest first for next. Only the rows that
+// share the first start can win, so the read stops past them.
+std::optional<EpgProgrammeRow> chooseFromOrdered(QSqlQuery &query, GuideSlot slot, qint64 t)
+{
+    std::optional<EpgProgrammeRow> chosen;
+    while (query.next()) {
+        EpgProgrammeRow row = readProgramme(query);
+        if (chosen && row.startUtc != chosen->startUtc)
+            break;
+        if (takesGuideSlot(slot, row, chosen ? &*chosen : nullptr, t))
+            chosen = std::move(row);
+    }
+    return chosen;
+}
+
 } // namespace
 
 std::optional<EpgProgrammeRow> PlaylistDb::currentProgramme(const QString &channelId, qint64 t) const
@@ -36,14 +53,13 @@ std::optional<EpgProgrammeRow> PlaylistDb::currentProgramme(const QString &chann
                                  "        WHERE channel_id = ?\n"
                                  "          AND start_utc <= ?\n"
                                  "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
-                                 "        ORDER BY start_utc DESC\n"
-                                 "        LIMIT 1\n    "));
+                                 "        ORDER BY start_utc DESC\n    "));
     query.addBindValue(channelId);
     query.addBindValue(t);
     query.addBindValue(t);
-    if (!query.exec() || !query.next())
+    if (!query.exec())
         return std::nullopt;
-    return readProgramme(query);
+    return chooseFromOrdered(query, GuideSlot::Now, t);
 }
 
 std::optional<EpgProgrammeRow> PlaylistDb::nextProgramme(const QString &channelId, qint64 t) const
@@ -56,13 +72,13 @@ std::optional<EpgProgrammeRow> PlaylistDb::nextProgramme(const QString &channelI
                                  "        FROM epg_programmes\n"
                                  "        WHERE channel_id = ?\n"
                                  "          AND start_utc > ?\n"
-                                 "        ORDER BY start_utc ASC\n"
-                                 "        LIMIT 1\n    "));
+                                 "          AND (stop_utc IS NULL OR stop_utc > start_utc)\n"
+                                 "        ORDER BY start_utc ASC\n    "));
     query.addBindValue(channelId);
     query.addBindValue(t);
-    if (!query.exec() || !query.next())
+    if (!query.exec())
         return std::nullopt;
-    return readProgramme(query);
+    return chooseFromOrdered(query, GuideSlot::Next, t);
 }
 
 QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint64 t) const
@@ -75,7 +91,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     query.prepare(QStringLiteral("\n        SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description\n"
                                  "        FROM epg_programmes p\n"
                                  "        INNER JOIN (\n"
-                                 "            SELECT channel_id, MIN(start_utc) AS chosen_start\n"
+                                 "            SELECT channel_id, MAX(start_utc) AS chosen_start\n"
                                  "            FROM epg_programmes\n"
                                  "            WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?)\n"
                                  "            GROUP BY channel_id\n"
@@ -88,10 +104,15 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
         sql::warnFailed("currentProgrammesForAllChannels"_L1, query);
         return result;
     }
+    // Every programme of a channel that began at its latest start on air; the
+    // rule chooses among them.
     while (query.next()) {
         EpgProgrammeRow row = readProgramme(query);
-        const QString channel = row.channelId;
-        result.insert(channel, std::move(row));
+        const auto held = result.constFind(row.channelId);
+        if (takesGuideSlot(GuideSlot::Now, row, held == result.cend() ? nullptr : &*held, t)) {
+            const QString channel = row.channelId;
+            result.insert(channel, std::move(row));
+        }
     }
     return result;
 }
@@ -101,10 +122,9 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringLi
     QHash<QString, EpgProgrammeRow> result;
     if (!isOpen() || channelIds.isEmpty())
         return result;
-    // The programme the whole-guide read chooses: of those on air, the one that
-    // started first. Ordered by the channel too (one channel: the same order), so
-    // that the engine seeks the channel's index rather than walking every
-    // programme by start.
+    // Ordered by the channel too (one channel: the same order), so that the
+    // engine seeks the channel's index rather than walking every programme by
+    // start.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
@@ -112,8 +132,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringLi
                                  "        WHERE channel_id = ?\n"
                                  "          AND start_utc <= ?\n"
                                  "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
-                                 "        ORDER BY channel_id, start_utc\n"
-                                 "        LIMIT 1\n    "));
+                                 "        ORDER BY channel_id DESC, start_utc DESC\n    "));
     result.reserve(channelIds.size());
     for (const QString &channel : channelIds) {
         if (channel.isEmpty() || result.contains(channel))
@@ -125,8 +144,8 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringLi
             sql::warnFailed("currentProgrammesFor"_L1, query);
             return result;
         }
-        if (query.next())
-            result.insert(channel, readProgramme(query));
+        if (std::optional<EpgProgrammeRow> chosen = chooseFromOrdered(query, GuideSlot::Now, t))
+            result.insert(channel, std::move(*chosen));
         query.finish();
     }
     return result;

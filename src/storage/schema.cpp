@@ -259,6 +259,11 @@ const QStringList &orderIndexes()
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order_id ON series(num, name, series_id, folded_name)"),
         QStringLiteral(
             "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
+        // A tab's categories in their order, read without sorting them (an M3U
+        // playlist may hold groups by the hundred thousand), and the few of
+        // them that the hidden and locked lists name, found by name.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_categories_order ON categories(type, sort_index, name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_categories_type_name ON categories(type, name)"),
         // The other orders of the movie and series pages, each with the id the
         // category links are looked up by: the first page of a large category
         // walks one of them and stops at the page's end instead of sorting the

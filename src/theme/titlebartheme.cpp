@@ -18,8 +18,8 @@ void installTitleBarTheme(QWidget *widget)
     if (!widget)
         return;
     QWidget *window = widget->window();
-    window->setAttribute(Qt::WA_NativeWindow);
-    window->winId();
+    platform::markNative(window);
+    platform::nativeWindowId(window);
     applyTitleBarTheme(window);
     QObject::connect(notifier(), &ThemeNotifier::modeChanged, window, [window] { applyTitleBarTheme(window); });
 }

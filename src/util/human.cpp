@@ -112,15 +112,33 @@ QString httpStatusMessage(int status)
     return QCoreApplication::translate("human", "Unexpected HTTP response: %1").arg(status);
 }
 
+namespace {
+
+// A transfer time-out fires after that long without a byte; the sentence names
+// the time that passed, rounded up to whole seconds.
+QString timedOutMessage(int transferTimeoutMs)
+{
+    if (transferTimeoutMs <= 0)
+        return QCoreApplication::translate("human", "Download timed out. The server stopped responding.");
+    const int seconds = (transferTimeoutMs + 999) / 1000;
+    if (seconds == 1)
+        return QCoreApplication::translate("human", "Download timed out. The server didn't respond within 1 second.");
+    return QCoreApplication::translate("human", "Download timed out. The server didn't respond within %n seconds.",
+                                       nullptr, seconds);
+}
+
+} // namespace
+
 QString networkErrorMessage(const QNetworkReply *reply)
 {
     if (!reply)
         return QCoreApplication::translate("human", "Network request failed.");
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return networkErrorMessage(statusAttr.isValid() ? statusAttr.toInt() : 0, reply->error());
+    return networkErrorMessage(statusAttr.isValid() ? statusAttr.toInt() : 0, reply->error(),
+                               reply->request().transferTimeout());
 }
 
-QString networkErrorMessage(int status, QNetworkReply::NetworkError error)
+QString networkErrorMessage(int status, QNetworkReply::NetworkError error, int transferTimeoutMs)
 {
     if (status >= 400)
         return httpStatusMessage(status);
@@ -138,8 +156,7 @@ QString networkErrorMessage(int status, QNetworkReply::NetworkError error)
         return QCoreApplication::translate("human",
                                            "Couldn't find the server. The URL may be wrong or you may be offline.");
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return QCoreApplication::translate("human", "Download timed out. The server didn't respond within 30 seconds.");
+    case QNetworkReply::OperationCanceledError: return timedOutMessage(transferTimeoutMs);
     case QNetworkReply::SslHandshakeFailedError:
         return QCoreApplication::translate(
             "human", "Secure (HTTPS) connection failed. The certificate may be invalid or expired.");

@@ -419,18 +419,20 @@ void readProgrammeChild(Reading &in, EPG::Programme &p)
 }
 
 // A programme whose start is missing or cannot be read is left out with all
-// its content: it has no place in time.
+// its content: it has no place in time. So is one whose stop is not after its
+// start: it has no time on air.
 std::optional<EPG::Programme> readProgramme(Reading &in)
 {
     const QXmlStreamAttributes attributes = in.r.attributes();
     std::optional<QDateTime> start = dateAttribute(in, attributes, "start"_L1);
-    if (!start) {
+    std::optional<QDateTime> stop = start ? dateAttribute(in, attributes, "stop"_L1) : std::nullopt;
+    if (!start || (stop && *stop <= *start)) {
         in.r.skipCurrentElement();
         return std::nullopt;
     }
     EPG::Programme programme;
     programme.start = *start;
-    programme.stop = dateAttribute(in, attributes, "stop"_L1);
+    programme.stop = std::move(stop);
     programme.pdcStart = dateAttribute(in, attributes, "pdc-start"_L1);
     programme.vpsStart = dateAttribute(in, attributes, "vps-start"_L1);
     programme.showview = optionalAttribute(in, attributes, "showview"_L1);

@@ -151,7 +151,7 @@ public:
 
     template <typename T, typename Mapper>
     QFuture<ApiResult<T>> runJsonRequest(const QUrl &url, const QString &endpoint, CategoryFn category, Mapper mapper,
-                                         void (Client::*signal)(ApiResult<T>));
+                                         void (Client::*signal)(ApiResult<T>), const ReplyWatch &watch = {});
     template <typename T, typename Reader>
     QFuture<ApiResult<T>> runXmlRequest(const QUrl &url, const QString &endpoint, Reader reader,
                                         void (Client::*signal)(ApiResult<T>));
@@ -175,7 +175,8 @@ void deliverFailure(Client *client, QPromise<ApiResult<T>> &promise, const QStri
 
 template <typename T, typename Mapper>
 QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QString &endpoint, CategoryFn category,
-                                                   Mapper mapper, void (Client::*signal)(ApiResult<T>))
+                                                   Mapper mapper, void (Client::*signal)(ApiResult<T>),
+                                                   const ReplyWatch &watch)
 {
     using Promise = QPromise<ApiResult<T>>;
     auto promise = std::make_shared<Promise>();
@@ -189,9 +190,15 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("json request endpoint=%1 url=%2").arg(endpoint, logger::redactUrl(url));
 
+    net::NetworkThread::ProgressCallback onProgress;
+    if (watch.bytesArrived)
+        onProgress = [arrived = watch.bytesArrived](qint64, qint64) { arrived(); };
     QFuture<void> responded = util::thenOn(
-        fetcher->fetch(url), client,
-        [client, promise, options, endpoint, signal, started, category, mapper](RawResponse response) {
+        fetcher->fetch(url, std::move(onProgress)), client,
+        [client, promise, options, endpoint, signal, started, category, mapper,
+         replyComplete = watch.replyComplete](RawResponse response) {
+            if (replyComplete)
+                replyComplete();
             const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
             qCDebug(logger::lcNetwork()).noquote()
                 << QStringLiteral("http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
@@ -385,41 +392,42 @@ QFuture<ApiResult<GeneralInformation>> Client::serverInformation()
         objectMapper<GeneralInformation>(&mapGeneralInformation), &Client::serverInformationReady);
 }
 
-QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
+QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories(const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<Category>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_live_categories")), QStringLiteral("liveStreamCategories"),
-        &logger::lcPlaylists, &categoryMapper, &Client::liveStreamCategoriesReady);
+        &logger::lcPlaylists, &categoryMapper, &Client::liveStreamCategoriesReady, watch);
 }
 
-QFuture<ApiResult<QList<Category>>> Client::vodCategories()
+QFuture<ApiResult<QList<Category>>> Client::vodCategories(const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<Category>>(actionUrl(m_impl->apiEndpoint, QStringLiteral("get_vod_categories")),
                                                    QStringLiteral("vodCategories"), &logger::lcPlaylists,
-                                                   &categoryMapper, &Client::vodCategoriesReady);
+                                                   &categoryMapper, &Client::vodCategoriesReady, watch);
 }
 
-QFuture<ApiResult<QList<Category>>> Client::seriesCategories()
+QFuture<ApiResult<QList<Category>>> Client::seriesCategories(const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<Category>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_series_categories")), QStringLiteral("seriesCategories"),
-        &logger::lcPlaylists, &categoryMapper, &Client::seriesCategoriesReady);
+        &logger::lcPlaylists, &categoryMapper, &Client::seriesCategoriesReady, watch);
 }
 
-QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(std::optional<Category> category)
+QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(std::optional<Category> category,
+                                                                  const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<LiveStreamItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_live_streams"), categoryQuery(category)),
         QStringLiteral("liveStreamItems"), &logger::lcPlaylists, listMapper<LiveStreamItem>(&mapLiveStreamItemsJson),
-        &Client::liveStreamItemsReady);
+        &Client::liveStreamItemsReady, watch);
 }
 
-QFuture<ApiResult<QList<VodItem>>> Client::vodItems(std::optional<Category> category)
+QFuture<ApiResult<QList<VodItem>>> Client::vodItems(std::optional<Category> category, const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<VodItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_vod_streams"), categoryQuery(category)),
-        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItemsJson),
-        &Client::vodItemsReady);
+        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItemsJson), &Client::vodItemsReady,
+        watch);
 }
 
 QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
@@ -432,12 +440,12 @@ QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
                                            objectMapper<VodInfo>(&mapVodInfo), &Client::vodInfoReady);
 }
 
-QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(std::optional<Category> category)
+QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(std::optional<Category> category, const ReplyWatch &watch)
 {
     return m_impl->runJsonRequest<QList<SeriesItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_series"), categoryQuery(category)),
         QStringLiteral("seriesItems"), &logger::lcPlaylists, listMapper<SeriesItem>(&mapSeriesItemsJson),
-        &Client::seriesItemsReady);
+        &Client::seriesItemsReady, watch);
 }
 
 QFuture<ApiResult<SeriesInfo>> Client::seriesInfo(const SeriesItem &item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,14 @@
 #include "xtreamcodes/requesterror.h"
 
 namespace xtreamcodes {
+
+// Follows the reply of one request while it arrives, for a caller that tells a
+// slow server from a silent one. Both run on the client's thread, and either
+// may be left empty.
+struct ReplyWatch {
+    std::function<void()> bytesArrived;  // some bytes came in (at most ten reports a second)
+    std::function<void()> replyComplete; // the whole reply is in and good; reading it begins
+};
 
 // The client of one Xtream Codes account on a provider's panel. Every player-API
 // action becomes a request that returns its future at once and ends in exactly
@@ -62,14 +71,19 @@ public:
     QString apiUrl() const;
 
     QFuture<ApiResult<GeneralInformation>> serverInformation();
-    QFuture<ApiResult<QList<Category>>> liveStreamCategories();
-    QFuture<ApiResult<QList<Category>>> vodCategories();
-    QFuture<ApiResult<QList<Category>>> seriesCategories();
-    QFuture<ApiResult<QList<LiveStreamItem>>> liveStreamItems(std::optional<Category> category = std::nullopt);
-    QFuture<ApiResult<QList<VodItem>>> vodItems(std::optional<Category> category = std::nullopt);
+    // The category and item lists, whole catalogues of a sync: `watch` follows
+    // their replies as they arrive.
+    QFuture<ApiResult<QList<Category>>> liveStreamCategories(const ReplyWatch &watch = {});
+    QFuture<ApiResult<QList<Category>>> vodCategories(const ReplyWatch &watch = {});
+    QFuture<ApiResult<QList<Category>>> seriesCategories(const ReplyWatch &watch = {});
+    QFuture<ApiResult<QList<LiveStreamItem>>> liveStreamItems(std::optional<Category> category = std::nullopt,
+                                                              const ReplyWatch &watch = {});
+    QFuture<ApiResult<QList<VodItem>>> vodItems(std::optional<Category> category = std::nullopt,
+                                                const ReplyWatch &watch = {});
     // Throws RequestError when the item has no identifier.
     QFuture<ApiResult<VodInfo>> vodInfo(const VodItem &item);
-    QFuture<ApiResult<QList<SeriesItem>>> seriesItems(std::optional<Category> category = std::nullopt);
+    QFuture<ApiResult<QList<SeriesItem>>> seriesItems(std::optional<Category> category = std::nullopt,
+                                                      const ReplyWatch &watch = {});
     QFuture<ApiResult<SeriesInfo>> seriesInfo(const SeriesItem &item);
     QFuture<ApiResult<ChannelEpg>> channelEpgViaStreamId(int streamId, std::optional<int> limit = std::nullopt);
     QFuture<ApiResult<ChannelEpg>> channelEpg(const LiveStreamItem &item, std::optional<int> limit = std::nullopt);

@@ -65,13 +65,14 @@ HttpFetcher::~HttpFetcher()
     }
 }
 
-QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
+QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress)
 {
     auto promise = std::make_shared<QPromise<RawResponse>>();
     promise->start();
     QFuture<RawResponse> future = promise->future();
 
-    const net::FetchHandle download = net::NetworkThread::get(url, net::xtreamRequestOptions(m_playlistId));
+    const net::FetchHandle download =
+        net::NetworkThread::get(url, net::xtreamRequestOptions(m_playlistId), this, std::move(onProgress));
     m_pending.append(Pending{download, promise});
     util::thenOn(download.future(), this, [this, url, promise](const QFuture<net::FetchResult> &finished) {
         m_pending.removeIf([&promise](const Pending &entry) { return entry.promise == promise; });
@@ -130,7 +131,7 @@ void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPr
         const bool transportFailure =
             limit.isEmpty() && result.error != QNetworkReply::NoError && (status == 0 || status < 400);
         if (transportFailure) {
-            const QString reason = human::networkErrorMessage(status, result.error);
+            const QString reason = human::networkErrorMessage(status, result.error, result.transferTimeoutMs);
             qCWarning(logger::lcNetwork()).noquote()
                 << QStringLiteral("request failed status=%1 error=\"%2\" duration=%3ms")
                        .arg(status)

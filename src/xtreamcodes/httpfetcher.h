@@ -27,7 +27,9 @@ public:
     explicit HttpFetcher(QString playlistId, QObject *parent = nullptr);
     ~HttpFetcher() override;
 
-    QFuture<RawResponse> fetch(const QUrl &url);
+    // onProgress, when set, hears of the reply's bytes as they arrive, on this
+    // object's thread (see net::NetworkThread::get).
+    QFuture<RawResponse> fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress = {});
     // Aborts every running download (each fails its future).
     void abortAll();
 

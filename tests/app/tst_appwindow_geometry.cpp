@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineF>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -8,15 +9,79 @@
 #include "account/accountkeys.h"
 #include "app/appsettings.h"
 #include "app/appwindow.h"
+#include "app/screenshotbutton.h"
 #include "appwindowfixture.h"
+#include "logger/logger.h"
+#include "pages/dashboard/dashboardpage.h"
 #include "support/accountservicedouble.h"
+#include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/messagedialog.h"
+#include "xui/screenshotbus.h"
 
-// The main window's size and place on a 1920 x 1080 X screen without a window
-// manager, so frames add nothing.
+namespace {
+
+// A start-up with its first sync of nothing and a libVLC pre-warm, on a busy machine.
+constexpr int kStartUpMs = 30000;
+
+// The button with a margin of the window around it.
+QRect aroundButton(const QWidget &button)
+{
+    return button.geometry().adjusted(-8, -8, 8, 8);
+}
+
+// The area as the X server shows it.
+QImage onScreen(QWidget *window, const QRect &area)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// The area as the window paints it afresh.
+QImage painted(QWidget *window, const QRect &area)
+{
+    return window->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// The button's round face in a picture of its surroundings (the margin and the
+// corners show the page, which may differ between two windows), the rest black.
+QImage disc(const QImage &around)
+{
+    QImage face = around;
+    const QPointF centre = QRectF(around.rect()).center();
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > 17)
+                face.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return face;
+}
+
+// Pixels of two pictures of one size that differ by more than a rounding.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!testsupport::nearColour(a.pixelColor(x, y), b.pixelColor(x, y), 6))
+                ++differing;
+        }
+    }
+    return differing;
+}
+
+} // namespace
+
+// The main window on a 1920 x 1080 X screen without a window manager, so frames
+// add nothing: its size and place, and what the screen shows of its floating
+// screenshot button.
 class TestAppWindowGeometry : public QObject {
     Q_OBJECT
 
@@ -50,6 +115,70 @@ class TestAppWindowGeometry : public QObject {
         settings.sync();
     }
 
+    // A signed-in window shown on the dashboard after its start-up (the modal
+    // warm-up included), with the button turned on before it started or after;
+    // null when it does not get there.
+    std::unique_ptr<AppWindow> startWindow(bool turnOnLive)
+    {
+        xui::ScreenshotBus::setEnabled(!turnOnLive);
+        QSettings settings;
+        settings.setValue(accountkeys::kAccessToken, m_service->issueToken());
+        settings.sync();
+        const qsizetype logged = logger::entries().size();
+        auto window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service));
+        window->resize(1280, 760);
+        window->show();
+        const bool started = QTest::qWaitForWindowExposed(window.get())
+                             && QTest::qWaitFor(
+                                 [&window, logged] {
+                                     const auto *dashboard =
+                                         testsupport::namedOrNull<DashboardPage>(window.get(), "DashboardPage");
+                                     return appwindowtest::logged(QStringLiteral("modal stack warmup complete"), logged)
+                                            && dashboard && dashboard->isVisible();
+                                 },
+                                 kStartUpMs);
+        if (!started)
+            return {};
+        if (turnOnLive)
+            xui::ScreenshotBus::setEnabled(true);
+        return window;
+    }
+
+    // What the screen shows around the button once it shows what the window
+    // paints; null when it never does.
+    static QImage settledShot(QWidget *window, const QRect &area)
+    {
+        QImage shown;
+        const bool settled = QTest::qWaitFor([&] {
+            shown = onScreen(window, area);
+            return differingPixels(shown, painted(window, area)) == 0;
+        });
+        return settled ? shown : QImage();
+    }
+
+    // The button's surroundings as the screen shows them: on the dashboard, in
+    // the dark theme, and under a message dialog's scrim.
+    void shotsOf(bool turnOnLive, QList<QImage> &shots)
+    {
+        std::unique_ptr<AppWindow> window = startWindow(turnOnLive);
+        QVERIFY2(window, "the window did not start");
+        auto *button = window->findChild<xui::ScreenshotButton *>();
+        QVERIFY(button && button->isVisible());
+        const QRect area = aroundButton(*button);
+        shots << settledShot(window.get(), area);
+        theme::applyTheme(QStringLiteral("dark"));
+        shots << settledShot(window.get(), area);
+        theme::applyTheme(QStringLiteral("light"));
+        m_answers->next().run([&](QWidget *) { shots << settledShot(window.get(), area); }).accept();
+        xui::MessageDialog::information(window.get(), QStringLiteral("Title"), QStringLiteral("Text"));
+        if (turnOnLive) {
+            testsupport::saveGrabs(window.get(), QStringLiteral("screenshot-button-turned-on-live"), [](QWidget *w) {
+                QImage shown = settledShot(w, w->rect());
+                return shown.isNull() ? onScreen(w, w->rect()) : shown;
+            });
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -58,6 +187,7 @@ private slots:
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
         QApplication::setQuitOnLastWindowClosed(false);
+        logger::init();
     }
 
     void init()
@@ -74,6 +204,8 @@ private slots:
     {
         m_answers.reset();
         m_service.reset();
+        QSettings().remove(QLatin1String(xui::ScreenshotBus::kSettingKey));
+        theme::applyTheme(QStringLiteral("light"));
     }
 
     void defaultSizeCentred()
@@ -142,6 +274,30 @@ private slots:
         QSettings settings;
         QVERIFY(!settings.contains(QLatin1String(app::keys::kWindowGeometry)));
         QVERIFY(!settings.contains(QLatin1String(app::keys::kWindowMaximized)));
+    }
+
+    // Turned on in the settings while the window runs, the button looks as it
+    // does turned on before the start, on the dashboard, in the dark theme and
+    // under a dialog's scrim: as the window paints it, nothing stale of the page.
+    void screenshotButtonLooksTheSameTurnedOnLive()
+    {
+        QList<QImage> atStart;
+        QList<QImage> live;
+        shotsOf(false, atStart);
+        if (QTest::currentTestFailed())
+            return;
+        shotsOf(true, live);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList states{QStringLiteral("dashboard"), QStringLiteral("dark theme"),
+                                 QStringLiteral("under a scrim")};
+        QCOMPARE(atStart.size(), states.size());
+        QCOMPARE(live.size(), states.size());
+        for (int i = 0; i < states.size(); ++i) {
+            QVERIFY2(!atStart.at(i).isNull(), qPrintable(QStringLiteral("turned on at start, ") + states.at(i)));
+            QVERIFY2(!live.at(i).isNull(), qPrintable(QStringLiteral("turned on live, ") + states.at(i)));
+            QVERIFY2(differingPixels(disc(atStart.at(i)), disc(live.at(i))) == 0, qPrintable(states.at(i)));
+        }
     }
 };
 

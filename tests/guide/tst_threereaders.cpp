@@ -1,7 +1,7 @@
 // The three XMLTV readers (the guide cache's, the full and the light one) read
 // the same start and stop times to the same instant, or all leave them unread,
 // on a machine whose own time zone is far from UTC, and so keep the same
-// programmes.
+// programmes; all three leave out a programme whose stop is not after its start.
 
 #include <time.h>
 
@@ -37,14 +37,33 @@ constexpr ZoneName kZoneNames[] = {
     {"ACST", 570}, {"ACDT", 630}, {"AEST", 600}, {"AEDT", 660},  {"NZST", 720},  {"NZDT", 780},
 };
 
-// One programme with the time as its start and stop, then one that every
-// reader reads, so that a left-out programme leaves the reading going.
+// One programme with the time as its start, one that began long before with
+// the time as its stop, then one that every reader reads, so that a left-out
+// programme leaves the reading going.
 QByteArray documentWith(const QString &time)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<programme channel=\"a\" start=\"" + time.toUtf8()
-           + "\" stop=\"" + time.toUtf8()
            + "\"><title>A</title></programme>\n"
+             "<programme channel=\"s\" start=\"19990101000000 +0000\" stop=\""
+           + time.toUtf8()
+           + "\"><title>S</title></programme>\n"
              "<programme channel=\"b\" start=\"20240101120000 +0000\"><title>B</title></programme>\n</tv>\n";
+}
+
+// One programme of channel "a" with the start and stop given (no stop
+// attribute when it is empty), between two that every reader keeps.
+QByteArray programmeBetween(const char *start, const char *stop)
+{
+    QByteArray xml = "<tv>\n<programme channel=\"first\" start=\"20240101100000 +0000\" "
+                     "stop=\"20240101110000 +0000\"><title>First</title></programme>\n"
+                     "<programme channel=\"a\" start=\"";
+    xml += start;
+    xml += '"';
+    if (*stop)
+        xml += QByteArray(" stop=\"") + stop + '"';
+    xml += "><title>A</title><desc>Text</desc></programme>\n"
+           "<programme channel=\"last\" start=\"20240101120000 +0000\"><title>Last</title></programme>\n</tv>\n";
+    return xml;
 }
 
 } // namespace
@@ -57,6 +76,8 @@ private slots:
     void cleanupTestCase();
     void sameInstant_data();
     void sameInstant();
+    void programmeWithoutTimeOnAir_data();
+    void programmeWithoutTimeOnAir();
     void everyZoneNameIsInTheTable();
 
 private:
@@ -156,40 +177,94 @@ void TstThreeReaders::sameInstant()
     const QByteArray xml = documentWith(time);
     const bool read = utc != kUnread;
 
-    // The guide cache: the row, or the programme skipped and counted.
+    // The guide cache: the rows with the time as start and as stop, or the
+    // first programme skipped and counted and the second without a stop.
     const guide::XmltvParseResult cache = guide::parseXmltv(xml, {});
     QVERIFY(!cache.xmlError);
-    QCOMPARE(cache.programmes.size(), read ? 2 : 1);
-    if (read) {
+    QCOMPARE(cache.programmes.size(), read ? 3 : 2);
+    if (read)
         QCOMPARE(cache.programmes.constFirst().startUtc, utc);
-        QCOMPARE(cache.programmes.constFirst().stopUtc, std::optional<qint64>(utc));
-    }
+    QCOMPARE(cache.programmes.at(read ? 1 : 0).stopUtc, read ? std::optional<qint64>(utc) : std::nullopt);
     QCOMPARE(cache.skippedNoTimezone, read || !zoneUnknown ? 0 : 1);
     QCOMPARE(cache.skippedUnparseable, read || zoneUnknown ? 0 : 1);
 
-    // The full record: the programme with both times, or left out and counted.
+    // The full record: the same, the left-out programme counted.
     const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml);
     QVERIFY(!epg.xmlError);
-    QCOMPARE(epg.programmes.size(), read ? 2 : 1);
+    QCOMPARE(epg.programmes.size(), read ? 3 : 2);
     QCOMPARE(epg.skippedProgrammes, read ? 0 : 1);
-    if (read) {
-        const xtreamcodes::EPG::Programme &programme = epg.programmes.constFirst();
-        QCOMPARE(programme.start.toSecsSinceEpoch(), utc);
-        QVERIFY(programme.stop);
-        QCOMPARE(programme.stop->toSecsSinceEpoch(), utc);
-    }
+    if (read)
+        QCOMPARE(epg.programmes.constFirst().start.toSecsSinceEpoch(), utc);
+    const std::optional<QDateTime> &epgStop = epg.programmes.at(read ? 1 : 0).stop;
+    QCOMPARE(epgStop.has_value(), read);
+    if (read)
+        QCOMPARE(epgStop->toSecsSinceEpoch(), utc);
 
-    // The light record: the programme with both times in UTC, or left out.
+    // The light record: the same, in UTC.
     const xtreamcodes::EpgLite lite = xtreamcodes::parseEpgLite(xml);
-    QCOMPARE(lite.programmes.size(), read ? 2 : 1);
+    QCOMPARE(lite.programmes.size(), read ? 3 : 2);
     if (read) {
-        const xtreamcodes::EpgLite::Programme &programme = lite.programmes.constFirst();
-        QVERIFY(programme.start && programme.stop);
-        QCOMPARE(programme.start->timeSpec(), Qt::UTC);
-        QCOMPARE(programme.start->toSecsSinceEpoch(), utc);
-        QCOMPARE(programme.stop->toSecsSinceEpoch(), utc);
+        const std::optional<QDateTime> &start = lite.programmes.constFirst().start;
+        QVERIFY(start);
+        QCOMPARE(start->timeSpec(), Qt::UTC);
+        QCOMPARE(start->toSecsSinceEpoch(), utc);
     }
+    const std::optional<QDateTime> &liteStop = lite.programmes.at(read ? 1 : 0).stop;
+    QCOMPARE(liteStop.has_value(), read);
+    if (read)
+        QCOMPARE(liteStop->toSecsSinceEpoch(), utc);
     QCOMPARE(lite.programmes.constLast().channel, threereadersS("b"));
+}
+
+void TstThreeReaders::programmeWithoutTimeOnAir_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("stop");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ends before it starts")
+        << QByteArray("20240101113000 +0000") << QByteArray("20240101111000 +0000") << false;
+    QTest::newRow("ends as it starts") << QByteArray("20240101113000 +0000") << QByteArray("20240101113000 +0000")
+                                       << false;
+    // The same instant written in two zones.
+    QTest::newRow("ends as it starts, other zone")
+        << QByteArray("20240101123000 +0100") << QByteArray("20240101113000 +0000") << false;
+    QTest::newRow("ends a second after it starts")
+        << QByteArray("20240101113000 +0000") << QByteArray("20240101113001 +0000") << true;
+    QTest::newRow("runs thirteen years") << QByteArray("20150101000000 +0000") << QByteArray("20280101000000 +0000")
+                                         << true;
+    QTest::newRow("no stop") << QByteArray("20240101113000 +0000") << QByteArray() << true;
+    QTest::newRow("stop unread") << QByteArray("20240101113000 +0000") << QByteArray("20241301000000 +0000") << true;
+}
+
+void TstThreeReaders::programmeWithoutTimeOnAir()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, stop);
+    QFETCH(bool, kept);
+    const QByteArray xml = programmeBetween(start.constData(), stop.constData());
+    const QStringList expected = kept ? QStringList{threereadersS("first"), threereadersS("a"), threereadersS("last")}
+                                      : QStringList{threereadersS("first"), threereadersS("last")};
+
+    const guide::XmltvParseResult cache = guide::parseXmltv(xml, {});
+    QStringList channels;
+    for (const storage::EpgProgrammeRow &row : cache.programmes)
+        channels << row.channelId;
+    QCOMPARE(channels, expected);
+    QCOMPARE(cache.skippedNoTimezone + cache.skippedUnparseable, 0);
+    QVERIFY(!cache.xmlError);
+
+    const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml);
+    channels.clear();
+    for (const xtreamcodes::EPG::Programme &programme : epg.programmes)
+        channels << programme.channel;
+    QCOMPARE(channels, expected);
+    QCOMPARE(epg.skippedProgrammes, kept ? 0 : 1);
+
+    const xtreamcodes::EpgLite lite = xtreamcodes::parseEpgLite(xml);
+    channels.clear();
+    for (const xtreamcodes::EpgLite::Programme &programme : lite.programmes)
+        channels << programme.channel;
+    QCOMPARE(channels, expected);
 }
 
 void TstThreeReaders::everyZoneNameIsInTheTable()

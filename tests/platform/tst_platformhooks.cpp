@@ -48,9 +48,15 @@ private slots:
         QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
     }
 
+    // The pass leaves the window's own children as they were: none of them turns
+    // native because a dialog over the window did (a native child shown later is
+    // never painted).
     void warmUpRunsOneInvisibleModalPass()
     {
         QWidget window;
+        auto *page = new QLabel(&window);
+        auto *later = new QLabel(&window);
+        later->hide();
         window.show();
         for (QWidget *parent : {static_cast<QWidget *>(nullptr), &window}) {
             const qsizetype before = logger::entries().size();
@@ -59,6 +65,10 @@ private slots:
             QVERIFY(!entries.isEmpty());
             QCOMPARE(entries.constLast().message, QStringLiteral("modal stack warmup complete"));
             QCOMPARE(entries.constLast().level, 0);
+        }
+        for (QWidget *child : {static_cast<QWidget *>(page), static_cast<QWidget *>(later)}) {
+            QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
+            QCOMPARE(child->internalWinId(), WId(0));
         }
         // No dialog stays behind.
         for (QWidget *widget : QApplication::topLevelWidgets())

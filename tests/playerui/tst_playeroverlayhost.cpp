@@ -168,6 +168,47 @@ private slots:
         QVERIFY(testsupport::named<player::PlayerEndedOverlay>(&rig.view, "PlayerEndedOverlay")->isHidden());
     }
 
+    // A card that closes itself after 10 s without use closes for good when
+    // that time runs out while the player is out of sight (a tab switched, the
+    // window minimised): it does not come back with the player, and it opens
+    // anew with its full time afterwards.
+    void aCardsTimeRunningOutOutOfSightClosesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("timer");
+        QTest::newRow("notice") << QStringLiteral("notice")
+                                << QString::fromLatin1(player::PlayerNoticeOverlay::kHideTimerName);
+        QTest::newRow("tracks") << QStringLiteral("tracks")
+                                << QString::fromLatin1(player::PlayerTrackOverlay::kIdleTimerName);
+        QTest::newRow("video settings") << QStringLiteral("video settings") << QStringLiteral("inactivityTimer");
+        QTest::newRow("action menu") << QStringLiteral("action menu")
+                                     << QString::fromLatin1(player::PlayerActionMenu::kInactivityTimerName);
+    }
+    void aCardsTimeRunningOutOutOfSightClosesIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, timer);
+        Rig rig;
+        QWidget *shown = card(rig.host, &rig.view, name);
+        shown->show();
+        auto *countdown = shown->findChild<QTimer *>(timer);
+        QVERIFY(countdown);
+        QVERIFY(countdown->isActive());
+        QCOMPARE(countdown->interval(), 10000);
+
+        rig.view.hide();
+        QVERIFY(countdown->isActive());
+        countdown->stop();
+        QMetaObject::invokeMethod(countdown, "timeout");
+        rig.view.show();
+        QVERIFY(shown->isHidden());
+        QVERIFY(!rig.host.anyCardOpen());
+
+        shown->show();
+        QVERIFY(shown->isVisible());
+        QVERIFY(countdown->isActive());
+    }
+
     // The idle logo shows only while the player idles with no poster set and
     // nothing cast; a poster set on a hidden page counts as shown.
     void idleLogo_data()

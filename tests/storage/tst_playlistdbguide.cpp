@@ -1,5 +1,7 @@
 // Guide programme queries: running now (start inclusive, end exclusive), next,
-// running on every channel at once, and the programmes overlapping a window.
+// running on every channel at once, and the programmes overlapping a window;
+// every read picks the same programme on now however a guide's programmes
+// overlap, and never one that ends before it begins.
 
 #include <QTest>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr qint64 kTen = 10 * 3600;
 constexpr qint64 kEleven = 11 * 3600;
 constexpr qint64 kNoon = 12 * 3600;
+constexpr qint64 kThirteenYears = 13 * 365 * 86400;
 
 QString titleOf(const std::optional<EpgProgrammeRow> &row)
 {
@@ -38,7 +41,7 @@ private slots:
     void initTestCase();
     void currentAndNext_data();
     void currentAndNext();
-    void allChannelsPickTheEarliestRunning();
+    void everyReadPicksTheSameProgramme();
     void window_data();
     void window();
     void columnsAsStored();
@@ -66,6 +69,17 @@ void TstPlaylistDbGuide::initTestCase()
         {u"same"_qs, 500, 1500, u"A"_qs, noText},
         {u"same"_qs, 500, 1500, u"B"_qs, noText},
         {u"nulls"_qs, 100, 200, noText, noText},
+        // A filler of thirteen years under the real programmes, one laid over
+        // another, two that begin together, and one that ends before it
+        // begins, as a guide stored before the readers left those out holds it.
+        {u"filler"_qs, 0, kThirteenYears, u"Filler"_qs, noText},
+        {u"filler"_qs, 1000, 2000, u"Regular"_qs, noText},
+        {u"filler"_qs, 1500, 1800, u"Inserted"_qs, noText},
+        {u"filler"_qs, 2100, 2050, u"Backwards"_qs, noText},
+        {u"filler"_qs, 2150, 2150, u"No time"_qs, noText},
+        {u"filler"_qs, 2200, 2300, u"After"_qs, noText},
+        {u"filler"_qs, 3000, 3600, u"Long"_qs, noText},
+        {u"filler"_qs, 3000, 3100, u"Short"_qs, noText},
     };
     for (const QVariantList &row : rows)
         QVERIFY(fixture::exec(connection, insert, row));
@@ -85,6 +99,18 @@ void TstPlaylistDbGuide::currentAndNext_data()
     QTest::newRow("open end from its start") << u"open"_qs << qint64(1000) << u"Forever"_qs << u"Later"_qs;
     QTest::newRow("later start wins") << u"open"_qs << qint64(2500) << u"Later"_qs << u"<none>"_qs;
     QTest::newRow("open end runs on") << u"open"_qs << qint64(999999) << u"Forever"_qs << u"<none>"_qs;
+    QTest::newRow("filler before the first") << u"filler"_qs << qint64(500) << u"Filler"_qs << u"Regular"_qs;
+    QTest::newRow("laid over the filler") << u"filler"_qs << qint64(1200) << u"Regular"_qs << u"Inserted"_qs;
+    QTest::newRow("laid over that") << u"filler"_qs << qint64(1600) << u"Inserted"_qs << u"After"_qs;
+    QTest::newRow("the one beneath again") << u"filler"_qs << qint64(1800) << u"Regular"_qs << u"After"_qs;
+    QTest::newRow("backwards never next") << u"filler"_qs << qint64(2000) << u"Filler"_qs << u"After"_qs;
+    QTest::newRow("backwards never now") << u"filler"_qs << qint64(2090) << u"Filler"_qs << u"After"_qs;
+    QTest::newRow("no time never now") << u"filler"_qs << qint64(2150) << u"Filler"_qs << u"After"_qs;
+    QTest::newRow("same start, ends first is next") << u"filler"_qs << qint64(2500) << u"Filler"_qs << u"Short"_qs;
+    QTest::newRow("same start, ends first is now") << u"filler"_qs << qint64(3050) << u"Short"_qs << u"<none>"_qs;
+    QTest::newRow("same start, the other after") << u"filler"_qs << qint64(3100) << u"Long"_qs << u"<none>"_qs;
+    QTest::newRow("filler to its end") << u"filler"_qs << kThirteenYears - 1 << u"Filler"_qs << u"<none>"_qs;
+    QTest::newRow("same start and stop, by title") << u"same"_qs << qint64(600) << u"A"_qs << u"<none>"_qs;
     QTest::newRow("empty channel id") << QString() << kTen << u"<none>"_qs << u"<none>"_qs;
     QTest::newRow("unknown channel") << u"nope"_qs << kTen << u"<none>"_qs << u"<none>"_qs;
 }
@@ -99,37 +125,36 @@ void TstPlaylistDbGuide::currentAndNext()
     QCOMPARE(titleOf(m_db.nextProgramme(channel, t)), next);
 }
 
-void TstPlaylistDbGuide::allChannelsPickTheEarliestRunning()
+void TstPlaylistDbGuide::everyReadPicksTheSameProgramme()
 {
-    QHash<QString, EpgProgrammeRow> now = m_db.currentProgrammesForAllChannels(2500);
-    QCOMPARE(now.keys().size(), 1);
-    QCOMPARE(now.value(u"open"_qs).title, u"Forever"_qs); // the strip shows "Later"
-
-    now = m_db.currentProgrammesForAllChannels(kTen + 5);
-    QCOMPARE(now.size(), 2);
-    QCOMPARE(now.value(u"c"_qs).title, u"Morning"_qs);
-    QCOMPARE(now.value(u"open"_qs).title, u"Forever"_qs);
-
-    now = m_db.currentProgrammesForAllChannels(600);
-    QCOMPARE(now.size(), 1);
-    QVERIFY(now.value(u"same"_qs).title == u"A"_qs || now.value(u"same"_qs).title == u"B"_qs);
-    QVERIFY(m_db.currentProgrammesForAllChannels(50).isEmpty());
-
-    // Named channels alone choose as the whole guide does; unknown and empty
-    // ids are left out.
-    const QStringList named{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"nope"_qs, QString(), u"c"_qs};
-    for (const qint64 t : {qint64(50), qint64(150), qint64(600), qint64(2500), kTen + 5, kEleven, qint64(999999)}) {
+    // The whole guide, the named channels and the one channel: the same
+    // programme on now, whatever overlaps it; what the next read calls next is
+    // what the now read calls now when it begins.
+    const QStringList channels{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"filler"_qs};
+    const QStringList named{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"filler"_qs, u"nope"_qs, QString(), u"c"_qs};
+    for (const qint64 t : {qint64(50), qint64(150), qint64(500), qint64(600), qint64(1600), qint64(1900), qint64(2090),
+                           qint64(2500), qint64(3050), kTen + 5, kEleven, qint64(999999)}) {
         const QHash<QString, EpgProgrammeRow> whole = m_db.currentProgrammesForAllChannels(t);
         const QHash<QString, EpgProgrammeRow> some = m_db.currentProgrammesFor(named, t);
-        QCOMPARE(some.keys().size(), whole.keys().size());
-        for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
-            QVERIFY2(some.contains(it.key()), qPrintable(it.key()));
-            QCOMPARE(some.value(it.key()).startUtc, it->startUtc);
-            if (it.key() != u"same"_qs) // two programmes share that start
-                QCOMPARE(some.value(it.key()).title, it->title);
+        for (const QString &channel : channels) {
+            const QString at = u"%1 at %2"_qs.arg(channel).arg(t);
+            const std::optional<EpgProgrammeRow> one = m_db.currentProgramme(channel, t);
+            QVERIFY2(whole.contains(channel) == one.has_value(), qPrintable(at));
+            QVERIFY2(some.contains(channel) == one.has_value(), qPrintable(at));
+            if (one) {
+                QVERIFY2(whole.value(channel) == *one, qPrintable(at));
+                QVERIFY2(some.value(channel) == *one, qPrintable(at));
+            }
+            if (const std::optional<EpgProgrammeRow> next = m_db.nextProgramme(channel, t)) {
+                QVERIFY2(next->startUtc > t, qPrintable(at));
+                QVERIFY2(!next->stopUtc || *next->stopUtc > next->startUtc, qPrintable(at));
+                QVERIFY2(m_db.currentProgramme(channel, next->startUtc) == next, qPrintable(at));
+            }
         }
+        QCOMPARE(some.keys().size(), whole.keys().size());
     }
-    QVERIFY(m_db.currentProgrammesFor({u"open"_qs}, 2500).contains(u"open"_qs));
+    QCOMPARE(m_db.currentProgrammesForAllChannels(2500).value(u"open"_qs).title, u"Later"_qs);
+    QCOMPARE(m_db.currentProgrammesForAllChannels(50).keys(), QList<QString>{u"filler"_qs});
     QVERIFY(m_db.currentProgrammesFor({}, 2500).isEmpty());
 }
 

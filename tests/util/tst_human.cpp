@@ -110,35 +110,68 @@ private slots:
     void networkErrorMessage_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("server");
+        QTest::addColumn<int>("transferTimeoutMs");
         QTest::addColumn<QString>("text");
-        QTest::newRow("status wins") << 404 << false << "The playlist URL was not found on the server (HTTP 404).";
-        QTest::newRow("server error") << 503 << false
+        enum {
+            Answers,
+            Refuses,
+            Silent
+        };
+        QTest::newRow("status wins") << 404 << int(Answers) << 0
+                                     << "The playlist URL was not found on the server (HTTP 404).";
+        QTest::newRow("server error") << 503 << int(Answers) << 0
                                       << "The server is temporarily unavailable (HTTP 503). Try again later.";
-        QTest::newRow("ok but rejected content") << 200 << false << "The server returned an unexpected response.";
-        QTest::newRow("refused") << 0 << true
+        QTest::newRow("ok but rejected content")
+            << 200 << int(Answers) << 0 << "The server returned an unexpected response.";
+        QTest::newRow("refused") << 0 << int(Refuses) << 0
                                  << "The server refused the connection. It may be down or blocking your IP.";
+        // A stall names the time-out that ended it.
+        QTest::newRow("silent for a second")
+            << 0 << int(Silent) << 1000 << "Download timed out. The server didn't respond within 1 second.";
+        QTest::newRow("silent for two seconds")
+            << 0 << int(Silent) << 1500 << "Download timed out. The server didn't respond within 2 seconds.";
     }
     void networkErrorMessage()
     {
         QFETCH(int, status);
-        QFETCH(bool, refuse);
+        QFETCH(int, server);
+        QFETCH(int, transferTimeoutMs);
         QFETCH(QString, text);
-        testsupport::LocalHttpServer server;
-        QVERIFY(server.listen());
-        server.route("GET", QStringLiteral("/x"), HttpResponse::text("body", "text/plain", status ? status : 200));
-        QUrl url = server.url(QStringLiteral("/x"));
-        if (refuse) {
-            const quint16 port = server.port();
-            server.close();
+        testsupport::LocalHttpServer local;
+        QVERIFY(local.listen());
+        HttpResponse response = HttpResponse::text("body", "text/plain", status ? status : 200);
+        response.neverAnswer = server == 2;
+        local.route("GET", QStringLiteral("/x"), response);
+        QUrl url = local.url(QStringLiteral("/x"));
+        if (server == 1) {
+            const quint16 port = local.port();
+            local.close();
             url.setPort(port);
         }
         QNetworkAccessManager nam;
-        QNetworkReply *reply = nam.get(QNetworkRequest(url));
+        QNetworkRequest request(url);
+        request.setTransferTimeout(transferTimeoutMs);
+        QNetworkReply *reply = nam.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(10000));
         QCOMPARE(human::networkErrorMessage(reply), text);
         delete reply;
+    }
+
+    void timeOutWithoutTransferTimeout_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("timed out") << int(QNetworkReply::TimeoutError);
+        QTest::newRow("cancelled") << int(QNetworkReply::OperationCanceledError);
+    }
+    void timeOutWithoutTransferTimeout()
+    {
+        QFETCH(int, error);
+        QCOMPARE(human::networkErrorMessage(0, QNetworkReply::NetworkError(error), 0),
+                 QStringLiteral("Download timed out. The server stopped responding."));
+        QCOMPARE(human::networkErrorMessage(200, QNetworkReply::NetworkError(error), 20000),
+                 QStringLiteral("Download timed out. The server didn't respond within 20 seconds."));
     }
 
     void networkErrorMessageWithoutReply()

@@ -189,8 +189,8 @@ void CategoryBrowserView::buildGuideDrawer()
             }
         }
     }
+    // The drawer keeps the object name its background style sheet selects.
     m_guideDrawer = new EpgGuideDrawer(host);
-    m_guideDrawer->setObjectName(QStringLiteral("guideDrawer"));
     m_guideDrawer->setDatabase(m_db);
     connect(m_guideDrawer, &EpgGuideDrawer::catchupRequested, this, &CategoryBrowserView::catchupRequested);
     m_livePane->setGuideDrawer(m_guideDrawer);
@@ -399,6 +399,8 @@ void CategoryBrowserView::clearBrowse()
 
 void CategoryBrowserView::clearColumn()
 {
+    ++m_categoryLoads;
+    forgetListedRows();
     m_categoryList->clear();
     for (GridPane *pane : {m_moviesPane, m_seriesPane}) {
         pane->clear();
@@ -596,13 +598,17 @@ void CategoryBrowserView::selectCategoryByName(Type tab, const QString &name)
         switchTab(tab);
         m_tabRail->setValue(sectionKeyFor(tab));
     }
-    for (int i = 0; i < m_categoryList->count(); ++i) {
-        QListWidgetItem *item = m_categoryList->item(i);
-        if (item->text() == wanted) {
-            m_categoryList->setCurrentRow(i);
-            m_categoryList->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-            return;
+    // Among the rows the list shows, placed or still to come.
+    for (const int index : std::as_const(m_listedRows)) {
+        const storage::CategoryRow &row = m_categories.at(index);
+        if (row.id == -1 || storage::shownCategoryName(row.name) != wanted)
+            continue;
+        if (row.id != m_currentCategory.id) {
+            m_selectWhenListed = 0;
+            pickCategory(index);
         }
+        selectListed(row.id, QAbstractItemView::PositionAtCenter);
+        return;
     }
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -79,6 +81,10 @@ public:
     };
     Q_ENUM(Type)
 
+    // Longer category lists are read on the thread pool, not in the pass of
+    // the call that shows the tab.
+    static constexpr int kCategoriesReadHere = 10000;
+
     explicit CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr);
     ~CategoryBrowserView() override;
 
@@ -134,7 +140,7 @@ public:
 
     // The category column's work, reachable for the page and for tests.
     void loadCategories();
-    void setCategories(const QList<storage::CategoryRow> &list);
+    void setCategories(QList<storage::CategoryRow> list);
     void rebuildCategoryList();
     void showCategory(const storage::CategoryRow &row);
     bool isCategoryLocked(const storage::CategoryRow &row) const;
@@ -193,7 +199,16 @@ private:
     storage::CategoryRow allRow() const;
     QString categoryKeyOf(const storage::CategoryRow &row) const;
     int categoryIndexOf(int id) const;
-    int listRowOf(int id) const;
+    // The position of a category among the rows the list shows (placed or
+    // still to come), -1 when it shows none with that id.
+    int listedPositionOf(int id) const;
+    // Makes the category's row current (the list's signals blocked) and
+    // scrolls to it, now or as soon as its row is placed.
+    void selectListed(int id, QAbstractItemView::ScrollHint hint);
+    void placeListedRows(int count);
+    void forgetListedRows();
+    void schedulePlacing();
+    void pickCategory(int index);
 
     storage::PlaylistDb *m_db = nullptr;
     xtreamcodes::Client *m_xtreamClient = nullptr;
@@ -210,6 +225,31 @@ private:
     GradientLineEdit *m_filterField = nullptr;
     QString m_filterText;
     pane_chrome::GutterListWidget *m_categoryList = nullptr;
+    // The rows of categories the list shows, in order; a long list is placed
+    // over several passes of the event loop, the first rows at once.
+    QList<int> m_listedRows;
+    // Reads of a tab's categories, counted: a read on the thread pool whose
+    // count is no longer the latest is dropped.
+    int m_categoryLoads = 0;
+    // The keys of the current section in a list of the store (locks, hidden
+    // categories), as names and provider ids: whether a row's key is among
+    // them is told without building the key, row by row of a long list.
+    struct SectionKeys {
+        QSet<QString> names;
+        QSet<int> ids;
+        bool useIds = false;
+        bool isEmpty() const { return names.isEmpty() && ids.isEmpty(); }
+        bool contains(const storage::CategoryRow &row) const
+        {
+            return useIds && row.xtreamId > 0 ? ids.contains(row.xtreamId) : names.contains(row.name);
+        }
+    };
+    SectionKeys sectionKeys(const QStringList &keys) const;
+    SectionKeys m_listedLocks;
+    int m_listGeneration = 0;
+    bool m_placingScheduled = false;
+    int m_selectWhenListed = 0;
+    QAbstractItemView::ScrollHint m_selectHint = QAbstractItemView::EnsureVisible;
     QStackedWidget *m_contentStack = nullptr;
     QHash<int, QWidget *> m_panes;
     LivePane *m_livePane = nullptr;

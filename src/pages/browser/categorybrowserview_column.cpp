@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -26,6 +27,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
+#include "util/futures.h"
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/inlinepopupmenu.h"
@@ -46,6 +48,9 @@ constexpr int kFilterIcon = 14;
 constexpr int kListIcon = 16;
 constexpr int kGutter = 8;
 constexpr int kMenuWidth = 200;
+// Rows placed at once on a fill, and in each later pass of the event loop.
+constexpr int kFirstListedRows = 200;
+constexpr int kListedRowsPerPass = 500;
 
 // Paints the whole of a category row: pill background, icon, name, count and
 // lock mark. The two lock pixmaps are made once per theme and accent.
@@ -256,26 +261,45 @@ storage::CategoryRow CategoryBrowserView::allRow() const
 void CategoryBrowserView::loadCategories()
 {
     const QString section = sectionKey();
-    m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
+    const int load = ++m_categoryLoads;
     // Counted by setCategories, once the filter is installed.
     m_allCount = 0;
+    if (m_db && m_db->categoryCountFor(section) > kCategoriesReadHere) {
+        // Read and converted here, a list of groups by the hundred thousand
+        // would hold the window for a second: a pool thread reads it over a
+        // connection of its own, and the column fills when it is in.
+        const QString path = m_db->databasePath();
+        util::thenOn(
+            QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }), this,
+            [this, load, path, section](storage::PlaylistDb::CategoryList list) {
+                if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
+                    || section != sectionKey())
+                    return;
+                m_categoryCounts = std::move(list.counts);
+                setCategories(std::move(list.rows));
+            });
+        return;
+    }
+    m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
 }
 
-void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
+void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
 {
-    m_categories.clear();
+    forgetListedRows();
+    // Taken over rather than copied row by row: a list may be long.
+    const bool none = list.isEmpty();
     const storage::CategoryRow all = allRow();
     if (!all.name.isEmpty())
-        m_categories << all;
-    m_categories << list;
+        list.prepend(all);
+    m_categories = std::move(list);
 
     m_livePane->clearChannels();
     m_moviesPane->clear();
     m_seriesPane->clear();
     GridPane *pane = gridPaneFor(m_currentTab);
 
-    if (list.isEmpty()) {
+    if (none) {
         m_categories.clear();
         m_categoryList->clear();
         m_column->hide();
@@ -304,7 +328,7 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     rebuildCategoryList();
     updateFilterPlaceholder();
 
-    if (m_categoryList->count() == 0)
+    if (m_listedRows.isEmpty())
         return;
     const QString section = sectionKey();
     int remembered = m_rememberedCategories.value(section, 0);
@@ -315,16 +339,11 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     }
     qCDebug(logger::lcUi).noquote()
         << QStringLiteral("position restore type=%1 category=%2 src=%3").arg(section).arg(remembered).arg(source);
-    int row = remembered != 0 ? listRowOf(remembered) : -1;
-    if (row < 0)
-        row = m_categoryList->count() > 1 ? 1 : 0;
-    {
-        const QSignalBlocker blocker(m_categoryList);
-        m_categoryList->setCurrentRow(row);
-    }
-    m_categoryList->scrollToItem(m_categoryList->item(row), QAbstractItemView::PositionAtCenter);
-    const int index = categoryIndexOf(m_categoryList->item(row)->data(Qt::UserRole).toInt());
-    m_currentCategory = index >= 0 ? m_categories.at(index) : storage::CategoryRow();
+    int position = remembered != 0 ? listedPositionOf(remembered) : -1;
+    if (position < 0)
+        position = m_listedRows.size() > 1 ? 1 : 0;
+    m_currentCategory = m_categories.at(m_listedRows.at(position));
+    selectListed(m_currentCategory.id, QAbstractItemView::PositionAtCenter);
     if (pane)
         pane->setLoading(true);
     showCategory(m_currentCategory);
@@ -333,30 +352,58 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
 void CategoryBrowserView::rebuildCategoryList()
 {
     const QListWidgetItem *current = m_categoryList->currentItem();
-    const int rememberedId = current ? current->data(Qt::UserRole).toInt() : 0;
+    const int rememberedId = current ? current->data(Qt::UserRole).toInt() : m_selectWhenListed;
     const QString filter = m_filterText.trimmed();
-    const QString section = sectionKey();
     // One read of each list for the whole fill, not two per row.
-    QSet<QString> locks;
-    QSet<QString> hidden;
+    SectionKeys hidden;
+    m_listedLocks = SectionKeys();
     if (!m_publicId.isEmpty()) {
-        locks = toSet(prefs::lockedCategories(m_publicId, m_isXtream));
-        hidden = toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
+        m_listedLocks = sectionKeys(prefs::lockedCategories(m_publicId, m_isXtream));
+        hidden = sectionKeys(prefs::hiddenCategories(m_publicId, m_isXtream));
     }
-    const QIcon folder = icons::folderIcon(kListIcon);
-    const QSignalBlocker blocker(m_categoryList);
-    m_categoryList->clear();
-    int selectRow = -1;
-    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        const bool isAll = row.id == -1;
-        const QString key = isAll ? QString() : categoryKeyOf(row);
-        if (!isAll) {
-            if (hidden.contains(key))
+    ++m_listGeneration;
+    m_listedRows.clear();
+    m_listedRows.reserve(m_categories.size());
+    for (int i = 0; i < m_categories.size(); ++i) {
+        const storage::CategoryRow &row = m_categories.at(i);
+        if (row.id != -1) {
+            if (!hidden.isEmpty() && hidden.contains(row))
                 continue;
             if (!filter.isEmpty() && !storage::shownCategoryName(row.name).contains(filter, Qt::CaseInsensitive))
                 continue;
         }
-        auto *item = new QListWidgetItem(m_categoryList);
+        m_listedRows.append(i);
+    }
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->clear();
+    }
+    // The selection survives without reloading the pane.
+    m_selectWhenListed = 0;
+    if (rememberedId != 0 && listedPositionOf(rememberedId) >= 0) {
+        m_selectWhenListed = rememberedId;
+        m_selectHint = QAbstractItemView::EnsureVisible;
+    }
+    // A first screen and more at once; a long list goes on in later passes.
+    placeListedRows(kFirstListedRows);
+    schedulePlacing();
+}
+
+void CategoryBrowserView::placeListedRows(int count)
+{
+    const int first = m_categoryList->count();
+    const int end = int(std::min<qsizetype>(m_listedRows.size(), qsizetype(first) + count));
+    if (first >= end)
+        return;
+    const QIcon folder = icons::folderIcon(kListIcon);
+    int selectRow = -1;
+    const QSignalBlocker blocker(m_categoryList);
+    for (int position = first; position < end; ++position) {
+        const storage::CategoryRow &row = m_categories.at(m_listedRows.at(position));
+        const bool isAll = row.id == -1;
+        // Filled before it joins the list, so that none of its roles is
+        // announced to the view one by one.
+        auto *item = new QListWidgetItem;
         if (isAll) {
             const char *icon = m_currentTab == Movies   ? ":/icons/film.svg"
                                : m_currentTab == Series ? ":/icons/clapperboard.svg"
@@ -368,27 +415,95 @@ void CategoryBrowserView::rebuildCategoryList()
         item->setText(storage::shownCategoryName(row.name));
         item->setData(Qt::UserRole, row.id);
         item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
-        item->setData(kLockRole, !isAll && locks.contains(key) ? 1 : 0);
-        if (rememberedId != 0 && row.id == rememberedId)
-            selectRow = m_categoryList->count() - 1;
+        item->setData(kLockRole, !isAll && m_listedLocks.contains(row) ? 1 : 0);
+        m_categoryList->addItem(item);
+        if (m_selectWhenListed != 0 && row.id == m_selectWhenListed)
+            selectRow = position;
     }
-    if (selectRow >= 0)
+    if (selectRow >= 0) {
+        m_selectWhenListed = 0;
         m_categoryList->setCurrentRow(selectRow);
+        m_categoryList->scrollToItem(m_categoryList->item(selectRow), m_selectHint);
+    }
+}
+
+void CategoryBrowserView::schedulePlacing()
+{
+    if (m_placingScheduled || m_categoryList->count() >= m_listedRows.size())
+        return;
+    m_placingScheduled = true;
+    const int generation = m_listGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        m_placingScheduled = false;
+        if (generation != m_listGeneration)
+            return schedulePlacing();
+        placeListedRows(kListedRowsPerPass);
+        schedulePlacing();
+    });
+}
+
+CategoryBrowserView::SectionKeys CategoryBrowserView::sectionKeys(const QStringList &keys) const
+{
+    // A key is the section, "|", then "x" and the provider id or "n" and the
+    // name (prefs::categoryKey).
+    SectionKeys parsed;
+    parsed.useIds = m_isXtream;
+    const QString section = sectionKey();
+    for (const QString &key : keys) {
+        if (key.size() < section.size() + 2 || !key.startsWith(section) || key.at(section.size()) != u'|')
+            continue;
+        const QStringView rest = QStringView(key).mid(section.size() + 1);
+        if (rest.front() == u'n') {
+            parsed.names.insert(rest.mid(1).toString());
+        } else if (rest.front() == u'x') {
+            bool ok = false;
+            const int id = rest.mid(1).toInt(&ok);
+            if (ok && id > 0 && rest.mid(1) == QString::number(id))
+                parsed.ids.insert(id);
+        }
+    }
+    return parsed;
+}
+
+void CategoryBrowserView::forgetListedRows()
+{
+    ++m_listGeneration;
+    m_listedRows.clear();
+    m_listedLocks = SectionKeys();
+    m_selectWhenListed = 0;
+}
+
+int CategoryBrowserView::listedPositionOf(int id) const
+{
+    for (int position = 0; position < m_listedRows.size(); ++position) {
+        if (m_categories.at(m_listedRows.at(position)).id == id)
+            return position;
+    }
+    return -1;
+}
+
+void CategoryBrowserView::selectListed(int id, QAbstractItemView::ScrollHint hint)
+{
+    const int position = listedPositionOf(id);
+    if (position < 0)
+        return;
+    if (position >= m_categoryList->count()) {
+        m_selectWhenListed = id;
+        m_selectHint = hint;
+        return;
+    }
+    m_selectWhenListed = 0;
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->setCurrentRow(position);
+    }
+    m_categoryList->scrollToItem(m_categoryList->item(position), hint);
 }
 
 int CategoryBrowserView::categoryIndexOf(int id) const
 {
     for (int i = 0; i < m_categories.size(); ++i) {
         if (m_categories.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-int CategoryBrowserView::listRowOf(int id) const
-{
-    for (int i = 0; i < m_categoryList->count(); ++i) {
-        if (m_categoryList->item(i)->data(Qt::UserRole).toInt() == id)
             return i;
     }
     return -1;
@@ -405,6 +520,14 @@ void CategoryBrowserView::onCategoryRowChanged(int row)
     const int index = categoryIndexOf(id);
     if (id == m_currentCategory.id || index < 0)
         return;
+    // A pick of the person's own goes before one waiting for its row.
+    m_selectWhenListed = 0;
+    pickCategory(index);
+}
+
+void CategoryBrowserView::pickCategory(int index)
+{
+    const int id = m_categories.at(index).id;
     m_currentCategory = m_categories.at(index);
     m_unlockedCategoryId = 0;
     qCDebug(logger::lcUi).noquote() << QStringLiteral("category selected name=\"%1\"").arg(m_currentCategory.name);
@@ -582,15 +705,10 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     m_unlockedCategoryId = 0;
     if (chosen.id != -1 && isContentTab(m_currentTab))
         m_rememberedCategories.insert(sectionKey(), chosen.id);
-    int listRow = listRowOf(chosen.id);
-    if (listRow < 0)
-        listRow = 0;
-    {
-        const QSignalBlocker blocker(m_categoryList);
-        m_categoryList->setCurrentRow(listRow);
+    if (!m_listedRows.isEmpty()) {
+        const int position = std::max(listedPositionOf(chosen.id), 0);
+        selectListed(m_categories.at(m_listedRows.at(position)).id, QAbstractItemView::EnsureVisible);
     }
-    if (QListWidgetItem *item = m_categoryList->item(listRow))
-        m_categoryList->scrollToItem(item, QAbstractItemView::EnsureVisible);
     qCDebug(logger::lcUi).noquote() << QStringLiteral("category hide advanced selection to=\"%1\"").arg(chosen.name);
     showCategory(chosen);
 }
@@ -616,7 +734,9 @@ QStringList CategoryBrowserView::installCategoryFilter()
 
     storage::PlaylistDb::CategoryFilter filter;
     filter.isXtreamKind = m_isXtream;
-    QSet<QString> nameSections;
+    // The names that keys name, by section: only the categories of those names
+    // are read, not the whole of a long list.
+    QHash<QString, QStringList> names;
     const auto parse = [&](const QStringList &keys, QSet<int> &live, QSet<int> &vod, QSet<int> &series) {
         for (const QString &key : keys) {
             const qsizetype bar = key.indexOf(QLatin1Char('|'));
@@ -625,7 +745,7 @@ QStringList CategoryBrowserView::installCategoryFilter()
             const QString section = key.left(bar);
             const QStringView rest = QStringView(key).mid(bar + 1);
             if (rest.startsWith(QLatin1Char('n'))) {
-                nameSections.insert(section);
+                names[section].append(rest.mid(1).toString());
                 continue;
             }
             if (!m_isXtream || !rest.startsWith(QLatin1Char('x')))
@@ -647,11 +767,12 @@ QStringList CategoryBrowserView::installCategoryFilter()
 
     const QSet<QString> lockSet = toSet(locks);
     const QSet<QString> hiddenSet = toSet(hidden);
-    for (const char *name : {"live", "vod", "series"}) {
-        const QString section = QString::fromLatin1(name);
-        if (!nameSections.contains(section))
+    for (const char *word : {"live", "vod", "series"}) {
+        const QString section = QString::fromLatin1(word);
+        const QStringList named = names.value(section);
+        if (named.isEmpty())
             continue;
-        for (const storage::CategoryRow &row : m_db->categoriesFor(section)) {
+        for (const storage::CategoryRow &row : m_db->categoriesNamed(section, named)) {
             const QString key = prefs::categoryKey(section, row.xtreamId, row.name, m_isXtream);
             if (lockSet.contains(key))
                 filter.lockedM3u.insert(row.id);
@@ -668,16 +789,32 @@ void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
 {
     if (hidden.isEmpty() || m_publicId.isEmpty())
         return;
-    QSet<QString> listed;
+    // The hidden keys of this section that a listed category carries.
+    const SectionKeys keys = sectionKeys(hidden);
+    SectionKeys listed;
+    listed.useIds = keys.useIds;
+    bool anyListed = false;
     for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        if (row.id != -1)
-            listed.insert(categoryKeyOf(row));
+        if (row.id == -1)
+            continue;
+        anyListed = true;
+        if (!keys.contains(row))
+            continue;
+        if (keys.useIds && row.xtreamId > 0)
+            listed.ids.insert(row.xtreamId);
+        else
+            listed.names.insert(row.name);
     }
-    if (listed.isEmpty())
+    if (!anyListed)
         return;
     const QString prefix = sectionKey() + QLatin1Char('|');
     for (const QString &key : hidden) {
-        if (key.startsWith(prefix) && !listed.contains(key))
+        if (!key.startsWith(prefix))
+            continue;
+        const SectionKeys one = sectionKeys({key});
+        const bool stillListed = (!one.names.isEmpty() && listed.names.contains(*one.names.cbegin()))
+                                 || (!one.ids.isEmpty() && listed.ids.contains(*one.ids.cbegin()));
+        if (!stillListed)
             prefs::setCategoryHidden(m_publicId, m_isXtream, key, false);
     }
 }

@@ -787,10 +787,9 @@ void DashboardPage::retryAfterFailure()
 void DashboardPage::onFailoverFinished(bool ok)
 {
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("failover complete ok=%1").arg(yesNo(ok));
-    if (!ok) {
-        showBackendUnreachable();
-        return;
-    }
+    // Without another server the current one is asked again: after an outage it
+    // is the one that comes back, and an answer is the only way off the error
+    // screen short of a restart. Its failure brings the error screen back.
     m_api->fetchMe();
     m_api->listPlaylists();
 }

@@ -255,6 +255,9 @@ void DetailPage::buildPageStack()
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(20);
     m_contentPanel = new DetailContentPanel(m_contentPage);
+    // The trailer button sits on the panel's corner: it follows the panel, which
+    // can be laid out after the player's column (a page restored from its pill).
+    m_contentPanel->installEventFilter(this);
     content->addWidget(m_contentPanel, 1);
     connect(m_contentPanel, &DetailContentPanel::playEpisodeRequested, this,
             [this](const xtreamcodes::Episode &episode) { playEpisode(episode, false); });
@@ -530,6 +533,10 @@ bool DetailPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_playerHost && event->type() == QEvent::Resize) {
         updatePlayerHostGeometry();
+        positionTrailerButton();
+        return false;
+    }
+    if (watched == m_contentPanel && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         positionTrailerButton();
         return false;
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr QLatin1StringView kWatchHost("www.youtube.com");
 constexpr QLatin1StringView kShortHost("youtu.be");
 constexpr QLatin1StringView kServiceName("youtube");
-constexpr int kRefusedToastMs = 3000;
+constexpr int kToastMs = 3000;
 
 QString withScheme(const QString &link)
 {
@@ -28,6 +28,13 @@ QString withScheme(const QString &link)
 bool isBareId(const QString &link)
 {
     return !link.contains(QLatin1Char('/')) && !link.contains(QLatin1Char('.')) && !link.contains(QLatin1Char(' '));
+}
+
+// A warning toast over the window of the page that asked for the trailer.
+void warnOver(const QWidget *trailer, const QString &text)
+{
+    QWidget *page = trailer->parentWidget();
+    Toast::showMessage(page ? page->window() : nullptr, text, Toast::Warning, kToastMs);
 }
 
 } // namespace
@@ -108,13 +115,17 @@ void TrailerWindow::openTrailer(const QString &link, const QString &title)
         // or another program's scheme.
         qCWarning(logger::lcPlayer).noquote()
             << QStringLiteral("trailer open refused url=%1").arg(logger::redactUrl(QUrl(trimmed, QUrl::TolerantMode)));
-        Toast::showMessage(parentWidget() ? parentWidget()->window() : nullptr,
-                           tr("This trailer link cannot be opened."), Toast::Warning, kRefusedToastMs);
+        warnOver(this, tr("This trailer link cannot be opened."));
         deleteLater();
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("trailer open url=%1").arg(logger::redactUrl(target));
-    QDesktopServices::openUrl(target);
+    if (!QDesktopServices::openUrl(target)) {
+        // The desktop found nothing to open it with (no browser set up): say so.
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("trailer open failed url=%1").arg(logger::redactUrl(target));
+        warnOver(this, tr("The trailer could not be opened in a web browser."));
+    }
     deleteLater();
 }
 

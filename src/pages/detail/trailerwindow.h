@@ -8,7 +8,8 @@ namespace xui {
 // Opens a movie's or series' trailer link in the system browser: a link of the
 // video-sharing service (watch, short, embed or shorts link, or a bare video
 // id) becomes the service's watch page; any other web link opens as it is.
-// Only http and https are ever opened: anything else is refused with a toast.
+// Only http and https are ever opened: anything else is refused with a toast,
+// and a toast also tells when the desktop could not open the address.
 // The window itself is never shown; it deletes itself after the one call.
 class TrailerWindow : public QWidget {
     Q_OBJECT

@@ -315,9 +315,21 @@ void EpgGuideDrawer::reload()
         return;
     }
     m_daySelector->setSegments(labels, values);
-    m_daySelector->setValue(values.first());
-    m_carousel->scrollToStart();
-    const QDate first = QDate::fromString(values.first().toString(), Qt::ISODate);
+    // The guide opens on the day the programme on now began, which is not the
+    // first day where a programme that runs for days overlaps it.
+    QVariant opening = values.first();
+    if (const std::optional<storage::EpgProgrammeRow> onAir = m_db->currentProgramme(channelId, now)) {
+        const QDate day = std::max(settings::epgDate(onAir->startUtc, m_shiftHours, offset), earliest);
+        const QVariant key(day.toString(Qt::ISODate));
+        if (values.contains(key))
+            opening = key;
+    }
+    m_daySelector->setValue(opening);
+    if (opening == values.first())
+        m_carousel->scrollToStart();
+    else
+        m_carousel->ensureVisible(m_daySelector->segmentAnchor(opening));
+    const QDate first = QDate::fromString(opening.toString(), Qt::ISODate);
     renderDay(settings::epgDayStart(first, m_shiftHours, offset));
 }
 
@@ -349,18 +361,16 @@ void EpgGuideDrawer::renderDay(qint64 dayStart)
         return;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // The programme on now as every other screen shows it: of the day's rows
+    // that overlap this moment, only that one is marked, and only where the day
+    // holds it.
     int current = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        const storage::EpgProgrammeRow &row = rows.at(i);
-        if (row.startUtc <= now && (!row.stopUtc || now < *row.stopUtc)) {
-            current = i;
-            break;
-        }
-    }
+    if (const std::optional<storage::EpgProgrammeRow> onAir = m_db->currentProgramme(m_channel.epgChannelId, now))
+        current = int(rows.indexOf(*onAir));
     const int shift = m_shiftHours;
     crossFade([this, rows, now, shift, current] {
         m_emptyReason = GuideEmpty::None;
-        m_model->setRows(rows, now, shift);
+        m_model->setRows(rows, now, shift, current);
         m_innerStack->setCurrentWidget(m_list);
         m_list->verticalScrollBar()->setValue(0);
         if (current != -1) {

@@ -1,5 +1,7 @@
 #include "pages/live/epgprogrammemodel.h"
 
+#include "storage/guidechoice.h"
+
 namespace xui {
 
 EpgProgrammeModel::EpgProgrammeModel(QObject *parent)
@@ -9,10 +11,22 @@ EpgProgrammeModel::EpgProgrammeModel(QObject *parent)
 
 void EpgProgrammeModel::setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours)
 {
+    int onAir = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (storage::takesGuideSlot(storage::GuideSlot::Now, rows.at(i), onAir < 0 ? nullptr : &rows.at(onAir), nowUtc))
+            onAir = i;
+    }
+    setRows(rows, nowUtc, shiftHours, onAir);
+}
+
+void EpgProgrammeModel::setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours,
+                                int onAirRow)
+{
     beginResetModel();
     m_rows = rows;
     m_nowUtc = nowUtc;
     m_shiftHours = shiftHours;
+    m_onAirRow = onAirRow >= 0 && onAirRow < rows.size() ? onAirRow : -1;
     endResetModel();
 }
 
@@ -22,6 +36,7 @@ void EpgProgrammeModel::clear()
         return;
     beginResetModel();
     m_rows.clear();
+    m_onAirRow = -1;
     endResetModel();
 }
 
@@ -50,7 +65,7 @@ QVariant EpgProgrammeModel::data(const QModelIndex &index, int role) const
     case StopUtcRole: return row.stopUtc ? QVariant(qlonglong(*row.stopUtc)) : QVariant();
     case TitleRole: return row.title;
     case DescriptionRole: return row.description.value_or(QString());
-    case OnAirRole: return m_nowUtc >= row.startUtc && (!row.stopUtc || m_nowUtc < *row.stopUtc);
+    case OnAirRole: return index.row() == m_onAirRow;
     case CatchupRole:
         return m_catchupEnabled && row.startUtc <= m_nowUtc && row.startUtc >= m_nowUtc - m_catchupWindowSecs;
     default: return {};

@@ -10,7 +10,9 @@ namespace xui {
 // One channel's programmes of one guide day, for the guide drawer's list. The
 // on-air and catch-up answers are computed against the time handed in with the
 // rows, not against the clock, so a day's highlight stays put until the drawer
-// renders again. No Qt standard role is answered.
+// renders again. One row at most is on air: the programme the guide shows as on
+// now, however many of the rows overlap that time. No Qt standard role is
+// answered.
 class EpgProgrammeModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -27,7 +29,11 @@ public:
     explicit EpgProgrammeModel(QObject *parent = nullptr);
 
     // One reset: the rows, the time they are judged against and the hour shift.
+    // The row on air is the one storage::takesGuideSlot picks among them.
     void setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours);
+    // The same with the row on air named by the caller (-1: none), who knows
+    // the channel's programme on now where a day's rows may lack it.
+    void setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours, int onAirRow);
     // Empties the list (no reset when it is empty already); time, shift and
     // catch-up settings stay.
     void clear();
@@ -40,6 +46,7 @@ public:
     const QList<storage::EpgProgrammeRow> &rows() const { return m_rows; }
     qint64 nowUtc() const { return m_nowUtc; }
     int shiftHours() const { return m_shiftHours; }
+    int onAirRow() const { return m_onAirRow; }
     bool catchupEnabled() const { return m_catchupEnabled; }
     qint64 catchupWindowSecs() const { return m_catchupWindowSecs; }
 
@@ -47,6 +54,7 @@ private:
     QList<storage::EpgProgrammeRow> m_rows;
     qint64 m_nowUtc = 0;
     int m_shiftHours = 0;
+    int m_onAirRow = -1;
     bool m_catchupEnabled = false;
     qint64 m_catchupWindowSecs = 0;
 };

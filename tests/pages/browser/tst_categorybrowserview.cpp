@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include <QApplication>
+#include <QDateTime>
+#include <QGraphicsOpacityEffect>
+#include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -10,20 +15,25 @@
 #include "pages/browser/contentmodel.h"
 #include "pages/browser/gridpane.h"
 #include "pages/browser/parentalgate.h"
+#include "pages/live/epgguidedrawer.h"
 #include "pages/live/livepane.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "settings/prefs.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/inlinepopupmenu.h"
 #include "xui/layerhost.h"
 #include "xui/menuitembutton.h"
+#include "xui/playerview.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
@@ -62,6 +72,41 @@ QStringList railValues(const CategoryBrowserView &browser)
     for (const auto &segment : testsupport::named<xui::SegmentedControl>(&browser, "browserTabRail")->segments())
         values << segment.value.toString();
     return values;
+}
+
+// A video playing in the page, as loud as it gets: the drawer stacks active
+// players above its scrim, so nothing dims it.
+class LoudPlayer : public QWidget, public xui::PlayerView {
+public:
+    explicit LoudPlayer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAutoFillBackground(true);
+        QPalette loud = palette();
+        loud.setColor(QPalette::Window, QColor(0, 255, 0));
+        setPalette(loud);
+    }
+    bool isPlaybackActive() const override { return true; }
+    void repaintVideo() override { update(); }
+};
+
+// The pixels of a drawer's grab that are neither one of its parts named here
+// nor inside a programme card, and differ from the colour.
+int strayPixels(const QImage &grab, const QList<QRect> &parts, const QColor &colour, QPoint *first)
+{
+    int stray = 0;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            const QPoint at(x, y);
+            if (std::any_of(parts.begin(), parts.end(), [at](const QRect &part) { return part.contains(at); }))
+                continue;
+            if (!testsupport::nearColour(grab.pixelColor(at), colour, 6)) {
+                if (stray++ == 0)
+                    *first = at;
+            }
+        }
+    }
+    return stray;
 }
 
 } // namespace
@@ -138,6 +183,44 @@ class TestCategoryBrowserView : public QObject {
                 return toggle;
         }
         return nullptr;
+    }
+
+    // An M3U playlist of `groups` groups named "Group <n>" (n padded to
+    // `digits`), one channel in the group at `remembered`, which was used
+    // last, and a browser over it in a window of its own.
+    struct GroupsRig {
+        storage::PlaylistDb db;
+        QList<int> ids;
+        QWidget window;
+        CategoryBrowserView *browser = nullptr;
+        QListWidget *column = nullptr;
+    };
+    static std::unique_ptr<GroupsRig> groupsRig(int playlistId, const QString &publicId, int groups, int digits,
+                                                int remembered)
+    {
+        auto rig = std::make_unique<GroupsRig>();
+        if (!rig->db.open(playlistId, publicId) || !rig->db.setMeta(QStringLiteral("kind"), QStringLiteral("m3u")))
+            return nullptr;
+        QSqlDatabase connection = fixture::connectionOf(rig->db);
+        connection.transaction();
+        for (int i = 0; i < groups; ++i)
+            rig->ids << fixture::addCategory(rig->db, QStringLiteral("live"), 0,
+                                             QStringLiteral("Group %1").arg(i, digits, 10, QLatin1Char('0')), i);
+        if (!connection.commit()
+            || !rig->db.insertM3uChannels(
+                {fixture::channel(rig->ids.at(remembered), 1, QStringLiteral("Deep channel"))})
+            || !rig->db.setLastCategory(QStringLiteral("live"), rig->ids.at(remembered)))
+            return nullptr;
+        new xui::LayerHost(&rig->window);
+        auto *layout = new QVBoxLayout(&rig->window);
+        rig->browser = new CategoryBrowserView(&rig->db, &rig->window);
+        layout->addWidget(rig->browser);
+        rig->window.resize(1000, 700);
+        rig->window.show();
+        rig->column = testsupport::named<QListWidget>(rig->browser, "browserCategoryList");
+        rig->browser->setXtreamKind(false);
+        rig->browser->setPlaylistInfo(publicId, false, xtreamcodes::GeneralInformation(), QString());
+        return rig;
     }
 
 private slots:
@@ -587,6 +670,87 @@ private slots:
         prefs::removeParentalLocks(QStringLiteral("pl_m3u"));
     }
 
+    // Thousands of groups go into the column over several passes of the event
+    // loop: the first rows at once, the group used last selected and shown as
+    // soon as its row is in, hidden groups left out, and a filter typed while
+    // the column fills leaves only its own rows.
+    void manyGroupsFillTheColumnInPasses()
+    {
+        constexpr int kGroups = 5000;
+        constexpr int kRemembered = 4567;
+        const QString publicId = QStringLiteral("pl_groups");
+        QStringList hidden;
+        for (int i = 0; i < kGroups; i += 100)
+            hidden << QStringLiteral("live|nGroup %1").arg(i, 4, 10, QLatin1Char('0'));
+        prefs::setCategoriesHidden(publicId, false, hidden, true);
+        const int shown = kGroups - int(hidden.size());
+        const std::unique_ptr<GroupsRig> rig = groupsRig(9, publicId, kGroups, 4, kRemembered);
+        QVERIFY(rig);
+        CategoryBrowserView *browser = rig->browser;
+        QListWidget *column = rig->column;
+        browser->restoreLastTab(9);
+        // The first rows, not all of them, in the pass of the call.
+        QVERIFY(column->count() > 1);
+        QVERIFY2(column->count() < shown + 1, qPrintable(QString::number(column->count())));
+        QCOMPARE(browser->currentCategory().id, rig->ids.at(kRemembered));
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QCOMPARE(channels->count(), 1);
+        QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), shown + 1, 60000);
+        QVERIFY(column->currentItem());
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        QVERIFY(!listItem(*browser, QStringLiteral("Group 4400")));
+        QVERIFY(listItem(*browser, QStringLiteral("Group 4401")));
+        QCOMPARE(column->item(column->count() - 1)->text(), QStringLiteral("Group 4999"));
+
+        // A filter typed while a long fill is under way.
+        browser->restoreLastTab(9);
+        QVERIFY(column->count() < shown + 1);
+        testsupport::named<QLineEdit>(browser, "categoryFilterField")->setText(QStringLiteral("Group 45"));
+        testsupport::drainEvents();
+        QStringList expected{QStringLiteral("All Channels")};
+        for (int i = 4501; i < 4600; ++i) // Group 4500 is hidden
+            expected << QStringLiteral("Group %1").arg(i);
+        QCOMPARE(listTexts(*browser), expected);
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        prefs::setCategoriesHidden(publicId, false, hidden, false);
+    }
+
+    // A list longer than the browser reads in the pass that shows the tab is
+    // read on the thread pool: the call returns with the column still empty,
+    // and the column then fills with the shown groups, the group used last
+    // current and in its pane; a newer tab's read drops an older one.
+    void longListIsReadOffTheCall()
+    {
+        const int groups = CategoryBrowserView::kCategoriesReadHere + 500;
+        const int remembered = groups - 7;
+        const QString publicId = QStringLiteral("pl_long");
+        const QStringList hidden{QStringLiteral("live|nGroup 00001"), QStringLiteral("live|nGroup 00002")};
+        prefs::setCategoriesHidden(publicId, false, hidden, true);
+        const std::unique_ptr<GroupsRig> rig = groupsRig(10, publicId, groups, 5, remembered);
+        QVERIFY(rig);
+        CategoryBrowserView *browser = rig->browser;
+        QListWidget *column = rig->column;
+        browser->restoreLastTab(10);
+        browser->restoreLastTab(10); // the first read is dropped
+        QCOMPARE(column->count(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), groups - 2 + 1, 60000);
+        QCOMPARE(browser->categories().size(), groups + 1);
+        QCOMPARE(listItem(*browser, QStringLiteral("Group 00000"))->data(kCountRole).toInt(), 0);
+        QVERIFY(!listItem(*browser, QStringLiteral("Group 00001")));
+        const QString deep = QStringLiteral("Group %1").arg(remembered, 5, 10, QLatin1Char('0'));
+        QCOMPARE(listItem(*browser, deep)->data(kCountRole).toInt(), 1);
+        QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 1);
+        QVERIFY(column->currentItem());
+        QCOMPARE(column->currentItem()->text(), deep);
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QCOMPARE(channels->count(), 1);
+        QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+        prefs::setCategoriesHidden(publicId, false, hidden, false);
+    }
+
     void allContentTabsBrowsedOnce()
     {
         QSignalSpy browsed(m_browser, &CategoryBrowserView::allContentTabsBrowsed);
@@ -653,6 +817,82 @@ private slots:
         QTest::mouseClick(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->viewport(), Qt::LeftButton,
                           {}, QPoint(20, 20));
         QVERIFY(!field->hasFocus());
+    }
+
+    // The guide drawer as the browser hosts it, over a page and a playing video
+    // in loud colours: around and between its programme cards it shows the
+    // theme's window background, never what lies under it, and its close button
+    // keeps to the right end of the header, clear of the titles.
+    void guideDrawerCoversThePage()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(fixture::exec(
+                fixture::connectionOf(m_db),
+                QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) "
+                               "VALUES (?, ?, ?, ?)"),
+                {QStringLiteral("bbc.uk"), now - 1800 + i * 1800, now + i * 1800, QStringLiteral("Show %1").arg(i)}));
+        }
+        open(1);
+        auto *page = new QWidget(m_browser);
+        page->setAutoFillBackground(true);
+        QPalette loud = page->palette();
+        loud.setColor(QPalette::Window, QColor(255, 0, 255));
+        page->setPalette(loud);
+        page->setGeometry(m_browser->rect());
+        page->show();
+        auto *video = new LoudPlayer(m_browser);
+        video->setGeometry(m_browser->width() / 3, 100, m_browser->width() / 2, 400);
+        video->show();
+
+        auto *drawer = m_window->findChild<xui::EpgGuideDrawer *>();
+        QVERIFY(drawer);
+        storage::ContentRow channel;
+        channel.type = QStringLiteral("live");
+        channel.xtreamId = 1;
+        channel.name = QStringLiteral("BBC");
+        channel.epgChannelId = QStringLiteral("bbc.uk");
+        drawer->openForChannel(channel);
+        QTRY_VERIFY(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                    == testsupport::named<QWidget>(drawer, "GuideContentPage"));
+        auto *list = testsupport::named<QListView>(drawer, "GuideProgrammeList");
+        QTRY_VERIFY(list->isVisible() && list->model()->rowCount() > 0);
+        QTRY_VERIFY(testsupport::named<QGraphicsOpacityEffect>(drawer, "guideListOpacity")->opacity() > 0.99);
+
+        const auto inDrawer = [drawer](const QWidget *part) {
+            return QRect(part->mapTo(drawer, QPoint(0, 0)), part->size());
+        };
+        const QRect close = inDrawer(testsupport::named<QWidget>(drawer, "GuideCloseButton"));
+        const QRect overline = inDrawer(testsupport::named<QWidget>(drawer, "GuideOverline"));
+        const QRect title = inDrawer(testsupport::named<QWidget>(drawer, "GuideTitle"));
+        QCOMPARE(close.right(), drawer->width() - 20 - 1);
+        QCOMPARE(close.top(), 16);
+        QVERIFY(!close.intersects(overline) && !close.intersects(title));
+
+        QList<QRect> parts{close, overline, title, inDrawer(testsupport::named<QWidget>(drawer, "GuideDayCarousel"))};
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            // The card: the row less 8 px at each side and 10 at the bottom,
+            // with a pixel of its antialiased edge.
+            parts << QRect(list->viewport()->mapTo(drawer, item.topLeft()), item.size()).adjusted(7, -1, -7, -9);
+        }
+        QStringList strays;
+        testsupport::saveGrabs(drawer, QStringLiteral("guide-drawer-over-a-loud-page"), [&](QWidget *widget) {
+            const QImage image = testsupport::paintedAfresh(*widget);
+            QPoint first;
+            const int stray = strayPixels(image, parts, theme::parseColor(theme::current()->windowBg), &first);
+            if (stray > 0) {
+                strays << QStringLiteral("%1: %2 pixels, the first at %3,%4 is %5")
+                              .arg(theme::currentThemeId())
+                              .arg(stray)
+                              .arg(first.x())
+                              .arg(first.y())
+                              .arg(image.pixelColor(first).name());
+            }
+            return image;
+        });
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
+        drawer->closeDrawer();
     }
 
     void grabs()

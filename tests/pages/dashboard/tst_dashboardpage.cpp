@@ -408,31 +408,48 @@ private slots:
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/app/version")), 0);
     }
 
-    void tryAgainRunsTheFailover_data()
+    void tryAgainAfterAnOutage_data()
     {
-        QTest::addColumn<bool>("found");
-        QTest::newRow("a server answers") << true;
-        QTest::newRow("none does") << false;
+        QTest::addColumn<bool>("otherServer");
+        QTest::addColumn<bool>("serviceBack");
+        QTest::newRow("the failover finds a server") << true << true;
+        QTest::newRow("no other server, the service is back") << false << true;
+        QTest::newRow("no other server, the service still down") << false << false;
     }
 
-    void tryAgainRunsTheFailover()
+    // The account service refuses, then may answer again. "Try again" runs the
+    // failover; when that finds no server, it asks the current one again.
+    void tryAgainAfterAnOutage()
     {
-        QFETCH(bool, found);
+        QFETCH(bool, otherServer);
+        QFETCH(bool, serviceBack);
         add(QStringLiteral("Home"));
-        m_service.lookupFails = !found;
-        emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::Unreachable));
+        m_service.lookupFails = !otherServer;
+        testsupport::LocalHttpServer &server = m_service.service().server();
+        const quint16 port = server.port();
+        server.close();
+        QSignalSpy failed(m_service.client(), &ApiClient::playlistsFailed);
+        m_service.client()->listPlaylists();
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(), QStringLiteral("Couldn't reach the server"));
+        if (serviceBack)
+            QVERIFY(server.listen(port));
+
         QTest::mouseClick(named<xui::Button>(m_page, "DashboardTryAgain"), Qt::LeftButton);
         QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
-        if (found) {
+        if (serviceBack) {
             QTRY_VERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
-            QVERIFY(m_service.service().requestCount(QStringLiteral("/v1/app/version")) >= 1);
+            QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 1);
             QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/account/me")), 1);
+            QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/app/version")) > 0, otherServer);
+            testsupport::saveGrabs(m_window.get(), QStringLiteral("after-outage"));
         } else {
             QTRY_VERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
             QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(),
                      QStringLiteral("Couldn't reach the server"));
             QVERIFY(named<xui::Button>(m_page, "DashboardTryAgain")->isVisible());
-            QCOMPARE(m_service.service().requestCount(kPlaylists), 0);
+            testsupport::saveGrabs(m_window.get(), QStringLiteral("outage-continues"));
         }
     }
 

@@ -10,6 +10,7 @@
 
 #include "detailpagefixture.h"
 #include "media/scenesheetworker.h"
+#include "pages/detail/detailoverlays.h"
 #include "pages/detail/scenecell.h"
 #include "pages/detail/scenecountmenu.h"
 #include "pages/detail/scenepreviewdialog.h"
@@ -46,6 +47,15 @@ void report(testsupport::FakeVideoEngine *engine, double position, double durati
 {
     emit engine->durationChanged(duration);
     emit engine->positionChanged(position);
+}
+
+// A movie's details with a trailer link.
+QJsonObject withTrailer(QJsonObject details, const QString &link)
+{
+    QJsonObject info = details.value(QStringLiteral("info")).toObject();
+    info.insert(QStringLiteral("youtube_trailer"), link);
+    details.insert(QStringLiteral("info"), info);
+    return details;
 }
 
 void sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
@@ -314,6 +324,51 @@ private slots:
         QVERIFY(!rig.timer(DetailPage::kPillRefreshTimerName)->isActive());
     }
 
+    // Played, minimized to the pill and restored, as the playlist page does it:
+    // the page comes back with its trailer button where it was, as when it was
+    // opened from the grid.
+    void theTrailerButtonComesBackFromThePill()
+    {
+        m_backend.panel.setVodInfo(
+            kBravo, withTrailer(vodInfo(QStringLiteral("Bravo"), QString(), 3600), QStringLiteral("xyz_123")));
+        QWidget window;
+        window.resize(1280, 800);
+        new xui::LayerHost(&window);
+        xui::DetailOverlays overlays(&window);
+        overlays.setSession(m_backend.session.get());
+        window.show();
+        overlays.openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
+        DetailPage *page = overlays.pages().first();
+        QTRY_VERIFY_WITH_TIMEOUT(page->pageStack()->currentWidget() == page->contentPage(), 10000);
+        auto *trailer = page->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
+        QTRY_VERIFY(trailer->isVisible());
+        detailtest::settle();
+        const QRect opened = trailer->geometry();
+        QVERIFY(page->contentPage()->rect().contains(opened));
+
+        testsupport::FakeVideoEngine *engine = lastEngine();
+        const int before = engine->count(QStringLiteral("play"));
+        emit page->player()->playRequested();
+        QTRY_COMPARE(engine->count(QStringLiteral("play")), before + 1);
+        engine->announcePlaying();
+        report(engine, 90, 3600);
+        emit page->minimizeRequested();
+        QVERIFY(page->isMinimized());
+        detailtest::settle();
+        emit page->restoreRequested();
+        QVERIFY(!page->isMinimized());
+        detailtest::settle();
+
+        QVERIFY(trailer->isVisible());
+        QCOMPARE(trailer->geometry(), opened);
+        // Nothing of the page lies over it.
+        const QPoint centre = trailer->rect().center();
+        QCOMPARE(page->contentPage()->childAt(trailer->mapTo(page->contentPage(), centre)), trailer);
+        testsupport::saveGrabs(page, QStringLiteral("restored-from-pill"));
+        overlays.closeAll();
+        m_backend.panel.setVodInfo(kBravo, vodInfo(QStringLiteral("Bravo"), QString(), 3600));
+    }
+
     // A press and release moved by at most 6 px restores; 7 px drags the pill,
     // which stays inside its parent.
     void pillClickOrDrag_data()
@@ -380,11 +435,8 @@ private slots:
     // button hands the provider's link to the browser as the watch page.
     void streamInfoAndTrailerButtons()
     {
-        QJsonObject details = vodInfo(QStringLiteral("Charlie"), QString(), 0);
-        QJsonObject info = details.value(QStringLiteral("info")).toObject();
-        info.insert(QStringLiteral("youtube_trailer"), QStringLiteral(" xyz_123 "));
-        details.insert(QStringLiteral("info"), info);
-        m_backend.panel.setVodInfo(kCharlie, details);
+        m_backend.panel.setVodInfo(
+            kCharlie, withTrailer(vodInfo(QStringLiteral("Charlie"), QString(), 0), QStringLiteral(" xyz_123 ")));
         PageRig rig(m_backend.session.get());
         openMovie(rig, kCharlie, QStringLiteral("Charlie"));
 

@@ -3,11 +3,13 @@
 
 #include <QDesktopServices>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
 #include "pages/detail/trailerwindow.h"
 #include "support/eventdrain.h"
+#include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "xui/animations.h"
 #include "xui/toast.h"
@@ -39,6 +41,25 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// Stands in for a desktop on which no browser opens web pages: Qt answers
+// openUrl for http and https with a failure, as it does whenever the handler
+// it hands an address to cannot take it (this one has no such slot).
+class NoBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    NoBrowser()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "absent");
+    }
+    ~NoBrowser() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+};
+
 } // namespace
 
 class TestTrailerWindow : public QObject {
@@ -50,6 +71,7 @@ private slots:
     void opens();
     void windowTitle_data();
     void windowTitle();
+    void noBrowserIsToldInWords();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -143,6 +165,24 @@ void TestTrailerWindow::windowTitle()
     window.openTrailer(link, title);
     QCOMPARE(window.windowTitle(), windowTitle);
     QCOMPARE(browser.opened.size(), link.trimmed().isEmpty() ? 0 : 1);
+}
+
+// The address is handed over, the desktop cannot open it: the page says so.
+void TestTrailerWindow::noBrowserIsToldInWords()
+{
+    QWidget page;
+    page.resize(800, 600);
+    page.show();
+    NoBrowser desktop;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method .*absent")));
+    QPointer<TrailerWindow> window = new TrailerWindow(&page);
+    window->openTrailer(QStringLiteral("abc"), QStringLiteral("Alpha"));
+    testsupport::drainEvents();
+    QVERIFY(!window);
+    const QList<xui::Toast *> toasts = page.findChildren<xui::Toast *>();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first()->text(), QStringLiteral("The trailer could not be opened in a web browser."));
+    testsupport::saveGrabs(&page, QStringLiteral("trailer-no-browser"));
 }
 
 QTEST_MAIN(TestTrailerWindow)

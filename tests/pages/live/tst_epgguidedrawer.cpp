@@ -313,7 +313,18 @@ void TestEpgGuideDrawer::staleRowWithoutStopOffersNoOldDay()
     QCOMPARE(rig.dayLabels().first(), QStringLiteral("Yesterday"));
     QVERIFY(rig.dayLabels().contains(QStringLiteral("Today")));
     QVERIFY(!values.contains(guideDay(now - 30 * 86400, "Europe/Berlin", kUnset, 0).toString(Qt::ISODate)));
+    // It opens on the day the programme on now began, the one laid over the
+    // stale row, and marks that one alone.
+    const int shown = testsupport::named<xui::SegmentedControl>(rig.drawer, "GuideDaySelector")->currentIndex();
+    QCOMPARE(values.value(shown), today.toString(Qt::ISODate));
     QCOMPARE(rig.titles().value(0), QStringLiteral("Forgotten"));
+    EpgProgrammeModel *model = rig.drawer->model();
+    QStringList onAir;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->index(i).data(EpgProgrammeModel::OnAirRole).toBool())
+            onAir << model->index(i).data(EpgProgrammeModel::TitleRole).toString();
+    }
+    QCOMPARE(onAir, QStringList{QStringLiteral("Fresh")});
 }
 
 void TestEpgGuideDrawer::emptyStates_data()

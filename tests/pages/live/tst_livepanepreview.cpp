@@ -1,6 +1,8 @@
 // The live pane's inline preview on the fake engine: the playing row's states,
 // stopping and releasing, the F key, the latency badge, the sleep timer, the
-// player's size in its host, the now and next strip and the player's requests.
+// player's size in its host, the now and next strip and the player's requests;
+// a guide whose programmes overlap shows one programme on now in the channel
+// row, the channel card, the strip and the guide drawer.
 
 #include <memory>
 #include <optional>
@@ -14,8 +16,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "guide/xmltvparseresult.h"
 #include "livefixture.h"
+#include "pages/live/epgguidedrawer.h"
 #include "pages/live/epgnownextstrip.h"
+#include "pages/live/epgprogrammemodel.h"
 #include "pages/live/livechanneldelegate.h"
 #include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane.h"
@@ -84,6 +89,12 @@ storage::CategoryRow livepanepreviewCategory(int id)
     return livetest::liveCategory(id);
 }
 
+// A guide time as XMLTV writes it, in UTC.
+QByteArray xmltvTime(qint64 utc)
+{
+    return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8() + " +0000";
+}
+
 void pressF(QWidget *target, bool autoRepeat = false)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"), autoRepeat);
@@ -121,6 +132,7 @@ private slots:
     void playerSize_data();
     void playerSize();
     void nowAndNext();
+    void overlappingGuideAgreesEverywhere();
 };
 
 void TestLivePanePreview::initTestCase()
@@ -544,6 +556,78 @@ void TestLivePanePreview::nowAndNext()
     QVERIFY(strip->isHidden());
     rig.pane->clearSelection();
     QVERIFY(strip->isHidden());
+}
+
+void TestLivePanePreview::overlappingGuideAgreesEverywhere()
+{
+    // A provider's guide for one channel: a filler of thirteen years under
+    // everything, a film, news laid over the film, a programme that ends
+    // before it begins and the one after them. Read as the guide worker reads
+    // it, and stored; beside it a programme that ends before it begins, as a
+    // guide stored before the reader left those out still holds it.
+    const QString channel = QStringLiteral("ch105.tv");
+    const qint64 now = livetest::nowUtc();
+    const qint64 year = 365 * 86400;
+    const QList<std::tuple<qint64, qint64, const char *>> programmes = {
+        {now - 5 * year, now + 8 * year, "Thirteen years"},
+        {now - 1200, now + 1800, "Evening film"},
+        {now - 300, now + 600, "Breaking news"},
+        {now + 900, now + 300, "Runs backwards"},
+        {now + 1200, now + 3000, "Late show"},
+    };
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    for (const auto &[start, stop, title] : programmes)
+        xml += "<programme channel=\"" + channel.toUtf8() + "\" start=\"" + xmltvTime(start) + "\" stop=\""
+               + xmltvTime(stop) + "\"><title>" + title + "</title></programme>\n";
+    xml += "</tv>\n";
+    for (const storage::EpgProgrammeRow &row : guide::parseXmltv(xml, {}).programmes)
+        QVERIFY(m_catalogue->addProgramme(row.channelId, row.startUtc, row.stopUtc.value_or(0), row.title));
+    QVERIFY(m_catalogue->addProgramme(channel, now + 900, now + 300, QStringLiteral("Stored backwards")));
+    const storage::ContentRow row = m_rows.at(4);
+    QCOMPARE(row.epgChannelId, channel);
+    const QString onNow = QStringLiteral("Breaking news");
+
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
+    auto *list = testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList");
+    QCOMPARE(list->item(4)->data(xui::LiveChannelDelegate::NowTitleRole).toString(), onNow);
+
+    // The strip under the player: the same programme on now, and next the one
+    // that begins after it, never one that ends before it begins.
+    emit list->itemActivated(list->item(4));
+    auto *strip = testsupport::named<xui::EpgNowNextStrip>(rig.pane, "EpgNowNextStrip");
+    QCOMPARE(strip->nowSlot().title, onNow);
+    QVERIFY(strip->nextSlot().valid);
+    QCOMPARE(strip->nextSlot().title, QStringLiteral("Late show"));
+    QVERIFY(strip->nextSlot().stopUtc > strip->nextSlot().startUtc);
+
+    // The channel card over the player.
+    rig.play(row);
+    emit rig.player()->channelListRequested();
+    auto *card = testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay");
+    const auto cardTitle = [card] {
+        QListWidget *cardList = card->channelList();
+        for (int i = 0; i < cardList->count(); ++i) {
+            if (cardList->item(i)->data(xui::LiveChannelDelegate::StreamIdRole).toInt() == 105)
+                return cardList->item(i)->data(xui::LiveChannelDelegate::NowTitleRole).toString();
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cardTitle(), onNow, livetest::kWaitMs);
+
+    // The guide drawer: of the programmes of the day that overlap now, only
+    // that one is marked on air.
+    auto *drawer = new xui::EpgGuideDrawer(&rig.window);
+    drawer->setDatabase(m_catalogue->db());
+    drawer->openForChannel(row);
+    xui::EpgProgrammeModel *model = drawer->model();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, livetest::kWaitMs);
+    QStringList onAir;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->index(i).data(xui::EpgProgrammeModel::OnAirRole).toBool())
+            onAir << model->index(i).data(xui::EpgProgrammeModel::TitleRole).toString();
+    }
+    QCOMPARE(onAir, QStringList{onNow});
 }
 
 QTEST_MAIN(TestLivePanePreview)

@@ -20,6 +20,7 @@
 #include "settings/prefs.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
+#include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
@@ -175,9 +176,15 @@ class TstHiddenCategoriesPanel : public QObject {
                 ->valueChanged(QStringLiteral("favorites"));
             emit testsupport::named<xui::SegmentedControl>(view, "browserTabRail")
                 ->valueChanged(QString::fromLatin1(rail));
+            // A long column fills over several passes of the event loop.
+            auto *column = testsupport::named<QListWidget>(view, "browserCategoryList");
+            for (int placed = -1; placed != column->count();) {
+                placed = column->count();
+                testsupport::drainEvents();
+            }
             QStringList texts;
-            for (int i = 0; i < testsupport::named<QListWidget>(view, "browserCategoryList")->count(); ++i)
-                texts << testsupport::named<QListWidget>(view, "browserCategoryList")->item(i)->text();
+            for (int i = 0; i < column->count(); ++i)
+                texts << column->item(i)->text();
             return texts;
         }
     };

@@ -690,7 +690,7 @@ private slots:
         QTRY_VERIFY(!moves->isInlineFullscreenActive());
 
         // The guide button opens the drawer on the playing channel.
-        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
+        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer");
         QVERIFY(drawer);
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
                                  kDemowindowLoadTimeoutMs);
@@ -1127,13 +1127,14 @@ private slots:
         saveShift(named<QPushButton>(epg, "shiftPlusButton"));
         QCOMPARE(reread.size(), 1);
         QCOMPARE(epg->saved().shiftHours, before + 1);
-        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(),
+        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer")->epgShiftHours(),
                  before + 1);
         grabStep(QStringLiteral("account-guide-saved"));
 
         saveShift(named<QPushButton>(epg, "shiftMinusButton"));
         QCOMPARE(reread.size(), 2);
-        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(), before);
+        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer")->epgShiftHours(),
+                 before);
         clickTab(QStringLiteral("live"));
     }
 
@@ -1257,7 +1258,7 @@ private slots:
                                  kDemowindowPlaybackTimeoutMs);
         QVERIFY(player->currentContext().dvrAvailable);
 
-        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
+        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer");
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));

@@ -55,7 +55,9 @@ OverlayCard::~OverlayCard()
 
 void OverlayCard::dismiss()
 {
-    if (isVisible())
+    // Open means not hidden itself: a card out of sight with its player (a tab
+    // switched, the window minimised) still closes, or it would come back with it.
+    if (!isHidden())
         hide();
 }
 

@@ -34,7 +34,8 @@ public:
     explicit OverlayCard(QWidget *parent = nullptr);
     ~OverlayCard() override;
 
-    // Closes the card; the base hides it when it is visible.
+    // Closes the card; the base hides it when it is open, also while an ancestor
+    // keeps it out of sight.
     virtual void dismiss();
 
 protected:

@@ -86,7 +86,8 @@ void PlayerNoticeOverlay::fitToSize(const QSize &available)
 
 void PlayerNoticeOverlay::dismiss()
 {
-    if (isVisible())
+    // Also while the player is out of sight (see OverlayCard::dismiss).
+    if (!isHidden())
         clearNotice();
 }
 

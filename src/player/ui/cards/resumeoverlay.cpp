@@ -88,7 +88,7 @@ void ResumeOverlay::fitToSize(const QSize &available)
 
 void ResumeOverlay::dismiss()
 {
-    const bool offerOpen = isVisible() && !m_resolved;
+    const bool offerOpen = !isHidden() && !m_resolved;
     OverlayCard::dismiss();
     if (offerOpen)
         emit dismissed();
