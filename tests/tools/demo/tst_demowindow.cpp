@@ -15,6 +15,7 @@
 // carry the language in their names and show no English outside the demo's data.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QApplication>
@@ -419,6 +420,12 @@ private slots:
 
         QSettings settings;
         settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        // The review prompt that comes by itself, seconds after every tab was
+        // seen, would open in whichever story runs then (on a loaded machine a
+        // story takes minutes) and wait there for an answer: the stories run as
+        // for a user who turned it down for good. A story asks for a review
+        // from the sidebar.
+        settings.setValue(QLatin1String(app::keys::kReviewAutoPromptDeclines), std::numeric_limits<int>::max());
         if (const QString language = qEnvironmentVariable("OMBRIX_DEMO_LANGUAGE"); !language.isEmpty())
             m_language = language;
         settings.setValue(QLatin1String(app::keys::kLanguage), m_language);
