@@ -228,7 +228,8 @@ private slots:
 
         // The playlist page is built behind the logo, then the account and the
         // playlists are asked for, together and once.
-        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(),
+                                 testsupport::workWaitMs());
         QVERIFY(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
         QVERIFY(named<PageStack>(m_window.get(), "AppPageStack")
                     ->indexOf(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"))
@@ -381,7 +382,8 @@ private slots:
         QVERIFY(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 1, testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kMePath), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(),
+                                 testsupport::workWaitMs());
         openFromDashboard(QStringLiteral("Home"));
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));

@@ -456,8 +456,9 @@ private slots:
         QVERIFY(testsupport::textsReadable(m_sidebar));
         QVERIFY(!named<QPushButton>(m_sidebar, "SidebarPlaylists")->isVisibleTo(m_sidebar));
         QWidget *avatar = named<QWidget>(m_sidebar, "SidebarAvatar");
-        QVERIFY(testsupport::grabsShowAt(withPhoto, avatar->mapTo(m_sidebar, avatar->rect().center()),
-                                         [&photo] { return photo.pixelColor(48, 48); }, 15));
+        QVERIFY(testsupport::grabsShowAt(
+            withPhoto, avatar->mapTo(m_sidebar, avatar->rect().center()), [&photo] { return photo.pixelColor(48, 48); },
+            15));
     }
 };
 

@@ -233,8 +233,8 @@ private slots:
         const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, QStringLiteral("rows"));
         // The current episode and season in the accent's wash, the others plain;
         // each number on its accent badge, apart from the title.
-        for (QWidget *row : {static_cast<QWidget *>(first), static_cast<QWidget *>(third),
-                             static_cast<QWidget *>(season)})
+        for (QWidget *row :
+             {static_cast<QWidget *>(first), static_cast<QWidget *>(third), static_cast<QWidget *>(season)})
             QVERIFY(cardgrabs::showsRowMark(grabs, &backdrop, row, false, false));
         for (QWidget *row : {static_cast<QWidget *>(second), static_cast<QWidget *>(current)})
             QVERIFY(cardgrabs::showsRowMark(grabs, &backdrop, row, true, false));

@@ -658,7 +658,8 @@ private slots:
         stage.card->setUiScale(1.1);
         stage.card->fitToSize(QSize(1100, 620));
         stage.card->move((1100 - stage.card->width()) / 2, (620 - stage.card->height()) / 2);
-        QVERIFY(cardgrabs::readableCard(&stage.backdrop, stage.card, QStringLiteral("videosettings-equalizer-fullscreen")));
+        QVERIFY(
+            cardgrabs::readableCard(&stage.backdrop, stage.card, QStringLiteral("videosettings-equalizer-fullscreen")));
     }
 };
 

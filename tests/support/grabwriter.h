@@ -33,8 +33,7 @@ Grabs saveGrabs(QWidget *widget, const QString &name, const std::function<QImage
 // and blue) of the colour.
 bool grabsShowAt(const Grabs &grabs, QPoint at, const std::function<QColor()> &expected, int tolerance = 9);
 // Whether some pixel of the area is near the colour: a text or icon drawn in it.
-bool grabsShowIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &expected,
-                 int tolerance = 12);
+bool grabsShowIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &expected, int tolerance = 12);
 // Whether no pixel of the area is near the colour.
 bool grabsLackIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &colour, int tolerance = 12);
 

@@ -84,8 +84,7 @@ inline bool awaitAppearance(const std::function<void()> &change)
 // Whether both grabs of `grabbed` show a part (a footer, a card) in a colour of
 // the theme 10 px in from its left edge, half way down, where parts of this
 // kind hold no content. `colour` picks the colour from the theme.
-inline bool showsFill(const Grabs &grabs, QWidget *grabbed, QWidget *part,
-                      const char *theme::Theme::*colour)
+inline bool showsFill(const Grabs &grabs, QWidget *grabbed, QWidget *part, const char *theme::Theme::*colour)
 {
     return grabsShowAt(grabs, part->mapTo(grabbed, QPoint(10, part->height() / 2)),
                        [colour] { return c(theme::current()->*colour); });
@@ -97,9 +96,8 @@ inline bool showsFill(const Grabs &grabs, QWidget *grabbed, QWidget *part,
 inline bool showsOpenDrawer(const Grabs &grabs, QWidget *host, QPoint inDrawer, QPoint onHost)
 {
     return grabsShowAt(grabs, inDrawer, [] { return c(theme::current()->windowBg); })
-           && grabsShowAt(grabs, onHost, [host] {
-                  return over(host->palette().color(QPalette::Window), c(theme::current()->scrim));
-              });
+           && grabsShowAt(grabs, onHost,
+                          [host] { return over(host->palette().color(QPalette::Window), c(theme::current()->scrim)); });
 }
 
 } // namespace testsupport

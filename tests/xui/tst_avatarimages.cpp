@@ -201,8 +201,10 @@ private slots:
         const auto accent = [] { return testsupport::accentColour(); };
         for (const QPoint &top : {QPoint(30, 10), QPoint(86, 10), QPoint(186, 20)})
             QVERIFY(testsupport::grabsShowAt(grabs, top, accent));
-        QVERIFY(testsupport::grabsShowAt(grabs, QPoint(142, 30), [] { return QColor(250, 210, 160); }, 15));
-        QVERIFY(testsupport::grabsShowAt(grabs, QPoint(7, 7), [&row] { return row.palette().color(QPalette::Window); }));
+        QVERIFY(testsupport::grabsShowAt(
+            grabs, QPoint(142, 30), [] { return QColor(250, 210, 160); }, 15));
+        QVERIFY(
+            testsupport::grabsShowAt(grabs, QPoint(7, 7), [&row] { return row.palette().color(QPalette::Window); }));
     }
 };
 

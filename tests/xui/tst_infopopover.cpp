@@ -327,8 +327,8 @@ private slots:
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         QVERIFY(popover.rect().adjusted(10, 10, -10, -10).contains(label->geometry()));
         // Drawn translucent over its shadow where a compositor blends it.
-        QVERIFY(testsupport::grabsShowAt(grabs, QPoint(15, popover.height() / 2),
-                                         [] { return c(theme::current()->popoverBg); }, 48));
+        QVERIFY(testsupport::grabsShowAt(
+            grabs, QPoint(15, popover.height() / 2), [] { return c(theme::current()->popoverBg); }, 48));
     }
 };
 

@@ -450,10 +450,7 @@ private slots:
         MessageDialog::confirm(m_window, QStringLiteral("Clear the cache?"),
                                QStringLiteral("Posters and logos are downloaded again when you browse."),
                                MessageDialog::Warning, QStringLiteral("Clear cache"));
-        answers.next()
-            .type(QStringLiteral("My Provider"))
-            .run(grab(QStringLiteral("confirm-typed")))
-            .reject();
+        answers.next().type(QStringLiteral("My Provider")).run(grab(QStringLiteral("confirm-typed"))).reject();
         MessageDialog::confirmTyped(m_window, QStringLiteral("Delete the playlist?"),
                                     QStringLiteral("Its catalogue, favourites and settings are removed from this "
                                                    "computer."),

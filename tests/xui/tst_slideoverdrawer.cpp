@@ -388,7 +388,8 @@ private slots:
         drawer->contentLayout()->addStretch();
         drawer->setScrimEnabled(true);
         drawer->openDrawer();
-        const testsupport::Grabs grabs = testsupport::saveGrabs(m_host.get(), QStringLiteral("drawer-right-scrim-shadow"));
+        const testsupport::Grabs grabs =
+            testsupport::saveGrabs(m_host.get(), QStringLiteral("drawer-right-scrim-shadow"));
         // The drawer's texts whole, the drawer at the right over the dimmed page.
         QVERIFY(testsupport::textsReadable(drawer));
         QCOMPARE(drawer->geometry().right(), m_host->width() - 1);

@@ -306,8 +306,9 @@ private slots:
         // The message wrapped over several lines, every line inside its box,
         // clear of the icon and the close mark, on the error's own card.
         const QRect text = toast->textRect();
-        const QRect needed = QFontMetrics(typography::body()).boundingRect(
-            QRect(0, 0, text.width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, kToastLong);
+        const QRect needed =
+            QFontMetrics(typography::body())
+                .boundingRect(QRect(0, 0, text.width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, kToastLong);
         QVERIFY(needed.height() >= 3 * QFontMetrics(typography::body()).height());
         QVERIFY2(needed.height() <= text.height() && needed.width() <= text.width(),
                  qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
