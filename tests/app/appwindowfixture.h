@@ -8,7 +8,9 @@
 
 #include "account/apiclient.h"
 #include "logger/logger.h"
+#include "player/ui/core/videosurface.h"
 #include "support/accountservicedouble.h"
+#include "support/fakevideoengine.h"
 
 namespace appwindowtest {
 
@@ -29,6 +31,14 @@ inline ApiClient::Config clientConfig(const testsupport::AccountServiceDouble &s
         QTimer::singleShot(0, owner, [done, answer] { done(answer); });
     };
     return config;
+}
+
+// The players the window builds ahead (the playlist page's, behind the start-up
+// logo) play on a fake engine: these tests follow the window, not playback, and
+// two libVLC instances for each window would be most of their processor time.
+inline void installFakeEngine()
+{
+    player::VideoSurface::setEngineFactory([](QWidget *parent) { return new testsupport::FakeVideoEngine(parent); });
 }
 
 // Whether a log entry with exactly this message was written since `from`.

@@ -39,6 +39,7 @@
 #include "support/layeranswers.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -132,7 +133,7 @@ class TestAppWindow : public QObject {
                                       "DashboardListPane")
                     ->isVisible();
             },
-            10000);
+            testsupport::workWaitMs());
     }
 
     void signIn()
@@ -141,7 +142,7 @@ class TestAppWindow : public QObject {
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         named<ApiClient>(m_window.get(), "AccountApi")
             ->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"), QString());
-        QTRY_COMPARE(signedIn.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, testsupport::workWaitMs());
     }
 
     void openFromDashboard(const QString &name)
@@ -170,6 +171,7 @@ private slots:
         xui::setAnimationsInstant(true);
         QApplication::setQuitOnLastWindowClosed(false);
         qRegisterMetaType<ApiClient::UserFull>();
+        appwindowtest::installFakeEngine();
     }
 
     void init()
@@ -226,7 +228,8 @@ private slots:
 
         // The playlist page is built behind the logo, then the account and the
         // playlists are asked for, together and once.
-        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(),
+                                 testsupport::workWaitMs());
         QVERIFY(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
         QVERIFY(named<PageStack>(m_window.get(), "AppPageStack")
                     ->indexOf(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"))
@@ -270,17 +273,18 @@ private slots:
 
         makeWindow(true);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_answers->presented(), dialogs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), dialogs, testsupport::workWaitMs());
         QCOMPARE(sawUpdateDialog, dialogs > 0);
         if (gated) {
             QVERIFY(testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
             QCOMPARE(currentPage(), testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
             // The logo fades, and still nothing is asked for the rest of the run.
-            QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update")));
+            QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("startup network blocked forced update")),
+                                     testsupport::workWaitMs());
             QCOMPARE(m_service->requestCount(kMePath), 0);
             QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
         } else {
-            QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 1, testsupport::workWaitMs());
             QCOMPARE(m_service->requestCount(kMePath), 1);
             QCOMPARE(currentPage(), testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"));
         }
@@ -354,12 +358,13 @@ private slots:
         const qsizetype from = logger::entries().size();
         makeWindow(true);
         QVERIFY(showWindow());
-        QTRY_VERIFY(appwindowtest::logged(log, from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(log, from), testsupport::workWaitMs());
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QCOMPARE(currentPage(), dashboard);
         QTRY_VERIFY(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible());
         // The cascade stays halted: the logo's end starts nothing.
-        QTRY_VERIFY(!named<QWidget>(dashboard, "DashboardStartupLogo")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!named<QWidget>(dashboard, "DashboardStartupLogo")->isVisible(),
+                                 testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
@@ -375,9 +380,10 @@ private slots:
         QVERIFY(dashboard && sidebar);
         QCOMPARE(currentPage(), dashboard);
         QVERIFY(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
-        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 1, testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kMePath), 1);
-        QTRY_VERIFY(named<QWidget>(dashboard, "DashboardListPane")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(),
+                                 testsupport::workWaitMs());
         openFromDashboard(QStringLiteral("Home"));
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
@@ -395,7 +401,7 @@ private slots:
         QCOMPARE(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), dashboard);
         QCOMPARE(named<xui::Sidebar>(m_window.get(), "Sidebar"), sidebar);
         QCOMPARE(currentPage(), dashboard);
-        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 2, testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kMePath), 2);
         QCOMPARE(m_service->requestCount(kVersionPath), 1);
     }
@@ -826,7 +832,7 @@ private slots:
             named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
                            "DashboardListPane")
                 ->isVisible(),
-            10000);
+            testsupport::workWaitMs());
         testsupport::drainEvents();
         testsupport::saveGrabs(m_window.get(), QStringLiteral("dashboard"));
     }

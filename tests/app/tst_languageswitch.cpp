@@ -2,11 +2,13 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
@@ -131,6 +133,10 @@ class TestLanguageSwitch : public QObject {
 
     testsupport::TestEnvironment m_env;
     QWidget *m_window = nullptr;
+    // The screen of the row. A dialog belongs to its maker, not to the window it
+    // was shown on: left alive, the dialogs of the rows before would each be
+    // reworded by every language switch after them.
+    QPointer<QWidget> m_screen;
     std::unique_ptr<ApiClient> m_api;
 
 private slots:
@@ -150,6 +156,8 @@ private slots:
     {
         delete m_window;
         m_window = nullptr;
+        delete m_screen;
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
         i18n::setLanguage(QStringLiteral("en-US"));
     }
 
@@ -230,6 +238,7 @@ private slots:
         QVERIFY(!english.isEmpty());
 
         QWidget *widget = screen.make(m_window, m_api.get());
+        m_screen = widget;
         widget->show();
         testsupport::drainEvents();
         widget->hide();

@@ -26,6 +26,7 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/unwritablesettings.h"
+#include "support/waitbounds.h"
 #include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -64,7 +65,7 @@ class TestReviewPrompt : public QObject {
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
-        if (!QTest::qWaitFor([dashboard] { return !dashboard->navEntries().isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([dashboard] { return !dashboard->navEntries().isEmpty(); }, testsupport::workWaitMs()))
             return false;
         dashboard->openPlaylist(dashboard->navEntries().first().first);
         if (!QTest::qWaitFor(
@@ -72,7 +73,7 @@ class TestReviewPrompt : public QObject {
                     return testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
                         ->isVisible();
                 },
-                10000))
+                testsupport::workWaitMs()))
             return false;
         QApplication::setActiveWindow(m_window.get());
         return QTest::qWaitForWindowActive(m_window.get());
@@ -104,6 +105,7 @@ private slots:
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
         QApplication::setQuitOnLastWindowClosed(false);
+        appwindowtest::installFakeEngine();
     }
 
     void init()

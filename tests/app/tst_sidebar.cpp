@@ -16,6 +16,8 @@
 #include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -434,7 +436,12 @@ private slots:
         m_sidebar->setAccount(
             user(QStringLiteral("Ada"), QStringLiteral("Lovelace"), QStringLiteral("ada.lovelace@example.com")));
         m_sidebar->openDrawer();
-        testsupport::saveGrabs(m_host.get(), QStringLiteral("sidebar-open"));
+        const testsupport::Grabs open = testsupport::saveGrabs(m_host.get(), QStringLiteral("sidebar-open"));
+        // Its texts whole and apart; the drawer at the left over the dimmed page.
+        QVERIFY(testsupport::textsReadable(m_sidebar));
+        QCOMPARE(m_sidebar->x(), 0);
+        QVERIFY(testsupport::showsOpenDrawer(open, m_host.get(), QPoint(4, m_sidebar->height() / 2),
+                                             QPoint(m_host->width() - 4, m_host->height() * 2 / 3)));
         // With a photo and without the Playlists entry.
         QImage photo(96, 96, QImage::Format_RGB32);
         for (int y = 0; y < 96; ++y)
@@ -444,7 +451,14 @@ private slots:
         xui::cacheAvatarImage(url, photo);
         m_sidebar->setAccount(user(QStringLiteral("Grace"), QStringLiteral("Hopper"), QString(), url));
         m_sidebar->setPlaylistsItemVisible(false);
-        testsupport::saveGrabs(m_sidebar, QStringLiteral("sidebar-photo"));
+        const testsupport::Grabs withPhoto = testsupport::saveGrabs(m_sidebar, QStringLiteral("sidebar-photo"));
+        // The photo in the avatar's round (its middle the photo's), no Playlists entry.
+        QVERIFY(testsupport::textsReadable(m_sidebar));
+        QVERIFY(!named<QPushButton>(m_sidebar, "SidebarPlaylists")->isVisibleTo(m_sidebar));
+        QWidget *avatar = named<QWidget>(m_sidebar, "SidebarAvatar");
+        QVERIFY(testsupport::grabsShowAt(
+            withPhoto, avatar->mapTo(m_sidebar, avatar->rect().center()), [&photo] { return photo.pixelColor(48, 48); },
+            15));
     }
 };
 

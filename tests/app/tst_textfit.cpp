@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QtMath>
 
@@ -68,6 +69,11 @@ class TestTextFit : public QObject {
 
     testsupport::TestEnvironment m_env;
     QWidget *m_window = nullptr;
+    // The screen of the row. A dialog belongs to its maker, not to the window it
+    // was shown on: left alive, every dialog of the rows before would be
+    // restyled by each grab's theme switch, and the suite would slow down row
+    // by row.
+    QPointer<QWidget> m_screen;
     std::unique_ptr<ApiClient> m_api;
 
 private slots:
@@ -86,6 +92,7 @@ private slots:
     {
         delete m_window;
         m_window = nullptr;
+        delete m_screen;
         i18n::setLanguage(QStringLiteral("en-US"));
     }
 
@@ -158,6 +165,7 @@ private slots:
         i18n::setLanguage(language);
         QCOMPARE(i18n::currentLanguage(), language);
         QWidget *widget = make(m_window, m_api.get());
+        m_screen = widget;
         widget->show();
         testsupport::drainEvents();
         // A popup menu is a window of its own.

@@ -19,6 +19,7 @@
 #include "support/localhttpserver.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -616,8 +617,15 @@ private slots:
     void grabs()
     {
         m_window->resize(760, 700);
+        // Each state: its texts whole and apart, the footer in the window colour.
+        const auto readable = [](UpdateDialog *dialog, const QString &name) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(dialog, name);
+            return testsupport::textsReadable(dialog)
+                   && testsupport::showsFill(grabs, dialog, named<QWidget>(dialog, "UpdateDialogFooter"),
+                                             &theme::Theme::windowBg);
+        };
         auto notes = makeDialog(update());
-        testsupport::saveGrabs(notes.get(), QStringLiteral("update-notes"));
+        QVERIFY(readable(notes.get(), QStringLiteral("update-notes")));
         notes.reset();
 
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
@@ -627,7 +635,7 @@ private slots:
         QTest::mouseClick(named<xui::Button>(downloading.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         emit named<app::UpdateDownloader>(downloading.get(), "UpdateDownloader")
             ->progress(m_installer.size() * 2 / 5, m_installer.size());
-        testsupport::saveGrabs(downloading.get(), QStringLiteral("update-downloading-forced"));
+        QVERIFY(readable(downloading.get(), QStringLiteral("update-downloading-forced")));
         named<app::UpdateDownloader>(downloading.get(), "UpdateDownloader")->cancel();
         downloading.reset();
 
@@ -636,7 +644,7 @@ private slots:
         named<app::UpdateDownloader>(failed.get(), "UpdateDownloader")->cancel();
         emit named<app::UpdateDownloader>(failed.get(), "UpdateDownloader")
             ->failed(QStringLiteral("The downloaded file failed its integrity check."));
-        testsupport::saveGrabs(failed.get(), QStringLiteral("update-error"));
+        QVERIFY(readable(failed.get(), QStringLiteral("update-error")));
     }
 };
 

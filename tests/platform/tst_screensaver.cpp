@@ -1,5 +1,7 @@
 #include <atomic>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusError>
 #include <QMutex>
@@ -131,10 +133,27 @@ private slots:
 
     void missingServiceIsIgnored()
     {
+        const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
         m_bus.stopServing();
         m_fake = nullptr;
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
+        // Without a screen saver on the bus, holds and releases still count...
+        platform::inhibitScreenSaver();
         platform::inhibitScreenSaver();
         platform::releaseScreenSaver();
+        platform::releaseScreenSaver();
+
+        // ... so once one is there again, the next hold asks it at once and its
+        // release lets it go, with the cookie of its answer.
+        m_fake = new FakeScreenSaver;
+        QVERIFY(m_bus.serve(m_fake, service, QStringLiteral("/org/freedesktop/ScreenSaver")));
+        platform::inhibitScreenSaver();
+        platform::releaseScreenSaver();
+        const QList<Call> calls = m_fake->takeCalls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).method, QStringLiteral("Inhibit"));
+        QCOMPARE(calls.at(1).method, QStringLiteral("UnInhibit"));
+        QCOMPARE(calls.at(1).arguments, QVariantList({QVariant(uint(7001))}));
     }
 };
 

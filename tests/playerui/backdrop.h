@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QRadialGradient>
 #include <QWidget>
 
@@ -38,3 +41,12 @@ protected:
         painter.drawPolygon(hills);
     }
 };
+
+// What a backdrop of the size paints at the point, with nothing over it: what
+// shows through a translucent control laid over the point.
+inline QColor backdropAt(QSize size, QPoint at)
+{
+    Backdrop plain;
+    plain.resize(size);
+    return plain.grab().toImage().pixelColor(at);
+}

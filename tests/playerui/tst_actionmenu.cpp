@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
@@ -588,21 +589,22 @@ private slots:
         menu->setPlaybackRate(1.5f);
         menu->setPlaybackSpeedEnabled(false);
         menu->setTrackDelays(-150, 2500);
+        // Every page: the texts whole and apart on the card's fill.
         place();
         menu->open();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-main-live"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, menu, QStringLiteral("menu-main-live")));
         menu->setPlaybackSpeedEnabled(true);
         menu->open();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-main"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, menu, QStringLiteral("menu-main")));
         menu->showPage(1);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-speed"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, menu, QStringLiteral("menu-speed")));
         menu->showPage(2);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-delay"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, menu, QStringLiteral("menu-delay")));
         backdrop.resize(1920, 1080);
         menu->setUiScale(1.1);
         place();
         menu->open();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-fullscreen"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, menu, QStringLiteral("menu-fullscreen")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
 #include "support/logcapture.h"
@@ -364,16 +365,16 @@ private slots:
     {
         Stage searching(QSize(960, 540));
         searching.open();
-        testsupport::saveGrabs(&searching.backdrop, QStringLiteral("cast-searching"));
+        QVERIFY(cardgrabs::readableCard(&searching.backdrop, searching.card, QStringLiteral("cast-searching")));
         cardtest::fire(hintTimer(searching.card));
-        testsupport::saveGrabs(&searching.backdrop, QStringLiteral("cast-hint"));
+        QVERIFY(cardgrabs::readableCard(&searching.backdrop, searching.card, QStringLiteral("cast-hint")));
 
         Stage devices(QSize(960, 540));
         devices.card->setDevices({QStringLiteral("Living Room TV"), QStringLiteral("Bedroom Chromecast"),
                                   QStringLiteral("Office speaker group with a long name")});
         devices.card->setActiveDevice(QStringLiteral("Bedroom Chromecast"));
         devices.open();
-        testsupport::saveGrabs(&devices.backdrop, QStringLiteral("cast-devices"));
+        QVERIFY(cardgrabs::readableCard(&devices.backdrop, devices.card, QStringLiteral("cast-devices")));
     }
 };
 

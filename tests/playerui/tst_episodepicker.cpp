@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
@@ -19,6 +20,7 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -585,10 +587,24 @@ private slots:
         picker->setCurrentEpisode(12);
         picker->open();
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("picker-episodes"));
+        // The texts whole and apart on the card's fill; the playing episode, and
+        // on the second page its season, in the accent's wash and scrolled into sight.
+        const auto readable = [&backdrop, picker](const QString &name, auto *current) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, name);
+            return testsupport::textsReadable(&backdrop) && cardgrabs::showsCardFill(grabs, &backdrop, picker)
+                   && current && !current->visibleRegion().isEmpty()
+                   && cardgrabs::showsRowMark(grabs, &backdrop, current, true);
+        };
+        const auto currentRow = [picker]<typename Row>(Row *) -> Row * {
+            for (Row *row : picker->findChildren<Row *>())
+                if (row->isCurrent() && row->isVisible())
+                    return row;
+            return nullptr;
+        };
+        QVERIFY(readable(QStringLiteral("picker-episodes"), currentRow(static_cast<EpisodeRow *>(nullptr))));
         QTest::mouseClick(named<QPushButton>(picker, "episodePickerTitle"), Qt::LeftButton);
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("picker-seasons"));
+        QVERIFY(readable(QStringLiteral("picker-seasons"), currentRow(static_cast<SeasonRow *>(nullptr))));
     }
 };
 

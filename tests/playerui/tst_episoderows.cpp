@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "player/ui/cards/episoderow.h"
@@ -229,7 +230,19 @@ private slots:
             layout->addWidget(row);
         layout->addStretch(1);
         backdrop.show();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("rows"));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, QStringLiteral("rows"));
+        // The current episode and season in the accent's wash, the others plain;
+        // each number on its accent badge, apart from the title.
+        for (QWidget *row :
+             {static_cast<QWidget *>(first), static_cast<QWidget *>(third), static_cast<QWidget *>(season)})
+            QVERIFY(cardgrabs::showsRowMark(grabs, &backdrop, row, false, false));
+        for (QWidget *row : {static_cast<QWidget *>(second), static_cast<QWidget *>(current)})
+            QVERIFY(cardgrabs::showsRowMark(grabs, &backdrop, row, true, false));
+        for (EpisodeRow *row : {first, second, third}) {
+            const QRect badge = row->badgeRect();
+            QVERIFY(cardgrabs::showsAccentAt(grabs, &backdrop, row, QPoint(badge.left() + 2, badge.center().y())));
+            QVERIFY(!badge.intersects(row->titleRect()));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "logger/logger.h"
@@ -405,18 +406,19 @@ private slots:
         error->showError(QStringLiteral("Could not play stream"),
                          QStringLiteral("VLC could not open http://tv.example:8080/live/anna/s3cret/1234.ts: "
                                         "the server answered 403 Forbidden."));
+        // Every grab: the texts whole and apart, on the card's own fill.
         centre(error);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("error"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, error, QStringLiteral("error")));
         error->showError(QStringLiteral("Stream did not start"), QString());
         centre(error);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("error-title-only"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, error, QStringLiteral("error-title-only")));
         error->clearError();
 
         notice->fitToSize(backdrop.size());
         notice->showNotice(QStringLiteral(":/icons/timer.svg"), QStringLiteral("Sleep timer"),
                            QStringLiteral("Playback was stopped by the sleep timer."), QColor());
         centre(notice);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("notice"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, notice, QStringLiteral("notice")));
 
         backdrop.resize(1280, 720);
         notice->setUiScale(1.1);
@@ -424,7 +426,7 @@ private slots:
         notice->showNotice(QStringLiteral(":/icons/cast.svg"), QStringLiteral("Casting unavailable"),
                            QStringLiteral("No devices were found on this network."), QColor());
         centre(notice);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("notice-fullscreen"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, notice, QStringLiteral("notice-fullscreen")));
     }
 };
 

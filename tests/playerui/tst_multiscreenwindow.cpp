@@ -25,10 +25,12 @@
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
@@ -42,7 +44,6 @@ using State = player::Player::PlaybackState;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
 constexpr int kChannels = 6;
 
 QByteArray readFile(const QString &path)
@@ -161,6 +162,7 @@ private:
 
     testsupport::TestEnvironment m_env;
     testsupport::LocalHttpServer m_server;
+    testsupport::HeldConnectWatchdogs m_watchdogs;
 };
 
 void TestMultiScreenWindow::initTestCase()
@@ -248,7 +250,7 @@ void TestMultiScreenWindow::firstStreamOpensTheWindowCentred()
     Player *p = window->tiles().first()->player();
     QCOMPARE(p->currentContext().kind, int(player::PlaybackContext::Live));
     QCOMPARE(p->currentContext().settingsScope, QStringLiteral("home1"));
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, testsupport::workWaitMs());
 }
 
 void TestMultiScreenWindow::addRules()
@@ -312,7 +314,7 @@ void TestMultiScreenWindow::fourTilesPlayAndAFifthIsRefused()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(4);
     QCOMPARE(tiles.size(), 4);
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
 
     // A refused add never presents the window.
     MultiScreenWindow *window = MultiScreenWindow::existing();
@@ -334,7 +336,7 @@ void TestMultiScreenWindow::tileGoesFullscreenAndBack()
     MultiScreenWindow *window = MultiScreenWindow::existing();
     MultiScreenTile *tile = tiles.at(1);
     Player *p = tile->player();
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, testsupport::workWaitMs());
 
     const auto enter = [&] {
         emit p->fullscreenToggleRequested();
@@ -368,7 +370,7 @@ void TestMultiScreenWindow::tileGoesFullscreenAndBack()
     fullscreen->close();
     checkBack(fullscreen);
     QSignalSpy frames(p, &Player::framePresented);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() > 0, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() > 0, testsupport::workWaitMs());
     QCOMPARE(p->state(), State::Playing);
 
     // Removing the tile in fullscreen closes the fullscreen window first.
@@ -387,7 +389,7 @@ void TestMultiScreenWindow::tileClosedFromItsOwnPlayer()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(3);
     QCOMPARE(tiles.size(), 3);
     MultiScreenWindow *window = MultiScreenWindow::existing();
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, testsupport::workWaitMs());
 
     // The player asks to close while it plays; its tile is shut down inside
     // that request and must survive until the request has returned.
@@ -407,7 +409,7 @@ void TestMultiScreenWindow::tileClosedFromItsOwnPlayer()
     QCOMPARE(MultiScreenWindow::streamCount(), 2);
 
     // The others play on.
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(1)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(1)->player()->state() == State::Playing, testsupport::workWaitMs());
 }
 
 void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
@@ -416,7 +418,7 @@ void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
     QCOMPARE(tiles.size(), 3);
     MultiScreenWindow *window = MultiScreenWindow::existing();
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
 
     LogCapture log;
     QVERIFY(!window->close()); // ignored: the window hides itself
@@ -475,7 +477,7 @@ void TestMultiScreenWindow::shutdownDuringStandbyLeavesNothingRunning()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(2);
     QCOMPARE(tiles.size(), 2);
     MultiScreenWindow *window = MultiScreenWindow::existing();
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.at(0)->player()->state() == State::Playing, testsupport::workWaitMs());
     window->close();
     QVERIFY(window->isClosing());
 
@@ -613,7 +615,7 @@ void TestMultiScreenWindow::grabs()
     const QList<QPointer<MultiScreenTile>> tiles = openTiles(3);
     QCOMPARE(tiles.size(), 3);
     for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
     window->close();
     testsupport::saveGrabs(window->standbyOverlay(), QStringLiteral("standby"));
 }

@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "playeruitest.h"
 #include "player/ui/cards/overlaycard.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -486,12 +488,18 @@ private slots:
         layout->addWidget(pill);
         card->fitToSize(QSize(440, 300));
         card->move((backdrop.width() - card->width()) / 2, (backdrop.height() - card->height()) / 2);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("card"));
+        // The texts whole and apart on the card's fill, the pill in the accent.
+        const auto readable = [&](const QString &name) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, name);
+            return testsupport::textsReadable(&backdrop) && cardgrabs::showsCardFill(grabs, &backdrop, card)
+                   && cardgrabs::showsAccentAt(grabs, &backdrop, pill, QPoint(pill->width() / 2, 3));
+        };
+        QVERIFY(readable(QStringLiteral("card")));
 
         card->setUiScale(1.1);
         title->setFont(card->scaledFont(typography::label()));
         card->fitToSize(QSize(440, 300));
-        testsupport::saveGrabs(&backdrop, QStringLiteral("card-fullscreen"));
+        QVERIFY(readable(QStringLiteral("card-fullscreen")));
     }
 };
 

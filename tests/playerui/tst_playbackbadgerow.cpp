@@ -7,6 +7,7 @@
 #include "player/ui/pagecontrols/playbackbadgerow.h"
 #include "player/ui/cards/actionrow.h"
 #include "player/ui/cards/playeractionmenu.h"
+#include "support/badgechecks.h"
 #include "support/grabwriter.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
@@ -252,7 +253,9 @@ private slots:
         row->setPlayer(&player);
         row->setGeometry(0, (60 - row->height()) / 2, 420, row->height());
         backdrop.show();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("badges"));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, QStringLiteral("badges"));
+        QVERIFY(!shown(*row).contains(QString())); // all three
+        QVERIFY(testsupport::badgesShown(grabs, &backdrop, row->findChildren<xui::Badge *>(), QPoint(1, 1)));
     }
 };
 

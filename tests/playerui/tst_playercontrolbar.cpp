@@ -18,6 +18,8 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -116,6 +118,27 @@ struct Stage {
         place();
     }
     void place() { bar->setGeometry(0, backdrop.height() - bar->height(), backdrop.width(), bar->height()); }
+
+    // Saves the grabs under the name; whether the bar's texts are whole and
+    // apart, its foot shows the player's surface at the alpha over the picture
+    // (none: not checked) and the play button its icon in the player's colour.
+    bool readable(const QString &name, int alpha = -1)
+    {
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, name);
+        if (!testsupport::textsReadable(&backdrop))
+            return false;
+        xui::IconButton *play = bar->findChild<xui::IconButton *>(kPlayPause);
+        if (!testsupport::grabsShowIn(grabs, QRect(play->mapTo(&backdrop, QPoint()), play->size()),
+                                      [] { return colour(theme::current()->playerIcon); }))
+            return false;
+        const QPoint foot(backdrop.width() / 2, backdrop.height() - 1);
+        const QColor below = backdropAt(backdrop.size(), foot);
+        return alpha < 0 || testsupport::grabsShowAt(grabs, foot, [below, alpha] {
+                   QColor surface = colour(theme::current()->playerSurface);
+                   surface.setAlpha(alpha);
+                   return testsupport::over(below, surface);
+               });
+    }
 };
 
 } // namespace
@@ -761,7 +784,7 @@ private slots:
         vod.bar->setPaused(false);
         vod.bar->setAudioTracksAvailable(true);
         vod.bar->setSubtitlesAvailable(false);
-        testsupport::saveGrabs(&vod.backdrop, QStringLiteral("controlbar-vod"));
+        QVERIFY(vod.readable(QStringLiteral("controlbar-vod"), 255));
 
         Stage live(livePane(), 900, 300);
         live.bar->setSeekPresentation(1);
@@ -769,7 +792,7 @@ private slots:
         live.bar->setPaused(false);
         live.bar->setMuted(true);
         live.bar->setVolume(0);
-        testsupport::saveGrabs(&live.backdrop, QStringLiteral("controlbar-live"));
+        QVERIFY(live.readable(QStringLiteral("controlbar-live"), 235));
 
         Stage dvr(livePane(), 900, 300);
         dvr.bar->setSeekPresentation(2);
@@ -777,7 +800,7 @@ private slots:
         dvr.bar->setPaused(false);
         dvr.bar->setAudioTracksAvailable(true);
         dvr.bar->setSubtitlesAvailable(true);
-        testsupport::saveGrabs(&dvr.backdrop, QStringLiteral("controlbar-dvr"));
+        QVERIFY(dvr.readable(QStringLiteral("controlbar-dvr"), 235));
 
         Config detail = everything();
         detail.showChannelList = false;
@@ -791,13 +814,13 @@ private slots:
         fullscreen.bar->setAudioTracksAvailable(true);
         fullscreen.bar->setSubtitlesAvailable(true);
         fullscreen.bar->setCasting(true);
-        testsupport::saveGrabs(&fullscreen.backdrop, QStringLiteral("controlbar-fullscreen"));
+        QVERIFY(fullscreen.readable(QStringLiteral("controlbar-fullscreen"), 245));
 
         Stage compact(livePane(), 480, 270);
         compact.bar->setCompactMode(true);
         compact.bar->setPictureInPicture(true);
         compact.bar->setSeekPresentation(1);
-        testsupport::saveGrabs(&compact.backdrop, QStringLiteral("controlbar-compact"));
+        QVERIFY(compact.readable(QStringLiteral("controlbar-compact")));
     }
 };
 

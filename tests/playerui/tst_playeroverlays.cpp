@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -454,17 +455,41 @@ private slots:
         layout->addWidget(head);
         layout->addWidget(turned);
         turned->setSpinAngle(135);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("spinner"));
+        const testsupport::Grabs spinners = testsupport::saveGrabs(&backdrop, QStringLiteral("spinner"));
+        // Each head in the dark accent, where its turn has taken it.
+        const auto headOf = [&backdrop](BufferingOverlay *spinner, double degrees) {
+            const double rad = (degrees - spinner->spinAngle()) * M_PI / 180;
+            const QPoint at(int(25 + 22.5 * std::cos(rad)), int(25 - 22.5 * std::sin(rad)));
+            return spinner->mapTo(&backdrop, at);
+        };
+        const auto darkAccent = [] {
+            return QColor::fromString(QLatin1String(theme::scheme::darkColors(theme::currentScheme()).base));
+        };
+        QVERIFY(testsupport::grabsShowAt(spinners, headOf(head, 93), darkAccent, 40));
+        QVERIFY(testsupport::grabsShowAt(spinners, headOf(turned, 93), darkAccent, 40));
 
+        // The fill under its veil where there is no picture, the picture where
+        // there is one; the light play triangle in the middle, none while busy.
         PlayerPosterOverlay poster;
         poster.resize(480, 270);
+        const QPoint corner(2, 2);
+        const QPoint onTriangle(242, 135);
         poster.setPoster(posterPicture());
-        testsupport::saveGrabs(&poster, QStringLiteral("poster"));
+        const testsupport::Grabs withPicture = testsupport::saveGrabs(&poster, QStringLiteral("poster"));
         poster.setPoster(QImage());
-        testsupport::saveGrabs(&poster, QStringLiteral("poster-empty"));
+        const testsupport::Grabs empty = testsupport::saveGrabs(&poster, QStringLiteral("poster-empty"));
+        QVERIFY(testsupport::grabsShowAt(
+            empty, corner, [] { return blend(colour(theme::current()->mutedBg), Qt::black, 76 / 255.0); }, 6));
         poster.setPoster(posterPicture());
         poster.setBusy(true);
-        testsupport::saveGrabs(&poster, QStringLiteral("poster-busy"));
+        const testsupport::Grabs busy = testsupport::saveGrabs(&poster, QStringLiteral("poster-busy"));
+        for (const auto &[picture, fill, veiled] : {std::tuple(withPicture.light, empty.light, busy.light),
+                                                    std::tuple(withPicture.dark, empty.dark, busy.dark)}) {
+            QVERIFY(!nearColour(picture.pixelColor(corner), fill.pixelColor(corner), 12));
+            QCOMPARE(veiled.pixelColor(corner), picture.pixelColor(corner));
+            QVERIFY(picture.pixelColor(onTriangle).lightness() > 180);
+            QVERIFY(veiled.pixelColor(onTriangle).lightness() < 120);
+        }
 
         QWidget surface;
         surface.resize(480, 270);
@@ -474,7 +499,11 @@ private slots:
         surface.setPalette(palette);
         auto *logo = new PlayerIdleLogo(&surface);
         logo->setGeometry(surface.rect());
-        testsupport::saveGrabs(&surface, QStringLiteral("idlelogo"));
+        const testsupport::Grabs idle = testsupport::saveGrabs(&surface, QStringLiteral("idlelogo"));
+        // The logo on the player's surface colour, nothing of it at the corners.
+        const auto playerSurface = [] { return colour(theme::current()->playerSurface); };
+        QVERIFY(testsupport::grabsShowAt(idle, QPoint(2, 2), playerSurface, 0));
+        QVERIFY(!testsupport::grabsShowAt(idle, logo->logoRect(surface.size()).center().toPoint(), playerSurface, 12));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -386,12 +387,27 @@ private slots:
         flash->flash(true);
         testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->setCurrentTime(60);
         testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->pause();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash"));
+        // A button at rest: its disc the player's shadow at 0.7 x 0.18 over the
+        // picture, beside the chevrons.
+        const auto restingDisc = [&backdrop](const testsupport::Grabs &grabs, SeekSkipButton *button) {
+            const QPoint at = button->mapTo(&backdrop, QPoint(8, 32));
+            const QColor below = backdropAt(backdrop.size(), at);
+            return testsupport::grabsShowAt(grabs, at, [below] {
+                QColor disc = colour(theme::current()->playerShadow);
+                disc.setAlpha(32);
+                return testsupport::over(below, disc);
+            });
+        };
+        const testsupport::Grabs pausing = testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash"));
+        QVERIFY(restingDisc(pausing, back));
+        QVERIFY(restingDisc(pausing, forward));
 
         flash->flash(false);
         testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->pause();
         flash->setFullscreenAppearance(true);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash-play"));
+        const testsupport::Grabs playing = testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash-play"));
+        QVERIFY(restingDisc(playing, back));
+        QVERIFY(restingDisc(playing, forward));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
@@ -400,18 +401,19 @@ private slots:
         resume->offer(2710, 6120);
         for (int i = 0; i < 3; ++i)
             cardstest::fire(cardstest::timer(resume, ResumeOverlay::kCountdownTimerName));
-        testsupport::saveGrabs(&backdrop, QStringLiteral("resume"));
+        // Each card: its texts and buttons whole and apart on its fill.
+        QVERIFY(cardgrabs::readableCard(&backdrop, resume, QStringLiteral("resume")));
         resume->dismiss();
         place(ended);
         ended->show();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("ended"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, ended, QStringLiteral("ended")));
         ended->hide();
 
         backdrop.resize(1920, 1080);
         resume->setUiScale(1.1);
         place(resume);
         resume->offer(600, 2400);
-        testsupport::saveGrabs(&backdrop, QStringLiteral("resume-fullscreen"));
+        QVERIFY(cardgrabs::readableCard(&backdrop, resume, QStringLiteral("resume-fullscreen")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
 #include "playeruitest.h"
@@ -556,7 +557,7 @@ private slots:
         stage.card->setStats(stats());
         stage.card->setBufferingPercent(42);
         stage.card->setPlaybackState(4);
-        testsupport::saveGrabs(&stage.backdrop, QStringLiteral("streaminfo"));
+        QVERIFY(cardgrabs::readableCard(&stage.backdrop, stage.card, QStringLiteral("streaminfo")));
 
         Stage shortArea(QSize(720, 300), 0);
         shortArea.card->setStream(1, QStringLiteral("A movie with a rather long title that will not fit"),
@@ -565,7 +566,7 @@ private slots:
                                          audio(2, 44100, QStringLiteral("A52 Audio (aka AC3) (a52 )"))});
         shortArea.card->setStats(stats());
         shortArea.card->setPlaybackState(2);
-        testsupport::saveGrabs(&shortArea.backdrop, QStringLiteral("streaminfo-short"));
+        QVERIFY(cardgrabs::readableCard(&shortArea.backdrop, shortArea.card, QStringLiteral("streaminfo-short")));
     }
 };
 

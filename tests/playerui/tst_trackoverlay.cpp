@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
@@ -17,6 +20,7 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -478,12 +482,32 @@ private slots:
                                  subtitle(7, QStringLiteral("English (SDH) - a long description of the track"))});
         card->fitToSize(backdrop.size() - QSize(48, 48));
         card->move((backdrop.width() - card->width()) / 2, (backdrop.height() - card->height()) / 2);
+        // Every grab: the texts whole and apart on the card's fill, the chosen
+        // track (the first audio one, no subtitles) in the accent's wash.
+        const auto readable = [&backdrop](PlayerTrackOverlay *shown, const QString &name) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(&backdrop, name);
+            if (!testsupport::textsReadable(&backdrop) || !cardgrabs::showsCardFill(grabs, &backdrop, shown))
+                return false;
+            const QList<TrackRow *> rows = shown->findChildren<TrackRow *>();
+            const auto chosen = std::find_if(rows.cbegin(), rows.cend(), [&backdrop](TrackRow *row) {
+                return row->isSelected() && row->isVisibleTo(&backdrop);
+            });
+            return chosen == rows.cend() || cardgrabs::showsRowMark(grabs, &backdrop, *chosen, true);
+        };
+        const auto chosenLabel = [card] {
+            for (TrackRow *row : card->findChildren<TrackRow *>())
+                if (row->isSelected() && row->isVisible())
+                    return row->label();
+            return QString();
+        };
         card->open(0);
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("tracks-audio"));
+        QCOMPARE(chosenLabel().toLower(), QStringLiteral("track 1 - [english]"));
+        QVERIFY(readable(card, QStringLiteral("tracks-audio")));
         card->open(1);
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("tracks-subtitles"));
+        QVERIFY(!chosenLabel().isEmpty());
+        QVERIFY(readable(card, QStringLiteral("tracks-subtitles")));
 
         card->setUiScale(1.1);
         backdrop.resize(1920, 1080);
@@ -491,7 +515,7 @@ private slots:
         card->move((backdrop.width() - card->width()) / 2, (backdrop.height() - card->height()) / 2);
         card->open(0);
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("tracks-fullscreen"));
+        QVERIFY(readable(card, QStringLiteral("tracks-fullscreen")));
 
         auto *empty = new PlayerTrackOverlay(&backdrop);
         card->hide();
@@ -500,7 +524,8 @@ private slots:
         empty->move((backdrop.width() - empty->width()) / 2, (backdrop.height() - empty->height()) / 2);
         empty->open(0);
         cardstest::settle();
-        testsupport::saveGrabs(&backdrop, QStringLiteral("tracks-none"));
+        QVERIFY(empty->findChildren<TrackRow *>().isEmpty());
+        QVERIFY(readable(empty, QStringLiteral("tracks-none")));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "backdrop.h"
+#include "cardgrabs.h"
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
 #include "support/logcapture.h"
@@ -652,12 +653,13 @@ private slots:
                                "videosettings-equalizer"};
         for (int page = 0; page < 4; ++page) {
             testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(page, false);
-            testsupport::saveGrabs(&stage.backdrop, QLatin1String(names[page]));
+            QVERIFY2(cardgrabs::readableCard(&stage.backdrop, stage.card, QLatin1String(names[page])), names[page]);
         }
         stage.card->setUiScale(1.1);
         stage.card->fitToSize(QSize(1100, 620));
         stage.card->move((1100 - stage.card->width()) / 2, (620 - stage.card->height()) / 2);
-        testsupport::saveGrabs(&stage.backdrop, QStringLiteral("videosettings-equalizer-fullscreen"));
+        QVERIFY(
+            cardgrabs::readableCard(&stage.backdrop, stage.card, QStringLiteral("videosettings-equalizer-fullscreen")));
     }
 };
 

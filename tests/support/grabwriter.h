@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -22,6 +25,17 @@ struct Grabs {
 // hint first. Returns the grabs for pixel checks. `grab` takes the picture
 // (default: QWidget::grab()); a window with video passes its own.
 Grabs saveGrabs(QWidget *widget, const QString &name, const std::function<QImage(QWidget *)> &grab = {});
+
+// Checks of the two grabs against colours of the theme each was taken in:
+// `expected` is asked once under "light" and once under "dark", and the theme
+// selected before is selected again. A mismatch is written to the test's output.
+// Whether the pixel at the point is within `tolerance` (summed over red, green
+// and blue) of the colour.
+bool grabsShowAt(const Grabs &grabs, QPoint at, const std::function<QColor()> &expected, int tolerance = 9);
+// Whether some pixel of the area is near the colour: a text or icon drawn in it.
+bool grabsShowIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &expected, int tolerance = 12);
+// Whether no pixel of the area is near the colour.
+bool grabsLackIn(const Grabs &grabs, const QRect &area, const std::function<QColor()> &colour, int tolerance = 12);
 
 // build/test-output/<test>, made on demand.
 QString grabOutputDir();

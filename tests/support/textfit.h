@@ -44,6 +44,10 @@ inline QStringList clippedTexts(QWidget *screen, const std::function<int(const Q
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
                            + label->contentsMargins().left() + label->contentsMargins().right();
+        // A label that asks for less than its text paints it cut with an
+        // ellipsis itself, as it was made to.
+        if (label->minimumSizeHint().width() < needed)
+            continue;
         if (needed > label->width() + 1)
             found << QStringLiteral("label \"%1\" needs %2 px, has %3")
                          .arg(label->text())
@@ -94,7 +98,14 @@ inline QStringList overlappingTexts(QWidget *screen)
         if (textfit::showsText(widget, screen) && !textfit::textOf(widget).isEmpty())
             texts << widget;
     }
-    const auto box = [screen](QWidget *widget) { return QRect(widget->mapTo(screen, QPoint()), widget->size()); };
+    // The part of the widget that shows: a row scrolled half out of its list is
+    // cut at the list's edge.
+    const auto box = [screen](QWidget *widget) {
+        QRect shown(widget->mapTo(screen, QPoint()), widget->size());
+        for (QWidget *parent = widget->parentWidget(); parent && parent != screen; parent = parent->parentWidget())
+            shown &= QRect(parent->mapTo(screen, QPoint()), parent->size());
+        return shown;
+    };
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {

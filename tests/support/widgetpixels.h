@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/grabwriter.h"
+#include "support/pixels.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -77,6 +79,25 @@ inline bool awaitAppearance(const std::function<void()> &change)
     QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
     change();
     return QTest::qWaitFor([&appearance] { return appearance.count() == 1; });
+}
+
+// Whether both grabs of `grabbed` show a part (a footer, a card) in a colour of
+// the theme 10 px in from its left edge, half way down, where parts of this
+// kind hold no content. `colour` picks the colour from the theme.
+inline bool showsFill(const Grabs &grabs, QWidget *grabbed, QWidget *part, const char *theme::Theme::*colour)
+{
+    return grabsShowAt(grabs, part->mapTo(grabbed, QPoint(10, part->height() / 2)),
+                       [colour] { return c(theme::current()->*colour); });
+}
+
+// Whether both grabs of a drawer's host show the drawer open over a dimmed
+// host: the window colour at a point of the drawer, and the theme's scrim laid
+// over the host's own background at a point of the host outside the drawer.
+inline bool showsOpenDrawer(const Grabs &grabs, QWidget *host, QPoint inDrawer, QPoint onHost)
+{
+    return grabsShowAt(grabs, inDrawer, [] { return c(theme::current()->windowBg); })
+           && grabsShowAt(grabs, onHost,
+                          [host] { return over(host->palette().color(QPalette::Window), c(theme::current()->scrim)); });
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include "logger/logger.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/avatarimages.h"
@@ -195,7 +196,15 @@ private slots:
     {
         AvatarRow row;
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("avatars"));
-        QVERIFY(!grabs.light.isNull());
+        // Round discs in the accent above their letters, the photo's middle in
+        // the third, and the row's own background at a disc's square corner.
+        const auto accent = [] { return testsupport::accentColour(); };
+        for (const QPoint &top : {QPoint(30, 10), QPoint(86, 10), QPoint(186, 20)})
+            QVERIFY(testsupport::grabsShowAt(grabs, top, accent));
+        QVERIFY(testsupport::grabsShowAt(
+            grabs, QPoint(142, 30), [] { return QColor(250, 210, 160); }, 15));
+        QVERIFY(
+            testsupport::grabsShowAt(grabs, QPoint(7, 7), [&row] { return row.palette().color(QPalette::Window); }));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "support/badgechecks.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -205,6 +206,7 @@ private slots:
         QWidget row;
         row.setAutoFillBackground(true);
         auto *layout = new QHBoxLayout(&row);
+        QList<xui::Badge *> badges;
         const char *names[] = {"Neutral", "Accent", "Soft", "Added", "Warning", "Removed", "Info", "Filled"};
         const char *icons[] = {"tv", "star", "zap", "circle-check", "triangle-alert", "circle-x", "info", "film"};
         for (int variant = 0; variant <= 7; ++variant) {
@@ -212,12 +214,14 @@ private slots:
             if (variant % 2 == 0)
                 badge->setIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icons[variant])));
             layout->addWidget(badge);
+            badges << badge;
         }
         auto *rating = new xui::RatingBadge(&row);
         rating->setRating(7.26, 0);
         layout->addWidget(rating);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("badges"));
-        QVERIFY(!grabs.light.isNull());
+        // Every variant whole, apart, in its own colours in both themes.
+        QVERIFY(testsupport::badgesShown(grabs, &row, badges, QPoint(1, 1)));
     }
 };
 

@@ -321,7 +321,14 @@ private slots:
         popover.setText(kLong);
         popover.adjustSize();
         const testsupport::Grabs grabs = testsupport::saveGrabs(&popover, QStringLiteral("info-popover"));
-        QVERIFY(!grabs.light.isNull());
+        // The text wrapped whole inside the bubble, on the popover colour.
+        auto *label = popover.findChild<QLabel *>();
+        QVERIFY(label && label->wordWrap());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(popover.rect().adjusted(10, 10, -10, -10).contains(label->geometry()));
+        // Drawn translucent over its shadow where a compositor blends it.
+        QVERIFY(testsupport::grabsShowAt(
+            grabs, QPoint(15, popover.height() / 2), [] { return c(theme::current()->popoverBg); }, 48));
     }
 };
 

@@ -13,7 +13,10 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/iconbutton.h"
@@ -22,6 +25,7 @@
 
 namespace lc = xui::list_column;
 using testsupport::ink;
+using testsupport::named;
 using testsupport::nearColour;
 
 namespace {
@@ -403,7 +407,17 @@ private slots:
         }
         page.resize(660, 480);
         page.show();
-        testsupport::saveGrabs(&page, QStringLiteral("list-columns"));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("list-columns"));
+        // Both headers whole and apart with their icons in the muted colour; the
+        // empty column shows its empty state, the full one scrolls.
+        QVERIFY(testsupport::textsReadable(&page));
+        for (lc::Column *column : {&empty, &full}) {
+            auto *icon = named<QLabel>(column->root, "columnIcon");
+            QVERIFY(testsupport::grabsShowIn(grabs, QRect(icon->mapTo(&page, QPoint()), icon->size()),
+                                             [] { return testsupport::c(theme::current()->textMuted); }));
+        }
+        QVERIFY(named<QWidget>(empty.root, "columnEmptyState")->isVisible());
+        QVERIFY(full.scrollArea->verticalScrollBar()->isVisible());
     }
 };
 

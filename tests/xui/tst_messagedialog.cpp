@@ -10,6 +10,7 @@
 #include "support/layeranswers.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/layerwindow.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -18,6 +19,7 @@
 #include "xui/button.h"
 #include "xui/layerhost.h"
 #include "xui/messagedialog.h"
+#include "xui/statuslook.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
 
@@ -426,23 +428,37 @@ private slots:
 
     void grabs()
     {
+        // Each box: its texts whole and apart, its kind's icon in the kind's colour.
+        QStringList unreadable;
+        const auto grab = [&unreadable](const QString &name) {
+            return [&unreadable, name](QWidget *layer) {
+                const testsupport::Grabs grabs = testsupport::saveGrabs(layer, name);
+                auto *box = qobject_cast<MessageDialog *>(layer);
+                QLabel *icon = nullptr;
+                for (QLabel *label : layer->findChildren<QLabel *>())
+                    if (!label->pixmap().isNull() && label->isVisibleTo(layer))
+                        icon = label;
+                const int kind = box ? int(box->kind()) : -1;
+                if (!box || !icon || !testsupport::textsReadable(layer)
+                    || !testsupport::grabsShowIn(grabs, QRect(icon->mapTo(layer, QPoint()), icon->size()),
+                                                 [kind] { return theme::parseColor(xui::statusLook(kind).colour); }))
+                    unreadable << name;
+            };
+        };
         LayerAnswers answers;
-        answers.next()
-            .run([](QWidget *layer) { testsupport::saveGrabs(layer, QStringLiteral("confirm-warning")); })
-            .accept();
+        answers.next().run(grab(QStringLiteral("confirm-warning"))).accept();
         MessageDialog::confirm(m_window, QStringLiteral("Clear the cache?"),
                                QStringLiteral("Posters and logos are downloaded again when you browse."),
                                MessageDialog::Warning, QStringLiteral("Clear cache"));
-        answers.next()
-            .type(QStringLiteral("My Provider"))
-            .run([](QWidget *layer) { testsupport::saveGrabs(layer, QStringLiteral("confirm-typed")); })
-            .reject();
+        answers.next().type(QStringLiteral("My Provider")).run(grab(QStringLiteral("confirm-typed"))).reject();
         MessageDialog::confirmTyped(m_window, QStringLiteral("Delete the playlist?"),
                                     QStringLiteral("Its catalogue, favourites and settings are removed from this "
                                                    "computer."),
                                     QStringLiteral("My Provider"));
-        answers.next().run([](QWidget *layer) { testsupport::saveGrabs(layer, QStringLiteral("success")); }).accept();
+        answers.next().run(grab(QStringLiteral("success"))).accept();
         MessageDialog::success(m_window, QString(), QStringLiteral("Thank you for your review."));
+        QCOMPARE(answers.presented(), 3);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String(", "))));
     }
 
     // ---- Mended faults ----

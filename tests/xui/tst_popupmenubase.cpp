@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QEnterEvent>
 #include <QPointer>
 #include <QScopeGuard>
@@ -11,6 +13,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -520,7 +523,18 @@ private slots:
         popupmenubaseEnter(menu.open);
         menu.adjustSize();
         const testsupport::Grabs grabs = testsupport::saveGrabs(&menu, QStringLiteral("menu"));
-        QVERIFY(!grabs.light.isNull());
+        // The labels whole and apart; each row's icon in its kind's colour.
+        QVERIFY(testsupport::textsReadable(&menu));
+        const QList<QPair<QPushButton *, std::function<QColor()>>> rows{
+            {menu.open, [] { return c(theme::current()->textPrimary); }},
+            {menu.current, [] { return c(theme::current()->accent(theme::currentScheme()).base); }},
+            {menu.off, [] { return c(theme::current()->textDisabled); }},
+            {menu.remove, [] { return c(theme::current()->error); }},
+        };
+        for (const auto &[button, colour] : rows) {
+            const QRect icon(button->mapTo(&menu, QPoint()), QSize(28, button->height()));
+            QVERIFY2(testsupport::grabsShowIn(grabs, icon, colour), qPrintable(button->text()));
+        }
     }
 };
 

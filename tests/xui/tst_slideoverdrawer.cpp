@@ -11,6 +11,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -387,7 +388,14 @@ private slots:
         drawer->contentLayout()->addStretch();
         drawer->setScrimEnabled(true);
         drawer->openDrawer();
-        testsupport::saveGrabs(m_host.get(), QStringLiteral("drawer-right-scrim-shadow"));
+        const testsupport::Grabs grabs =
+            testsupport::saveGrabs(m_host.get(), QStringLiteral("drawer-right-scrim-shadow"));
+        // The drawer's texts whole, the drawer at the right over the dimmed page.
+        QVERIFY(testsupport::textsReadable(drawer));
+        QCOMPARE(drawer->geometry().right(), m_host->width() - 1);
+        QVERIFY(testsupport::showsOpenDrawer(grabs, m_host.get(),
+                                             drawer->geometry().center() + QPoint(0, drawer->height() / 3),
+                                             QPoint(4, m_host->height() * 2 / 3)));
     }
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,11 +9,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "xui/textinputmenu.h"
 
@@ -428,7 +433,19 @@ private slots:
         xui::TextInputMenu menu(&edit, nullptr);
         menu.adjustSize();
         const testsupport::Grabs grabs = testsupport::saveGrabs(&menu, QStringLiteral("line-edit-menu"));
-        QVERIFY(!grabs.light.isNull());
+        // The labels whole and apart; each row's icon in the text colour, or
+        // dimmed where the row cannot act (nothing to redo).
+        QVERIFY(testsupport::textsReadable(&menu));
+        const QList<QPushButton *> rows = menu.findChildren<QPushButton *>();
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](QPushButton *row) { return !row->isEnabled(); }));
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](QPushButton *row) { return row->isEnabled(); }));
+        const auto primary = [] { return testsupport::c(theme::current()->textPrimary); };
+        for (QPushButton *row : rows) {
+            const QRect icon(row->mapTo(&menu, QPoint()), QSize(28, row->height()));
+            QVERIFY2(row->isEnabled() ? testsupport::grabsShowIn(grabs, icon, primary)
+                                      : testsupport::grabsLackIn(grabs, icon, primary, 60),
+                     qPrintable(row->text()));
+        }
     }
 };
 

@@ -300,7 +300,27 @@ private slots:
     {
         m_host->resize(640, 400);
         Toast::showMessage(m_host, kToastLong, Toast::Error, 3000);
-        testsupport::saveGrabs(onlyToast(m_host), QStringLiteral("toast-wrapped"));
+        Toast *toast = onlyToast(m_host);
+        QVERIFY(toast);
+        const testsupport::Grabs grabs = testsupport::saveGrabs(toast, QStringLiteral("toast-wrapped"));
+        // The message wrapped over several lines, every line inside its box,
+        // clear of the icon and the close mark, on the error's own card.
+        const QRect text = toast->textRect();
+        const QRect needed =
+            QFontMetrics(typography::body())
+                .boundingRect(QRect(0, 0, text.width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, kToastLong);
+        QVERIFY(needed.height() >= 3 * QFontMetrics(typography::body()).height());
+        QVERIFY2(needed.height() <= text.height() && needed.width() <= text.width(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(text.width())
+                                .arg(text.height())));
+        QVERIFY(!text.intersects(toast->iconRect()) && !text.intersects(toast->closeRect()));
+        QVERIFY(toast->geometry().left() >= 0 && toast->geometry().right() < m_host->width());
+        QVERIFY(testsupport::grabsShowAt(grabs, QPoint(toast->width() / 2, 4), [] {
+            return over(theme::parseColor(theme::current()->errorBg), theme::parseColor(theme::current()->windowBg));
+        }));
     }
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -322,7 +324,25 @@ private slots:
               static_cast<QWidget *>(disabledOff), static_cast<QWidget *>(disabledOn)})
             layout->addWidget(widget);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("switches"));
-        QVERIFY(!grabs.light.isNull());
+        // Off: the grey track right of the knob at the left; on: the accent
+        // left of the knob at the right; disabled, both at 40 % over the row.
+        const auto trackOff = [] { return c(theme::current()->toggleTrackOff); };
+        const auto trackOn = [] { return testsupport::accentColour(); };
+        const auto knob = [] { return c(theme::current()->textOnAccent); };
+        const auto dimmed = [&row](const std::function<QColor()> &colour) {
+            return [&row, colour] {
+                QColor faint = colour();
+                faint.setAlphaF(0.4f);
+                return testsupport::over(row.palette().color(QPalette::Window), faint);
+            };
+        };
+        const auto at = [&row](xui::ToggleSwitch *toggle, int x) { return toggle->mapTo(&row, QPoint(x, 10)); };
+        QVERIFY(testsupport::grabsShowAt(grabs, at(off, 28), trackOff));
+        QVERIFY(testsupport::grabsShowAt(grabs, at(off, 10), knob));
+        QVERIFY(testsupport::grabsShowAt(grabs, at(on, 8), trackOn));
+        QVERIFY(testsupport::grabsShowAt(grabs, at(on, 26), knob));
+        QVERIFY(testsupport::grabsShowAt(grabs, at(disabledOff, 28), dimmed(trackOff)));
+        QVERIFY(testsupport::grabsShowAt(grabs, at(disabledOn, 8), dimmed(trackOn)));
     }
 };
 

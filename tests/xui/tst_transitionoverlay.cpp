@@ -8,6 +8,7 @@
 
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -215,7 +216,15 @@ private slots:
         m_overlay->raise();
         m_overlay->spinner()->stop();
         m_overlay->spinner()->setAngle(120);
-        testsupport::saveGrabs(m_window.get(), QStringLiteral("transition-overlay"));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(m_window.get(), QStringLiteral("transition-overlay"));
+        // The page's text whole under the theme's scrim, laid over the whole window.
+        QVERIFY(testsupport::textsReadable(m_window.get()));
+        const auto veiled = [this] {
+            return testsupport::over(m_window->palette().color(QPalette::Window),
+                                     theme::parseColor(theme::current()->scrim));
+        };
+        for (const QPoint &at : {QPoint(4, 4), QPoint(m_window->width() - 4, m_window->height() - 4)})
+            QVERIFY(testsupport::grabsShowAt(grabs, at, veiled));
     }
 };
 

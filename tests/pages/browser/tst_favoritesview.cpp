@@ -20,6 +20,8 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/emptystate.h"
@@ -428,7 +430,16 @@ private slots:
         panetest::Stage stage(&empty);
         stage.show();
         empty.reload();
-        testsupport::saveGrabs(&stage, QStringLiteral("favorites-empty"));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&stage, QStringLiteral("favorites-empty"));
+        // The empty state whole, its icon in the muted colour; no column shown.
+        auto *state = empty.findChild<xui::EmptyState *>();
+        QVERIFY(state && state->isVisible());
+        QCOMPARE(state->titleLabel()->text(), QStringLiteral("No favorites yet"));
+        QVERIFY(!shown(empty, kLive) && !shown(empty, kMovies) && !shown(empty, kSeries));
+        QVERIFY(testsupport::textsReadable(&stage));
+        QLabel *icon = state->iconLabel();
+        QVERIFY(testsupport::grabsShowIn(grabs, QRect(icon->mapTo(&stage, QPoint()), icon->size()),
+                                         [] { return testsupport::c(theme::current()->textMuted); }));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
+#include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -477,7 +479,15 @@ private slots:
         named<xui::TextField>(add.get(), "PlaylistFormName")->setError(QStringLiteral("Name cannot be empty."));
         QTest::keyClicks(named<xui::TextField>(add.get(), "PlaylistFormUrl")->lineEdit(), kXtreamUrl);
         QApplication::processEvents();
-        QVERIFY(!testsupport::saveGrabs(add.get(), QStringLiteral("add")).light.isNull());
+        // Each form: its texts whole and apart, its footer in the dialog colour.
+        const auto readable = [](PlaylistFormDialog *form, const QString &name) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(form, name);
+            return testsupport::textsReadable(form)
+                   && testsupport::showsFill(grabs, form, named<QWidget>(form, "PlaylistFormFooter"),
+                                             &theme::Theme::dialogBg);
+        };
+        QVERIFY(named<xui::TextField>(add.get(), "PlaylistFormName")->hasError());
+        QVERIFY(readable(add.get(), QStringLiteral("add")));
         add.reset();
 
         ApiClient::Playlist playlist = stored(QStringLiteral("Living room"), kM3uUrl,
@@ -485,7 +495,7 @@ private slots:
                                                {QStringLiteral("lock_password"), QStringLiteral("1234")}});
         auto edit = openForm(true, playlist);
         QApplication::processEvents();
-        QVERIFY(!testsupport::saveGrabs(edit.get(), QStringLiteral("edit")).light.isNull());
+        QVERIFY(readable(edit.get(), QStringLiteral("edit")));
     }
 };
 

@@ -28,7 +28,9 @@
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "support/unwritablesettings.h"
+#include "support/widgetpixels.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -828,13 +830,27 @@ private slots:
     {
         prefs::setParentalPassword(QStringLiteral("1234"));
         open();
+        // Each pane: its texts whole and apart, its entry of the list on the
+        // accent's tint.
+        const auto readable = [this](int pane, const QString &name) {
+            const testsupport::Grabs grabs = testsupport::saveGrabs(m_dialog, name);
+            auto *nav = child<QListWidget>("SettingsNav");
+            const QRect item = nav->visualRect(nav->model()->index(pane, 0));
+            const QPoint at = nav->viewport()->mapTo(m_dialog, QPoint(item.left() + 4, item.center().y()));
+            return testsupport::textsReadable(m_dialog) && testsupport::grabsShowAt(grabs, at, [] {
+                       const theme::Theme *t = theme::current();
+                       return testsupport::over(testsupport::c(t->sidebarBg),
+                                                testsupport::c(t->accent(theme::currentScheme()).subtle));
+                   });
+        };
         const char *names[] = {"general", "appearance", "cache", "playback", "parental"};
         for (int pane = 0; pane < 5; ++pane) {
             m_dialog->openPane(pane);
-            testsupport::saveGrabs(m_dialog, QLatin1String(names[pane]));
+            QVERIFY2(readable(pane, QLatin1String(names[pane])), names[pane]);
         }
         child<xui::Button>("parentalPasswordButton")->click();
-        testsupport::saveGrabs(m_dialog, QStringLiteral("parental-editor"));
+        QVERIFY(child<QWidget>("parentalEditor")->isVisible());
+        QVERIFY(readable(4, QStringLiteral("parental-editor")));
     }
 };
 

@@ -15,6 +15,7 @@
 // carry the language in their names and show no English outside the demo's data.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -83,10 +85,10 @@
 #include "settings/keys.h"
 #include "support/browsercatcher.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/layeranswers.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
-#include "support/named.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -104,7 +106,6 @@
 #include "xui/tabbar.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
-#include "support/named.h"
 
 using testsupport::named;
 
@@ -118,6 +119,29 @@ namespace {
 // when libVLC has opened the stream. Both are far below these bounds.
 constexpr int kDemowindowLoadTimeoutMs = 90000;
 constexpr int kDemowindowPlaybackTimeoutMs = 60000;
+
+// The stories are shared out over tests of their own, each a process (the
+// variable OMBRIX_DEMO_STORIES names the part): "first" runs these, which follow
+// on from each other; "later:K/N" every N-th of the others in the class's order,
+// from the K-th on, each signing in again as it needs. A story added to the
+// class runs in one of the later parts without more ado.
+const QStringList kDemowindowFirstStories = {QStringLiteral("theWholeStory"), QStringLiteral("liveOverlayAndGuide"),
+                                             QStringLiteral("settingsKeptAcrossARestart")};
+
+// Whether the part of the stories named by `part` holds `story`, one of `stories`.
+bool demowindowPartHolds(const QString &part, const QStringList &stories, const QString &story)
+{
+    if (part == QLatin1String("first"))
+        return kDemowindowFirstStories.contains(story);
+    const QStringList share = part.section(QLatin1Char(':'), 1).split(QLatin1Char('/'));
+    const int k = share.value(0).toInt();
+    const int n = share.value(1).toInt();
+    QStringList later = stories;
+    for (const QString &first : kDemowindowFirstStories)
+        later.removeAll(first);
+    const qsizetype index = later.indexOf(story);
+    return part.startsWith(QLatin1String("later:")) && n > 0 && index >= 0 && index % n == k - 1;
+}
 
 QImage grabWithVideo(QWidget *window)
 {
@@ -178,22 +202,42 @@ class TestDemoWindow : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
+    testsupport::HeldConnectWatchdogs m_watchdogs;
     std::unique_ptr<DemoService> m_service;
     std::unique_ptr<AppWindow> m_window;
+    // The story that runs (its place in the class, from 1) and its grabs so far.
+    int m_story = 0;
     int m_step = 0;
     // The interface language of the run; the grabs of any other than English carry it.
     QString m_language = QStringLiteral("en-US");
 
     // A grab of the whole window (or of another one), video included, numbered
-    // in the story's order.
+    // by its story and its place in the story, whichever part runs the story.
     void grabStep(const QString &name, QWidget *window = nullptr)
     {
         testsupport::saveGrabs(
             window ? window : m_window.get(),
-            QStringLiteral("%1-%2%3")
+            QStringLiteral("%1-%2-%3%4")
+                .arg(m_story, 2, 10, QLatin1Char('0'))
                 .arg(++m_step, 2, 10, QLatin1Char('0'))
                 .arg(name, m_language == QLatin1String("en-US") ? QString() : QLatin1Char('-') + m_language),
             grabWithVideo);
+    }
+
+    // The stories of the class, in its order.
+    QStringList stories() const
+    {
+        static const QStringList fixtures = {QStringLiteral("initTestCase"), QStringLiteral("cleanupTestCase"),
+                                             QStringLiteral("init"), QStringLiteral("cleanup")};
+        QStringList names;
+        for (int i = metaObject()->methodOffset(); i < metaObject()->methodCount(); ++i) {
+            const QMetaMethod method = metaObject()->method(i);
+            const QString name = QString::fromLatin1(method.name());
+            if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private
+                && !fixtures.contains(name))
+                names << name;
+        }
+        return names;
     }
 
     QWidget *currentPage() const { return named<PageStack>(m_window.get(), "AppPageStack")->currentWidget(); }
@@ -355,6 +399,18 @@ class TestDemoWindow : public QObject {
 private slots:
     void initTestCase()
     {
+        // A story renamed stays in its part, and a part misnamed runs nothing.
+        for (const QString &story : kDemowindowFirstStories)
+            QVERIFY2(stories().contains(story), qPrintable(story));
+        if (const QString part = qEnvironmentVariable("OMBRIX_DEMO_STORIES"); !part.isEmpty()) {
+            const auto storiesIn = [this, &part] {
+                int count = 0;
+                for (const QString &story : stories())
+                    count += demowindowPartHolds(part, stories(), story);
+                return count;
+            };
+            QVERIFY2(storiesIn() > 0, qPrintable(part));
+        }
         logger::init();
         theme::init();
         theme::applyTheme(QStringLiteral("light"));
@@ -364,6 +420,12 @@ private slots:
 
         QSettings settings;
         settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        // The review prompt that comes by itself, seconds after every tab was
+        // seen, would open in whichever story runs then (on a loaded machine a
+        // story takes minutes) and wait there for an answer: the stories run as
+        // for a user who turned it down for good. A story asks for a review
+        // from the sidebar.
+        settings.setValue(QLatin1String(app::keys::kReviewAutoPromptDeclines), std::numeric_limits<int>::max());
         if (const QString language = qEnvironmentVariable("OMBRIX_DEMO_LANGUAGE"); !language.isEmpty())
             m_language = language;
         settings.setValue(QLatin1String(app::keys::kLanguage), m_language);
@@ -389,6 +451,16 @@ private slots:
     {
         m_window.reset();
         m_service.reset();
+    }
+
+    void init()
+    {
+        const QString story = QLatin1String(QTest::currentTestFunction());
+        m_story = int(stories().indexOf(story)) + 1;
+        m_step = 0;
+        const QString part = qEnvironmentVariable("OMBRIX_DEMO_STORIES");
+        if (!part.isEmpty() && !demowindowPartHolds(part, stories(), story))
+            QSKIP("another part of the stories runs this one");
     }
 
     void theWholeStory()
@@ -795,42 +867,9 @@ private slots:
     // when the story before signed out.
     void multiScreenAndMediaDialogs()
     {
-        if (!m_window) {
-            m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
-            m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        }
-        LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login
-                                     || currentPage()
-                                            == testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
-                                 kDemowindowLoadTimeoutMs);
-        if (currentPage() == login) {
-            const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
-            QVERIFY(fields.size() >= 2);
-            fields.at(0)->lineEdit()->clear();
-            QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
-            QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
-            QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
-        }
-        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            currentPage() == dashboard && named<QWidget>(dashboard, "DashboardListPane")->isVisible()
-                && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size() == 2,
-            kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(dashboard, DemoService::kXtreamPlaylistName)
-                                     && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
-        click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage()
-                                     && (playlistPage()->state() == PlaylistDetailPage::State::Summary
-                                         || playlistPage()->state() == PlaylistDetailPage::State::Browsing),
-                                 kDemowindowLoadTimeoutMs);
-        if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
-        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
-        CategoryBrowserView *browser =
-            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
+        reachDashboard();
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
+        QVERIFY(browser);
 
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));

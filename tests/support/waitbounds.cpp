@@ -1,0 +1,10 @@
+#include "support/waitbounds.h"
+
+namespace testsupport {
+
+int workWaitMs()
+{
+    return 120000 * OMBRIX_TEST_TIMEOUT_SCALE;
+}
+
+} // namespace testsupport
