@@ -8,7 +8,7 @@
 
 #include "account/apiclient.h"
 #include "logger/logger.h"
-#include "player/ui/core/videosurface.h"
+#include "player/ui/base/videosurface.h"
 #include "support/accountservicedouble.h"
 #include "support/fakevideoengine.h"
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "player/ui/core/player_p.h"
+#include "player/ui/base/playerparts.h"
 
 namespace testsupport {
 
