@@ -1,0 +1,353 @@
+#pragma once
+
+// Where the texts of the entries go. Values that repeat from entry to entry
+// (groups, languages, extra attributes, options) are shared with an equal
+// earlier one, found by a quick hash without building the text; the texts an
+// entry has of its own are copied into blocks that the strings of many
+// entries share, one allocation for hundreds of entries; and the pages of
+// blocks being filled are taken from the system ahead of the filling. Kept
+// in a header: their members run for every entry, inline in the parser.
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+#include <QHash>
+#include <QList>
+#include <QScopeGuard>
+#include <QString>
+#include <QVarLengthArray>
+#include <QtGlobal>
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include "playlist/attributes.h"
+#include "playlist/entry.h"
+#include "playlist/textscan.h"
+
+namespace playlist::detail {
+
+// Texts that repeat across a playlist (its groups, its languages) are held
+// once: a text equal to one met before shares that copy instead of holding
+// its own. Found by content, without building the text first.
+class SharedTexts {
+public:
+    QString text(QStringView view)
+    {
+        if (view.isEmpty())
+            return view.toString();
+        const size_t hash = textHash(view);
+        const auto known = m_texts.constFind(hash);
+        if (known != m_texts.constEnd() && *known == view)
+            return *known;
+        QString made = view.toString();
+        if (known == m_texts.constEnd() && m_texts.size() < kMaxTexts)
+            m_texts.insert(hash, made);
+        return made;
+    }
+
+private:
+    // Enough for the groups of a large playlist, while a field whose values
+    // never repeat costs no more than this.
+    static constexpr qsizetype kMaxTexts = 4096;
+
+    QHash<size_t, QString> m_texts;
+};
+
+// Entries mostly repeat their group and their extra attributes and options.
+// Such values are shared with an equal earlier value instead of kept as
+// copies: a hash with one pair takes kilobytes, which for a large playlist
+// would be many times the size of its text, and building it is most of the
+// cost of an entry.
+class RepeatedValues {
+public:
+    QString text(QStringView view) { return m_texts.text(view); }
+
+    // Options and properties are compared with the previous entry's.
+    void share(Entry &entry)
+    {
+        shareWithPrevious(entry.httpHeaders, m_httpHeaders);
+        shareWithPrevious(entry.kodiProps, m_kodiProps);
+    }
+
+    // The extras of one line: an equal set met before (the same keys with the
+    // same values in the same order; keys are compared lower-cased, and of a
+    // key written twice the later value counts) is shared, a new one is built.
+    QHash<QString, QString> extras(std::span<const Attribute> attributes)
+    {
+        if (attributes.empty())
+            return {};
+        // Longer lists, and keys beyond ASCII, are rare and not worth the
+        // comparisons below.
+        if (qsizetype(attributes.size()) > kMaxComparedAttributes)
+            return build(attributes);
+        for (const Attribute &attribute : attributes) {
+            if (!attribute.keyIsAscii)
+                return build(attributes);
+        }
+
+        QVarLengthArray<const Attribute *, kMaxComparedAttributes> counted;
+        size_t seed = 0;
+        for (qsizetype i = 0; i < qsizetype(attributes.size()); ++i) {
+            if (!overridden(attributes, i)) {
+                counted.append(&attributes[i]);
+                seed = textHash(attributes[i].value, seed ^ foldedKeyHash(attributes[i].key));
+            }
+        }
+        const auto known = m_extras.constFind(seed);
+        if (known != m_extras.constEnd() && sameExtras(*known, counted))
+            return known->made;
+        QHash<QString, QString> made = build(attributes);
+        if (known == m_extras.constEnd() && m_extras.size() < kMaxDistinctExtras) {
+            KnownExtras kept{{}, made};
+            for (const Attribute *attribute : std::as_const(counted))
+                kept.pairs.append({lowerKey(attribute->key), attribute->value.toString()});
+            m_extras.insert(seed, std::move(kept));
+        }
+        return made;
+    }
+
+private:
+    // Enough for the extras that repeat in a playlist, while a playlist whose
+    // extras never repeat costs no more than this.
+    static constexpr qsizetype kMaxDistinctExtras = 256;
+    static constexpr qsizetype kMaxComparedAttributes = 16;
+
+    // A set of extras met before, with its pairs as they counted, in line
+    // order (keys lower-cased).
+    struct KnownExtras {
+        QList<std::pair<QString, QString>> pairs;
+        QHash<QString, QString> made;
+    };
+
+    template <typename T>
+    static void shareWithPrevious(T &value, T &previous)
+    {
+        if (value == previous)
+            value = previous;
+        else
+            previous = value;
+    }
+
+    static QString lowerKey(QStringView key) { return key.toString().toLower(); }
+
+    // ASCII keys equal once lower-cased, compared without building the
+    // lower-cased copies.
+    static bool sameAsciiKey(QStringView a, QStringView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (asciiLower(a.at(i).unicode()) != asciiLower(b.at(i).unicode()))
+                return false;
+        }
+        return true;
+    }
+
+    // A later attribute with the same key replaces this one (all keys ASCII).
+    static bool overridden(std::span<const Attribute> attributes, qsizetype index)
+    {
+        for (qsizetype later = index + 1; later < qsizetype(attributes.size()); ++later) {
+            if (sameAsciiKey(attributes[later].key, attributes[index].key))
+                return true;
+        }
+        return false;
+    }
+
+    // The hash of the lower-cased key of an ASCII key, without building it.
+    static size_t foldedKeyHash(QStringView key)
+    {
+        size_t hash = 0;
+        for (const QChar c : key)
+            hash = hash * 31 + asciiLower(c.unicode());
+        return hash;
+    }
+
+    static QHash<QString, QString> build(std::span<const Attribute> attributes)
+    {
+        QHash<QString, QString> made;
+        for (const Attribute &attribute : attributes)
+            made.insert(lowerKey(attribute.key), attribute.value.toString());
+        return made;
+    }
+
+    template <typename Counted>
+    static bool sameExtras(const KnownExtras &known, const Counted &counted)
+    {
+        if (known.pairs.size() != counted.size())
+            return false;
+        for (qsizetype i = 0; i < counted.size(); ++i) {
+            if (counted[i]->value != known.pairs[i].second || !equalsFolded(counted[i]->key, known.pairs[i].first))
+                return false;
+        }
+        return true;
+    }
+
+    SharedTexts m_texts;
+    QHash<QString, QString> m_httpHeaders;
+    QHash<QString, QString> m_kodiProps;
+    QHash<size_t, KnownExtras> m_extras;
+};
+
+// Takes the pages of a block that is being filled from its start from the
+// system a stretch at a time ahead of the filling, instead of one page fault
+// at a time as each is first written. The entries and texts of a large
+// playlist take tens of thousands of new pages; on a busy machine their
+// faults took nearly as long as the rest of the parse, and a good part of
+// that was taking them one by one. At most a stretch beyond what is filled
+// is taken, so the untouched end of a block stays free. Where the system
+// cannot do this, the pages come as they always did.
+class PagesAhead {
+public:
+    // The block [begin, end) is filled up to `filledTo` next. A block other
+    // than the last one (a new one, or the last one moved as it grew) is
+    // taken to have its pages up to there already.
+    void before(const void *begin, const void *filledTo, const void *end)
+    {
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+        const quintptr page = pageSize();
+        const auto to = quintptr(filledTo);
+        if (begin != m_begin) {
+            m_begin = begin;
+            m_ready = to & ~(page - 1);
+        }
+        if (to <= m_ready)
+            return;
+        // Whole pages from the first one not yet taken, up to the one that
+        // holds the block's last byte at most.
+        const quintptr last = (quintptr(end) + page - 1) & ~(page - 1);
+        const quintptr until = std::min(std::max((to + page - 1) & ~(page - 1), m_ready + kStretchBytes), last);
+        if (until > m_ready)
+            madvise(reinterpret_cast<void *>(m_ready), until - m_ready, MADV_POPULATE_WRITE);
+        m_ready = until;
+#else
+        Q_UNUSED(begin);
+        Q_UNUSED(filledTo);
+        Q_UNUSED(end);
+#endif
+    }
+
+private:
+    static constexpr quintptr kStretchBytes = 256 << 10;
+
+    static quintptr pageSize()
+    {
+        static const quintptr size = quintptr(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+
+    const void *m_begin = nullptr;
+    quintptr m_ready = 0;
+};
+
+// The texts of one entry that are its own (its name, the attributes whose
+// values do not repeat from entry to entry, and its URL where the lines stay
+// in memory until then), copied into a block that the strings of many entries
+// share: one allocation for hundreds of entries instead of one for each text.
+// Each text ends in a zero in the block, as every string does; a string that
+// is changed later gets a block of its own, as any shared string does, and the
+// block goes when its last string does. The blocks (and the list of entries)
+// take the system's ordinary pages: asked for huge pages, a busy machine
+// compacts its memory while the parse waits for them, which made a first
+// parse in a fresh process take twice as long.
+class LineTexts {
+public:
+    // Entries read in batches go batch by batch; smaller blocks let the
+    // texts of a batch go with it instead of staying for later batches' sake.
+    explicit LineTexts(qsizetype largestBlockChars = kLargestBlockChars)
+        : m_largestBlockChars(largestBlockChars)
+    {
+    }
+
+    // A later text for the same field replaces the earlier one.
+    void set(QString *target, QStringView text)
+    {
+        for (qsizetype i = 0; i < m_count; ++i) {
+            if (m_texts[i].target == target) {
+                std::copy(m_texts.begin() + i + 1, m_texts.begin() + m_count, m_texts.begin() + i);
+                --m_count;
+                break;
+            }
+        }
+        // An empty text stays what it always was (empty, or null for a null
+        // view); more texts than an entry has fields take copies of their own.
+        if (text.isEmpty() || m_count == qsizetype(m_texts.size()))
+            *target = text.toString();
+        else
+            m_texts[m_count++] = {target, text};
+    }
+
+    void clear() { m_count = 0; }
+
+    // Copies the texts gathered so far into their fields; the text they were
+    // read from may go after this.
+    void store()
+    {
+        const auto done = qScopeGuard([this] { m_count = 0; });
+        if (m_count == 0)
+            return;
+        const std::span<const Text> texts(m_texts.data(), size_t(m_count));
+        qsizetype total = 0;
+        for (const Text &text : texts)
+            total += text.text.size() + 1;
+        if (!reserve(total)) {
+            for (const Text &text : texts)
+                *text.target = text.text.toString();
+            return;
+        }
+        m_pagesAhead.before(m_block.ptr, m_free + total, m_end);
+        // Each string holds the block: the references are taken at once.
+        m_block.d->ref_.fetchAndAddRelaxed(int(texts.size()));
+        for (const Text &text : texts) {
+            const qsizetype size = text.text.size();
+            std::copy_n(text.text.utf16(), size, m_free);
+            m_free[size] = u'\0';
+            *text.target = QString(QString::DataPointer(m_block.d, m_free, size));
+            m_free += size + 1;
+        }
+    }
+
+private:
+    // The first block is small, so that a short playlist takes little; each
+    // next one doubles up to the largest.
+    static constexpr qsizetype kFirstBlockChars = 8 << 10;
+    static constexpr qsizetype kLargestBlockChars = 2 << 20;
+
+    // Room for `chars` more characters in the current block, or a new block.
+    bool reserve(qsizetype chars)
+    {
+        if (m_block.d && m_end - m_free >= chars)
+            return true;
+        const qsizetype next = m_block.d ? qMin(m_blockChars * 2, m_largestBlockChars) : kFirstBlockChars;
+        const qsizetype size = qMax(next, chars);
+        QArrayData *header = nullptr;
+        void *data = QArrayData::allocate(&header, sizeof(char16_t), alignof(char16_t), size, QArrayData::KeepSize);
+        if (!header || !data)
+            return false;
+        QString::DataPointer block(static_cast<QTypedArrayData<char16_t> *>(header), static_cast<char16_t *>(data));
+        m_block = std::move(block);
+        m_blockChars = next;
+        m_free = m_block.ptr;
+        m_end = m_block.ptr + size;
+        return true;
+    }
+
+    struct Text {
+        QString *target;
+        QStringView text;
+    };
+    // The texts an entry has of its own: name, URL and four attributes.
+    std::array<Text, 6> m_texts;
+    qsizetype m_count = 0;
+    qsizetype m_largestBlockChars = kLargestBlockChars;
+    QString::DataPointer m_block;
+    qsizetype m_blockChars = 0;
+    char16_t *m_free = nullptr;
+    char16_t *m_end = nullptr;
+    PagesAhead m_pagesAhead;
+};
+
+} // namespace playlist::detail
