@@ -130,13 +130,14 @@ public:
     // The categories of a type in the file at `path`, with their item counts,
     // as categoriesFor and categoryContentCountsFor give them, read in the same
     // way: a pool thread reads a long list without holding up the window.
-    // `read` is false when the file cannot be read.
+    // `read` is false when the file cannot be read. Without `withCounts` the
+    // counts stay empty.
     struct CategoryList {
         QList<CategoryRow> rows;
         QHash<int, int> counts;
         bool read = false;
     };
-    static CategoryList storedCategories(const QString &path, const QString &type);
+    static CategoryList storedCategories(const QString &path, const QString &type, bool withCounts = true);
 
     // Name folding for search.
     static QString foldName(const QString &text);

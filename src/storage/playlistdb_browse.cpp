@@ -36,9 +36,12 @@ QList<CategoryRow> selectCategories(const QSqlDatabase &db, const QString &type,
     QList<CategoryRow> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    // Named rows are looked up by name: ordered through the index on the order,
+    // SQLite would walk every category of the type ("+" keeps it off that index).
     query.prepare(QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
-                                 "ORDER BY sort_index, name")
-                      .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString()));
+                                 "ORDER BY %2sort_index, name")
+                      .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString(),
+                           names ? u"+"_s : QString()));
     query.addBindValue(type);
     if (names)
         query.addBindValue(
@@ -517,16 +520,18 @@ int PlaylistDb::categoryCountFor(const QString &type) const
     return query.value(0).toInt();
 }
 
-PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const QString &type)
+PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const QString &type, bool withCounts)
 {
     CategoryList list;
     withReadOnlyConnection(path, u"iptv_category_list"_s, [&](const QSqlDatabase &db) {
-        QSqlQuery kind(db);
-        const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
-                         && kind.value(0).toString() == "m3u"_L1;
-        kind.finish();
         list.rows = selectCategories(db, type, nullptr);
-        list.counts = selectContentCounts(db, type, m3u);
+        if (withCounts) {
+            QSqlQuery kind(db);
+            const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
+                             && kind.value(0).toString() == "m3u"_L1;
+            kind.finish();
+            list.counts = selectContentCounts(db, type, m3u);
+        }
         list.read = true;
     });
     return list;
