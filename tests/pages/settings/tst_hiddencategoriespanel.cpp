@@ -360,7 +360,10 @@ void TstHiddenCategoriesPanel::manyGroups()
     QTest::mouseClick(panel.column(live).extraButton, Qt::LeftButton);
     QCOMPARE(prefs::hiddenCategories(playlist->publicId, false).size(), kManyGroups);
     // Rows far below what is in view wait for the scrolling.
-    testsupport::drainEvents();
+    for (int placed = -1; placed != chips(panel, live).size();) {
+        placed = int(chips(panel, live).size());
+        testsupport::drainEvents();
+    }
     QVERIFY(panel.pendingRows() > 0);
     QCOMPARE(chips(panel, live).size() + panel.pendingRows(), kManyGroups);
     scrollToTheEnd(panel, live);
