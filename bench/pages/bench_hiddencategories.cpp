@@ -201,18 +201,22 @@ bool importManyGroups(storage::PlaylistDb &db)
     return imported.success;
 }
 
-// Runs the event loop until the panel has placed every row; the longest pass.
+// Runs the event loop until the panel places no more rows (the rest wait for
+// the column to be scrolled); the longest pass.
 double drain(xui::HiddenCategoriesPanel &panel, int *passes)
 {
     double longest = 0;
     *passes = 0;
+    int idle = 0;
     do {
+        const int pending = panel.pendingRows();
         QElapsedTimer pass;
         pass.start();
         QApplication::processEvents();
         longest = std::max(longest, ms(pass));
         ++*passes;
-    } while (panel.pendingRows() > 0 && *passes < 100000);
+        idle = panel.pendingRows() == pending ? idle + 1 : 0;
+    } while (panel.pendingRows() > 0 && idle < 50 && *passes < 100000);
     // One more pass for the layout and paint of the last rows.
     QElapsedTimer pass;
     pass.start();
@@ -307,7 +311,7 @@ void smallPanel()
 
     out() << kGroups << " groups\n"
           << "first build: call " << firstCallMs << " ms, longest later pass " << longestPassMs << " ms over " << passes
-          << " passes, " << firstWallMs << " ms until every row was in\n"
+          << " passes, " << firstWallMs << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
@@ -319,7 +323,7 @@ void smallPanel()
                           QStringLiteral("First build over 5,000 groups: longest later event-loop pass"), longestPassMs,
                           {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
-                          QStringLiteral("First build over 5,000 groups: until every row is in (wall)"), firstWallMs);
+                          QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.reload_unchanged"),
                           QStringLiteral("Reload with nothing changed (fingerprint), GUI thread (median of 9)"),
                           median(reloads), {}, {}, kLimitMs);
