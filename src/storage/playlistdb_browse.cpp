@@ -2,6 +2,7 @@
 #include "storage/playlistdb.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -428,9 +429,19 @@ QString PlaylistDb::joinIds(const QSet<int> &ids)
     return texts.join(u',');
 }
 
+const PlaylistDb::CategoryFilter &PlaylistDb::resolvedCategoryFilter() const
+{
+    if (m_categoryFilter.resolveNames) {
+        // Taken out first: it runs once, whatever it reads.
+        const auto resolve = std::exchange(m_categoryFilter.resolveNames, nullptr);
+        resolve(*this, m_categoryFilter);
+    }
+    return m_categoryFilter;
+}
+
 QString PlaylistDb::linkExclusionClause(const QString &linkType, const QString &idColumn) const
 {
-    const CategoryFilter &f = m_categoryFilter;
+    const CategoryFilter &f = resolvedCategoryFilter();
     if (!f.isXtreamKind || !sql::isLinkType(linkType))
         return {};
     QSet<int> excluded;
@@ -465,7 +476,7 @@ QString PlaylistDb::linkExclusionClause(const QString &linkType, const QString &
 
 QString PlaylistDb::categoryExclusionClause(const QString &categoryColumn) const
 {
-    const CategoryFilter &f = m_categoryFilter;
+    const CategoryFilter &f = resolvedCategoryFilter();
     if (f.isXtreamKind)
         return {};
     const QSet<int> excluded = f.lockedM3u | f.hiddenM3u;
