@@ -458,9 +458,8 @@ void manyPanel(ManyGroups &many)
     Worst single;
     for (bool hide : {true, false}) {
         probe.start();
-        prefs::setCategoryHidden(kManyPublicId, false, prefs::categoryKey(QStringLiteral("live"), 0,
-                                                                          manyGroupName(1), false),
-                                 hide);
+        prefs::setCategoryHidden(kManyPublicId, false,
+                                 prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false), hide);
         panel.refreshCounters();
         probe.runUntil([] { return true; });
         probe.stop();
@@ -517,8 +516,8 @@ void manyPanel(ManyGroups &many)
               QStringLiteral("The panel's first build over 100,000 groups"), build);
     emitWorst(QStringLiteral("hiddencategories.many_scroll"),
               QStringLiteral("Scrolling the panel's column of 100,000 groups to its end"), scroll);
-    emitWorst(QStringLiteral("hiddencategories.many_switch"),
-              QStringLiteral("One switch among 100,000 groups"), single);
+    emitWorst(QStringLiteral("hiddencategories.many_switch"), QStringLiteral("One switch among 100,000 groups"),
+              single);
     emitWorst(QStringLiteral("hiddencategories.many_bulk"),
               QStringLiteral("The bulk action over 100,000 groups, both ways"), bulk);
     emitWorst(QStringLiteral("hiddencategories.many_reload_unchanged"),
@@ -545,9 +544,9 @@ int main(int argc, char **argv)
     theme::applyTheme(QStringLiteral("dark"));
     xui::setAnimationsInstant(true);
 
-    const QStringList parts = argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))
-                                       : QStringList{QStringLiteral("small"), QStringLiteral("continue"),
-                                                     QStringLiteral("panel")};
+    const QStringList parts =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))
+                 : QStringList{QStringLiteral("small"), QStringLiteral("continue"), QStringLiteral("panel")};
     if (parts.contains(QStringLiteral("small")))
         smallPanel();
     if (parts.contains(QStringLiteral("continue")) || parts.contains(QStringLiteral("panel"))) {

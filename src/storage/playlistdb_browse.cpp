@@ -39,10 +39,10 @@ QList<CategoryRow> selectCategories(const QSqlDatabase &db, const QString &type,
     query.setForwardOnly(true);
     // Named rows are looked up by name: ordered through the index on the order,
     // SQLite would walk every category of the type ("+" keeps it off that index).
-    query.prepare(QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
-                                 "ORDER BY %2sort_index, name")
-                      .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString(),
-                           names ? u"+"_s : QString()));
+    query.prepare(
+        QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
+                       "ORDER BY %2sort_index, name")
+            .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString(), names ? u"+"_s : QString()));
     query.addBindValue(type);
     if (names)
         query.addBindValue(

@@ -384,8 +384,8 @@ void HiddenCategoriesPanel::readOnPool()
                      Columns columns;
                      for (int i = 0; i < ColumnCount; ++i) {
                          const QString type = typeOf(i);
-                         columns[i] =
-                             columnRows(type, storage::PlaylistDb::storedCategories(path, type, false).rows, apiSupport);
+                         columns[i] = columnRows(type, storage::PlaylistDb::storedCategories(path, type, false).rows,
+                                                 apiSupport);
                      }
                      return columns;
                  }),
@@ -397,9 +397,8 @@ void HiddenCategoriesPanel::readOnPool()
                  });
 }
 
-HiddenCategoriesPanel::ColumnRows HiddenCategoriesPanel::columnRows(const QString &type,
-                                                                    const QList<storage::CategoryRow> &rows,
-                                                                    bool apiSupport)
+HiddenCategoriesPanel::ColumnRows
+HiddenCategoriesPanel::columnRows(const QString &type, const QList<storage::CategoryRow> &rows, bool apiSupport)
 {
     ColumnRows out;
     out.keys.reserve(rows.size());

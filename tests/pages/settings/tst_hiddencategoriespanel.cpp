@@ -340,8 +340,8 @@ void TstHiddenCategoriesPanel::bulkAction()
 }
 
 // An M3U playlist of 5,000 groups: the first rows at once, the rest in later
-// passes as the column is scrolled towards its end; a reload with nothing changed keeps every row; the bulk action covers
-// the groups not placed yet too; the browser lists none, then all again.
+// passes as the column is scrolled towards its end; a reload with nothing changed keeps every row; the bulk action
+// covers the groups not placed yet too; the browser lists none, then all again.
 void TstHiddenCategoriesPanel::manyGroups()
 {
     auto playlist = openPlaylist();
@@ -410,9 +410,9 @@ void TstHiddenCategoriesPanel::longCatalogueReadOffTheWindow()
     QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
     const QList<QWidget *> placed = chips(panel, live);
     QVERIFY(placed.size() > 2);
-    QCOMPARE(keysOf(placed.mid(0, 3)), (QStringList{QStringLiteral("live|nGroup 0000"),
-                                                    QStringLiteral("live|nGroup 0001"),
-                                                    QStringLiteral("live|nGroup 0002")}));
+    QCOMPARE(keysOf(placed.mid(0, 3)),
+             (QStringList{QStringLiteral("live|nGroup 0000"), QStringLiteral("live|nGroup 0001"),
+                          QStringLiteral("live|nGroup 0002")}));
     QVERIFY(switchOf(placed.at(0))->isChecked());
     QVERIFY(!switchOf(placed.at(1))->isChecked());
     QVERIFY(!switchOf(placed.at(2))->isChecked());
