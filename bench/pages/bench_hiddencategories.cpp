@@ -3,9 +3,18 @@
 // is in its column), a reload that finds nothing changed (the fingerprint), and
 // the bulk action over the whole column, each on the GUI thread. Then an M3U
 // playlist of 100,000 groups, imported as the playlist session imports one,
-// some of them hidden: the longest GUI-thread pass from Continue (the browser
-// learns the playlist and opens its live tab) until every shown group is in the
-// category column, and the panel's first build over those groups.
+// one in a hundred of them hidden: every GUI-thread pass from Continue (the
+// browser learns the playlist and opens its live tab) until every shown group
+// is in the category column, and every pass of the panel over those groups
+// while it builds and while it is used (scrolling to the end, one switch, the
+// bulk action both ways, a reload with nothing changed and one after the
+// hidden list changed elsewhere). Each of those is the worst pass, in
+// GUI-thread CPU and in wall time.
+//
+// Arguments: the parts to run, comma-separated, of "small", "continue" and
+// "panel" (all when none is given), so that a profiler sees one of them alone.
+
+#include <time.h>
 
 #include <algorithm>
 
@@ -15,6 +24,8 @@
 #include <QFutureWatcher>
 #include <QListWidget>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,7 +36,6 @@
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
-#include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "playlist/playlist.h"
@@ -35,6 +45,7 @@
 #include "theme/theme.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
+#include "xui/text.h"
 #include "support/named.h"
 
 namespace {
@@ -47,6 +58,9 @@ constexpr int kManyGroups = 100000;
 // One group in this many is hidden.
 constexpr int kHiddenEvery = 100;
 const QString kManyPublicId = QStringLiteral("benchmanygroups");
+// How long the event loop runs on after the work seems done, so that a late
+// pass (a read arriving, a deferred deletion, a repaint) is counted too.
+constexpr int kSettleMs = 1000;
 
 QTextStream &out()
 {
@@ -74,6 +88,90 @@ double ms(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
 }
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Every pass of the event loop while it runs, measured between two turns of a
+// zero-time timer, the stretch from start() to the first turn (the calls made
+// right after start) and the one up to stop() included: the worst pass in wall
+// time and the worst in the GUI thread's own CPU. A pass slow in wall time but
+// not in CPU waited for the machine.
+class PassProbe : public QObject {
+public:
+    PassProbe()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { turn(); });
+    }
+    void start()
+    {
+        worstWallMs = 0;
+        worstCpuMs = 0;
+        passes = 0;
+        m_clock.start();
+        m_lastWallNs = 0;
+        m_lastCpuNs = threadCpuNs();
+        m_timer.start();
+    }
+    void stop()
+    {
+        m_timer.stop();
+        turn();
+    }
+    // Runs the event loop until `done` holds (or the time runs out), then for
+    // kSettleMs more.
+    template <typename Done>
+    bool runUntil(Done done, int timeoutMs = 300000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < timeoutMs)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const bool reached = done();
+        QEventLoop settle;
+        QTimer::singleShot(kSettleMs, &settle, &QEventLoop::quit);
+        settle.exec();
+        return reached;
+    }
+
+    double worstWallMs = 0;
+    double worstCpuMs = 0;
+    int passes = 0;
+
+private:
+    void turn()
+    {
+        const qint64 wall = m_clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
+        worstWallMs = std::max(worstWallMs, (wall - m_lastWallNs) / 1e6);
+        worstCpuMs = std::max(worstCpuMs, (cpu - m_lastCpuNs) / 1e6);
+        ++passes;
+        m_lastWallNs = wall;
+        m_lastCpuNs = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastWallNs = 0;
+    qint64 m_lastCpuNs = 0;
+};
+
+struct Worst {
+    double cpuMs = 0;
+    double wallMs = 0;
+    int passes = 0;
+    void take(const PassProbe &probe)
+    {
+        cpuMs = std::max(cpuMs, probe.worstCpuMs);
+        wallMs = std::max(wallMs, probe.worstWallMs);
+        passes += probe.passes;
+    }
+};
 
 using benchfuture::await;
 
@@ -103,18 +201,22 @@ bool importManyGroups(storage::PlaylistDb &db)
     return imported.success;
 }
 
-// Runs the event loop until the panel has placed every row; the longest pass.
+// Runs the event loop until the panel places no more rows (the rest wait for
+// the column to be scrolled); the longest pass.
 double drain(xui::HiddenCategoriesPanel &panel, int *passes)
 {
     double longest = 0;
     *passes = 0;
+    int idle = 0;
     do {
+        const int pending = panel.pendingRows();
         QElapsedTimer pass;
         pass.start();
         QApplication::processEvents();
         longest = std::max(longest, ms(pass));
         ++*passes;
-    } while (panel.pendingRows() > 0 && *passes < 100000);
+        idle = panel.pendingRows() == pending ? idle + 1 : 0;
+    } while (panel.pendingRows() > 0 && idle < 50 && *passes < 100000);
     // One more pass for the layout and paint of the last rows.
     QElapsedTimer pass;
     pass.start();
@@ -128,28 +230,38 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Rows the panel's column holds as switches.
+int placedRows(xui::HiddenCategoriesPanel &panel)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale::c());
-    QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
-    QApplication::setApplicationName(QStringLiteral("bench_hiddencategories"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    theme::applyTheme(QStringLiteral("dark"));
-    xui::setAnimationsInstant(true);
+    const xui::list_column::Column &column = panel.column(xui::HiddenCategoriesPanel::LiveColumn);
+    return int(column.scrollArea->widget()->findChildren<QWidget *>(QStringLiteral("CategoryChip")).size());
+}
 
+QString countText(xui::HiddenCategoriesPanel &panel)
+{
+    return panel.column(xui::HiddenCategoriesPanel::LiveColumn).countLabel->text();
+}
+
+void emitWorst(const QString &id, const QString &what, const Worst &worst)
+{
+    benchfigure::emitTime(id + QStringLiteral("_cpu"), what + QStringLiteral(": worst pass, GUI-thread CPU"),
+                          worst.cpuMs, {}, {}, kLimitMs);
+    benchfigure::emitTime(id, what + QStringLiteral(": worst pass (wall)"), worst.wallMs, {}, {}, kLimitMs);
+}
+
+void printWorst(const QString &what, const Worst &worst)
+{
+    out() << what << ": worst pass " << worst.cpuMs << " ms GUI-thread CPU, " << worst.wallMs << " ms wall, over "
+          << worst.passes << " passes\n";
+}
+
+// The panel over 5,000 groups.
+void smallPanel()
+{
     storage::PlaylistDb db;
     if (!db.open(1, kPublicId) || !addGroups(db)) {
-        out() << "could not write the groups\n";
-        return 1;
+        benchfigure::check(false, QStringLiteral("could not write the groups"));
+        return;
     }
 
     xui::HiddenCategoriesPanel panel;
@@ -177,10 +289,8 @@ int main(int argc, char **argv)
         panel.reload();
         reloads << ms(timer);
     }
-    if (panel.rebuildCount() != rebuildsBefore) {
-        out() << "a reload without changes rebuilt the columns\n";
-        return 1;
-    }
+    benchfigure::check(panel.rebuildCount() == rebuildsBefore,
+                       QStringLiteral("a reload without changes rebuilt the columns"));
 
     // The bulk action, hiding all and showing all again, each with the pass after it.
     QList<double> bulks;
@@ -195,84 +305,15 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         bulkPasses << ms(pass);
         const int hidden = int(prefs::hiddenCategories(kPublicId, false).size());
-        if (hidden != (i % 2 == 0 ? kGroups : 0)) {
-            out() << "bulk action left " << hidden << " hidden groups\n";
-            return 1;
-        }
-    }
-
-    // An M3U playlist of 100,000 groups, one in a hundred of them hidden.
-    storage::PlaylistDb manyDb;
-    if (!manyDb.open(2, kManyPublicId) || !importManyGroups(manyDb)) {
-        out() << "could not import the playlist of " << kManyGroups << " groups\n";
-        return 1;
-    }
-    QStringList hiddenKeys;
-    for (int i = 0; i < kManyGroups; i += kHiddenEvery)
-        hiddenKeys << prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(i), false);
-    prefs::setCategoriesHidden(kManyPublicId, false, hiddenKeys, true);
-    const int shownGroups = kManyGroups - int(hiddenKeys.size());
-
-    // Continue: the browser learns the playlist and opens its live tab; every
-    // pass of the event loop until the column holds every shown group, then
-    // a second more while the live pane lists the first group's channel.
-    benchprobe::StallProbe probe;
-    double continueMs = 0;
-    double continueWallMs = 0;
-    {
-        xui::CategoryBrowserView browser(&manyDb);
-        browser.resize(1400, 900);
-        browser.show();
-        QApplication::processEvents();
-        auto *column = testsupport::named<QListWidget>(&browser, "browserCategoryList");
-        QElapsedTimer continueWall;
-        continueWall.start();
-        probe.start();
-        browser.setXtreamKind(false);
-        browser.setPlaylistInfo(kManyPublicId, false, xtreamcodes::GeneralInformation(),
-                                QStringLiteral("http://127.0.0.1:9/list.m3u"));
-        browser.restoreLastTab(2);
-        while (column->count() < shownGroups + 1 && continueWall.elapsed() < 300000)
-            QApplication::processEvents();
-        continueWallMs = ms(continueWall);
-        QEventLoop settle;
-        QTimer::singleShot(1000, &settle, &QEventLoop::quit);
-        settle.exec();
-        continueMs = probe.stopMs();
-        benchfigure::check(column->count() == shownGroups + 1,
-                           QStringLiteral("the column lists All and the %1 shown groups, has %2 rows")
-                               .arg(shownGroups)
-                               .arg(column->count()));
-    }
-
-    // The panel's first build over the same groups.
-    double manyCallMs = 0;
-    double manyPassMs = 0;
-    {
-        xui::HiddenCategoriesPanel manyPanel;
-        manyPanel.resize(1000, 900);
-        manyPanel.show();
-        QApplication::processEvents();
-        QElapsedTimer call;
-        call.start();
-        manyPanel.loadPlaylist(&manyDb, kManyPublicId, false);
-        manyCallMs = ms(call);
-        probe.start();
-        QEventLoop settle;
-        QTimer::singleShot(2000, &settle, &QEventLoop::quit);
-        settle.exec();
-        manyPassMs = probe.stopMs();
+        benchfigure::check(hidden == (i % 2 == 0 ? kGroups : 0),
+                           QStringLiteral("bulk action left %1 hidden groups").arg(hidden));
     }
 
     out() << kGroups << " groups\n"
           << "first build: call " << firstCallMs << " ms, longest later pass " << longestPassMs << " ms over " << passes
-          << " passes, " << firstWallMs << " ms until every row was in\n"
+          << " passes, " << firstWallMs << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
-          << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n"
-          << kManyGroups << " groups, " << hiddenKeys.size() << " hidden: Continue to the live tab, longest GUI-thread "
-          << "pass " << continueMs << " ms, " << continueWallMs << " ms until every shown group was in the column\n"
-          << "the panel's first build over them: call " << manyCallMs << " ms, longest pass in the 2 s after it "
-          << manyPassMs << " ms\n";
+          << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
 
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build"),
@@ -282,7 +323,7 @@ int main(int argc, char **argv)
                           QStringLiteral("First build over 5,000 groups: longest later event-loop pass"), longestPassMs,
                           {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
-                          QStringLiteral("First build over 5,000 groups: until every row is in (wall)"), firstWallMs);
+                          QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.
     benchfigure::emitFigure(
         benchfigure::worstOf(QStringLiteral("hiddencategories.reload_unchanged"),
@@ -296,19 +337,232 @@ int main(int argc, char **argv)
         benchfigure::worstOf(QStringLiteral("hiddencategories.bulk_pass"),
                              QStringLiteral("The event-loop pass after a bulk action (repaint; worst of 9)"),
                              bulkPasses, QStringLiteral("ms"), kLimitMs));
-    benchfigure::emitTime(QStringLiteral("hiddencategories.many_continue"),
-                          QStringLiteral("Continue to the live tab over 100,000 groups (1,000 hidden): longest "
-                                         "GUI-thread pass until every shown group is in the column"),
-                          continueMs, {}, {}, kLimitMs);
+}
+
+struct ManyGroups {
+    storage::PlaylistDb db;
+    int hidden = 0;
+    int shown = 0;
+};
+
+// An M3U playlist of 100,000 groups, one in a hundred of them hidden.
+bool openManyGroups(ManyGroups &many)
+{
+    if (!many.db.open(2, kManyPublicId) || !importManyGroups(many.db))
+        return false;
+    QStringList hiddenKeys;
+    for (int i = 0; i < kManyGroups; i += kHiddenEvery)
+        hiddenKeys << prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(i), false);
+    prefs::setCategoriesHidden(kManyPublicId, false, hiddenKeys, true);
+    many.hidden = int(hiddenKeys.size());
+    many.shown = kManyGroups - many.hidden;
+    return true;
+}
+
+// Continue: the browser learns the playlist and opens its live tab; every
+// pass of the event loop until the column holds every shown group, then a
+// second more while the live pane lists the first group's channel.
+void manyContinue(ManyGroups &many)
+{
+    PassProbe probe;
+    double wallMs = 0;
+    xui::CategoryBrowserView browser(&many.db);
+    browser.resize(1400, 900);
+    browser.show();
+    QApplication::processEvents();
+    auto *column = testsupport::named<QListWidget>(&browser, "browserCategoryList");
+    QElapsedTimer wall;
+    wall.start();
+    probe.start();
+    browser.setXtreamKind(false);
+    browser.setPlaylistInfo(kManyPublicId, false, xtreamcodes::GeneralInformation(),
+                            QStringLiteral("http://127.0.0.1:9/list.m3u"));
+    browser.restoreLastTab(2);
+    probe.runUntil([&] {
+        if (column->count() >= many.shown + 1 && wallMs == 0)
+            wallMs = ms(wall);
+        return wallMs > 0;
+    });
+    probe.stop();
+    Worst worst;
+    worst.take(probe);
+    benchfigure::check(column->count() == many.shown + 1,
+                       QStringLiteral("the column lists All and the %1 shown groups, has %2 rows")
+                           .arg(many.shown)
+                           .arg(column->count()));
+    benchfigure::check(column->currentRow() == 1 && browser.currentCategory().id > 0,
+                       QStringLiteral("the first shown group is selected"));
+
+    printWorst(QStringLiteral("%1 groups, %2 hidden: Continue to the live tab").arg(kManyGroups).arg(many.hidden),
+               worst);
+    out() << "  " << wallMs << " ms until every shown group was in the column\n";
+    out().flush();
+    emitWorst(QStringLiteral("hiddencategories.many_continue"),
+              QStringLiteral("Continue to the live tab over 100,000 groups (1,000 hidden), until every shown group "
+                             "is in the column"),
+              worst);
     benchfigure::emitTime(QStringLiteral("hiddencategories.many_continue_wall"),
                           QStringLiteral("Continue over 100,000 groups: until every shown group is in the column "
                                          "(wall)"),
-                          continueWallMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.many_first_build"),
-                          QStringLiteral("First build over 100,000 groups: the call, GUI thread"), manyCallMs, {}, {},
-                          kLimitMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.many_first_build_pass"),
-                          QStringLiteral("First build over 100,000 groups: longest event-loop pass in the 2 s after"),
-                          manyPassMs, {}, {}, kLimitMs);
+                          wallMs);
+}
+
+// The panel over the same groups: its first build, scrolling a column to its
+// end, one switch, the bulk action both ways, a reload with nothing changed
+// and one after the hidden list changed elsewhere.
+void manyPanel(ManyGroups &many)
+{
+    const int live = xui::HiddenCategoriesPanel::LiveColumn;
+    const QString allShown = QStringLiteral("%1/%1 categories").arg(kManyGroups);
+    const QString someShown = QStringLiteral("%1/%2 categories").arg(many.shown).arg(kManyGroups);
+    xui::HiddenCategoriesPanel panel;
+    panel.resize(1000, 900);
+    panel.show();
+    QApplication::processEvents();
+
+    PassProbe probe;
+    Worst build;
+    QElapsedTimer wall;
+    wall.start();
+    probe.start();
+    panel.loadPlaylist(&many.db, kManyPublicId, false);
+    double buildWallMs = 0;
+    benchfigure::check(probe.runUntil([&] {
+        if (countText(panel) == someShown && buildWallMs == 0)
+            buildWallMs = ms(wall);
+        return buildWallMs > 0;
+    }),
+                       QStringLiteral("the first build counts %1, reads %2").arg(someShown, countText(panel)));
+    probe.stop();
+    build.take(probe);
+    // The rows in view and a little more are in; the rest wait for the scrolling.
+    const int placedFirst = placedRows(panel);
+    benchfigure::check(placedFirst > 0 && placedFirst + panel.pendingRows() == kManyGroups,
+                       QStringLiteral("the first build placed %1 rows and keeps %2 for later, of %3")
+                           .arg(placedFirst)
+                           .arg(panel.pendingRows())
+                           .arg(kManyGroups));
+
+    // Scrolling the column to its end, a page at a time from near the end.
+    Worst scroll;
+    QScrollBar *bar = panel.column(live).scrollArea->verticalScrollBar();
+    probe.start();
+    bar->setValue(bar->maximum());
+    probe.runUntil([] { return true; });
+    for (int i = 0; i < 5; ++i) {
+        bar->setValue(bar->value() - bar->pageStep());
+        probe.runUntil([] { return true; }, 0);
+    }
+    probe.stop();
+    scroll.take(probe);
+    benchfigure::check(placedRows(panel) > placedFirst && placedRows(panel) + panel.pendingRows() == kManyGroups,
+                       QStringLiteral("scrolling to the end placed no more rows (%1)").arg(placedRows(panel)));
+
+    // One switch turned off and on again, as a click does.
+    Worst single;
+    for (bool hide : {true, false}) {
+        probe.start();
+        prefs::setCategoryHidden(kManyPublicId, false,
+                                 prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false), hide);
+        panel.refreshCounters();
+        probe.runUntil([] { return true; });
+        probe.stop();
+        single.take(probe);
+    }
+
+    // The bulk action: every group shown, then every group hidden, then all shown again.
+    Worst bulk;
+    const QString noneShown = QStringLiteral("0/%1 categories").arg(kManyGroups);
+    for (const QString &expected : {allShown, noneShown, allShown}) {
+        probe.start();
+        panel.toggleColumn(panel.column(live), QStringLiteral("live"));
+        benchfigure::check(probe.runUntil([&] { return countText(panel) == expected; }),
+                           QStringLiteral("the bulk action counts %1, reads %2").arg(expected, countText(panel)));
+        probe.stop();
+        bulk.take(probe);
+    }
+
+    // A reload with nothing changed, as a show of the tab does.
+    Worst unchanged;
+    const int rebuilds = panel.rebuildCount();
+    for (int i = 0; i < 3; ++i) {
+        probe.start();
+        panel.reload();
+        probe.runUntil([] { return true; });
+        probe.stop();
+        unchanged.take(probe);
+    }
+    benchfigure::check(panel.rebuildCount() == rebuilds, QStringLiteral("a reload without changes rebuilt the panel"));
+
+    // The browser hid groups while the tab was away: the next show rebuilds.
+    Worst changed;
+    QStringList hiddenKeys;
+    for (int i = 0; i < kManyGroups; i += kHiddenEvery)
+        hiddenKeys << prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(i), false);
+    prefs::setCategoriesHidden(kManyPublicId, false, hiddenKeys, true);
+    probe.start();
+    panel.reload();
+    benchfigure::check(probe.runUntil([&] { return countText(panel) == someShown; }),
+                       QStringLiteral("the rebuild counts %1, reads %2").arg(someShown, countText(panel)));
+    probe.stop();
+    changed.take(probe);
+    benchfigure::check(panel.rebuildCount() > rebuilds, QStringLiteral("a changed hidden list did not rebuild"));
+
+    printWorst(QStringLiteral("the panel's first build over them"), build);
+    out() << "  " << buildWallMs << " ms until the first build was done, " << placedFirst << " rows placed\n";
+    printWorst(QStringLiteral("scrolling a column to its end"), scroll);
+    printWorst(QStringLiteral("one switch"), single);
+    printWorst(QStringLiteral("the bulk action"), bulk);
+    printWorst(QStringLiteral("a reload with nothing changed"), unchanged);
+    printWorst(QStringLiteral("a reload after the hidden list changed"), changed);
+    out().flush();
+    emitWorst(QStringLiteral("hiddencategories.many_first_build"),
+              QStringLiteral("The panel's first build over 100,000 groups"), build);
+    emitWorst(QStringLiteral("hiddencategories.many_scroll"),
+              QStringLiteral("Scrolling the panel's column of 100,000 groups to its end"), scroll);
+    emitWorst(QStringLiteral("hiddencategories.many_switch"), QStringLiteral("One switch among 100,000 groups"),
+              single);
+    emitWorst(QStringLiteral("hiddencategories.many_bulk"),
+              QStringLiteral("The bulk action over 100,000 groups, both ways"), bulk);
+    emitWorst(QStringLiteral("hiddencategories.many_reload_unchanged"),
+              QStringLiteral("A reload of the panel over 100,000 groups with nothing changed"), unchanged);
+    emitWorst(QStringLiteral("hiddencategories.many_reload_changed"),
+              QStringLiteral("A reload of the panel over 100,000 groups after the hidden list changed"), changed);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
+    QApplication::setApplicationName(QStringLiteral("bench_hiddencategories"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    theme::applyTheme(QStringLiteral("dark"));
+    xui::setAnimationsInstant(true);
+
+    const QStringList parts =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))
+                 : QStringList{QStringLiteral("small"), QStringLiteral("continue"), QStringLiteral("panel")};
+    if (parts.contains(QStringLiteral("small")))
+        smallPanel();
+    if (parts.contains(QStringLiteral("continue")) || parts.contains(QStringLiteral("panel"))) {
+        ManyGroups many;
+        if (!openManyGroups(many)) {
+            benchfigure::check(false, QStringLiteral("could not import the playlist of %1 groups").arg(kManyGroups));
+            return benchfigure::exitStatus();
+        }
+        if (parts.contains(QStringLiteral("continue")))
+            manyContinue(many);
+        if (parts.contains(QStringLiteral("panel")))
+            manyPanel(many);
+    }
     return benchfigure::exitStatus();
 }

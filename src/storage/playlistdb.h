@@ -46,6 +46,12 @@ public:
         QSet<int> hiddenVod;
         QSet<int> hiddenSeries;
         QSet<int> hiddenM3u;
+        // Looks up the categories the filter names but does not yet hold as row
+        // ids, and adds them to it. Run once, by the first listing that applies
+        // the filter: an owner that installs the filter before it holds the
+        // categories leaves their look-up to a read that needs it, if any comes
+        // before it can install the ids from the rows it has read.
+        std::function<void(const PlaylistDb &, CategoryFilter &)> resolveNames;
     };
 
     struct PlaylistMeta {
@@ -96,7 +102,7 @@ public:
     QString connectionName() const { return m_connectionName; }
 
     void setCategoryFilter(const CategoryFilter &filter);
-    CategoryFilter categoryFilter() const { return m_categoryFilter; }
+    CategoryFilter categoryFilter() const { return resolvedCategoryFilter(); }
 
     static QString playlistsDirectory();
     // Null for an empty identifier and for one that is not [A-Za-z0-9_-]+, so that
@@ -130,13 +136,14 @@ public:
     // The categories of a type in the file at `path`, with their item counts,
     // as categoriesFor and categoryContentCountsFor give them, read in the same
     // way: a pool thread reads a long list without holding up the window.
-    // `read` is false when the file cannot be read.
+    // `read` is false when the file cannot be read. Without `withCounts` the
+    // counts stay empty.
     struct CategoryList {
         QList<CategoryRow> rows;
         QHash<int, int> counts;
         bool read = false;
     };
-    static CategoryList storedCategories(const QString &path, const QString &type);
+    static CategoryList storedCategories(const QString &path, const QString &type, bool withCounts = true);
 
     // Name folding for search.
     static QString foldName(const QString &text);
@@ -298,6 +305,8 @@ private:
     int categoryCount(const QString &type) const;
     QString linkExclusionClause(const QString &linkType, const QString &idColumn) const;
     QString categoryExclusionClause(const QString &categoryColumn) const;
+    // The filter with the names it left to look up resolved.
+    const CategoryFilter &resolvedCategoryFilter() const;
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     // The prepared statement of `statement` on this connection, kept for the
@@ -329,7 +338,8 @@ private:
     QString m_connectionName;
     int m_playlistId = 0;
     QString m_publicId;
-    CategoryFilter m_categoryFilter;
+    // Mutable: the names the filter leaves to look up resolve on first use.
+    mutable CategoryFilter m_categoryFilter;
     QStringList m_searchIndexes; // content tables whose search index this file holds
     // allChannelNames' last answer, for as long as no connection has written
     // to the file and the filter is the same: a search over all channels asks

@@ -2,6 +2,7 @@
 #include "storage/playlistdb.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,9 +37,12 @@ QList<CategoryRow> selectCategories(const QSqlDatabase &db, const QString &type,
     QList<CategoryRow> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
-                                 "ORDER BY sort_index, name")
-                      .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString()));
+    // Named rows are looked up by name: ordered through the index on the order,
+    // SQLite would walk every category of the type ("+" keeps it off that index).
+    query.prepare(
+        QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ?%1 "
+                       "ORDER BY %2sort_index, name")
+            .arg(names ? u" AND name IN (SELECT value FROM json_each(?))"_s : QString(), names ? u"+"_s : QString()));
     query.addBindValue(type);
     if (names)
         query.addBindValue(
@@ -425,9 +429,19 @@ QString PlaylistDb::joinIds(const QSet<int> &ids)
     return texts.join(u',');
 }
 
+const PlaylistDb::CategoryFilter &PlaylistDb::resolvedCategoryFilter() const
+{
+    if (m_categoryFilter.resolveNames) {
+        // Taken out first: it runs once, whatever it reads.
+        const auto resolve = std::exchange(m_categoryFilter.resolveNames, nullptr);
+        resolve(*this, m_categoryFilter);
+    }
+    return m_categoryFilter;
+}
+
 QString PlaylistDb::linkExclusionClause(const QString &linkType, const QString &idColumn) const
 {
-    const CategoryFilter &f = m_categoryFilter;
+    const CategoryFilter &f = resolvedCategoryFilter();
     if (!f.isXtreamKind || !sql::isLinkType(linkType))
         return {};
     QSet<int> excluded;
@@ -462,7 +476,7 @@ QString PlaylistDb::linkExclusionClause(const QString &linkType, const QString &
 
 QString PlaylistDb::categoryExclusionClause(const QString &categoryColumn) const
 {
-    const CategoryFilter &f = m_categoryFilter;
+    const CategoryFilter &f = resolvedCategoryFilter();
     if (f.isXtreamKind)
         return {};
     const QSet<int> excluded = f.lockedM3u | f.hiddenM3u;
@@ -517,16 +531,18 @@ int PlaylistDb::categoryCountFor(const QString &type) const
     return query.value(0).toInt();
 }
 
-PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const QString &type)
+PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const QString &type, bool withCounts)
 {
     CategoryList list;
     withReadOnlyConnection(path, u"iptv_category_list"_s, [&](const QSqlDatabase &db) {
-        QSqlQuery kind(db);
-        const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
-                         && kind.value(0).toString() == "m3u"_L1;
-        kind.finish();
         list.rows = selectCategories(db, type, nullptr);
-        list.counts = selectContentCounts(db, type, m3u);
+        if (withCounts) {
+            QSqlQuery kind(db);
+            const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
+                             && kind.value(0).toString() == "m3u"_L1;
+            kind.finish();
+            list.counts = selectContentCounts(db, type, m3u);
+        }
         list.read = true;
     });
     return list;

@@ -776,6 +776,22 @@ void TstPlaylistDbBrowse::m3uPlaylist()
     QCOMPARE(namesOf(m_m3u.contentFor(-1, u"live"_qs, 0, 0, -1)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
     QCOMPARE(m_m3u.contentCountFor(-1, u"live"_qs), 2);
     QCOMPARE(m_m3u.contentFor(groupB, u"live"_qs, 0, 0, -1).size(), 1); // a chosen group is not filtered
+
+    // Names the filter leaves to look up are resolved by the first listing
+    // that applies it, and only once.
+    int lookUps = 0;
+    PlaylistDb::CategoryFilter named;
+    named.isXtreamKind = false;
+    named.resolveNames = [&lookUps](const PlaylistDb &db, PlaylistDb::CategoryFilter &f) {
+        ++lookUps;
+        for (const storage::CategoryRow &row : db.categoriesNamed(u"live"_qs, {u"Group B"_qs}))
+            f.hiddenM3u.insert(row.id);
+    };
+    m_m3u.setCategoryFilter(named);
+    QCOMPARE(namesOf(m_m3u.contentFor(-1, u"live"_qs, 0, 0, -1)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
+    QCOMPARE(m_m3u.contentCountFor(-1, u"live"_qs), 2);
+    QCOMPARE(lookUps, 1);
+    QCOMPARE(m_m3u.categoryFilter().hiddenM3u, QSet<int>{groupB});
 }
 
 void TstPlaylistDbBrowse::clearContent()

@@ -316,7 +316,8 @@ void CategoryBrowserView::setPlaylistInfo(const QString &publicId, bool apiSuppo
     // The panes may read as soon as the playlist is known: its locks and hidden
     // categories hold from here on. No pruning here: the column may still hold
     // another playlist's categories, against which this one's hidden list
-    // would look stale.
+    // would look stale. Nor are its rows this playlist's to resolve names from.
+    m_categoriesSection.clear();
     installCategoryFilter();
 }
 
@@ -407,6 +408,7 @@ void CategoryBrowserView::clearColumn()
         pane->clearSearch();
     }
     m_categories.clear();
+    m_categoriesSection.clear();
     m_categoryCounts.clear();
     m_allCount = 0;
     m_currentCategory = storage::CategoryRow();

@@ -217,6 +217,8 @@ private:
     int m_playlistId = 0;
     Type m_currentTab = Live;
     QList<storage::CategoryRow> m_categories;
+    // The section whose categories m_categories holds whole, if any.
+    QString m_categoriesSection;
     storage::CategoryRow m_currentCategory;
     QHash<QString, int> m_rememberedCategories;
     QString m_currentTabKey;

@@ -293,6 +293,7 @@ void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
     if (!all.name.isEmpty())
         list.prepend(all);
     m_categories = std::move(list);
+    m_categoriesSection = sectionKey();
 
     m_livePane->clearChannels();
     m_moviesPane->clear();
@@ -768,18 +769,43 @@ QStringList CategoryBrowserView::installCategoryFilter()
 
     const QSet<QString> lockSet = toSet(locks);
     const QSet<QString> hiddenSet = toSet(hidden);
+    const bool useIds = m_isXtream;
+    const auto mark = [lockSet, hiddenSet, useIds](storage::PlaylistDb::CategoryFilter &f, const QString &section,
+                                                   const storage::CategoryRow &row) {
+        const QString key = prefs::categoryKey(section, row.xtreamId, row.name, useIds);
+        if (lockSet.contains(key))
+            f.lockedM3u.insert(row.id);
+        if (hiddenSet.contains(key))
+            f.hiddenM3u.insert(row.id);
+    };
+    // The section the column holds whole is resolved from its rows; the rest
+    // are looked up by the first listing that applies the filter. Looked up
+    // here, a thousand names among a long list of groups cost the window a
+    // first read of the pages they lie on, while the list itself is read on a
+    // pool thread and is about to be in memory anyway.
+    QHash<QString, QStringList> toLookUp;
     for (const char *word : {"live", "vod", "series"}) {
         const QString section = QString::fromLatin1(word);
         const QStringList named = names.value(section);
         if (named.isEmpty())
             continue;
-        for (const storage::CategoryRow &row : m_db->categoriesNamed(section, named)) {
-            const QString key = prefs::categoryKey(section, row.xtreamId, row.name, m_isXtream);
-            if (lockSet.contains(key))
-                filter.lockedM3u.insert(row.id);
-            if (hiddenSet.contains(key))
-                filter.hiddenM3u.insert(row.id);
+        if (section != m_categoriesSection) {
+            toLookUp.insert(section, named);
+            continue;
         }
+        const QSet<QString> wanted = toSet(named);
+        for (const storage::CategoryRow &row : std::as_const(m_categories)) {
+            if (row.id != -1 && wanted.contains(row.name))
+                mark(filter, section, row);
+        }
+    }
+    if (!toLookUp.isEmpty()) {
+        filter.resolveNames = [toLookUp, mark](const storage::PlaylistDb &db, storage::PlaylistDb::CategoryFilter &f) {
+            for (auto it = toLookUp.cbegin(); it != toLookUp.cend(); ++it) {
+                for (const storage::CategoryRow &row : db.categoriesNamed(it.key(), it.value()))
+                    mark(f, it.key(), row);
+            }
+        };
     }
     filter.active = !locks.isEmpty() || !hidden.isEmpty();
     m_db->setCategoryFilter(filter);

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
@@ -22,6 +23,7 @@
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
+#include "util/futures.h"
 #include "xui/emptystate.h"
 #include "xui/iconbutton.h"
 #include "xui/plaintooltip.h"
@@ -255,6 +257,10 @@ HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
         m_columns[i].root->setObjectName(typeOf(i) + QStringLiteral("CategoriesColumn"));
         connect(m_columns[i].extraButton, &QPushButton::clicked, this,
                 [this, i] { toggleColumn(m_columns[i], typeOf(i)); });
+        // Scrolling, or a taller window, may bring the end of a column near.
+        QScrollBar *bar = m_columns[i].scrollArea->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { schedulePendingRows(); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { schedulePendingRows(); });
     }
     m_leftDivider = new VerticalGradientDivider(columnsPage);
     m_rightDivider = new VerticalGradientDivider(columnsPage);
@@ -334,17 +340,79 @@ void HiddenCategoriesPanel::showEvent(QShowEvent *event)
     // the dividers follow the columns as they are shown now.
     list_column::updateDividers(m_leftDivider, m_rightDivider, m_columns[LiveColumn], m_columns[MoviesColumn],
                                 m_columns[SeriesColumn]);
+    // Rows wait while the tab is away.
+    schedulePendingRows();
 }
 
 void HiddenCategoriesPanel::reload()
 {
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty()) {
+        ++m_poolReads;
         m_pages->setCurrentIndex(0);
         m_lastFingerprint.clear();
         return;
     }
-    const QSet<QString> hidden = readHidden();
-    const QStringList print = fingerprint(hidden);
+    if (readsOnPool()) {
+        readOnPool();
+        return;
+    }
+    // An answer still on its way from the pool is older than this read.
+    ++m_poolReads;
+    Columns columns;
+    for (int i = 0; i < ColumnCount; ++i)
+        columns[i] = columnRows(typeOf(i), m_playlistDb->categoriesFor(typeOf(i)), m_apiSupport);
+    rebuild(columns, readHidden());
+}
+
+bool HiddenCategoriesPanel::readsOnPool() const
+{
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (m_playlistDb->categoryCountFor(typeOf(i)) > kCategoriesReadHere)
+            return true;
+    }
+    return false;
+}
+
+// The columns stay as they are until the answer is in; the hidden list is read
+// then, so that a switch turned meanwhile counts.
+void HiddenCategoriesPanel::readOnPool()
+{
+    const int read = ++m_poolReads;
+    const QString path = m_playlistDb->databasePath();
+    const bool apiSupport = m_apiSupport;
+    util::thenOn(QtConcurrent::run([path, apiSupport] {
+                     Columns columns;
+                     for (int i = 0; i < ColumnCount; ++i) {
+                         const QString type = typeOf(i);
+                         columns[i] = columnRows(type, storage::PlaylistDb::storedCategories(path, type, false).rows,
+                                                 apiSupport);
+                     }
+                     return columns;
+                 }),
+                 this, [this, read, path, apiSupport](const Columns &columns) {
+                     if (read != m_poolReads || !m_playlistDb || !m_playlistDb->isOpen()
+                         || m_playlistDb->databasePath() != path || apiSupport != m_apiSupport)
+                         return;
+                     rebuild(columns, readHidden());
+                 });
+}
+
+HiddenCategoriesPanel::ColumnRows
+HiddenCategoriesPanel::columnRows(const QString &type, const QList<storage::CategoryRow> &rows, bool apiSupport)
+{
+    ColumnRows out;
+    out.keys.reserve(rows.size());
+    out.names.reserve(rows.size());
+    for (const storage::CategoryRow &row : rows) {
+        out.keys << prefs::categoryKey(type, row.xtreamId, row.name, apiSupport);
+        out.names << storage::shownCategoryName(row.name);
+    }
+    return out;
+}
+
+void HiddenCategoriesPanel::rebuild(const Columns &columns, const QSet<QString> &hidden)
+{
+    const QStringList print = fingerprintOf(columns, hidden);
     if (!m_rebuildPending && print == m_lastFingerprint)
         return;
     m_rebuildPending = false;
@@ -354,7 +422,7 @@ void HiddenCategoriesPanel::reload()
     ++m_rebuilds;
     int total = 0;
     for (int i = 0; i < ColumnCount; ++i)
-        total += fillColumn(m_columns[i], typeOf(i), hidden);
+        total += fillColumnFrom(m_columns[i], columns[i], hidden);
     if (total > 0) {
         m_pages->setCurrentIndex(1);
         list_column::updateDividers(m_leftDivider, m_rightDivider, m_columns[LiveColumn], m_columns[MoviesColumn],
@@ -369,23 +437,36 @@ void HiddenCategoriesPanel::reload()
 
 QStringList HiddenCategoriesPanel::fingerprint(const QSet<QString> &hidden) const
 {
+    Columns columns;
+    for (int i = 0; m_playlistDb && i < ColumnCount; ++i)
+        columns[i] = columnRows(typeOf(i), m_playlistDb->categoriesFor(typeOf(i)), m_apiSupport);
+    return fingerprintOf(columns, hidden);
+}
+
+QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns, const QSet<QString> &hidden) const
+{
     QStringList print{m_apiSupport ? QStringLiteral("api") : QStringLiteral("m3u")};
     if (!m_playlistDb)
         return print;
+    const QString on = QStringLiteral("1");
+    const QString off = QStringLiteral("0");
     for (int i = 0; i < ColumnCount; ++i) {
-        const QString type = typeOf(i);
-        const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
-        print.reserve(print.size() + 2 + 2 * rows.size());
-        print << type << QString::number(rows.size());
-        for (const storage::CategoryRow &row : rows) {
-            const QString key = prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport);
-            print << key << (hidden.contains(key) ? QStringLiteral("1") : QStringLiteral("0"));
-        }
+        const QStringList &keys = columns[i].keys;
+        print.reserve(print.size() + 2 + 2 * keys.size());
+        print << typeOf(i) << QString::number(keys.size());
+        for (const QString &key : keys)
+            print << key << (hidden.contains(key) ? on : off);
     }
     return print;
 }
 
 int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden)
+{
+    return fillColumnFrom(column, columnRows(type, m_playlistDb->categoriesFor(type), m_apiSupport), hidden);
+}
+
+int HiddenCategoriesPanel::fillColumnFrom(list_column::Column &column, const ColumnRows &rows,
+                                          const QSet<QString> &hidden)
 {
     const int index = indexOf(column);
     list_column::clearItems(column);
@@ -393,28 +474,29 @@ int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString
         m_keys[index].clear();
         m_pending[index].clear();
     }
-    const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
-    if (rows.isEmpty()) {
+    if (rows.keys.isEmpty()) {
         column.root->hide();
         return 0;
     }
     column.root->show();
+    const int total = int(rows.keys.size());
+    if (index >= 0) {
+        m_keys[index] = rows.keys;
+        m_pending[index].reserve(qMax(0, total - kFirstRows));
+    }
     int shown = 0;
     QList<Pending> first;
-    for (const storage::CategoryRow &row : rows) {
-        const QString key = prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport);
+    for (int i = 0; i < total; ++i) {
+        const QString &key = rows.keys.at(i);
         if (!hidden.contains(key))
             ++shown;
-        if (index >= 0)
-            m_keys[index] << key;
         // Long columns get their first screen now and the rest in later passes.
-        if (index < 0 || first.size() < kFirstRows)
-            first.append({key, storage::shownCategoryName(row.name)});
+        if (index < 0 || i < kFirstRows)
+            first.append({key, rows.names.at(i)});
         else
-            m_pending[index].append({key, storage::shownCategoryName(row.name)});
+            m_pending[index].append({key, rows.names.at(i)});
     }
     placeRows(column, first, hidden);
-    const int total = int(rows.size());
     column.countLabel->setText(categoriesText(shown, total));
     refreshColumnAction(column, shown, total);
     return total;
@@ -450,9 +532,27 @@ int HiddenCategoriesPanel::pendingRows() const
     return n;
 }
 
+// A column on screen whose list ends less than two screens below what is in
+// view needs its next rows before the person scrolls there. Rows further down
+// wait for the scrolling: a column of groups by the hundred thousand as
+// widgets would take minutes and gigabytes.
+bool HiddenCategoriesPanel::wantsRows(int index) const
+{
+    const list_column::Column &column = m_columns[index];
+    if (m_pending[index].isEmpty() || !column.scrollArea || !column.root->isVisible())
+        return false;
+    const QScrollBar *bar = column.scrollArea->verticalScrollBar();
+    return bar->maximum() - bar->value() < 2 * qMax(column.scrollArea->viewport()->height(), kChipHeight);
+}
+
 void HiddenCategoriesPanel::schedulePendingRows()
 {
-    if (m_placing || pendingRows() == 0)
+    if (m_placing)
+        return;
+    bool wanted = false;
+    for (int i = 0; i < ColumnCount && !wanted; ++i)
+        wanted = wantsRows(i);
+    if (!wanted)
         return;
     m_placing = true;
     const int generation = m_generation;
@@ -468,10 +568,10 @@ void HiddenCategoriesPanel::schedulePendingRows()
 void HiddenCategoriesPanel::placePendingRows(int budget)
 {
     for (int i = 0; i < ColumnCount && budget > 0; ++i) {
+        if (!wantsRows(i))
+            continue;
         QList<Pending> &pending = m_pending[i];
         const int n = qMin(budget, int(pending.size()));
-        if (n == 0)
-            continue;
         placeRows(m_columns[i], pending.mid(0, n), m_hidden);
         pending.remove(0, n);
         budget -= n;
@@ -497,29 +597,30 @@ void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int
     action->show();
 }
 
+// Counted from the keys of the last rebuild, which the switches show: no
+// catalogue read, however long the columns.
 void HiddenCategoriesPanel::refreshCounters()
 {
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
         return;
     const QSet<QString> hidden = readHidden();
     m_hidden = hidden;
+    Columns columns;
     for (int i = 0; i < ColumnCount; ++i) {
         list_column::Column &column = m_columns[i];
-        if (!column.countLabel)
-            continue;
-        const QString type = typeOf(i);
-        const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
-        if (rows.isEmpty())
+        const QStringList &keys = m_keys[i];
+        columns[i].keys = keys;
+        if (!column.countLabel || keys.isEmpty())
             continue;
         int shown = 0;
-        for (const storage::CategoryRow &row : rows) {
-            if (!hidden.contains(prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport)))
+        for (const QString &key : keys) {
+            if (!hidden.contains(key))
                 ++shown;
         }
-        column.countLabel->setText(categoriesText(shown, int(rows.size())));
-        refreshColumnAction(column, shown, int(rows.size()));
+        column.countLabel->setText(categoriesText(shown, int(keys.size())));
+        refreshColumnAction(column, shown, int(keys.size()));
     }
-    m_lastFingerprint = fingerprint(hidden);
+    m_lastFingerprint = fingerprintOf(columns, hidden);
 }
 
 // The whole column in one write of the list, however many categories it holds.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -35,8 +37,13 @@ public:
     };
     // Rows put into a column in one pass of the event loop. The first pass of a
     // rebuild fills the visible part of every column at once; long columns get
-    // the rest in later passes, so no pass holds the window for long.
+    // the rest in later passes as they are scrolled towards their end, so no
+    // pass holds the window for long.
     static constexpr int kChipsPerPass = 50;
+    // Above this many categories of a type, a rebuild reads the catalogue on a
+    // pool thread: read and keyed here, a list of M3U groups by the hundred
+    // thousand would hold the window for seconds.
+    static constexpr int kCategoriesReadHere = 10000;
 
     explicit HiddenCategoriesPanel(QWidget *parent = nullptr);
 
@@ -56,7 +63,8 @@ public:
     QWidget *leftDivider() const;
     QWidget *rightDivider() const;
     QStringList lastFingerprint() const { return m_lastFingerprint; }
-    // Rows of the last rebuild that are not in their column yet.
+    // Rows of the last rebuild that are not in their column yet: they come as
+    // the column is scrolled near its end.
     int pendingRows() const;
     // Times the columns were rebuilt, since construction.
     int rebuildCount() const { return m_rebuilds; }
@@ -69,11 +77,25 @@ private:
         QString key;
         QString name;
     };
+    // One column's categories as a rebuild shows them: keys and shown names,
+    // in query order.
+    struct ColumnRows {
+        QStringList keys;
+        QStringList names;
+    };
+    using Columns = std::array<ColumnRows, ColumnCount>;
 
     static QString typeOf(int index);
     int indexOf(const list_column::Column &column) const;
     QSet<QString> readHidden() const;
     void placeRows(list_column::Column &column, const QList<Pending> &rows, const QSet<QString> &hidden);
+    static ColumnRows columnRows(const QString &type, const QList<storage::CategoryRow> &rows, bool apiSupport);
+    QStringList fingerprintOf(const Columns &columns, const QSet<QString> &hidden) const;
+    int fillColumnFrom(list_column::Column &column, const ColumnRows &rows, const QSet<QString> &hidden);
+    bool readsOnPool() const;
+    void readOnPool();
+    void rebuild(const Columns &columns, const QSet<QString> &hidden);
+    bool wantsRows(int index) const;
     void schedulePendingRows();
     void placePendingRows(int budget);
 
@@ -96,6 +118,8 @@ private:
     int m_generation = 0;
     bool m_placing = false;
     int m_rebuilds = 0;
+    // Reads started on the pool; only the newest one's answer is used.
+    int m_poolReads = 0;
 };
 
 } // namespace xui

@@ -725,7 +725,9 @@ private slots:
     // A list longer than the browser reads in the pass that shows the tab is
     // read on the thread pool: the call returns with the column still empty,
     // and the column then fills with the shown groups, the group used last
-    // current and in its pane; a newer tab's read drops an older one.
+    // current and in its pane; a newer tab's read drops an older one. The
+    // hidden groups are left out of every listing from the call on, while
+    // their rows are still being read.
     void longListIsReadOffTheCall()
     {
         const int groups = CategoryBrowserView::kCategoriesReadHere + 500;
@@ -735,11 +737,13 @@ private slots:
         prefs::setCategoriesHidden(publicId, false, hidden, true);
         const std::unique_ptr<GroupsRig> rig = groupsRig(10, publicId, groups, 5, remembered);
         QVERIFY(rig);
+        QVERIFY(rig->db.insertM3uChannels({fixture::channel(rig->ids.at(1), 2, QStringLiteral("Hidden channel"))}));
         CategoryBrowserView *browser = rig->browser;
         QListWidget *column = rig->column;
         browser->restoreLastTab(10);
         browser->restoreLastTab(10); // the first read is dropped
         QCOMPARE(column->count(), 0);
+        QCOMPARE(rig->db.contentCountFor(-1, QStringLiteral("live")), 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(column->count(), groups - 2 + 1, 60000);
         QCOMPARE(browser->categories().size(), groups + 1);
@@ -753,6 +757,7 @@ private slots:
         auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
         QCOMPARE(channels->count(), 1);
         QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+        QCOMPARE(rig->db.categoryFilter().hiddenM3u, (QSet<int>{rig->ids.at(1), rig->ids.at(2)}));
         prefs::setCategoriesHidden(publicId, false, hidden, false);
     }
 

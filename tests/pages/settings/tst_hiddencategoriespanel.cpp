@@ -124,6 +124,18 @@ QWidget *chipNamed(HiddenCategoriesPanel &panel, int column, const QString &key)
     return nullptr;
 }
 
+// Scrolls the column to its end until every row is in: the rows below the
+// first screens come as the column nears its end.
+void scrollToTheEnd(HiddenCategoriesPanel &panel, int column)
+{
+    QScrollBar *bar = panel.column(column).scrollArea->verticalScrollBar();
+    for (int pending = -1; panel.pendingRows() > 0 && panel.pendingRows() != pending;) {
+        pending = panel.pendingRows();
+        bar->setValue(bar->maximum());
+        testsupport::drainEvents();
+    }
+}
+
 QString countText(HiddenCategoriesPanel &panel, int column)
 {
     return panel.column(column).countLabel->text();
@@ -201,6 +213,7 @@ private slots:
     void singleSwitch();
     void bulkAction();
     void manyGroups();
+    void longCatalogueReadOffTheWindow();
     void rebuildOnlyWhenSomethingChanged();
     void clicksOnTheRow();
     void namesArePlainText();
@@ -327,8 +340,8 @@ void TstHiddenCategoriesPanel::bulkAction()
 }
 
 // An M3U playlist of 5,000 groups: the first rows at once, the rest in later
-// passes; a reload with nothing changed keeps every row; the bulk action covers
-// the groups not placed yet too; the browser lists none, then all again.
+// passes as the column is scrolled towards its end; a reload with nothing changed keeps every row; the bulk action
+// covers the groups not placed yet too; the browser lists none, then all again.
 void TstHiddenCategoriesPanel::manyGroups()
 {
     auto playlist = openPlaylist();
@@ -346,7 +359,15 @@ void TstHiddenCategoriesPanel::manyGroups()
     // The bulk action before the last rows are in: those come in switched off.
     QTest::mouseClick(panel.column(live).extraButton, Qt::LeftButton);
     QCOMPARE(prefs::hiddenCategories(playlist->publicId, false).size(), kManyGroups);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.pendingRows(), 0, 60000);
+    // Rows far below what is in view wait for the scrolling.
+    for (int placed = -1; placed != chips(panel, live).size();) {
+        placed = int(chips(panel, live).size());
+        testsupport::drainEvents();
+    }
+    QVERIFY(panel.pendingRows() > 0);
+    QCOMPARE(chips(panel, live).size() + panel.pendingRows(), kManyGroups);
+    scrollToTheEnd(panel, live);
+    QCOMPARE(panel.pendingRows(), 0);
     const QList<QWidget *> all = chips(panel, live);
     QCOMPARE(all.size(), kManyGroups);
     QCOMPARE(all.constLast()->property("categoryKey").toString(), QStringLiteral("live|nGroup 4999"));
@@ -367,6 +388,35 @@ void TstHiddenCategoriesPanel::manyGroups()
     QCOMPARE(countText(panel, live), QStringLiteral("5000/5000 categories"));
     QCOMPARE(browser.list("live").size(), kManyGroups + 1);
     QCOMPARE(panel.rebuildCount(), rebuilds);
+}
+
+// A catalogue too long to read on the GUI thread: the columns fill when the
+// pool's answer is in, with the hidden list as it is then.
+void TstHiddenCategoriesPanel::longCatalogueReadOffTheWindow()
+{
+    const int groups = HiddenCategoriesPanel::kCategoriesReadHere + 1;
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fillGroups(playlist->db, groups));
+    prefs::setCategoryHidden(playlist->publicId, false, QStringLiteral("live|nGroup 0001"), true);
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, false);
+    const int live = HiddenCategoriesPanel::LiveColumn;
+    prefs::setCategoryHidden(playlist->publicId, false, QStringLiteral("live|nGroup 0002"), true);
+    QTRY_COMPARE_WITH_TIMEOUT(countText(panel, live), QStringLiteral("%1/%2 categories").arg(groups - 2).arg(groups),
+                              60000);
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
+    const QList<QWidget *> placed = chips(panel, live);
+    QVERIFY(placed.size() > 2);
+    QCOMPARE(keysOf(placed.mid(0, 3)),
+             (QStringList{QStringLiteral("live|nGroup 0000"), QStringLiteral("live|nGroup 0001"),
+                          QStringLiteral("live|nGroup 0002")}));
+    QVERIFY(switchOf(placed.at(0))->isChecked());
+    QVERIFY(!switchOf(placed.at(1))->isChecked());
+    QVERIFY(!switchOf(placed.at(2))->isChecked());
+    QCOMPARE(placed.size() + panel.pendingRows(), groups);
 }
 
 // Shows and appearance changes rebuild only when the catalogue or the hidden
