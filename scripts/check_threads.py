@@ -7,8 +7,12 @@ from media::WorkerThreads. Nothing else under src/ makes a QThread: no `new QThr
 no QThread::create, no QThread object of its own and no class derived from QThread.
 A connection to an SQLite file is opened by storage (and by the guide's worker,
 which stores the guide on its thread); nothing else calls QSqlDatabase::addDatabase.
-So the screens (src/pages/ above all) reach threads and databases only through
-their owners. Comments are not read.
+The screens (src/pages/) go further: they name no QThread, thread pool, QtConcurrent
+job or QSqlDatabase (not even in an #include), and own no util::OwnedThread. Their
+background reads and counts are made by storage (storage::SearchCounter,
+storage/poolreads.h), the session or the guide, and a screen continues with the
+answer on its own thread; its catalogue reads go through storage::PlaylistDb.
+Comments are not read.
 
     scripts/check_threads.py SRC_DIR     check the tree, list every place that breaks the rule
     scripts/check_threads.py --self-test check the checker on small made-up trees
@@ -32,6 +36,16 @@ THREAD_RULES = [
     (re.compile(r"^\s*(?:static\s+)?QThread\s+\w+\s*(?:[;{(]|$)"), "holds a QThread object"),
 ]
 CONNECTION_RULE = re.compile(r"\bQSqlDatabase::addDatabase\s*\(")
+# Below src/pages/ no thread, pool job or connection is named at all.
+SCREENS = "pages/"
+SCREEN_RULES = [
+    (re.compile(r"\b(?:QThread\w*|QtConcurrent\w*)\b"),
+     "starts or handles work on a thread; a screen's background work is made by storage, the session or the "
+     "guide and continued here (util::thenOn, a signal)"),
+    (re.compile(r"\b(?:OwnedThread|makeOwnedThread|moveToOwnedThread|ownedthread\.h)\b"),
+     "owns a worker thread; a screen's background work is made by storage, the session or the guide"),
+    (re.compile(r"\bQSqlDatabase\b"), "reaches a database connection; a screen reads through storage::PlaylistDb"),
+]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 LINE_COMMENT = re.compile(r"//.*$")
 
@@ -77,8 +91,10 @@ def check(src):
     for relative, path in sources(src):
         may_thread = relative.startswith(THREAD_MAKERS)
         may_connect = relative.startswith(CONNECTION_OPENERS)
+        screen = relative.startswith(SCREENS)
         with open(path, encoding="utf-8", errors="replace") as handle:
             for number, line in code_lines(handle):
+                found = len(problems)
                 if not may_thread:
                     for pattern, what in THREAD_RULES:
                         if pattern.search(line):
@@ -88,6 +104,12 @@ def check(src):
                 if not may_connect and CONNECTION_RULE.search(line):
                     problems.append("%s:%d: opens a database connection; database work goes through storage"
                                     % (relative, number))
+                # A line is reported once: the rules above say more than the screens' own.
+                if screen and len(problems) == found:
+                    for pattern, what in SCREEN_RULES:
+                        if pattern.search(line):
+                            problems.append("%s:%d: %s" % (relative, number, what))
+                            break
     return problems
 
 
@@ -97,9 +119,13 @@ def self_test():
         "media/workerthreads.cpp": "QThread *thread = new QThread;\n",
         "storage/db.cpp": 'QSqlDatabase::addDatabase(u"QSQLITE"_s, name);\n',
         "guide/epgworker.cpp": 'QSqlDatabase::addDatabase(u"QSQLITE"_s, name);\n',
-        "pages/a/view.cpp": "#include <QThread>\n#include <QThreadPool>\nQThread::msleep(5);\n"
+        # Outside the screens a thread may be named, asked for or owned.
+        "session/view.cpp": "#include <QThread>\n#include <QThreadPool>\nQThread::msleep(5);\n"
                             "QThread *worker = thread();\nQThreadPool::globalInstance();\n"
-                            "util::OwnedThread m_thread;\n",
+                            "util::OwnedThread m_thread;\n#include <QtConcurrent/QtConcurrentRun>\n"
+                            "QtConcurrent::run([] {});\nQSqlDatabase::database(name, false);\n",
+        "pages/a/view.cpp": "#include <QWidget>\nutil::thenOn(storage::storedGuideCountsInPool(path), this, show);\n"
+                            "m_counter = new storage::SearchCounter(this);\nm_db->runCountQuery(count);\n",
     }
     cases = [
         # (files {path: text} over the base, expected problem fragments; empty = clean)
@@ -118,6 +144,21 @@ def self_test():
          ["guide/manager.cpp:1: opens a database connection"]),
         # Comments may name them.
         ({"pages/a/doc.cpp": "// not a new QThread here\n/* nor\n QSqlDatabase::addDatabase( */\nint x;\n"}, []),
+        # A screen that owns a thread, starts a pool job or takes a connection by name.
+        ({"pages/a/counter.h": "#include \"util/ownedthread.h\"\n    util::OwnedThread m_thread;\n"
+                               "    m_thread(util::makeOwnedThread(name))\n    util::moveToOwnedThread(w, m_thread);\n"},
+         ["pages/a/counter.h:1: owns a worker thread", "pages/a/counter.h:2: owns a worker thread",
+          "pages/a/counter.h:3: owns a worker thread", "pages/a/counter.h:4: owns a worker thread"]),
+        ({"pages/a/status.cpp": "#include <QtConcurrent/QtConcurrentRun>\n#include <QThreadPool>\n"
+                                "util::thenOn(QtConcurrent::run([] { return 1; }), this, fn);\n"
+                                "QThreadPool::globalInstance()->start(job);\n#include <QThread>\n"
+                                "if (QThread::currentThread() != thread())\n"},
+         ["pages/a/status.cpp:%d: starts or handles work on a thread" % n for n in range(1, 7)]),
+        ({"pages/a/search.cpp": "#include <QSqlDatabase>\n"
+                                "count(QSqlDatabase::database(m_db->connectionName(), false));\n"},
+         ["pages/a/search.cpp:1: reaches a database connection", "pages/a/search.cpp:2: reaches a database connection"]),
+        # Said once, by the rule that says most.
+        ({"pages/a/both.cpp": "QThread *t = new QThread;\n"}, ["pages/a/both.cpp:1: makes a QThread"]),
     ]
     failures = 0
     for files, expected in cases:

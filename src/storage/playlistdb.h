@@ -245,6 +245,9 @@ public:
     CountQuery searchCountQuery(const QString &text, const QString &type) const;
     // Runs such a query on `db`; -1 when it fails.
     static int runCountQuery(const QSqlDatabase &db, const CountQuery &query);
+    // Runs it on this catalogue's own connection, for a catalogue without a
+    // file that no other connection can open; -1 when it fails.
+    int runCountQuery(const CountQuery &query) const;
     // The names of the rows contentFor(-1, "live", …) pages through, in that
     // order: what a filter on the names of all channels needs, read at once.
     // With `rowIds`, also the row id of each of them, read from the same index

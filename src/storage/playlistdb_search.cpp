@@ -263,6 +263,11 @@ int PlaylistDb::runCountQuery(const QSqlDatabase &db, const CountQuery &count)
     return query.value(0).toInt();
 }
 
+int PlaylistDb::runCountQuery(const CountQuery &query) const
+{
+    return runCountQuery(m_db, query);
+}
+
 int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
 {
     return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));

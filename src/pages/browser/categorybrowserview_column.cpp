@@ -13,7 +13,6 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -22,6 +21,7 @@
 #include "pages/live/livepane.h"
 #include "settings/prefs.h"
 #include "storage/playlistdb.h"
+#include "storage/poolreads.h"
 #include "theme/icons.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
@@ -269,15 +269,14 @@ void CategoryBrowserView::loadCategories()
         // would hold the window for a second: a pool thread reads it over a
         // connection of its own, and the column fills when it is in.
         const QString path = m_db->databasePath();
-        util::thenOn(
-            QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }), this,
-            [this, load, path, section](storage::PlaylistDb::CategoryList list) {
-                if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
-                    || section != sectionKey())
-                    return;
-                m_categoryCounts = std::move(list.counts);
-                setCategories(std::move(list.rows));
-            });
+        util::thenOn(storage::storedCategoriesInPool(path, section), this,
+                     [this, load, path, section](storage::PlaylistDb::CategoryList list) {
+                         if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
+                             || section != sectionKey())
+                             return;
+                         m_categoryCounts = std::move(list.counts);
+                         setCategories(std::move(list.rows));
+                     });
         return;
     }
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();

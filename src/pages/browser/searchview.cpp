@@ -8,17 +8,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSqlDatabase>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/resultchip.h"
-#include "pages/browser/searchcounter.h"
 #include "settings/keys.h"
 #include "storage/contenttypes.h"
 #include "storage/playlistdb.h"
+#include "storage/searchcounter.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -134,8 +133,8 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_namesTimer->setObjectName(u"searchNamesTimer"_s);
     m_namesTimer->setInterval(0);
     connect(m_namesTimer, &QTimer::timeout, this, &SearchView::readNamesAhead);
-    m_counter = new SearchCounter(this);
-    connect(m_counter, &SearchCounter::counted, this, &SearchView::onCounted);
+    m_counter = new storage::SearchCounter(this);
+    connect(m_counter, &storage::SearchCounter::counted, this, &SearchView::onCounted);
     connect(m_searchField, &QLineEdit::textChanged, this, &SearchView::onTextChanged);
 
     qApp->installEventFilter(this);
@@ -257,10 +256,7 @@ void SearchView::runSearch()
             continue;
         const storage::PlaylistDb::CountQuery count = m_db->searchCountQuery(query, types[i]);
         if (path.isEmpty())
-            applyTotal(result,
-                       qMax(0, storage::PlaylistDb::runCountQuery(QSqlDatabase::database(m_db->connectionName(), false),
-                                                                  count)),
-                       limitSetting);
+            applyTotal(result, qMax(0, m_db->runCountQuery(count)), limitSetting);
         else
             queries << count;
     }

@@ -17,13 +17,13 @@ class QTimer;
 
 namespace storage {
 class PlaylistDb;
-}
+class SearchCounter;
+} // namespace storage
 
 namespace xui {
 
 class GradientLineEdit;
 class ResultChip;
-class SearchCounter;
 class Spinner;
 class Text;
 class VerticalGradientDivider;
@@ -132,7 +132,7 @@ private:
     // Reads the catalogue's folded names in steps while the view is shown, so
     // that a keystroke is answered from memory (PlaylistDb::readSearchNamesAhead).
     QTimer *m_namesTimer = nullptr;
-    SearchCounter *m_counter = nullptr;
+    storage::SearchCounter *m_counter = nullptr;
     int m_run = 0;
     std::optional<CountingRun> m_countingRun;
     QList<PendingChip> m_pendingChips;

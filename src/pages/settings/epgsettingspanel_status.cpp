@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "guide/epgmanager.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "storage/playlistdb.h"
+#include "storage/poolreads.h"
 #include "theme/theme.h"
 #include "util/futures.h"
 #include "xui/button.h"
@@ -286,9 +286,8 @@ void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databas
     if (m_countingKey == key || databasePath.isEmpty())
         return;
     m_countingKey = key;
-    util::thenOn(QtConcurrent::run(
-                     util::handOver([databasePath] { return storage::PlaylistDb::storedGuideCounts(databasePath); })),
-                 this, [this, key](const storage::PlaylistDb::GuideCounts &counts) {
+    util::thenOn(storage::storedGuideCountsInPool(databasePath), this,
+                 [this, key](const storage::PlaylistDb::GuideCounts &counts) {
                      if (m_countingKey == key)
                          m_countingKey.clear();
                      if (!m_playlistDb || !m_playlistDb->isOpen())

@@ -17,8 +17,8 @@
 #include "i18n/languagenotifier.h"
 #include "pages/browser/favoritesview.h"
 #include "pages/browser/resultchip.h"
-#include "pages/browser/searchcounter.h"
 #include "pages/browser/searchview.h"
+#include "storage/searchcounter.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
@@ -410,9 +410,9 @@ private slots:
         QVERIFY(m_catalogue.db()->setMeta(QStringLiteral("search-test"), QStringLiteral("stale")));
         SearchView view(m_catalogue.db());
         QVERIFY(!view.hasNamesReadAhead());
-        auto *counter = view.findChild<xui::SearchCounter *>();
+        auto *counter = view.findChild<storage::SearchCounter *>();
         QVERIFY(counter);
-        QSignalSpy counted(counter, &xui::SearchCounter::counted);
+        QSignalSpy counted(counter, &storage::SearchCounter::counted);
         // Two letters: no index answers them, the rows stop at the chips.
         testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("at"));
         QVERIFY(firePause(view));

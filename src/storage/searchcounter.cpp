@@ -1,16 +1,16 @@
-#include "pages/browser/searchcounter.h"
+#include "storage/searchcounter.h"
 
 #include "storage/countreader.h"
 #include "util/handoff.h"
 
-namespace xui {
+namespace storage {
 
 using namespace Qt::StringLiterals;
 
 // Lives in the counter's thread; its reader's connection is used by that thread only.
 class SearchCounter::Worker : public QObject {
 public:
-    storage::CountReader reader;
+    CountReader reader;
 };
 
 SearchCounter::SearchCounter(QObject *parent)
@@ -26,7 +26,7 @@ SearchCounter::SearchCounter(QObject *parent)
 // A count in progress ends first, as the thread stops; the worker goes with it.
 SearchCounter::~SearchCounter() = default;
 
-void SearchCounter::count(int run, const QString &path, const QList<storage::PlaylistDb::CountQuery> &queries)
+void SearchCounter::count(int run, const QString &path, const QList<PlaylistDb::CountQuery> &queries)
 {
     m_latestRun->store(run);
     Worker *worker = m_worker;
@@ -40,4 +40,4 @@ void SearchCounter::count(int run, const QString &path, const QList<storage::Pla
     });
 }
 
-} // namespace xui
+} // namespace storage
