@@ -1,9 +1,14 @@
 #pragma once
 
+#include <type_traits>
+
 #include <QFuture>
 #include <QString>
+#include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "storage/playlistdb.h"
+#include "util/handoff.h"
 
 namespace storage {
 
@@ -13,5 +18,22 @@ namespace storage {
 // up the window while a large guide or a long list of groups is read.
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path);
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type);
+
+// The categories of each type, without counts, read on a pool thread and
+// shaped there by shape(type, rows): a list of 100,000 groups is neither read
+// nor walked on the window's thread. The future holds one shaped value per
+// type, in the order of types.
+template <typename Shape>
+auto categoryRowsInPool(const QString &path, const QStringList &types, Shape shape)
+{
+    using Shaped = std::invoke_result_t<Shape &, const QString &, const QList<CategoryRow> &>;
+    return QtConcurrent::run(util::handOver([path, types, shape]() mutable {
+        QList<Shaped> shaped;
+        shaped.reserve(types.size());
+        for (const QString &type : types)
+            shaped.append(shape(type, PlaylistDb::storedCategories(path, type, false).rows));
+        return shaped;
+    }));
+}
 
 } // namespace storage

@@ -1,6 +1,7 @@
 #include "pages/settings/hiddencategoriespanel.h"
 
 #include <functional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -14,12 +15,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "settings/prefs.h"
 #include "storage/playlistdb.h"
+#include "storage/poolreads.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -380,21 +381,23 @@ void HiddenCategoriesPanel::readOnPool()
     const int read = ++m_poolReads;
     const QString path = m_playlistDb->databasePath();
     const bool apiSupport = m_apiSupport;
-    util::thenOn(QtConcurrent::run([path, apiSupport] {
-                     Columns columns;
-                     for (int i = 0; i < ColumnCount; ++i) {
-                         const QString type = typeOf(i);
-                         columns[i] = columnRows(type, storage::PlaylistDb::storedCategories(path, type, false).rows,
-                                                 apiSupport);
-                     }
-                     return columns;
-                 }),
-                 this, [this, read, path, apiSupport](const Columns &columns) {
-                     if (read != m_poolReads || !m_playlistDb || !m_playlistDb->isOpen()
-                         || m_playlistDb->databasePath() != path || apiSupport != m_apiSupport)
-                         return;
-                     rebuild(columns, readHidden());
-                 });
+    QStringList types;
+    for (int i = 0; i < ColumnCount; ++i)
+        types << typeOf(i);
+    util::thenOn(
+        storage::categoryRowsInPool(path, types,
+                                    [apiSupport](const QString &type, const QList<storage::CategoryRow> &rows) {
+                                        return columnRows(type, rows, apiSupport);
+                                    }),
+        this, [this, read, path, apiSupport](QList<ColumnRows> shaped) {
+            if (read != m_poolReads || !m_playlistDb || !m_playlistDb->isOpen() || m_playlistDb->databasePath() != path
+                || apiSupport != m_apiSupport || shaped.size() != ColumnCount)
+                return;
+            Columns columns;
+            for (int i = 0; i < ColumnCount; ++i)
+                columns[i] = std::move(shaped[i]);
+            rebuild(columns, readHidden());
+        });
 }
 
 HiddenCategoriesPanel::ColumnRows
