@@ -39,12 +39,14 @@ QString makeTestPatternClip(const QString &folder, const QString &fileName, int 
                      QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest")});
 }
 
-QString makeLiveTransportStreamClip(const QString &folder, const QString &fileName, QString *error)
+QString makeLiveTransportStreamClip(const QString &folder, const QString &fileName, QString *error,
+                                    const QString &picture)
 {
     return makeClip(folder, fileName,
-                    QString::fromLatin1("-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                    QString::fromLatin1("-f lavfi -i %1 -f lavfi -i "
                                         "sine=frequency=440:sample_rate=48000 -t 3 -c:v libx264 -preset veryfast -bf 0 "
                                         "-g 25 -pix_fmt yuv420p -c:a mp2 -b:a 128k -ac 2 -f mpegts")
+                        .arg(picture)
                         .split(QLatin1Char(' ')),
                     error);
 }

@@ -15,10 +15,12 @@ QString makeClip(const QString &folder, const QString &fileName, const QStringLi
 QString makeTestPatternClip(const QString &folder, const QString &fileName = QStringLiteral("pattern.mp4"),
                             int seconds = 2, const QString &size = QStringLiteral("320x240"));
 
-// A 3-second MPEG transport stream of test pattern (25 fps H.264) and tone
-// (MP2 at 48 kHz) whose streams all last exactly 3 s, so that TransportStreamLoop
+// A 3-second MPEG transport stream of a picture (25 fps H.264; by default a test
+// pattern, or any lavfi source such as "color=c=0xD02888:size=640x360:rate=25") and
+// tone (MP2 at 48 kHz) whose streams all last exactly 3 s, so that TransportStreamLoop
 // repeats it into an unbroken live stream. Empty (and *error) when ffmpeg failed.
 QString makeLiveTransportStreamClip(const QString &folder, const QString &fileName = QStringLiteral("live.ts"),
-                                    QString *error = nullptr);
+                                    QString *error = nullptr,
+                                    const QString &picture = QStringLiteral("testsrc=size=320x240:rate=25"));
 
 } // namespace testsupport

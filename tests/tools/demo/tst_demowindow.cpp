@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QJsonDocument>
@@ -30,6 +32,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -74,6 +78,7 @@
 #include "pages/settings/accountview.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "player/engine/engineconfig.h"
+#include "player/engine/vlcvideowidget.h"
 #include "player/ui/windows/fullscreenwindow.h"
 #include "player/ui/windows/multiscreentile.h"
 #include "player/ui/windows/multiscreenwindow.h"
@@ -84,11 +89,14 @@
 #include "net/speedtest.h"
 #include "settings/keys.h"
 #include "support/browsercatcher.h"
+#include "support/clipmaker.h"
 #include "support/grabwriter.h"
 #include "support/heldwatchdogs.h"
 #include "support/layeranswers.h"
 #include "support/named.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/transportstreamloop.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -102,6 +110,7 @@
 #include "xui/iconbutton.h"
 #include "xui/inlinepopupmenu.h"
 #include "xui/layerhost.h"
+#include "xui/messagedialog.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/tabbar.h"
 #include "xui/text.h"
@@ -158,6 +167,21 @@ int demowindowSampledColours(const QImage &image, const QRect &area)
             colours.insert(image.pixel(x, y) & 0xF0F0F0);
     }
     return int(colours.size());
+}
+
+// The window as the X server shows it: the picture a person sees, native
+// windows and OpenGL content included, as they are stacked.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour a scrim of colour `scrim` (its alpha the strength) gives over `below`.
+QColor underScrim(const QColor &below, const QColor &scrim)
+{
+    const double a = scrim.alphaF();
+    const auto mix = [a](int under, int over) { return qRound(under * (1.0 - a) + over * a); };
+    return QColor(mix(below.red(), scrim.red()), mix(below.green(), scrim.green()), mix(below.blue(), scrim.blue()));
 }
 
 void click(QWidget *widget)
@@ -234,7 +258,7 @@ class TestDemoWindow : public QObject {
             const QMetaMethod method = metaObject()->method(i);
             const QString name = QString::fromLatin1(method.name());
             if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private
-                && !fixtures.contains(name))
+                && !fixtures.contains(name) && !name.endsWith(QLatin1String("_data")))
                 names << name;
         }
         return names;
@@ -1354,6 +1378,194 @@ private slots:
                 && !channels->item(0)->data(xui::LiveChannelDelegate::NowTitleRole).toString().isEmpty(),
             kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("m3u-now-next"));
+    }
+
+    void quitPromptDimsThePlayingVideo_data()
+    {
+        QTest::addColumn<QString>("themeId");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+
+    // The quit prompt over a live channel that plays one flat colour, in a window
+    // that started on a kept session and so warmed its modal dialogs up at start:
+    // on the screen every pixel outside the prompt's card is what was there
+    // before, dimmed by the scrim, the video beside the card as much as the rest
+    // of the window, and no dark patch sits behind the card.
+    void quitPromptDimsThePlayingVideo()
+    {
+        QFETCH(QString, themeId);
+        // The channel's stream: one loud colour, so that what the screen shows of
+        // it does not depend on the frame.
+        const QColor flat(0xD0, 0x28, 0x88);
+        QString why;
+        const QString clipPath = testsupport::makeLiveTransportStreamClip(
+            m_env.path(QStringLiteral("clips")), QStringLiteral("flat.ts"), &why,
+            QStringLiteral("color=c=0x%1:size=640x360:rate=25").arg(flat.name().mid(1)));
+        QVERIFY2(!clipPath.isEmpty(), qPrintable(why));
+        QFile clipFile(clipPath);
+        QVERIFY(clipFile.open(QIODevice::ReadOnly));
+        const QByteArray clip = clipFile.readAll();
+        QVERIFY(testsupport::TransportStreamLoop::isTransportStream(clip));
+
+        // Signed in, then a window that starts on the kept session in the row's
+        // theme, as the program starts: it warms the modal dialogs up.
+        reachDashboard();
+        m_window.reset();
+        theme::applyTheme(themeId);
+        const auto lightAgain = qScopeGuard([] { theme::applyTheme(QStringLiteral("light")); });
+        const qsizetype logged = logger::entries().size();
+        m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const auto warmedUp = [logged] {
+            const QList<logger::Entry> entries = logger::entries();
+            return std::any_of(entries.cbegin() + logged, entries.cend(), [](const logger::Entry &e) {
+                return e.message == QLatin1String("modal stack warmup complete");
+            });
+        };
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        QTRY_VERIFY_WITH_TIMEOUT(warmedUp() && currentPage() == static_cast<QWidget *>(dashboard)
+                                     && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
+                                            == 2,
+                                 kDemowindowLoadTimeoutMs);
+
+        // The first live channel plays the flat stream.
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
+        QVERIFY(browser);
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QListWidgetItem *first = channels->item(0);
+        testsupport::LocalHttpServer &server = m_service->panel().server();
+        const QString path = QStringLiteral("/live/%1/%2/%3.ts")
+                                 .arg(m_service->options().panelUsername, m_service->options().panelPassword,
+                                      QString::number(first->data(xui::LiveChannelDelegate::StreamIdRole).toInt()));
+        server.route("GET", path, [clip](const testsupport::HttpRequest &request) {
+            testsupport::HttpResponse response = testsupport::HttpResponse::text(QByteArray(), "video/mp2t");
+            if (request.method == "HEAD")
+                return response;
+            response.endless = true;
+            auto loop = std::make_shared<testsupport::TransportStreamLoop>(
+                clip, 3 * testsupport::TransportStreamLoop::kClockHz);
+            response.endlessSource = [loop] { return loop->next(); };
+            return response;
+        });
+        const auto unroute = qScopeGuard([&server, path] { server.removeRoute("GET", path); });
+        player::Player *player = live->player();
+        QSignalSpy frames(player, &player::Player::framePresented);
+        const QPoint row = channels->visualItemRect(first).center();
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing && frames.size() >= 10,
+                                 kDemowindowPlaybackTimeoutMs);
+        QVERIFY(server.requestCount(path) >= 1);
+        // The pointer away from the player (the screen's pointer rests where the
+        // X server put it) and the player's chrome hidden, as it hides by itself
+        // while a stream plays, so that nothing over the picture comes or goes
+        // while the screen is read.
+        QCursor::setPos(m_window->mapToGlobal(QPoint(8, m_window->height() - 8)));
+        QTRY_VERIFY(!player->underMouse());
+        player->hideChrome();
+        QTRY_VERIFY(player->chromeOpacity() <= 0.0);
+
+        // The screen before the prompt, once the picture is there, and again ten
+        // frames later: what changed between the two is not compared.
+        QWidget *window = m_window.get();
+        auto *video = player->findChild<player::VlcVideoWidget *>();
+        QVERIFY(video && video->hasOpenGl());
+        const QRect videoArea(video->mapTo(window, QPoint(0, 0)), video->size());
+        QImage before;
+        const auto showsVideo = [&] {
+            before = onScreen(window);
+            return testsupport::nearColour(before.pixelColor(videoArea.center()), flat, 60);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(showsVideo(), kDemowindowPlaybackTimeoutMs);
+        const qsizetype seen = frames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
+        const QImage again = onScreen(window);
+        QCOMPARE(again.size(), before.size());
+        const QColor picture = before.pixelColor(videoArea.center());
+
+        // The prompt, as closing the window asks it; the screen is read while it is
+        // open, until it shows what it should (or long after), then "Stay".
+        const QColor scrim = theme::parseColor(theme::current()->scrim);
+        QVERIFY(scrim.alpha() > 0);
+        QRect cardZone;
+        QImage shown;
+        int videoChecked = 0;
+        int restChecked = 0;
+        int videoMissed = -1;
+        int restMissed = -1;
+        QPoint firstMiss(-1, -1);
+        const auto dimmed = [&] {
+            shown = onScreen(window);
+            videoChecked = 0;
+            restChecked = 0;
+            videoMissed = 0;
+            restMissed = 0;
+            firstMiss = QPoint(-1, -1);
+            if (shown.size() != before.size())
+                return false;
+            for (int y = 0; y < shown.height(); ++y) {
+                const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+                const auto *still = reinterpret_cast<const QRgb *>(again.constScanLine(y));
+                const auto *now = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QPoint at(x, y);
+                    if (cardZone.contains(at) || !testsupport::nearColour(QColor(was[x]), QColor(still[x]), 6))
+                        continue;
+                    const bool inVideo = videoArea.contains(at);
+                    videoChecked += inVideo && testsupport::nearColour(QColor(was[x]), picture, 9);
+                    restChecked += !inVideo;
+                    if (testsupport::nearColour(QColor(now[x]), underScrim(QColor(was[x]), scrim), 12))
+                        continue;
+                    ++(inVideo ? videoMissed : restMissed);
+                    if (firstMiss.x() < 0 || (inVideo && !videoArea.contains(firstMiss)))
+                        firstMiss = at; // a miss of the video first
+                }
+            }
+            // Every pixel of the video; of the rest all but a few, where the
+            // programme bars and the playing row's marks move on by chance between
+            // the two pictures before and the one under the prompt. A dark patch
+            // behind the card is a block of thousands.
+            return videoMissed == 0 && restMissed <= restChecked / 1000;
+        };
+        testsupport::LayerAnswers answers;
+        bool quitPrompt = false;
+        bool settled = false;
+        answers.next()
+            .run([&](QWidget *layer) {
+                quitPrompt = qobject_cast<xui::MessageDialog *>(layer) != nullptr;
+                // The card with its 2 px frame ring and the ring's soft edge.
+                cardZone = QRect(layer->mapTo(window, QPoint(0, 0)), layer->size()).adjusted(-4, -4, 4, 4);
+                settled = QTest::qWaitFor(dimmed, 20000);
+            })
+            .reject();
+        QVERIFY(!m_window->close());
+        QCOMPARE(answers.presented(), 1);
+        QVERIFY(quitPrompt);
+        QVERIFY(shown.save(QDir(testsupport::grabOutputDir())
+                               .filePath(QStringLiteral("%1-%2-quit-prompt-over-video%3-%4.png")
+                                             .arg(m_story, 2, 10, QLatin1Char('0'))
+                                             .arg(++m_step, 2, 10, QLatin1Char('0'))
+                                             .arg(m_language == QLatin1String("en-US") ? QString()
+                                                                                        : QLatin1Char('-') + m_language,
+                                                  themeId))));
+        // Enough of the video lies beside the card to tell.
+        QVERIFY2(videoChecked > videoArea.width() * videoArea.height() / 4, qPrintable(QString::number(videoChecked)));
+        if (!settled) {
+            QFAIL(qPrintable(QStringLiteral("not dimmed by the scrim: %1 pixels of the video, %2 of the rest of the "
+                                            "window; the first at (%3, %4): %5 where %6 was and %7 was expected")
+                                 .arg(videoMissed)
+                                 .arg(restMissed)
+                                 .arg(firstMiss.x())
+                                 .arg(firstMiss.y())
+                                 .arg(shown.pixelColor(firstMiss).name(), before.pixelColor(firstMiss).name(),
+                                      underScrim(before.pixelColor(firstMiss), scrim).name())));
+        }
+        QVERIFY(player->state() == player::Player::PlaybackState::Playing);
     }
 };
 
