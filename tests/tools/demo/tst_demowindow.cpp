@@ -1467,25 +1467,36 @@ private slots:
         // while the screen is read.
         QCursor::setPos(m_window->mapToGlobal(QPoint(8, m_window->height() - 8)));
         QTRY_VERIFY(!player->underMouse());
-        player->hideChrome();
-        QTRY_VERIFY(player->chromeOpacity() <= 0.0);
 
         // The screen before the prompt, once the picture is there, and again ten
-        // frames later: what changed between the two is not compared.
+        // frames later: what changed between the two is not compared. Both are
+        // taken again when the chrome came back meanwhile (a stall of the stream
+        // shows it).
         QWidget *window = m_window.get();
         auto *video = player->findChild<player::VlcVideoWidget *>();
         QVERIFY(video && video->hasOpenGl());
         const QRect videoArea(video->mapTo(window, QPoint(0, 0)), video->size());
-        QImage before;
-        const auto showsVideo = [&] {
-            before = onScreen(window);
-            return testsupport::nearColour(before.pixelColor(videoArea.center()), flat, 60);
+        const auto bare = [player] {
+            const bool hidden = player->chromeOpacity() <= 0.0;
+            if (!hidden)
+                player->hideChrome();
+            return hidden && player->state() == player::Player::PlaybackState::Playing;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(showsVideo(), kDemowindowPlaybackTimeoutMs);
-        const qsizetype seen = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
-        const QImage again = onScreen(window);
-        QCOMPARE(again.size(), before.size());
+        QImage before;
+        QImage again;
+        const auto twoPictures = [&] {
+            if (!bare())
+                return false;
+            before = onScreen(window);
+            if (!testsupport::nearColour(before.pixelColor(videoArea.center()), flat, 60))
+                return false;
+            const qsizetype seen = frames.size();
+            if (!QTest::qWaitFor([&] { return frames.size() >= seen + 10; }, kDemowindowPlaybackTimeoutMs))
+                return false;
+            again = onScreen(window);
+            return again.size() == before.size() && bare();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(twoPictures(), kDemowindowPlaybackTimeoutMs);
         const QColor picture = before.pixelColor(videoArea.center());
 
         // The prompt, as closing the window asks it; the screen is read while it is
@@ -1540,7 +1551,7 @@ private slots:
                 quitPrompt = qobject_cast<xui::MessageDialog *>(layer) != nullptr;
                 // The card with its 2 px frame ring and the ring's soft edge.
                 cardZone = QRect(layer->mapTo(window, QPoint(0, 0)), layer->size()).adjusted(-4, -4, 4, 4);
-                settled = QTest::qWaitFor(dimmed, 20000);
+                settled = QTest::qWaitFor(dimmed, kDemowindowPlaybackTimeoutMs);
             })
             .reject();
         QVERIFY(!m_window->close());
