@@ -1557,13 +1557,13 @@ private slots:
         QVERIFY(!m_window->close());
         QCOMPARE(answers.presented(), 1);
         QVERIFY(quitPrompt);
-        QVERIFY(shown.save(QDir(testsupport::grabOutputDir())
-                               .filePath(QStringLiteral("%1-%2-quit-prompt-over-video%3-%4.png")
-                                             .arg(m_story, 2, 10, QLatin1Char('0'))
-                                             .arg(++m_step, 2, 10, QLatin1Char('0'))
-                                             .arg(m_language == QLatin1String("en-US") ? QString()
-                                                                                        : QLatin1Char('-') + m_language,
-                                                  themeId))));
+        QVERIFY(shown.save(
+            QDir(testsupport::grabOutputDir())
+                .filePath(QStringLiteral("%1-%2-quit-prompt-over-video%3-%4.png")
+                              .arg(m_story, 2, 10, QLatin1Char('0'))
+                              .arg(++m_step, 2, 10, QLatin1Char('0'))
+                              .arg(m_language == QLatin1String("en-US") ? QString() : QLatin1Char('-') + m_language,
+                                   themeId))));
         // Enough of the video lies beside the card to tell.
         QVERIFY2(videoChecked > videoArea.width() * videoArea.height() / 4, qPrintable(QString::number(videoChecked)));
         if (!settled) {
