@@ -463,7 +463,8 @@ void manyPanel(ManyGroups &many)
     Worst single;
     const QString oneKey = prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false);
     xui::ToggleSwitch *oneSwitch = nullptr;
-    for (QWidget *chip : panel.column(live).scrollArea->widget()->findChildren<QWidget *>(QStringLiteral("CategoryChip"))) {
+    for (QWidget *chip :
+         panel.column(live).scrollArea->widget()->findChildren<QWidget *>(QStringLiteral("CategoryChip"))) {
         if (chip->property("categoryKey").toString() == oneKey)
             oneSwitch = chip->findChild<xui::ToggleSwitch *>();
     }
@@ -471,7 +472,8 @@ void manyPanel(ManyGroups &many)
     for (bool hide : {true, false}) {
         if (!oneSwitch)
             break;
-        const QString expected = hide ? QStringLiteral("%1/%2 categories").arg(many.shown - 1).arg(kManyGroups) : someShown;
+        const QString expected =
+            hide ? QStringLiteral("%1/%2 categories").arg(many.shown - 1).arg(kManyGroups) : someShown;
         probe.start();
         oneSwitch->setCheckedAnimated(!hide);
         benchfigure::check(probe.runUntil([&] { return countText(panel) == expected; }),

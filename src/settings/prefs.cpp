@@ -39,7 +39,10 @@ bool listContains(const char *group, const QString &playlistId, bool isApi, cons
 // call returns. The hidden lists are read back at once from memory and written
 // by the settings writer: hiding a whole column of 100,000 groups stores a list
 // whose encoding and disk write would hold the window (settings::commitInBackground).
-enum class Commit { Now, InBackground };
+enum class Commit {
+    Now,
+    InBackground
+};
 
 Commit commitOf(const char *group)
 {
