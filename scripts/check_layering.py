@@ -39,7 +39,7 @@ ALLOWED = {
     "logger": [],
     "util": ["logger"],
     "i18n": ["logger"],
-    "settings": ["logger"],
+    "settings": ["logger", "util"],
     "platform": ["logger"],
     "net": ["logger", "settings", "util"],
     "account": ["i18n", "logger", "net", "records", "settings"],

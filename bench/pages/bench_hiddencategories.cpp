@@ -46,6 +46,7 @@
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
 #include "xui/text.h"
+#include "xui/toggleswitch.h"
 #include "support/named.h"
 
 namespace {
@@ -460,14 +461,27 @@ void manyPanel(ManyGroups &many)
 
     // One switch turned off and on again, as a click does.
     Worst single;
+    const QString oneKey = prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false);
+    xui::ToggleSwitch *oneSwitch = nullptr;
+    for (QWidget *chip :
+         panel.column(live).scrollArea->widget()->findChildren<QWidget *>(QStringLiteral("CategoryChip"))) {
+        if (chip->property("categoryKey").toString() == oneKey)
+            oneSwitch = chip->findChild<xui::ToggleSwitch *>();
+    }
+    benchfigure::check(oneSwitch != nullptr, QStringLiteral("no switch for %1").arg(oneKey));
     for (bool hide : {true, false}) {
+        if (!oneSwitch)
+            break;
+        const QString expected =
+            hide ? QStringLiteral("%1/%2 categories").arg(many.shown - 1).arg(kManyGroups) : someShown;
         probe.start();
-        prefs::setCategoryHidden(kManyPublicId, false,
-                                 prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false), hide);
-        panel.refreshCounters();
-        probe.runUntil([] { return true; });
+        oneSwitch->setCheckedAnimated(!hide);
+        benchfigure::check(probe.runUntil([&] { return countText(panel) == expected; }),
+                           QStringLiteral("the switch counts %1, reads %2").arg(expected, countText(panel)));
         probe.stop();
         single.take(probe);
+        benchfigure::check(prefs::isCategoryHidden(kManyPublicId, false, oneKey) == hide,
+                           QStringLiteral("the switch did not store its group"));
     }
 
     // The bulk action: every group shown, then every group hidden, then all shown again.

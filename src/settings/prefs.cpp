@@ -1,5 +1,7 @@
 #include "settings/prefs.h"
 
+#include <memory>
+
 #include <QSet>
 #include <QSettings>
 #include <QVariant>
@@ -33,14 +35,41 @@ bool listContains(const char *group, const QString &playlistId, bool isApi, cons
     return s.value(listKey(group, playlistId, isApi)).toStringList().contains(categoryKey, Qt::CaseSensitive);
 }
 
+// How a changed list reaches the disk. The lock lists are written before the
+// call returns. The hidden lists are read back at once from memory and written
+// by the settings writer: hiding a whole column of 100,000 groups stores a list
+// whose encoding and disk write would hold the window (settings::commitInBackground).
+enum class Commit {
+    Now,
+    InBackground
+};
+
+Commit commitOf(const char *group)
+{
+    return qstrcmp(group, keys::kHiddenCategoriesGroup) == 0 ? Commit::InBackground : Commit::Now;
+}
+
+// Stores `list` under `key` of `s` (an emptied list removes the key) and commits.
+void storeList(std::unique_ptr<QSettings> s, const QString &key, const QStringList &list, Commit how)
+{
+    if (list.isEmpty())
+        s->remove(key);
+    else
+        s->setValue(key, list);
+    if (how == Commit::InBackground)
+        settings::commitInBackground(s.release());
+    else
+        settings::commit(*s);
+}
+
 void setInList(const char *group, const QString &playlistId, bool isApi, const QString &categoryKey, bool on)
 {
     if (!settings::isValidPlaylistId(playlistId) || categoryKey.isEmpty())
         return;
     settings::holdParsedFile();
-    QSettings s;
+    auto s = std::make_unique<QSettings>();
     const QString key = listKey(group, playlistId, isApi);
-    QStringList list = s.value(key).toStringList();
+    QStringList list = s->value(key).toStringList();
     const bool contained = list.contains(categoryKey, Qt::CaseSensitive);
     if (contained == on)
         return; // already as asked: nothing written
@@ -48,11 +77,7 @@ void setInList(const char *group, const QString &playlistId, bool isApi, const Q
         list.append(categoryKey);
     else
         list.removeAll(categoryKey);
-    if (list.isEmpty())
-        s.remove(key);
-    else
-        s.setValue(key, list);
-    settings::commit(s);
+    storeList(std::move(s), key, list, commitOf(group));
 }
 
 // The many-keys form of setInList: one read, one write, whatever the number of keys.
@@ -61,29 +86,39 @@ void setManyInList(const char *group, const QString &playlistId, bool isApi, con
     if (!settings::isValidPlaylistId(playlistId) || categoryKeys.isEmpty())
         return;
     settings::holdParsedFile();
-    QSettings s;
+    auto s = std::make_unique<QSettings>();
     const QString key = listKey(group, playlistId, isApi);
-    const QStringList before = s.value(key).toStringList();
+    const QStringList before = s->value(key).toStringList();
     QStringList list = before;
     if (on) {
-        QSet<QString> present(list.cbegin(), list.cend());
+        QSet<QString> present;
+        present.reserve(list.size() + categoryKeys.size());
+        for (const QString &stored : std::as_const(list))
+            present.insert(stored);
+        list.reserve(list.size() + categoryKeys.size());
         for (const QString &categoryKey : categoryKeys) {
             if (!categoryKey.isEmpty() && !present.contains(categoryKey)) {
                 present.insert(categoryKey);
                 list.append(categoryKey);
             }
         }
+    } else if (list.size() <= categoryKeys.size()) {
+        // The stored keys among those leaving, found without a set of all of
+        // those (a whole column of groups shown again).
+        const QSet<QString> stored(list.cbegin(), list.cend());
+        QSet<QString> leaving;
+        for (const QString &categoryKey : categoryKeys) {
+            if (stored.contains(categoryKey))
+                leaving.insert(categoryKey);
+        }
+        list.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
     } else {
         const QSet<QString> leaving(categoryKeys.cbegin(), categoryKeys.cend());
         list.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
     }
     if (list == before)
         return; // already as asked: nothing written
-    if (list.isEmpty())
-        s.remove(key);
-    else
-        s.setValue(key, list);
-    settings::commit(s);
+    storeList(std::move(s), key, list, commitOf(group));
 }
 
 QStringList readList(const char *group, const QString &playlistId, bool isApi)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "util/handoff.h"
+#include "util/ownedthread.h"
 
 namespace settings {
 
@@ -20,6 +23,51 @@ namespace {
 constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 std::atomic<int> g_failedWrites{0};
+
+// The thread that writes the settings file for commitInBackground(), made on
+// first use and stopped, after its last write, as the application object goes.
+// Only the application's thread starts, uses and stops it.
+struct Writer {
+    util::OwnedThread thread;
+    QObject *receiver = nullptr; // lives on the thread
+};
+
+Writer *&writerSlot()
+{
+    static Writer *writer = nullptr;
+    return writer;
+}
+
+void stopWriter()
+{
+    Writer *writer = writerSlot();
+    if (!writer)
+        return;
+    waitForWrites();
+    writerSlot() = nullptr;
+    delete writer; // quits the thread and waits for it
+}
+
+Writer *writer()
+{
+    Writer *&slot = writerSlot();
+    if (!slot) {
+        auto *made = new Writer;
+        made->thread = util::makeOwnedThread(QStringLiteral("settingsWriter"));
+        made->receiver = new QObject;
+        util::moveToOwnedThread(made->receiver, made->thread);
+        made->thread->start();
+        slot = made;
+        qAddPostRoutine(stopWriter);
+    }
+    return slot;
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 } // namespace
 
@@ -164,6 +212,34 @@ bool removeKey(const QString &key)
     for (const auto &[name, value] : std::as_const(before))
         settings.setValue(name, value);
     return false;
+}
+
+void commitInBackground(QSettings *settings)
+{
+    if (!settings)
+        return;
+    if (!onApplicationThread() || QCoreApplication::closingDown()) {
+        commit(*settings);
+        delete settings;
+        return;
+    }
+    Writer *w = writer();
+    // The changes are in Qt's shared copy of the file already; the object only
+    // carries them to the disk, from the writer's thread.
+    settings->moveToThread(w->thread.get());
+    util::post(w->receiver, [settings] {
+        commit(*settings);
+        delete settings;
+    });
+}
+
+void waitForWrites()
+{
+    Writer *w = writerSlot();
+    if (!w || !onApplicationThread())
+        return;
+    // Calls run on the writer in the order they were posted.
+    util::postAndWait(w->receiver, [] {});
 }
 
 int failedWrites()

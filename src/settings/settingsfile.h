@@ -14,6 +14,20 @@ namespace settings {
 // so a screen that stored something the person chose must say so.
 bool commit(QSettings &settings);
 
+// As commit(), but the file is written, and synced to the disk, on the settings
+// writer thread: a long list (the hidden groups of a playlist by the hundred
+// thousand) costs the window neither the file's encoding nor the wait for the
+// disk. The caller makes its changes on `settings` first; every QSettings of this
+// process reads them at once, so nothing waits for the disk to see them. The
+// object is taken over and deleted once committed. The files are written in the
+// order of the calls, and the last is written before the application object is
+// gone; waitForWrites() waits for all. Without an application, or called from
+// another thread than the application's, it commits at once.
+void commitInBackground(QSettings *settings);
+// Returns once every commit handed to commitInBackground() so far has reached the
+// file (or failed, counted by failedWrites()).
+void waitForWrites();
+
 // One key written, or removed with everything under it, and committed: the whole
 // write path for callers that change a single value. False as commit(); the value
 // read afterwards in this process is then the one on disk.

@@ -18,6 +18,11 @@ namespace storage {
 // up the window while a large guide or a long list of groups is read.
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path);
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type);
+// As above, with `leading` put in front of the rows when there are any (the
+// column's row for all categories): done there, the window's thread does not
+// move a long list into a fresh block of memory to make room for one row.
+QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type,
+                                                         const CategoryRow &leading);
 
 // The categories of each type, without counts, read on a pool thread and
 // shaped there by shape(type, rows): a list of 100,000 groups is neither read

@@ -1,12 +1,62 @@
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "logger/logger.h"
 #include "settings/prefs.h"
+#include "settings/settingsfile.h"
 #include "support/testenvironment.h"
+
+namespace {
+
+// Set in the environment of this program started again as a child: the child
+// changes a long hidden list quickly and ends at once.
+const char *const kChildVariable = "OMBRIX_PREFS_CHILD";
+const QString kChildPlaylist = QStringLiteral("p1");
+constexpr int kChildKeys = 20000;
+
+QStringList childKeys()
+{
+    QStringList keys;
+    for (int i = 0; i < kChildKeys; ++i)
+        keys << QStringLiteral("live|nGroup %1").arg(i);
+    return keys;
+}
+
+// What the child leaves: every key but the first ten, then "live|nLast".
+QStringList childList()
+{
+    return childKeys().mid(10) << QStringLiteral("live|nLast");
+}
+
+int runChild()
+{
+    prefs::setCategoriesHidden(kChildPlaylist, false, childKeys(), true);
+    const QString last = QStringLiteral("live|nLast");
+    for (bool hidden : {true, false, true})
+        prefs::setCategoryHidden(kChildPlaylist, false, last, hidden);
+    prefs::setCategoriesHidden(kChildPlaylist, false, childKeys().mid(0, 10), false);
+    // Nothing else touches the settings before the end: any settings object
+    // made would write what is pending itself.
+    return 0;
+}
+
+// The settings file as the next start of the program reads it: a copy, since
+// this process keeps the contents it read of the file itself.
+QStringList listAsRestarted(const QString &copyPath, const QString &key)
+{
+    QFile::remove(copyPath);
+    if (!QFile::copy(QSettings().fileName(), copyPath))
+        return {QStringLiteral("<no file>")};
+    return QSettings(copyPath, QSettings::IniFormat).value(key).toStringList();
+}
+
+} // namespace
 
 // The local preference store: parental password, lock and hidden lists, forced
 // user agents.
@@ -200,6 +250,39 @@ private slots:
         QVERIFY(allKeys().isEmpty());
     }
 
+    // A hidden list reaches the file off the caller's thread: quick changes of a
+    // long list end in the file as the last call left them, also when the
+    // process ends right after them.
+    void hiddenListReachesTheFileAtExit()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(listAsRestarted(m_env.path(QStringLiteral("restart.ini")),
+                                 prefs::hiddenCategoriesKey(kChildPlaylist, false)),
+                 childList());
+    }
+
+    // In one process: read back at once, and in the file once the writes are done.
+    void hiddenListInProcessAndInTheFile()
+    {
+        const QString key = QStringLiteral("vod|x7");
+        for (bool hidden : {true, false, true, false, true})
+            prefs::setCategoryHidden(kChildPlaylist, true, key, hidden);
+        QCOMPARE(prefs::hiddenCategories(kChildPlaylist, true), QStringList{key});
+        settings::waitForWrites();
+        const QString copy = m_env.path(QStringLiteral("in-process.ini"));
+        QCOMPARE(listAsRestarted(copy, prefs::hiddenCategoriesKey(kChildPlaylist, true)), QStringList{key});
+        prefs::setCategoryHidden(kChildPlaylist, true, key, false);
+        settings::waitForWrites();
+        QVERIFY(!QSettings().contains(prefs::hiddenCategoriesKey(kChildPlaylist, true)));
+        QVERIFY(!listAsRestarted(copy, QStringLiteral("category_hide/list/p1/api")).contains(key));
+    }
+
     void forcedUserAgents()
     {
         QTest::ignoreMessage(QtDebugMsg,
@@ -219,5 +302,19 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrefs)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        QCoreApplication app(argc, argv);
+        // The parent's private home, inherited through the environment.
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        return runChild();
+    }
+    QCoreApplication app(argc, argv);
+    TestPrefs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_prefs.moc"

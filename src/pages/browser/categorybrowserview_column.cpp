@@ -269,11 +269,20 @@ void CategoryBrowserView::loadCategories()
         // would hold the window for a second: a pool thread reads it over a
         // connection of its own, and the column fills when it is in.
         const QString path = m_db->databasePath();
-        util::thenOn(storage::storedCategoriesInPool(path, section), this,
-                     [this, load, path, section](storage::PlaylistDb::CategoryList list) {
-                         if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
-                             || section != sectionKey())
+        util::thenOn(storage::storedCategoriesInPool(path, section, allRow()), this,
+                     [this, load, path, section](QFuture<storage::PlaylistDb::CategoryList> read) {
+                         if (read.isCanceled() || read.resultCount() < 1 || load != m_categoryLoads || !m_db
+                             || !m_db->isOpen() || m_db->databasePath() != path || section != sectionKey())
                              return;
+                         // Taken out of the future, not copied: the list is the only
+                         // holder of its rows, so putting "All" in front moves them
+                         // instead of copying a hundred thousand rows.
+                         storage::PlaylistDb::CategoryList list = read.takeResult();
+                         // A language switch while the list was read.
+                         const QString all = allRow().name;
+                         if (!list.rows.isEmpty() && list.rows.constFirst().id == -1
+                             && list.rows.constFirst().name != all)
+                             list.rows.first().name = all;
                          m_categoryCounts = std::move(list.counts);
                          setCategories(std::move(list.rows));
                      });
@@ -288,8 +297,10 @@ void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
     forgetListedRows();
     // Taken over rather than copied row by row: a list may be long.
     const bool none = list.isEmpty();
+    // A list read on the pool has "All" in front already: put there on this
+    // thread, a hundred thousand rows would move to a fresh block first.
     const storage::CategoryRow all = allRow();
-    if (!all.name.isEmpty())
+    if (!all.name.isEmpty() && (none || list.constFirst().id != -1))
         list.prepend(all);
     m_categories = std::move(list);
     m_categoriesSection = sectionKey();

@@ -350,7 +350,7 @@ void HiddenCategoriesPanel::reload()
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty()) {
         ++m_poolReads;
         m_pages->setCurrentIndex(0);
-        m_lastFingerprint.clear();
+        m_showing = false;
         return;
     }
     if (readsOnPool()) {
@@ -415,11 +415,11 @@ HiddenCategoriesPanel::columnRows(const QString &type, const QList<storage::Cate
 
 void HiddenCategoriesPanel::rebuild(const Columns &columns, const QSet<QString> &hidden)
 {
-    const QStringList print = fingerprintOf(columns, hidden);
-    if (!m_rebuildPending && print == m_lastFingerprint)
+    if (!m_rebuildPending && shows(columns, hidden))
         return;
     m_rebuildPending = false;
-    m_lastFingerprint = print;
+    m_showing = true;
+    m_shownApi = m_apiSupport;
     m_hidden = hidden;
     ++m_generation;
     ++m_rebuilds;
@@ -461,6 +461,36 @@ QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns, const Q
             print << key << (hidden.contains(key) ? on : off);
     }
     return print;
+}
+
+// Whether the columns show these categories with these switches: the same keys
+// in the same order and the same state of each. Equal to comparing the two
+// fingerprints, without building one of 200,000 strings per look.
+bool HiddenCategoriesPanel::shows(const Columns &columns, const QSet<QString> &hidden) const
+{
+    if (!m_showing || m_shownApi != m_apiSupport)
+        return false;
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (columns[i].keys != m_keys[i])
+            return false;
+    }
+    for (const QStringList &keys : m_keys) {
+        for (const QString &key : keys) {
+            if (hidden.contains(key) != m_hidden.contains(key))
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList HiddenCategoriesPanel::lastFingerprint() const
+{
+    if (!m_showing)
+        return {};
+    Columns columns;
+    for (int i = 0; i < ColumnCount; ++i)
+        columns[i].keys = m_keys[i];
+    return fingerprintOf(columns, m_hidden);
 }
 
 int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden)
@@ -520,7 +550,7 @@ void HiddenCategoriesPanel::placeRows(list_column::Column &column, const QList<P
     auto *layout = static_cast<QVBoxLayout *>(block->layout());
     for (const Pending &row : rows) {
         auto *chip = new CategoryChip(m_publicId, m_apiSupport, row.key, row.name, hidden.contains(row.key), block);
-        chip->onChanged = [this] { refreshCounters(); };
+        chip->onChanged = [this, chip] { switchTurned(chip->key(), !chip->toggle()->isChecked()); };
         layout->addWidget(chip);
     }
     column.listLayout->insertWidget(list_column::insertionIndex(column), block);
@@ -606,24 +636,38 @@ void HiddenCategoriesPanel::refreshCounters()
 {
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
         return;
-    const QSet<QString> hidden = readHidden();
-    m_hidden = hidden;
-    Columns columns;
+    m_hidden = readHidden();
+    showCounts();
+}
+
+// A switch of this panel turned: the store has the change already, so the
+// panel's copy of the hidden list follows it without reading the list again.
+void HiddenCategoriesPanel::switchTurned(const QString &key, bool hidden)
+{
+    if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
+        return;
+    if (hidden)
+        m_hidden.insert(key);
+    else
+        m_hidden.remove(key);
+    showCounts();
+}
+
+void HiddenCategoriesPanel::showCounts()
+{
     for (int i = 0; i < ColumnCount; ++i) {
         list_column::Column &column = m_columns[i];
         const QStringList &keys = m_keys[i];
-        columns[i].keys = keys;
         if (!column.countLabel || keys.isEmpty())
             continue;
         int shown = 0;
         for (const QString &key : keys) {
-            if (!hidden.contains(key))
+            if (!m_hidden.contains(key))
                 ++shown;
         }
         column.countLabel->setText(categoriesText(shown, int(keys.size())));
         refreshColumnAction(column, shown, int(keys.size()));
     }
-    m_lastFingerprint = fingerprintOf(columns, hidden);
 }
 
 // The whole column in one write of the list, however many categories it holds.
@@ -635,15 +679,23 @@ void HiddenCategoriesPanel::toggleColumn(list_column::Column &column, const QStr
     const QStringList &keys = m_keys[index];
     if (keys.isEmpty())
         return;
-    const QSet<QString> hidden = readHidden();
+    // As the switches show the column.
     bool allShown = true;
     for (const QString &key : keys) {
-        if (hidden.contains(key)) {
+        if (m_hidden.contains(key)) {
             allShown = false;
             break;
         }
     }
     prefs::setCategoriesHidden(m_publicId, m_apiSupport, keys, allShown);
+    if (allShown)
+        m_hidden.reserve(m_hidden.size() + keys.size());
+    for (const QString &key : keys) {
+        if (allShown)
+            m_hidden.insert(key);
+        else
+            m_hidden.remove(key);
+    }
     QWidget *content = column.scrollArea->widget();
     content->setUpdatesEnabled(false);
     for (CategoryChip *chip : chipsOf(column))
@@ -652,7 +704,7 @@ void HiddenCategoriesPanel::toggleColumn(list_column::Column &column, const QStr
     qCInfo(logger::lcUi).noquote() << QStringLiteral("category bulk %1 type=%2 count=%3")
                                           .arg(allShown ? QStringLiteral("hidden") : QStringLiteral("shown"), type,
                                                QString::number(keys.size()));
-    refreshCounters();
+    showCounts();
 }
 
 } // namespace xui

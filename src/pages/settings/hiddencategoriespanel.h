@@ -62,7 +62,8 @@ public:
     list_column::Column &column(int index) { return m_columns[index]; }
     QWidget *leftDivider() const;
     QWidget *rightDivider() const;
-    QStringList lastFingerprint() const { return m_lastFingerprint; }
+    // The fingerprint of what the columns show; empty while they show nothing.
+    QStringList lastFingerprint() const;
     // Rows of the last rebuild that are not in their column yet: they come as
     // the column is scrolled near its end.
     int pendingRows() const;
@@ -91,6 +92,9 @@ private:
     void placeRows(list_column::Column &column, const QList<Pending> &rows, const QSet<QString> &hidden);
     static ColumnRows columnRows(const QString &type, const QList<storage::CategoryRow> &rows, bool apiSupport);
     QStringList fingerprintOf(const Columns &columns, const QSet<QString> &hidden) const;
+    bool shows(const Columns &columns, const QSet<QString> &hidden) const;
+    void switchTurned(const QString &key, bool hidden);
+    void showCounts();
     int fillColumnFrom(list_column::Column &column, const ColumnRows &rows, const QSet<QString> &hidden);
     bool readsOnPool() const;
     void readOnPool();
@@ -109,12 +113,16 @@ private:
     list_column::Column m_columns[ColumnCount];
     VerticalGradientDivider *m_leftDivider = nullptr;
     VerticalGradientDivider *m_rightDivider = nullptr;
-    QStringList m_lastFingerprint;
     bool m_rebuildPending = true;
+    // Whether the columns show a catalogue (what lastFingerprint() describes), and in which mode.
+    bool m_showing = false;
+    bool m_shownApi = true;
     // Every category key of each column, in query order, and the rows still to place.
     QStringList m_keys[ColumnCount];
     QList<Pending> m_pending[ColumnCount];
-    QSet<QString> m_hidden; // as last read, for the rows placed later
+    // The hidden list as the switches show it: as last read, with this panel's
+    // own changes since.
+    QSet<QString> m_hidden;
     int m_generation = 0;
     bool m_placing = false;
     int m_rebuilds = 0;

@@ -5,6 +5,8 @@
 // the catalogue browser's category list shows it.
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -18,6 +20,7 @@
 #include "pages/settings/hiddencategoriespanel.h"
 #include "panelfixture.h"
 #include "settings/prefs.h"
+#include "settings/settingsfile.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
@@ -213,6 +216,7 @@ private slots:
     void singleSwitch();
     void bulkAction();
     void manyGroups();
+    void quickChangesReachTheFile();
     void longCatalogueReadOffTheWindow();
     void rebuildOnlyWhenSomethingChanged();
     void clicksOnTheRow();
@@ -388,6 +392,51 @@ void TstHiddenCategoriesPanel::manyGroups()
     QCOMPARE(countText(panel, live), QStringLiteral("5000/5000 categories"));
     QCOMPARE(browser.list("live").size(), kManyGroups + 1);
     QCOMPARE(panel.rebuildCount(), rebuilds);
+}
+
+// Switches flipped and flipped back at once, a bulk action both ways, and the
+// panel closed before the file is written: the file, read as the next start
+// reads it, holds what the switches show last.
+void TstHiddenCategoriesPanel::quickChangesReachTheFile()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    const QString listKey = prefs::hiddenCategoriesKey(playlist->publicId, true);
+    {
+        auto *panel = new HiddenCategoriesPanel;
+        panel->resize(1000, 700);
+        panel->show();
+        panel->loadPlaylist(&playlist->db, playlist->publicId, true);
+        const int movies = HiddenCategoriesPanel::MoviesColumn;
+        xui::ToggleSwitch *x13 = switchOf(chipNamed(*panel, movies, QStringLiteral("vod|x13")));
+        xui::ToggleSwitch *x10 = switchOf(chipNamed(*panel, movies, QStringLiteral("vod|x10")));
+        for (bool on : {false, true, false})
+            x13->setCheckedAnimated(on);
+        QTest::mouseClick(panel->column(movies).extraButton, Qt::LeftButton); // shows all again
+        QTest::mouseClick(panel->column(movies).extraButton, Qt::LeftButton); // hides all
+        for (bool on : {true, false, true})
+            x10->setCheckedAnimated(on);
+        QCOMPARE(countText(*panel, movies), QStringLiteral("1/12 categories"));
+        delete panel;
+    }
+    QStringList expected;
+    for (int id = 10; id < 22; ++id) {
+        if (id != 10)
+            expected << QStringLiteral("vod|x%1").arg(id);
+    }
+    QStringList inMemory = prefs::hiddenCategories(playlist->publicId, true);
+    inMemory.sort();
+    expected.sort();
+    QCOMPARE(inMemory, expected);
+
+    settings::waitForWrites();
+    const QString copy = m_env.path(QStringLiteral("restart.ini"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(QSettings().fileName(), copy));
+    QStringList stored = QSettings(copy, QSettings::IniFormat).value(listKey).toStringList();
+    stored.sort();
+    QCOMPARE(stored, expected);
 }
 
 // A catalogue too long to read on the GUI thread: the columns fill when the
