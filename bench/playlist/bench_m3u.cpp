@@ -15,6 +15,7 @@
 #include <optional>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,6 +83,21 @@ private:
     QProcess m_process;
 };
 
+// The process's CPU time and page faults so far.
+struct Usage {
+    double userMs = 0;
+    double systemMs = 0;
+    long pageFaults = 0;
+
+    static Usage now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        return {ms(usage.ru_utime), ms(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
+    }
+};
+
 // Figure ids of the default size stay as they were; other sizes carry theirs.
 QString figureId(const char *name, int entries)
 {
@@ -131,12 +147,21 @@ bool measure(int entries, const QString &peerScript)
         // The peak of a parse run starts with the bytes it reads.
         malloc_trim(0);
         benchfigure::resetPeak();
+        const Usage before = Usage::now();
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromBytes(utf8);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const Usage after = Usage::now();
+        best = std::min(best, seconds);
         parsePeak = std::max(parsePeak, benchfigure::statusMiB("VmHWM"));
         if (run == 0)
             first = best;
+        // A parse touches its result's memory for the first time; on a
+        // virtual machine the first write to each page can cost more than
+        // the parse's own work, in user time as well as system time.
+        std::printf("parse round %d: %.0f ms, CPU %.0f ms user and %.0f ms system, %ld page faults\n", run + 1,
+                    seconds * 1000, after.userMs - before.userMs, after.systemMs - before.systemMs,
+                    after.pageFaults - before.pageFaults);
         parsed = result.entries.size();
         if (peer) {
             const auto round = peer->parse();
