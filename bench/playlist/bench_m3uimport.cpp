@@ -156,6 +156,9 @@ std::optional<double> runCommand(const QString &program, const QStringList &argu
 
 int main(int argc, char **argv)
 {
+    // Line by line into the log, so that a run stopped at its time limit
+    // shows how far it came.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     testsupport::TestEnvironment environment;
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
