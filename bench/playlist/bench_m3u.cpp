@@ -15,6 +15,7 @@
 #include <optional>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,18 +46,27 @@ public:
         return m_process.waitForStarted() && readLine() == "ready";
     }
 
-    // One parse: milliseconds and the number of items, nothing when it failed.
-    std::optional<std::pair<double, qint64>> parse()
+    struct Round {
+        double ms = 0;
+        qint64 items = 0;
+        // The CPU time of the peer's process over the parse.
+        double cpuMs = 0;
+    };
+
+    // One parse, nothing when it failed.
+    std::optional<Round> parse()
     {
         m_process.write("parse\n");
         const QList<QByteArray> reply = readLine().split(' ');
         bool timeOk = false;
         bool itemsOk = false;
-        const double ms = reply.value(0).toDouble(&timeOk);
-        const qint64 items = reply.value(1).toLongLong(&itemsOk);
+        Round round;
+        round.ms = reply.value(0).toDouble(&timeOk);
+        round.items = reply.value(1).toLongLong(&itemsOk);
+        round.cpuMs = reply.value(2).toDouble();
         if (!timeOk || !itemsOk)
             return std::nullopt;
-        return std::make_pair(ms, items);
+        return round;
     }
 
     ~Peer()
@@ -80,6 +90,21 @@ private:
     }
 
     QProcess m_process;
+};
+
+// The process's CPU time and page faults so far.
+struct Usage {
+    double userMs = 0;
+    double systemMs = 0;
+    long pageFaults = 0;
+
+    static Usage now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        return {ms(usage.ru_utime), ms(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
+    }
 };
 
 // Figure ids of the default size stay as they were; other sizes carry theirs.
@@ -123,6 +148,8 @@ bool measure(int entries, const QString &peerScript)
     qsizetype parsed = 0;
     qsizetype tags = 0;
     qint64 peerItems = 0;
+    double firstCpuMs = 0;
+    double peerFirstCpuMs = 0;
     for (int run = 0; run < kRounds; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -131,12 +158,23 @@ bool measure(int entries, const QString &peerScript)
         // The peak of a parse run starts with the bytes it reads.
         malloc_trim(0);
         benchfigure::resetPeak();
+        const Usage before = Usage::now();
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromBytes(utf8);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const Usage after = Usage::now();
+        best = std::min(best, seconds);
         parsePeak = std::max(parsePeak, benchfigure::statusMiB("VmHWM"));
-        if (run == 0)
+        if (run == 0) {
             first = best;
+            firstCpuMs = after.userMs - before.userMs + after.systemMs - before.systemMs;
+        }
+        // A parse touches its result's memory for the first time; on a
+        // virtual machine the first write to each page can cost more than
+        // the parse's own work, in user time as well as system time.
+        std::printf("parse round %d: %.0f ms, CPU %.0f ms user and %.0f ms system, %ld page faults\n", run + 1,
+                    seconds * 1000, after.userMs - before.userMs, after.systemMs - before.systemMs,
+                    after.pageFaults - before.pageFaults);
         parsed = result.entries.size();
         if (peer) {
             const auto round = peer->parse();
@@ -144,10 +182,12 @@ bool measure(int entries, const QString &peerScript)
                 std::printf("the peer parser failed (stderr has its message)\n");
                 return false;
             }
-            peerBest = std::min(peerBest, round->first / 1000.0);
-            if (run == 0)
+            peerBest = std::min(peerBest, round->ms / 1000.0);
+            if (run == 0) {
                 peerFirst = peerBest;
-            peerItems = round->second;
+                peerFirstCpuMs = round->cpuMs;
+            }
+            peerItems = round->items;
         }
     }
     std::printf("bare line reader: %.3f s, %lld tag lines\n", walk, qint64(tags));
@@ -164,6 +204,10 @@ bool measure(int entries, const QString &peerScript)
             "iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromBytes is %.1fx as "
             "fast on the first parse, %.1fx on the best\n",
             peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
+        // On a machine loaded past its cores each side waits for its share
+        // of one: the CPU time of the first parses shows the work apart.
+        std::printf("CPU time of the first parse: %.0f ms, the peer's %.0f ms (%.1fx)\n", firstCpuMs, peerFirstCpuMs,
+                    firstCpuMs > 0 ? peerFirstCpuMs / firstCpuMs : 0.0);
         benchfigure::emitTime(
             figureId("m3u.peer", entries),
             QStringLiteral("M3U first parse in a fresh process (Playlist::fromBytes) against the npm "

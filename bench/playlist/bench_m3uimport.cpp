@@ -156,6 +156,9 @@ std::optional<double> runCommand(const QString &program, const QStringList &argu
 
 int main(int argc, char **argv)
 {
+    // Line by line into the log, so that a run stopped at its time limit
+    // shows how far it came.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     testsupport::TestEnvironment environment;
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
@@ -198,9 +201,11 @@ int main(int argc, char **argv)
         body = QByteArray();
         server.start(u"python3"_s, {u"-u"_s, u"-m"_s, u"http.server"_s, u"0"_s, u"--bind"_s, u"127.0.0.1"_s,
                                     u"--directory"_s, cliDir.path()});
-        // "Serving HTTP on 127.0.0.1 port N (...) ..."
+        // "Serving HTTP on 127.0.0.1 port N (...) ..." A busy machine took
+        // more than ten seconds to start the interpreter; the wait is not
+        // part of any figure.
         QByteArray banner;
-        while (!banner.contains('\n') && server.waitForReadyRead(10000))
+        while (!banner.contains('\n') && server.waitForReadyRead(60000))
             banner += server.readAllStandardOutput();
         const qsizetype at = banner.indexOf(" port ");
         const int port = at < 0 ? 0 : banner.mid(at + 6).split(' ').value(0).toInt();

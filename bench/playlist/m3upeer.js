@@ -6,7 +6,8 @@
 //
 // Reads the file into memory once and answers "ready". Every "parse" line on
 // stdin then parses the text in memory and answers "<milliseconds> <items>",
-// so that the benchmark can interleave these rounds with its own.
+// so that the benchmark can interleave these rounds with its own, followed by
+// the CPU milliseconds of the process (every thread of it) over the parse.
 'use strict';
 
 const fs = require('fs');
@@ -18,8 +19,10 @@ process.stdout.write('ready\n');
 
 readline.createInterface({ input: process.stdin }).on('line', (command) => {
   if (command !== 'parse') return;
+  const cpu = process.cpuUsage();
   const started = process.hrtime.bigint();
   const playlist = parser.parse(text);
   const ms = Number(process.hrtime.bigint() - started) / 1e6;
-  process.stdout.write(`${ms} ${playlist.items.length}\n`);
+  const used = process.cpuUsage(cpu);
+  process.stdout.write(`${ms} ${playlist.items.length} ${(used.user + used.system) / 1000}\n`);
 });
