@@ -191,7 +191,10 @@ QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widget
         return {};
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
-    m_engine->play(QUrl::fromLocalFile(path).toString(), {});
+    // Played over and over: a clip of 3 s can end before a slow machine (or a
+    // sanitizer's build) has shown its fifth picture, and an ended clip neither
+    // pauses nor shows pictures any more.
+    m_engine->play(QUrl::fromLocalFile(path).toString(), {QStringLiteral(":input-repeat=65535")});
     if (!presented.wait(testsupport::workWaitMs()))
         return {};
     // A few frames in, the picture is steady.
