@@ -43,7 +43,8 @@ function(ombrix_add_library name)
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
-# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s])
+# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s]
+#                 [TSAN_TIMEOUT s])
 # One Qt Test class, registered with CTest as <name>. GL tests run under xvfb-run
 # with a real X server (screen 1280x1024x24 unless SCREEN names another); the
 # others run on the offscreen platform. Every test gets its own HOME/XDG folders
@@ -58,6 +59,11 @@ endfunction()
 # main() of its own keeps its own program. OMBRIX_TEST_TARGET names the target
 # that holds the test, for target settings of its own, and OMBRIX_TEST_COMMAND
 # the command line that runs it, for further tests of the same class.
+#
+# TIMEOUT is scaled by OMBRIX_TEST_TIMEOUT_SCALE. TSAN_TIMEOUT, where given, is
+# the limit under ThreadSanitizer instead: real libVLC playback is instrumented
+# where it calls the program (events, log lines, pictures), and several minutes
+# of it are normal there.
 option(OMBRIX_TEST_PROGRAMS "Link the test classes of a folder into one program" ON)
 
 # ombrix_links_widgets(<var> <libs>...): whether Qt Widgets is among the libraries
@@ -89,7 +95,7 @@ function(ombrix_links_widgets var)
 endfunction()
 
 function(ombrix_add_test name)
-  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;TSAN_TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS" ${ARGN})
   # The source whose QTEST_*MAIN starts the class; a test without one has a main() of its own.
   set(main_source)
   foreach(source IN LISTS ARG_SOURCES)
@@ -155,7 +161,18 @@ function(ombrix_add_test name)
     set(ARG_TIMEOUT 300)
   endif()
   math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${OMBRIX_TEST_TIMEOUT_SCALE}")
+  if(ARG_TSAN_TIMEOUT AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    set(ARG_TIMEOUT ${ARG_TSAN_TIMEOUT})
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+  if(OMBRIX_TEST_TIMEOUT_SCALE GREATER 1)
+    # The sanitizer builds: the test's own limit holds, not Qt Test's five minutes
+    # a function, which real playback under ThreadSanitizer reaches. (On a busy
+    # machine Qt 6.4's watchdog may also miss the end of a short function and
+    # count on into the next ones: it ended a function of 48 s at 300 s of a run.)
+    math(EXPR function_timeout "${ARG_TIMEOUT} * 1000")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_timeout}")
+  endif()
   # Every test notes the texts it looked up for translation; after the last one the
   # catalogs are checked to hold them all (tests/i18n).
   set_tests_properties(${name} PROPERTIES

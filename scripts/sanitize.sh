@@ -30,10 +30,13 @@ ctest_args=()
 # and its import, the network thread and what downloads on it (the HTTP client, the
 # provider and account clients, the image cache), the owned threads and the
 # continuations, the playback engine and its video frames, the media workers and
-# their dialogs, the pool's parses and imports of a playlist session, the start-up
-# diagnostics, the settings panels that count on the pool, the multi-screen drain;
-# and the planted-race self-test of the suppressions.
-threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_xtreamsync|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_multiscreenwindow|tsan_planted_races)$'
+# their dialogs, the pool's parses and imports of a playlist session (its syncs,
+# their failures, a cleared playlist, its stream addresses), the start-up
+# diagnostics, the settings panels that count on the pool, the server-response
+# watchdog of a sync (replies handed over from the network thread), the category
+# column and the hidden-categories panel that read long lists of groups on the
+# pool, the multi-screen drain; and the planted-race self-test of the suppressions.
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_xtreamsync|tst_xtreamsyncfailures|tst_playlistsession|tst_clearplaylist|tst_sessionstreamurls|tst_serversilence|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_categorybrowserview|tst_hiddencategoriespanel|tst_multiscreenwindow|tsan_planted_races)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in

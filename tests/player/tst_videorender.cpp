@@ -18,12 +18,12 @@
 #include "silentoutputs.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using player::VlcVideoWidget;
 
 namespace {
 
-constexpr int kVideorenderPlaybackTimeoutMs = 15000;
 constexpr int kTolerance = 14;
 
 bool near(const QColor &actual, const QColor &expected)
@@ -191,12 +191,15 @@ QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widget
         return {};
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
-    m_engine->play(QUrl::fromLocalFile(path).toString(), {});
-    if (!presented.wait(kVideorenderPlaybackTimeoutMs))
+    // Played over and over: a clip of 3 s can end before a slow machine (or a
+    // sanitizer's build) has shown its fifth picture, and an ended clip neither
+    // pauses nor shows pictures any more.
+    m_engine->play(QUrl::fromLocalFile(path).toString(), {QStringLiteral(":input-repeat=65535")});
+    if (!presented.wait(testsupport::workWaitMs()))
         return {};
     // A few frames in, the picture is steady.
-    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([&presented] { return presented.count() >= 5; }, testsupport::workWaitMs()))
+        return {};
     return widget->grabFrame();
 }
 
@@ -286,7 +289,7 @@ void TestVideoRender::userAspectAndHiddenVideo()
     QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), Qt::black));
     QSignalSpy paused(m_engine, &player::IVideoEngine::pausedChanged);
     m_engine->togglePause();
-    QVERIFY(paused.wait(kVideorenderPlaybackTimeoutMs));
+    QVERIFY(paused.wait(testsupport::workWaitMs()));
     QTest::qWait(100);
     m_engine->setVideoHidden(false);
     image = widget->grabFrame();
@@ -306,10 +309,9 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
     // The same widget takes the next stream: new textures, same shaders.
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
     m_engine->play(QUrl::fromLocalFile(second).toString(), {});
-    QVERIFY(presented.wait(kVideorenderPlaybackTimeoutMs));
-    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), kVideorenderPlaybackTimeoutMs);
-    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
-        QTest::qWait(50);
+    QVERIFY(presented.wait(testsupport::workWaitMs()));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, testsupport::workWaitMs());
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));

@@ -22,6 +22,7 @@
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::LogCapture;
 
@@ -29,8 +30,6 @@ using player::VlcController;
 using testsupport::HttpResponse;
 
 namespace {
-
-constexpr int kVlccontrollerPlaybackTimeoutMs = 10000;
 
 QString fileUrl(const QString &path)
 {
@@ -193,7 +192,7 @@ std::unique_ptr<VlcController> TestVlcController::readyController()
 bool TestVlcController::waitForPlaying(VlcController *controller)
 {
     QSignalSpy playing(controller, &VlcController::playingStarted);
-    return playing.wait(kVlccontrollerPlaybackTimeoutMs);
+    return playing.wait(testsupport::workWaitMs());
 }
 
 void TestVlcController::callsBeforeInitializeDoNothingHarmful()
@@ -313,23 +312,23 @@ void TestVlcController::playsPausesSeeksAndEnds()
              (QStringList{QStringLiteral("paused:0"), QStringLiteral("buffering:0"), QStringLiteral("playing")}));
     // Buffering is announced on change only, its fill every time; a fill of 100 ends it.
     QCOMPARE(events.mid(0, playing - 2).count(QStringLiteral("buffering:1")), 1);
-    QTRY_VERIFY(log.events().contains(QStringLiteral("percent:100")));
+    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("percent:100")), testsupport::workWaitMs());
     const QStringList later = log.events().mid(playing + 1);
     QCOMPARE(later.count(QStringLiteral("buffering:1")), 1);
     QCOMPARE(later.mid(later.indexOf(QStringLiteral("percent:100")) - 1, 2),
              (QStringList{QStringLiteral("buffering:0"), QStringLiteral("percent:100")}));
-    QTRY_VERIFY(!log.durations().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.durations().isEmpty(), testsupport::workWaitMs());
     QVERIFY(std::abs(log.durations().last() - 3.0) < 0.2);
 
     controller->togglePause();
-    QTRY_VERIFY(log.events().contains(QStringLiteral("paused:1")));
-    QTRY_VERIFY(!controller->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("paused:1")), testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), testsupport::workWaitMs());
     controller->togglePause();
-    QTRY_COMPARE(log.events().count(QStringLiteral("paused:0")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.events().count(QStringLiteral("paused:0")), 2, testsupport::workWaitMs());
 
     controller->setPosition(2.0);
-    QTRY_VERIFY(log.position() >= 1.9);
-    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), kVlccontrollerPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.position() >= 1.9, testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), testsupport::workWaitMs());
     QVERIFY(!log.events().contains(QStringLiteral("error:VLC playback error")));
 }
 
@@ -357,7 +356,7 @@ void TestVlcController::newerOpenSupersedesOlder()
     controller->openUrl(fileUrl(m_red));
     controller->openUrl(fileUrl(m_blue));
     QVERIFY(waitForPlaying(controller.get()));
-    QTRY_VERIFY(!signalLog.durations().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!signalLog.durations().isEmpty(), testsupport::workWaitMs());
     QTest::qWait(300);
 
     for (double seconds : signalLog.durations())
@@ -383,7 +382,7 @@ void TestVlcController::volumeAndSeekOutOfRange()
     controller->setVolume(-5);
     controller->setRate(1.0f);
     controller->togglePause();
-    QTRY_VERIFY(!controller->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isPlaying(), testsupport::workWaitMs());
 
     const qint64 before = api->libvlc_media_player_get_time(mp);
     controller->setPosition(-1);
@@ -395,7 +394,7 @@ void TestVlcController::volumeAndSeekOutOfRange()
 
     // Seconds become whole milliseconds.
     controller->setPosition(1.2345);
-    QTRY_VERIFY(std::abs(api->libvlc_media_player_get_time(mp) - 1234) < 60);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(api->libvlc_media_player_get_time(mp) - 1234) < 60, testsupport::workWaitMs());
     QVERIFY(!signalLog.events().contains(QStringLiteral("error:VLC playback error")));
 }
 
@@ -428,8 +427,9 @@ void TestVlcController::trackDelaysFollowTheStore()
     controller->openUrl(url);
     QVERIFY(waitForPlaying(controller.get()));
     // At the start of playback the stored delays are applied, subtitles first.
-    QTRY_COMPARE(log.texts(QStringLiteral("player"), QStringLiteral(" delay=")),
-                 (QStringList{QStringLiteral("subtitle delay=250ms"), QStringLiteral("audio delay=0ms")}));
+    QTRY_COMPARE_WITH_TIMEOUT(log.texts(QStringLiteral("player"), QStringLiteral(" delay=")),
+                              (QStringList{QStringLiteral("subtitle delay=250ms"), QStringLiteral("audio delay=0ms")}),
+                              testsupport::workWaitMs());
 
     log.clear();
     store->setAudioDelayMs(QStringLiteral("http://other/stream"), 100);
@@ -437,8 +437,10 @@ void TestVlcController::trackDelaysFollowTheStore()
     store->setAudioDelayMs(url, -400);
     store->setAudioDelayMs(url, 300);
     QVERIFY(delayTimer->isActive());
-    QTRY_COMPARE(log.texts(QStringLiteral("player"), QStringLiteral(" delay=")),
-                 (QStringList{QStringLiteral("audio delay=300ms"), QStringLiteral("subtitle delay=250ms")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        log.texts(QStringLiteral("player"), QStringLiteral(" delay=")),
+        (QStringList{QStringLiteral("audio delay=300ms"), QStringLiteral("subtitle delay=250ms")}),
+        testsupport::workWaitMs());
 }
 
 void TestVlcController::streamChangesRefreshTracksOnce()
@@ -454,7 +456,7 @@ void TestVlcController::streamChangesRefreshTracksOnce()
     // The clip brings an audio and a video stream: two events, one refresh.
     controller->openUrl(fileUrl(m_red));
     QVERIFY(waitForPlaying(controller.get()));
-    QTRY_COMPARE(refreshed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, testsupport::workWaitMs());
     QTest::qWait(400);
     QCOMPARE(refreshed.count(), 1);
 }
@@ -468,7 +470,7 @@ void TestVlcController::playbackErrorIsReportedOnce()
 
     controller->openUrl(fileUrl(m_env.path(QStringLiteral("missing.mp4"))));
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.events().contains(QStringLiteral("error:VLC playback error")),
-                             kVlccontrollerPlaybackTimeoutMs);
+                             testsupport::workWaitMs());
     QTest::qWait(200);
     QCOMPARE(signalLog.events().count(QStringLiteral("error:VLC playback error")), 1);
     // libVLC's own errors reach the log as warnings at the default level.

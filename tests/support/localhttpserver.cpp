@@ -290,9 +290,19 @@ private:
         }
         m_busy = true;
         if (m_response.delayMs > 0)
-            QTimer::singleShot(m_response.delayMs, this, [this] { startAnswer(); });
+            QTimer::singleShot(m_response.delayMs, this, [this] { answerThroughGate(); });
         else
+            answerThroughGate();
+    }
+
+    void answerThroughGate()
+    {
+        const std::shared_ptr<AnswerGate> gate = m_response.gate;
+        if (!gate || gate->isOpen()) {
             startAnswer();
+            return;
+        }
+        connect(gate.get(), &AnswerGate::opened, this, &Connection::startAnswer, Qt::SingleShotConnection);
     }
 
     void startAnswer()

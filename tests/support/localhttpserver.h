@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include <QByteArray>
 #include <QHash>
@@ -31,6 +33,26 @@ struct HttpRequest {
     QByteArray header(const QByteArray &name) const;
 };
 
+// Holds back the answers that carry it until the test opens it: an answer that
+// must come after something else happens, without a guess at how long that takes.
+// Lives on the server's thread.
+class AnswerGate : public QObject {
+    Q_OBJECT
+public:
+    bool isOpen() const { return m_open; }
+    void open()
+    {
+        if (!std::exchange(m_open, true))
+            emit opened();
+    }
+
+signals:
+    void opened();
+
+private:
+    bool m_open = false;
+};
+
 // How the server answers one route.
 struct HttpResponse {
     int status = 200;
@@ -49,6 +71,8 @@ struct HttpResponse {
     bool neverAnswer = false;     // read the request, then stay silent
     bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
     bool close = false;           // close the connection after the answer
+    // Set: the answer waits (after delayMs) until the gate opens.
+    std::shared_ptr<AnswerGate> gate;
     // With `endless`: each next piece of the body comes from this call instead of
     // another copy of `body`, e.g. a live stream whose clock moves on; an empty
     // piece ends the body. Called on the server's thread, once per piece, for

@@ -18,6 +18,7 @@
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "util/handoff.h"
 #include "xtreamcodes/client.h"
@@ -28,8 +29,9 @@ using testsupport::XtreamPanelDouble;
 
 namespace {
 
-// Bounds of waits that only a hang reaches (a sanitizer build on a loaded machine is slow).
-constexpr int kHangMs = 120000;
+// The bound of every wait on a reply: only a hang reaches it (a sanitizer build
+// on a loaded machine is slow).
+const int kHangMs = testsupport::workWaitMs();
 
 // Every message written while a test runs, so tests can check that no log
 // line carries the password.
@@ -176,7 +178,7 @@ private slots:
             ++emitted;
         });
         QVERIFY(!future.isFinished()); // returned before any reply can have arrived
-        QTRY_COMPARE(emitted, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(emitted, 1, kHangMs);
         QVERIFY(finishedBeforeSignal);
         QCOMPARE(failed.count(), 0);
 
@@ -205,7 +207,7 @@ private slots:
             client.get(), &Client::vodCategoriesReady, this,
             [&](const ApiResult<QList<Category>> &result) { received = result.data; }, Qt::QueuedConnection);
         auto future = client->vodCategories();
-        QTRY_COMPARE(received.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, kHangMs);
         QCOMPARE(received, future.result().data);
     }
 
@@ -231,7 +233,7 @@ private slots:
         const QFuture<ApiResult<QList<Category>>> future = which == 0   ? client->liveStreamCategories()
                                                            : which == 1 ? client->vodCategories()
                                                                         : client->seriesCategories();
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
         QCOMPARE(future.result().data.size(), 3);
         QVERIFY(future.result().warnings.isEmpty());
         QCOMPARE(live.count(), which == 0 ? 1 : 0);
@@ -285,17 +287,17 @@ private slots:
                                                     : QMetaMethod::fromSignal(&Client::seriesItemsReady));
         if (which == 0) {
             auto f = client->liveStreamItems(category);
-            QTRY_VERIFY(f.isFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), kHangMs);
             count = f.result().data.size();
             QVERIFY(f.result().data.first().stream_id.has_value());
         } else if (which == 1) {
             auto f = client->vodItems(category);
-            QTRY_VERIFY(f.isFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), kHangMs);
             count = f.result().data.size();
             QVERIFY(f.result().data.first().stream_id.has_value());
         } else {
             auto f = client->seriesItems(category);
-            QTRY_VERIFY(f.isFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), kHangMs);
             count = f.result().data.size();
             QVERIFY(f.result().data.first().series_id.has_value());
         }
@@ -332,8 +334,9 @@ private slots:
         auto shortEpg = client->channelEpg(channel, 2);
         auto allEpg = client->channelEpgViaStreamId(10002, std::nullopt);
         auto table = client->channelEpgTable(channel);
-        QTRY_VERIFY(vod.isFinished() && series.isFinished() && shortEpg.isFinished() && allEpg.isFinished()
-                    && table.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(vod.isFinished() && series.isFinished() && shortEpg.isFinished() && allEpg.isFinished()
+                                     && table.isFinished(),
+                                 kHangMs);
 
         QCOMPARE(vod.result().data.movie_data.stream_id, std::optional<int>(200003));
         QVERIFY(vod.result().data.info.name.has_value());
@@ -375,7 +378,7 @@ private slots:
         QSignalSpy lite(client.get(), &Client::epgLiteReady);
         auto epg = client->epg();
         auto epgLite = client->epgLite();
-        QTRY_VERIFY(epg.isFinished() && epgLite.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(epg.isFinished() && epgLite.isFinished(), kHangMs);
         // Every sixth channel has no guide id.
         QCOMPARE(epg.result().data.channels.size(), 7);
         QCOMPARE(epg.result().data.programmes.size(), 7 * 4);
@@ -389,7 +392,7 @@ private slots:
         // Not XMLTV at all: a result with what could be read, not a failure.
         m_panel.setFault(XtreamPanelDouble::kXmltvRoute, PanelFault::htmlPage());
         auto broken = client->epg();
-        QTRY_VERIFY(broken.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(broken.isFinished(), kHangMs);
         QCOMPARE(failureOf(broken), QString());
         QVERIFY(broken.result().data.programmes.isEmpty());
         QVERIFY(takeLog().filter(QStringLiteral("xml parsed endpoint=epg")).size() >= 1);
@@ -505,7 +508,7 @@ private slots:
         auto second = makeClient(poolOptions);
         auto a = first->vodItems();
         auto b = second->vodItems();
-        QTRY_VERIFY(a.isFinished() && b.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isFinished() && b.isFinished(), kHangMs);
         QCOMPARE(a.result().data, b.result().data);
         QCOMPARE(a.result().warnings, b.result().warnings);
         QCOMPARE(a.result().data.size(), 12);
@@ -519,7 +522,7 @@ private slots:
         auto strictClient = makeClient(strict);
         auto a = lenientClient->vodItems();
         auto b = strictClient->vodItems();
-        QTRY_VERIFY(a.isFinished() && b.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isFinished() && b.isFinished(), kHangMs);
         QVERIFY(a.result().warnings.isEmpty());
         QCOMPARE(failureOf(b), QString());
         QCOMPARE(a.result().data, b.result().data);
@@ -532,7 +535,7 @@ private slots:
         VodItem movie;
         movie.stream_id = 200001;
         auto future = client->vodInfo(movie);
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
         const auto result = future.result();
         QVERIFY(!result.warnings.isEmpty());
         QCOMPARE(result.warnings.first().code, QStringLiteral("invalid_map"));
@@ -570,8 +573,8 @@ private slots:
         QSignalSpy ready(client.get(), &Client::vodItemsReady);
         QSignalSpy failed(client.get(), &Client::requestFailed);
         auto future = client->vodItems();
-        QTRY_VERIFY(future.isFinished());
-        QTRY_COMPARE(ready.count() + failed.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count() + failed.count(), 1, kHangMs);
         if (!strict) {
             QCOMPARE(failureOf(future), QString());
             const auto result = future.result();
@@ -606,7 +609,7 @@ private slots:
         QSignalSpy ready(client.get(), &Client::serverInformationReady);
         QSignalSpy failed(client.get(), &Client::requestFailed);
         auto future = client->serverInformation();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kHangMs);
         QVERIFY(future.isFinished());
         const QString expected = QStringLiteral("Request to %1 failed with status code %2.")
                                      .arg(maskedApiUrl(QStringLiteral("password=***&username=***")))
@@ -639,7 +642,7 @@ private slots:
         Client client(config);
         QSignalSpy failed(&client, &Client::requestFailed);
         auto future = client.liveStreamCategories();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kHangMs);
         const QString message = failureOf(future);
         QVERIFY2(
             message.startsWith(QStringLiteral("Request to http://127.0.0.1:%1/player_api.php?action=get_live_categories"
@@ -676,7 +679,7 @@ private slots:
         }
         auto client = makeClient();
         auto future = client->serverInformation();
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
         const QString message = failureOf(future);
         QVERIFY2(message.endsWith(QStringLiteral(" failed: ") + reason), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("status code")), qPrintable(message));
@@ -693,7 +696,7 @@ private slots:
         m_panel.setFault(XtreamPanelDouble::kAccountRoute, redirect);
         auto client = makeClient();
         auto future = client->serverInformation();
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
         QCOMPARE(failureOf(future), QString());
         QCOMPARE(future.result().data.user_info.auth, std::optional<bool>(true));
         QCOMPARE(future.result().url.toString(), client->apiUrl()); // the URL asked for, not the one reached
@@ -710,15 +713,19 @@ private slots:
 
     void twoRequestsAtOnce()
     {
-        m_panel.setFault(XtreamPanelDouble::kAccountRoute, PanelFault::delayed(200));
+        // The slow answer is held until the fast one is in, however long that takes.
+        const auto held = std::make_shared<testsupport::AnswerGate>();
+        m_panel.setFault(XtreamPanelDouble::kAccountRoute,
+                         PanelFault::custom([held](testsupport::HttpResponse &response) { response.gate = held; }));
         auto client = makeClient();
         QSignalSpy info(client.get(), &Client::serverInformationReady);
         QSignalSpy movies(client.get(), &Client::vodItemsReady);
         auto slow = client->serverInformation();
         auto fast = client->vodItems();
-        QTRY_VERIFY(fast.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(fast.isFinished(), kHangMs);
         QVERIFY(!slow.isFinished());
-        QTRY_VERIFY(slow.isFinished());
+        held->open();
+        QTRY_VERIFY_WITH_TIMEOUT(slow.isFinished(), kHangMs);
         QCOMPARE(info.count(), 1);
         QCOMPARE(movies.count(), 1);
     }
@@ -730,7 +737,7 @@ private slots:
         QSignalSpy ready(client.get(), &Client::serverInformationReady);
         auto future = client->serverInformation();
         future.cancel();
-        QTRY_COMPARE(ready.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, kHangMs);
         QVERIFY(future.isCanceled());
         QCOMPARE(future.resultCount(), 0);
     }
@@ -758,12 +765,12 @@ private slots:
         if (duringParse)
             gate.emplace();
         auto future = client->vodItems();
-        QTRY_COMPARE(m_panel.requestCount(QStringLiteral("get_vod_streams")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.requestCount(QStringLiteral("get_vod_streams")), 1, kHangMs);
         if (duringParse) // wait for the body to reach the pool
             QTest::qWait(200);
         client.reset();
         gate.reset();
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
         QVERIFY(cancelledWithoutOutcome(future));
         QTest::qWait(100);
         QCOMPARE(signalCount, 0);
@@ -777,9 +784,9 @@ private slots:
         QSignalSpy failed(client.get(), &Client::requestFailed);
         auto info = client->serverInformation();
         auto live = client->liveStreamItems();
-        QTRY_COMPARE(m_panel.requestCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.requestCount(), 2, kHangMs);
         client->abortAll();
-        QTRY_COMPARE(failed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, kHangMs);
         QVERIFY(info.isFinished() && live.isFinished());
         for (const QString &message : {failureOf(info), failureOf(live)}) {
             QVERIFY2(message.startsWith(QStringLiteral("Request to ")) && message.contains(QStringLiteral(" failed: ")),
@@ -796,7 +803,7 @@ private slots:
         m_panel.setFault(XtreamPanelDouble::kAccountRoute, PanelFault::stalled());
         auto client = makeClient();
         auto future = client->serverInformation();
-        QTRY_COMPARE(m_panel.requestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.requestCount(), 1, kHangMs);
         // Downloads run on the network thread; their replies are looked at there.
         QList<QNetworkRequest> requests;
         util::postAndWait(net::NetworkThread::context(), [&requests] {
@@ -812,7 +819,7 @@ private slots:
         QCOMPARE(request.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);
         QCOMPARE(request.attribute(net::kDeadlineMsAttribute).toLongLong(), net::kApiDeadlineMs);
         client->abortAll();
-        QTRY_VERIFY(future.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kHangMs);
     }
 
     void oversizedBodyFails()
@@ -829,7 +836,7 @@ private slots:
         QSignalSpy ready(client.get(), &Client::vodItemsReady);
         QSignalSpy failed(client.get(), &Client::requestFailed);
         auto future = client->vodItems();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kHangMs);
         const QString message = failureOf(future);
         QVERIFY2(message.contains(QStringLiteral(" failed: ")) && message.contains(QStringLiteral("larger than")),
                  qPrintable(message));

@@ -24,15 +24,18 @@
 #include "pages/detail/scenecell.h"
 #include "pages/detail/scenecountmenu.h"
 #include "pages/detail/scenepreviewdialog.h"
+#include "player/engine/ivideoengine.h"
 #include "player/silentoutputs.h"
 #include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/layeranswers.h"
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/layerhost.h"
@@ -354,7 +357,7 @@ void TestScenePreviewDialog::closeNeverWaitsForTheWorker()
     delete dialog.data();
     QVERIFY(worker && thread); // still stuck, let go
     stuck->store(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, testsupport::workWaitMs());
 }
 
 // Closing while the worker ends, a few hundred times: the dialog never touches the
@@ -382,8 +385,9 @@ void TestScenePreviewDialog::closeAsTheWorkerFinishes()
         delete dialog;
     }
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, 20000);
+        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }),
+        testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, testsupport::workWaitMs());
 }
 
 void TestScenePreviewDialog::countMenuPlacesItselfAboveTheButton_data()
@@ -470,7 +474,7 @@ void TestScenePreviewDialog::servedClipAndChosenScenePlaysThere()
     testsupport::LayerAnswers answers;
     qint64 expected = -1;
     answers.next().run([&](QWidget *) {
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->scenesDone() >= count, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->scenesDone() >= count, testsupport::workWaitMs());
         QCOMPARE(dialog->scenesCaptured(), count);
         QCOMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(), QStringLiteral("Sixty"));
         testsupport::saveGrabs(dialog, QStringLiteral("sheet-%1").arg(count));
@@ -499,10 +503,27 @@ void TestScenePreviewDialog::servedClipAndChosenScenePlaysThere()
     context.kind = player::PlaybackContext::Movie;
     context.autoResume = true;
     context.resumePositionSec = double(positionMs) / 1000.0;
+    // A start slower than the player's connect watchdog (a loaded machine, a
+    // sanitizer's build) is still a start; a failed one ends the wait at once.
+    testsupport::HeldConnectWatchdogs watchdogs;
+    using State = player::Player::PlaybackState;
     p->play(context);
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == player::Player::PlaybackState::Playing && p->positionSecs() > 0, 60000);
-    QVERIFY2(std::abs(p->positionSecs() - double(positionMs) / 1000.0) <= 2.0,
-             qPrintable(QStringLiteral("at %1 s, chosen %2 ms").arg(p->positionSecs()).arg(positionMs)));
+    // The seconds as libVLC reports them from its own thread: this thread may
+    // look only later (a loaded machine, a sanitizer's build), while playback
+    // runs on. The first report at or past the chosen second must be close to it.
+    auto *engine = p->findChild<player::IVideoEngine *>();
+    QVERIFY(engine);
+    const double chosenSec = double(positionMs) / 1000.0;
+    double reached = -1;
+    connect(engine, &player::IVideoEngine::positionChanged, p, [&reached, chosenSec](double seconds) {
+        if (reached < 0 && seconds >= chosenSec - 2.0)
+            reached = seconds;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT((p->state() == State::Playing && reached >= 0) || p->state() == State::Error,
+                             testsupport::workWaitMs());
+    QCOMPARE(p->state(), State::Playing);
+    QVERIFY2(reached <= chosenSec + 2.0,
+             qPrintable(QStringLiteral("at %1 s, chosen %2 ms").arg(reached).arg(positionMs)));
     p->stopForShutdown();
     p->shutdownEngine();
 }
