@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <vlc/vlc.h>
@@ -423,10 +424,38 @@ void VlcController::setRate(float rate)
         m_api->libvlc_media_player_set_rate(m_player, rate);
 }
 
+void VlcController::stopInBackground(QObject *context, std::function<void()> done)
+{
+    const QPointer<QObject> guard(context);
+    const auto finish = [guard, done = std::move(done)] {
+        util::post(QCoreApplication::instance(), [guard, done] {
+            if (guard)
+                done();
+        });
+    };
+    if (m_destroying.exchange(true) || !m_api || !m_player) {
+        finish();
+        return;
+    }
+    m_statsTimer->stop();
+    detachEvents();
+    // The swap thread runs its work in order: a swap under way ends before the stop, and
+    // those still queued see the controller going and do nothing.
+    ensureSwapThread();
+    const auto stop = m_api->libvlc_media_player_stop;
+    libvlc_media_player_t *mediaPlayer = m_player;
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("player stop in background");
+    util::post(m_swapWorker.get(), [stop, mediaPlayer, finish] {
+        stop(mediaPlayer);
+        finish();
+    });
+}
+
 void VlcController::prepareDestroy()
 {
-    if (m_destroying.exchange(true))
+    if (std::exchange(m_destroyPrepared, true))
         return;
+    m_destroying.store(true);
     // Waits for a swap in progress; the worker object goes once its thread has ended.
     m_swapThread.reset();
     m_swapWorker.reset();

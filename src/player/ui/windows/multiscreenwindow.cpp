@@ -177,6 +177,14 @@ QList<QPointer<MultiScreenTile>> &drainQueue()
     return queue;
 }
 
+// Drained tiles whose players are stopping off the GUI thread; each goes once its
+// engine is down.
+QList<QPointer<MultiScreenTile>> &stoppingTiles()
+{
+    static QList<QPointer<MultiScreenTile>> tiles;
+    return tiles;
+}
+
 void drainOne();
 
 void scheduleDrain()
@@ -201,8 +209,13 @@ void drainOne()
         return;
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("background drain name=\"%1\" remaining=%2").arg(tile->name()).arg(queue.size());
-    tile->shutdownPlayer();
-    tile->deleteLater();
+    // libVLC's stop waits for the stream's threads to end; it runs on the player's own
+    // thread, and the next tile starts in the next turn without waiting for it.
+    stoppingTiles().append(tile);
+    tile->shutdownPlayerInBackground([tile] {
+        stoppingTiles().removeAll(tile);
+        tile->deleteLater();
+    });
     scheduleDrain();
 }
 
@@ -239,6 +252,9 @@ int MultiScreenWindow::addStream(const MultiScreenRequest &request)
 QList<MultiScreenTile *> MultiScreenWindow::drainingTiles()
 {
     QList<MultiScreenTile *> tiles;
+    for (const QPointer<MultiScreenTile> &tile : std::as_const(stoppingTiles()))
+        if (tile)
+            tiles.append(tile);
     for (const QPointer<MultiScreenTile> &tile : std::as_const(drainQueue()))
         if (tile)
             tiles.append(tile);
@@ -678,6 +694,10 @@ void MultiScreenWindow::hideToMainWindow()
 void MultiScreenWindow::shutdown()
 {
     QList<QPointer<MultiScreenTile>> &queue = drainQueue();
+    // The tiles whose players are stopping first: their shutdown waits for the stop.
+    queue = stoppingTiles() + queue;
+    stoppingTiles().clear();
+    queue.removeIf([](const QPointer<MultiScreenTile> &tile) { return tile.isNull(); });
     if (!queue.isEmpty()) {
         logInfo(QStringLiteral("background drain flush count=%1").arg(queue.size()));
         const QList<QPointer<MultiScreenTile>> pending = std::exchange(queue, {});
