@@ -439,14 +439,38 @@ void VlcController::stopInBackground(QObject *context, std::function<void()> don
     }
     m_statsTimer->stop();
     detachEvents();
+    stopRendererDiscovery();
+    releaseRenderers();
+    // The player, its media and the instance go with the stop: releasing them waits for
+    // libVLC's threads too. The controller keeps none of them from here on, and lives on
+    // until the work has ended (its destructor waits for the thread), since libVLC's log
+    // still reaches it meanwhile.
+    libvlc_media_t *media = nullptr;
+    {
+        const std::lock_guard lock(m_mediaMutex);
+        std::swap(media, m_media);
+    }
+    const LibVlcApi &api = *m_api;
+    const auto release = [stop = api.libvlc_media_player_stop, releasePlayer = api.libvlc_media_player_release,
+                          releaseMedia = api.libvlc_media_release, unsetLog = api.libvlc_log_unset,
+                          releaseInstance = api.libvlc_release, mediaPlayer = std::exchange(m_player, nullptr), media,
+                          instance = std::exchange(m_instance, nullptr)] {
+        stop(mediaPlayer);
+        releasePlayer(mediaPlayer);
+        if (media)
+            releaseMedia(media);
+        if (instance) {
+            if (unsetLog)
+                unsetLog(instance);
+            releaseInstance(instance);
+        }
+    };
     // The swap thread runs its work in order: a swap under way ends before the stop, and
     // those still queued see the controller going and do nothing.
     ensureSwapThread();
-    const auto stop = m_api->libvlc_media_player_stop;
-    libvlc_media_player_t *mediaPlayer = m_player;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("player stop in background");
-    util::post(m_swapWorker.get(), [stop, mediaPlayer, finish] {
-        stop(mediaPlayer);
+    util::post(m_swapWorker.get(), [release, finish] {
+        release();
         finish();
     });
 }

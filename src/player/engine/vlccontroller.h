@@ -128,13 +128,14 @@ public slots:
     void prepareDestroy();
 
 public:
-    // Stops the player on the swap thread and then runs `done` on the GUI thread, unless
-    // `context` is gone by then. libVLC's stop waits for the stream's input, decoder and
-    // output threads to end, hundreds of milliseconds that the GUI thread need not wait
-    // through when a player is put away for good: from the call on the controller takes no
-    // more requests and reports no more events, as once `prepareDestroy` has begun. The
-    // player still hands frames to its video widget until the stop ends, so the owner keeps
-    // that widget until `done`. The destructor waits for a stop under way.
+    // Stops and releases the player, its media and the libVLC instance on the swap thread,
+    // then runs `done` on the GUI thread unless `context` is gone by then. libVLC's stop and
+    // release wait for the stream's input, decoder and output threads to end, hundreds of
+    // milliseconds that the GUI thread need not wait through when a player is put away
+    // for good: from the call on the controller takes no more requests and reports no
+    // more events, as once `prepareDestroy` has begun. The player still hands frames to
+    // its video widget until the stop ends, so the owner keeps that widget until `done`.
+    // The destructor waits for the work under way.
     void stopInBackground(QObject *context, std::function<void()> done);
 
 private:

@@ -77,10 +77,7 @@ void MultiScreenTile::shutdownPlayerInBackground(std::function<void()> done)
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("tile shutdown name=\"%1\"").arg(m_name);
-    m_player->stopInBackground(this, [this, done = std::move(done)] {
-        shutdownPlayer();
-        done();
-    });
+    m_player->stopInBackground(this, std::move(done));
 }
 
 } // namespace player

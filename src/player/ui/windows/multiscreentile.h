@@ -33,9 +33,9 @@ public:
     // Stops the player and shuts its engine down; only the first call acts. After
     // shutdownPlayerInBackground it waits for the stop under way.
     void shutdownPlayer();
-    // The same with libVLC's stop off the GUI thread: the tile counts as shut down from
-    // the call on, its engine goes down once the stop has ended, and then `done` runs
-    // (not when the tile is deleted first).
+    // The stop alone, with libVLC's stop and release off the GUI thread: the tile counts
+    // as shut down from the call on, and `done` runs once the stop has ended (not when the
+    // tile is deleted first); shutdownPlayer then takes the engine down.
     void shutdownPlayerInBackground(std::function<void()> done);
 
 signals:
