@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -84,6 +85,32 @@ protected:
     }
 
 private:
+    int m_count = 0;
+};
+
+// Counts the style changes that reach a widget or anything inside it.
+class StyleChangeCounter : public QObject {
+public:
+    explicit StyleChangeCounter(QWidget *root)
+        : m_root(root)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType() && m_root) {
+            auto *widget = static_cast<QWidget *>(watched);
+            m_count += widget == m_root || m_root->isAncestorOf(widget);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_root;
     int m_count = 0;
 };
 
@@ -212,6 +239,19 @@ private slots:
         QSettings settings;
         settings.clear();
         settings.sync();
+    }
+
+    void firstOpeningRestylesNothing()
+    {
+        // Built ahead, the dialog waits on the window's layer host; opening it must not
+        // style its few hundred controls again (tens of milliseconds, once the language
+        // list has drawn all its flags anew).
+        QVERIFY(m_dialog->parentWidget());
+        QCOMPARE(m_dialog->parentWidget(), xui::LayerHost::hostFor(m_window));
+        QVERIFY(m_dialog->isHidden());
+        StyleChangeCounter styleChanges(m_dialog);
+        open();
+        QCOMPARE(styleChanges.count(), 0);
     }
 
     void builtWithFivePanes()
