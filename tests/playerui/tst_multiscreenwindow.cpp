@@ -27,6 +27,7 @@
 #include "support/grabwriter.h"
 #include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/transportstreamloop.h"
@@ -88,33 +89,6 @@ int shutDownCount(const QList<QPointer<MultiScreenTile>> &tiles)
         count += tile && tile->isShutDown();
     return count;
 }
-
-// Counts the style changes that reach the given widgets or anything inside them.
-class StyleChangeCounter : public QObject {
-public:
-    explicit StyleChangeCounter(const QList<QPointer<MultiScreenTile>> &roots)
-        : m_roots(roots)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            for (const QPointer<MultiScreenTile> &root : std::as_const(m_roots))
-                m_count += root && (widget == root || root->isAncestorOf(widget));
-        }
-        return false;
-    }
-
-private:
-    QList<QPointer<MultiScreenTile>> m_roots;
-    int m_count = 0;
-};
 
 // Where a tile sits in the grid; (-1, -1) when it is in none.
 QPoint cellOf(MultiScreenWindow *window, MultiScreenTile *tile)
@@ -578,7 +552,7 @@ void TestMultiScreenWindow::parkingTheTilesRestylesNoWidget()
     QCOMPARE(tiles.size(), 2);
     MultiScreenWindow *window = MultiScreenWindow::existing();
     window->close();
-    StyleChangeCounter styleChanges(tiles);
+    testsupport::StyleChangeCounter styleChanges(tiles);
     fireStandbyTimer(window);
     QCOMPARE(MultiScreenWindow::drainingTiles().size(), 2);
     for (const QPointer<MultiScreenTile> &tile : tiles) {

@@ -28,6 +28,7 @@
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
@@ -85,32 +86,6 @@ protected:
     }
 
 private:
-    int m_count = 0;
-};
-
-// Counts the style changes that reach a widget or anything inside it.
-class StyleChangeCounter : public QObject {
-public:
-    explicit StyleChangeCounter(QWidget *root)
-        : m_root(root)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange && watched->isWidgetType() && m_root) {
-            auto *widget = static_cast<QWidget *>(watched);
-            m_count += widget == m_root || m_root->isAncestorOf(widget);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_root;
     int m_count = 0;
 };
 
@@ -249,7 +224,7 @@ private slots:
         QVERIFY(m_dialog->parentWidget());
         QCOMPARE(m_dialog->parentWidget(), xui::LayerHost::hostFor(m_window));
         QVERIFY(m_dialog->isHidden());
-        StyleChangeCounter styleChanges(m_dialog);
+        testsupport::StyleChangeCounter styleChanges(m_dialog);
         open();
         QCOMPARE(styleChanges.count(), 0);
     }
