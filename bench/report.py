@@ -59,7 +59,7 @@ EXPECTED = {
                        "livepane.search.read_ahead_pass", "livepane.search.keystroke_max"],
     "bench_hiddencategories": ["hiddencategories.reload_unchanged", "hiddencategories.bulk",
                                "hiddencategories.bulk_pass", "hiddencategories.many_continue"],
-    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
+    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.first_paint", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass"],
 }
 

@@ -13,11 +13,11 @@
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "../common/benchfigure.h"
+#include "../common/benchhome.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
@@ -67,11 +67,7 @@ bool buildGuide(storage::PlaylistDb &db)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    benchhome::isolate(home);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c()); // as the program starts: no digit grouping
     QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));

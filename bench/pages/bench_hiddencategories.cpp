@@ -29,13 +29,13 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
+#include "../common/benchhome.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "playlist/playlist.h"
@@ -549,11 +549,7 @@ void manyPanel(ManyGroups &many)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    benchhome::isolate(home);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));

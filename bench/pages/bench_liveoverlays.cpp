@@ -15,12 +15,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 #include "../common/benchfigure.h"
+#include "../common/benchhome.h"
 #include "../common/stallprobe.h"
 #include "pages/live/epgguidedrawer.h"
 #include "pages/live/epgprogrammemodel.h"
@@ -162,11 +162,7 @@ storage::ContentRow guideChannel(int number)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    benchhome::isolate(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
     QApplication::setApplicationName(QStringLiteral("bench_liveoverlays"));

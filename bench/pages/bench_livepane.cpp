@@ -18,13 +18,13 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "../common/benchfigure.h"
+#include "../common/benchhome.h"
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "../common/stallprobe.h"
@@ -326,11 +326,7 @@ private:
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    benchhome::isolate(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
     QApplication::setApplicationName(QStringLiteral("bench_livepane"));

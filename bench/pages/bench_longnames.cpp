@@ -17,7 +17,6 @@
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -26,6 +25,7 @@
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
+#include "../common/benchhome.h"
 #include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/browser/contentmodel.h"
@@ -137,11 +137,7 @@ double longestPaint(QWidget *viewport, benchprobe::StallProbe &probe)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    benchhome::isolate(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
     QApplication::setApplicationName(QStringLiteral("bench_longnames"));

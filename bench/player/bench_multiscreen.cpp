@@ -5,7 +5,6 @@
 // live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
 
-#include <dlfcn.h>
 #include <time.h>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include <QWidget>
 
 #include "../common/enginefolder.h"
+#include "../common/barelibvlc.h"
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/windows/multiscreentile.h"
@@ -109,55 +109,36 @@ private:
 // Nothing where libVLC cannot be loaded or the stream does not play.
 std::optional<double> bareStopMs(const QString &url, QSize tileSize)
 {
-    const QByteArray library = (player::currentEngineDir() + QStringLiteral("/libvlc.so.5")).toUtf8();
-    void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        handle = dlopen("libvlc.so.5", RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        return std::nullopt;
-#define OMBRIX_BENCH_VLC(name) const auto name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name))
-    OMBRIX_BENCH_VLC(libvlc_new);
-    OMBRIX_BENCH_VLC(libvlc_release);
-    OMBRIX_BENCH_VLC(libvlc_media_new_location);
-    OMBRIX_BENCH_VLC(libvlc_media_release);
-    OMBRIX_BENCH_VLC(libvlc_media_player_new_from_media);
-    OMBRIX_BENCH_VLC(libvlc_media_player_set_xwindow);
-    OMBRIX_BENCH_VLC(libvlc_media_player_play);
-    OMBRIX_BENCH_VLC(libvlc_media_player_stop);
-    OMBRIX_BENCH_VLC(libvlc_media_player_release);
-    OMBRIX_BENCH_VLC(libvlc_media_player_get_state);
-#undef OMBRIX_BENCH_VLC
-    if (!libvlc_new || !libvlc_release || !libvlc_media_new_location || !libvlc_media_release
-        || !libvlc_media_player_new_from_media || !libvlc_media_player_set_xwindow || !libvlc_media_player_play
-        || !libvlc_media_player_stop || !libvlc_media_player_release || !libvlc_media_player_get_state)
+    const benchengine::BareLibVlc vlc;
+    if (!vlc.loaded)
         return std::nullopt;
     const char *const arguments[] = {"--aout=adummy", "--vout=xcb_x11", "--no-video-title-show", "--quiet"};
-    libvlc_instance_t *instance = libvlc_new(int(std::size(arguments)), arguments);
+    libvlc_instance_t *instance = vlc.libvlc_new(int(std::size(arguments)), arguments);
     if (!instance)
         return std::nullopt;
-    libvlc_media_t *media = libvlc_media_new_location(instance, url.toUtf8().constData());
-    libvlc_media_player_t *mediaPlayer = libvlc_media_player_new_from_media(media);
-    libvlc_media_release(media);
+    libvlc_media_t *media = vlc.libvlc_media_new_location(instance, url.toUtf8().constData());
+    libvlc_media_player_t *mediaPlayer = vlc.libvlc_media_player_new_from_media(media);
+    vlc.libvlc_media_release(media);
     QWidget surface;
     surface.setAttribute(Qt::WA_NativeWindow);
     surface.resize(tileSize);
     surface.show();
     waitMs(200);
-    libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
-    libvlc_media_player_play(mediaPlayer);
+    vlc.libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
+    vlc.libvlc_media_player_play(mediaPlayer);
     QElapsedTimer waited;
     waited.start();
-    while (libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < kStartTimeoutMs)
+    while (vlc.libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < kStartTimeoutMs)
         waitMs(20);
-    const bool playing = libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing;
+    const bool playing = vlc.libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing;
     if (playing)
         waitMs(1000);
     QElapsedTimer stop;
     stop.start();
-    libvlc_media_player_stop(mediaPlayer);
-    libvlc_media_player_release(mediaPlayer);
+    vlc.libvlc_media_player_stop(mediaPlayer);
+    vlc.libvlc_media_player_release(mediaPlayer);
     const double ms = double(stop.nsecsElapsed()) / 1e6;
-    libvlc_release(instance);
+    vlc.libvlc_release(instance);
     return playing ? std::optional<double>(ms) : std::nullopt;
 }
 

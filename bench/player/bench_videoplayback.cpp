@@ -6,7 +6,6 @@
 // for the window to stay responsive. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_videoplayback
 
-#include <dlfcn.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -31,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "../common/enginefolder.h"
+#include "../common/barelibvlc.h"
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc3engine.h"
@@ -82,52 +82,33 @@ struct Baseline {
 
 std::optional<Baseline> playWithLibVlc(const QString &clip, const char *vout, bool window)
 {
-    const QByteArray library = (player::currentEngineDir() + QStringLiteral("/libvlc.so.5")).toUtf8();
-    void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        handle = dlopen("libvlc.so.5", RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        return std::nullopt;
-#define OMBRIX_BENCH_VLC(name) const auto name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name))
-    OMBRIX_BENCH_VLC(libvlc_new);
-    OMBRIX_BENCH_VLC(libvlc_release);
-    OMBRIX_BENCH_VLC(libvlc_media_new_path);
-    OMBRIX_BENCH_VLC(libvlc_media_release);
-    OMBRIX_BENCH_VLC(libvlc_media_get_stats);
-    OMBRIX_BENCH_VLC(libvlc_media_player_new_from_media);
-    OMBRIX_BENCH_VLC(libvlc_media_player_set_xwindow);
-    OMBRIX_BENCH_VLC(libvlc_media_player_play);
-    OMBRIX_BENCH_VLC(libvlc_media_player_stop);
-    OMBRIX_BENCH_VLC(libvlc_media_player_release);
-    OMBRIX_BENCH_VLC(libvlc_media_player_get_state);
-#undef OMBRIX_BENCH_VLC
-    if (!libvlc_new || !libvlc_media_new_path || !libvlc_media_player_new_from_media || !libvlc_media_player_set_xwindow
-        || !libvlc_media_player_play || !libvlc_media_player_get_state || !libvlc_media_get_stats)
+    const benchengine::BareLibVlc vlc;
+    if (!vlc.loaded)
         return std::nullopt;
 
     const QByteArray voutArgument = QByteArray("--vout=") + vout;
     const char *const arguments[] = {voutArgument.constData(), "--aout=adummy", "--avcodec-hw=none",
                                      "--no-video-title-show", "--quiet"};
-    libvlc_instance_t *instance = libvlc_new(int(std::size(arguments)), arguments);
+    libvlc_instance_t *instance = vlc.libvlc_new(int(std::size(arguments)), arguments);
     if (!instance)
         return std::nullopt;
-    libvlc_media_t *media = libvlc_media_new_path(instance, QFile::encodeName(clip).constData());
-    libvlc_media_player_t *mediaPlayer = libvlc_media_player_new_from_media(media);
+    libvlc_media_t *media = vlc.libvlc_media_new_path(instance, QFile::encodeName(clip).constData());
+    libvlc_media_player_t *mediaPlayer = vlc.libvlc_media_player_new_from_media(media);
     QWidget surface;
     if (window) {
         surface.setAttribute(Qt::WA_NativeWindow);
         surface.resize(kWidth, kHeight);
         surface.show();
         waitMs(200);
-        libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
+        vlc.libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
     }
-    libvlc_media_player_play(mediaPlayer);
+    vlc.libvlc_media_player_play(mediaPlayer);
     std::optional<Baseline> result;
     QElapsedTimer waited;
     waited.start();
-    while (libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < 20000)
+    while (vlc.libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < 20000)
         waitMs(20);
-    if (libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing) {
+    if (vlc.libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing) {
         const double cpuAtStart = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -136,16 +117,16 @@ std::optional<Baseline> playWithLibVlc(const QString &clip, const char *vout, bo
         Baseline baseline;
         baseline.cpuPerSecond = (cpuSeconds() - cpuAtStart) / seconds;
         libvlc_media_stats_t stats{};
-        if (libvlc_media_get_stats(media, &stats)) {
+        if (vlc.libvlc_media_get_stats(media, &stats)) {
             baseline.displayed = stats.i_displayed_pictures;
             baseline.lost = stats.i_lost_pictures;
         }
         result = baseline;
     }
-    libvlc_media_player_stop(mediaPlayer);
-    libvlc_media_player_release(mediaPlayer);
-    libvlc_media_release(media);
-    libvlc_release(instance);
+    vlc.libvlc_media_player_stop(mediaPlayer);
+    vlc.libvlc_media_player_release(mediaPlayer);
+    vlc.libvlc_media_release(media);
+    vlc.libvlc_release(instance);
     return result;
 }
 
@@ -216,7 +197,14 @@ int main(int argc, char **argv)
         out << "no OpenGL: paint times are not measured" << Qt::endl;
 
     int presented = 0;
-    QObject::connect(&engine, &player::IVideoEngine::framePresented, &app, [&presented] { ++presented; });
+    bool started = false;
+    // The paint that draws the first picture: the next one after it is presented.
+    qsizetype firstPicturePaint = -1;
+    QObject::connect(&engine, &player::IVideoEngine::framePresented, &app, [&] {
+        ++presented;
+        if (started && firstPicturePaint < 0)
+            firstPicturePaint = app.paintCpuMs.size();
+    });
     player::StatsSnapshot last;
     QObject::connect(&engine, &player::IVideoEngine::statsChanged, &app,
                      [&last](const player::StatsSnapshot &stats) { last = stats; });
@@ -230,6 +218,7 @@ int main(int argc, char **argv)
         cpuAtStart = cpuSeconds();
         guiCpuAtStart = threadCpuSeconds();
         presentedAtStart = presented;
+        started = true;
         app.paintMs.clear();
         app.paintCpuMs.clear();
         wall.start();
@@ -325,15 +314,26 @@ int main(int argc, char **argv)
                               .arg(paints.size())
                               .arg(at(0.5), 0, 'f', 2)
                               .arg(at(0.95), 0, 'f', 2));
-    // Every paint of the picture is held to a frame at 60 fps in the GUI thread's
-    // CPU (a busy machine stretches the wall time of one), the median beside it.
-    benchfigure::emitFigure(
-        benchfigure::worstOf(QStringLiteral("videoplayback.paint_worst"),
-                             QStringLiteral("slowest paint of the picture at 1080p60, GUI-thread CPU"), app.paintCpuMs,
-                             QStringLiteral("ms"), kPaintLimitMs,
-                             QStringLiteral("%1 paints; slowest in wall time %2 ms")
-                                 .arg(app.paintCpuMs.size())
-                                 .arg(paints.isEmpty() ? 0.0 : paints.last(), 0, 'f', 2)));
+    // The first picture's paint makes the textures for the frame's size and draws with
+    // the shaders for the first time (the software OpenGL of a CI machine compiles its
+    // drawing code then): once a stream, reported on its own. Every later paint of the
+    // picture is held to a frame at 60 fps in the GUI thread's CPU (a busy machine
+    // stretches the wall time of one), the median beside it.
+    QList<double> laterPaints = app.paintCpuMs;
+    const bool firstPainted = firstPicturePaint >= 0 && firstPicturePaint < laterPaints.size();
+    benchfigure::check(firstPainted, QStringLiteral("the first picture was not painted"));
+    const double firstPaintMs = firstPainted ? laterPaints.takeAt(firstPicturePaint) : 0.0;
+    benchfigure::emitTime(QStringLiteral("videoplayback.first_paint"),
+                          QStringLiteral("the first picture's paint at 1080p60 (textures made, first upload and "
+                                         "draw), GUI-thread CPU"),
+                          firstPaintMs);
+    benchfigure::emitFigure(benchfigure::worstOf(
+        QStringLiteral("videoplayback.paint_worst"),
+        QStringLiteral("slowest paint of the picture at 1080p60 after the first picture, GUI-thread CPU"), laterPaints,
+        QStringLiteral("ms"), kPaintLimitMs,
+        QStringLiteral("%1 paints; slowest in wall time, the first included, %2 ms")
+            .arg(laterPaints.size())
+            .arg(paints.isEmpty() ? 0.0 : paints.last(), 0, 'f', 2)));
     benchfigure::check(frames > 0, QStringLiteral("no frame was presented"));
     benchfigure::check(x11.has_value(), QStringLiteral("libVLC's X11 output did not play"));
     return benchfigure::exitStatus();

@@ -124,6 +124,15 @@ void KeyValueEditor::addRow(const QString &key, const QString &value)
 
 void KeyValueEditor::setEntries(const Entries &pairs)
 {
+    // Rows that already show these pairs stay: a dialog loads its settings each time it
+    // opens, and building the rows again was most of an opening's cost.
+    const bool shown =
+        m_rows.size() == pairs.size()
+        && std::equal(m_rows.cbegin(), m_rows.cend(), pairs.cbegin(), [](const Row &row, const auto &pair) {
+               return row.key->text() == pair.first && row.value->text() == pair.second;
+           });
+    if (shown)
+        return;
     clearRows();
     // Every stored pair gets its row, also beyond the maximum (a list written by
     // hand or by an older version): the maximum limits adding, and dropping rows

@@ -149,6 +149,14 @@ void LayerHost::dismiss(LayerWidget *layer)
     layer->finish();
 }
 
+void LayerHost::park(LayerWidget *layer)
+{
+    if (!layer || layer->parentWidget() == this || m_layers.contains(layer))
+        return;
+    layer->setParent(this);
+    layer->QWidget::setVisible(false);
+}
+
 void LayerHost::forgetLayer(LayerWidget *layer)
 {
     const bool wasTop = topLayer() == layer;

@@ -32,6 +32,10 @@ public:
     void present(LayerWidget *layer);
     // Takes the layer off the stack and finishes it.
     void dismiss(LayerWidget *layer);
+    // Makes a layer that is built ahead of its first opening a hidden child of the host
+    // at once, as a closed layer is: built here, its tree is styled once, and the first
+    // opening does not restyle it.
+    void park(LayerWidget *layer);
     // Places a stacked layer again, for dialogs that change their size while shown.
     void repositionLayer(LayerWidget *layer);
 

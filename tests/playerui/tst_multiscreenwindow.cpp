@@ -1,8 +1,8 @@
 // The multi-screen window on the real libVLC engine, on a 1920 x 1080 X screen:
 // live transport streams made by ffmpeg and served on 127.0.0.1 play in up to
 // four tiles; a tile goes to fullscreen and back; closing shows the standby,
-// hides the window and shuts the players down one per turn of the event loop;
-// shutdown() ends everything at once.
+// hides the window and starts shutting one player down per turn of the event
+// loop, libVLC's stop off the GUI thread; shutdown() ends everything at once.
 
 #include <memory>
 
@@ -27,6 +27,7 @@
 #include "support/grabwriter.h"
 #include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/transportstreamloop.h"
@@ -89,33 +90,6 @@ int shutDownCount(const QList<QPointer<MultiScreenTile>> &tiles)
     return count;
 }
 
-// Counts the style changes that reach the given widgets or anything inside them.
-class StyleChangeCounter : public QObject {
-public:
-    explicit StyleChangeCounter(const QList<QPointer<MultiScreenTile>> &roots)
-        : m_roots(roots)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            for (const QPointer<MultiScreenTile> &root : std::as_const(m_roots))
-                m_count += root && (widget == root || root->isAncestorOf(widget));
-        }
-        return false;
-    }
-
-private:
-    QList<QPointer<MultiScreenTile>> m_roots;
-    int m_count = 0;
-};
-
 // Where a tile sits in the grid; (-1, -1) when it is in none.
 QPoint cellOf(MultiScreenWindow *window, MultiScreenTile *tile)
 {
@@ -147,6 +121,7 @@ private slots:
     void tileClosedFromItsOwnPlayer();
     void standbyCloseDrainsOnePlayerPerTurn();
     void shutdownDuringStandbyLeavesNothingRunning();
+    void shutdownWaitsForTheStopsUnderWay();
     void shutdownFlushesTheDrain();
     void parkingTheTilesRestylesNoWidget();
     void windowBackgroundIsTheVideoBackground();
@@ -462,14 +437,44 @@ void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
     QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("background drain name=")),
              (QStringList{QStringLiteral("background drain name=\"Channel 1\" remaining=2"),
                           QStringLiteral("background drain name=\"Channel 3\" remaining=0")}));
-    QVERIFY(MultiScreenWindow::drainingTiles().isEmpty());
+    // libVLC's stops run off the GUI thread; the tiles wait for them, then go.
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("player stop in background")).size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(MultiScreenWindow::drainingTiles().isEmpty(), testsupport::workWaitMs());
 
     // Opened again, the window is empty.
     MultiScreenWindow::showInstance();
     QVERIFY(window->isVisible());
     QCOMPARE(window->currentPage(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!tiles.at(0) && !tiles.at(2), testsupport::workWaitMs());
+    QCOMPARE(playerCount(), 0);
+}
+
+void TestMultiScreenWindow::shutdownWaitsForTheStopsUnderWay()
+{
+    const QList<QPointer<MultiScreenTile>> tiles = openTiles(2);
+    QCOMPARE(tiles.size(), 2);
+    for (const QPointer<MultiScreenTile> &tile : tiles)
+        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
+    MultiScreenWindow *window = MultiScreenWindow::existing();
+    window->close();
+    fireStandbyTimer(window);
+    LogCapture log;
+    oneTurn(); // the first tile's player starts stopping in the background
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("player stop in background")).size(), 1);
+    QCOMPARE(MultiScreenWindow::drainingTiles().size(), 2);
+
+    // The application quits meanwhile: every engine is down when shutdown returns,
+    // the one whose stop was under way included.
+    MultiScreenWindow::shutdown();
+    QVERIFY(MultiScreenWindow::drainingTiles().isEmpty());
+    for (const QPointer<MultiScreenTile> &tile : tiles) {
+        QVERIFY(tile);
+        QVERIFY(tile->player()->isShutDown());
+    }
+    QVERIFY(log.texts(QStringLiteral("player")).contains(QStringLiteral("background drain flush count=2")));
     testsupport::drainEvents();
-    QVERIFY(!tiles.at(0) && !tiles.at(2));
+    QVERIFY(!tiles.at(0) && !tiles.at(1));
+    QCOMPARE(playerCount(), 0);
 }
 
 void TestMultiScreenWindow::shutdownDuringStandbyLeavesNothingRunning()
@@ -547,7 +552,7 @@ void TestMultiScreenWindow::parkingTheTilesRestylesNoWidget()
     QCOMPARE(tiles.size(), 2);
     MultiScreenWindow *window = MultiScreenWindow::existing();
     window->close();
-    StyleChangeCounter styleChanges(tiles);
+    testsupport::StyleChangeCounter styleChanges(tiles);
     fireStandbyTimer(window);
     QCOMPARE(MultiScreenWindow::drainingTiles().size(), 2);
     for (const QPointer<MultiScreenTile> &tile : tiles) {

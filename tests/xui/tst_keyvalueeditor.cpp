@@ -154,6 +154,26 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    void setEntriesKeepsRowsThatShowThePairs()
+    {
+        // A dialog sets the stored pairs each time it opens: rows that already show
+        // them stay, any difference builds the rows anew.
+        xui::KeyValueEditor editor(3);
+        editor.setEntries({pair("a", "1"), pair("b", "2")});
+        const QPointer<QWidget> first(editor.keyField(0)->parentWidget());
+        editor.setEntries({pair("a", "1"), pair("b", "2")});
+        flushDeletes();
+        QVERIFY(first);
+        QCOMPARE(editor.rowCount(), 2);
+        editor.setEntries({pair("a", "1"), pair("b", "3")});
+        QCOMPARE(editor.entries(), (Entries{pair("a", "1"), pair("b", "3")}));
+        flushDeletes();
+        QVERIFY(!first);
+        editor.setEntries({pair("a", "1")});
+        QCOMPARE(editor.entries(), (Entries{pair("a", "1")}));
+        QCOMPARE(editor.rowCount(), 1);
+    }
+
     void entries_data()
     {
         QTest::addColumn<Entries>("rows");

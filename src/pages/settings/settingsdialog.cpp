@@ -30,6 +30,7 @@
 #include "xui/button.h"
 #include "xui/colorschemepicker.h"
 #include "xui/dialogheader.h"
+#include "xui/layerhost.h"
 #include "xui/divider.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
@@ -141,7 +142,17 @@ SettingsDialog::SettingsDialog(QWidget *parent, const Options &options)
     : LayerWidget(parent)
     , m_options(options)
 {
+    // Built ahead of its first opening (the main window's pre-warm): parked on the
+    // window's layer host before the controls exist, so that they are styled once here
+    // and not all again, with the language list's flags drawn anew, as it first opens.
+    if (LayerHost *host = LayerHost::hostFor(parent))
+        host->park(this);
     buildFrame();
+    // Styled and filled now, ahead, not as it first opens: a few hundred controls under
+    // style sheets, and the rows of the stored libVLC parameters. Opening loads the
+    // settings again and changes only what differs.
+    ensurePolished();
+    loadSettings();
 }
 
 SettingsDialog::~SettingsDialog() = default;

@@ -1,10 +1,18 @@
 #include "player/engine/ivideoengine.h"
 
+#include <QTimer>
+
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc2engine.h"
 #include "player/engine/vlc3engine.h"
 
 namespace player {
+
+void IVideoEngine::stopInBackground(QObject *context, std::function<void()> done)
+{
+    stopForShutdown();
+    QTimer::singleShot(0, context, std::move(done));
+}
 
 IVideoEngine *createVideoEngine(QWidget *parent)
 {

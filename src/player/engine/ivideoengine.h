@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -40,6 +42,10 @@ public:
     virtual void play(const QString &url, const QStringList &mediaOptions) = 0;
     virtual void stop() = 0;
     virtual void stopForShutdown() = 0;
+    // Stops playback for good, as `stopForShutdown`, and then runs `done` on the GUI thread
+    // unless `context` is gone by then. An engine whose stop blocks does it off the GUI
+    // thread and keeps its video widget alive until `done`; this one stops at once.
+    virtual void stopInBackground(QObject *context, std::function<void()> done);
     virtual void togglePause() = 0;
     virtual void setVolume(int percent) = 0;
     virtual void setMuted(bool muted) = 0;

@@ -135,6 +135,14 @@ void Vlc3xEngineBase::stopForShutdown()
     stop();
 }
 
+void Vlc3xEngineBase::stopInBackground(QObject *context, std::function<void()> done)
+{
+    if (m_controller)
+        m_controller->stopInBackground(context, std::move(done));
+    else
+        IVideoEngine::stopInBackground(context, std::move(done));
+}
+
 void Vlc3xEngineBase::togglePause()
 {
     if (m_controller)

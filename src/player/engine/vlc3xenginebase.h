@@ -30,6 +30,7 @@ public:
     void play(const QString &url, const QStringList &mediaOptions) override;
     void stop() override;
     void stopForShutdown() override;
+    void stopInBackground(QObject *context, std::function<void()> done) override;
     void togglePause() override;
     void setVolume(int percent) override;
     void setMuted(bool muted) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <vlc/vlc.h>
@@ -423,10 +424,62 @@ void VlcController::setRate(float rate)
         m_api->libvlc_media_player_set_rate(m_player, rate);
 }
 
+void VlcController::stopInBackground(QObject *context, std::function<void()> done)
+{
+    const QPointer<QObject> guard(context);
+    const auto finish = [guard, done = std::move(done)] {
+        util::post(QCoreApplication::instance(), [guard, done] {
+            if (guard)
+                done();
+        });
+    };
+    if (m_destroying.exchange(true) || !m_api || !m_player) {
+        finish();
+        return;
+    }
+    m_statsTimer->stop();
+    detachEvents();
+    stopRendererDiscovery();
+    releaseRenderers();
+    // The player, its media and the instance go with the stop: releasing them waits for
+    // libVLC's threads too. The controller keeps none of them from here on, and lives on
+    // until the work has ended (its destructor waits for the thread), since libVLC's log
+    // still reaches it meanwhile.
+    libvlc_media_t *media = nullptr;
+    {
+        const std::lock_guard lock(m_mediaMutex);
+        std::swap(media, m_media);
+    }
+    const LibVlcApi &api = *m_api;
+    const auto release = [stop = api.libvlc_media_player_stop, releasePlayer = api.libvlc_media_player_release,
+                          releaseMedia = api.libvlc_media_release, unsetLog = api.libvlc_log_unset,
+                          releaseInstance = api.libvlc_release, mediaPlayer = std::exchange(m_player, nullptr), media,
+                          instance = std::exchange(m_instance, nullptr)] {
+        stop(mediaPlayer);
+        releasePlayer(mediaPlayer);
+        if (media)
+            releaseMedia(media);
+        if (instance) {
+            if (unsetLog)
+                unsetLog(instance);
+            releaseInstance(instance);
+        }
+    };
+    // The swap thread runs its work in order: a swap under way ends before the stop, and
+    // those still queued see the controller going and do nothing.
+    ensureSwapThread();
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("player stop in background");
+    util::post(m_swapWorker.get(), [release, finish] {
+        release();
+        finish();
+    });
+}
+
 void VlcController::prepareDestroy()
 {
-    if (m_destroying.exchange(true))
+    if (std::exchange(m_destroyPrepared, true))
         return;
+    m_destroying.store(true);
     // Waits for a swap in progress; the worker object goes once its thread has ended.
     m_swapThread.reset();
     m_swapWorker.reset();

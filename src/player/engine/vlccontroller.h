@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -126,6 +127,17 @@ public slots:
     void stopCasting();
     void prepareDestroy();
 
+public:
+    // Stops and releases the player, its media and the libVLC instance on the swap thread,
+    // then runs `done` on the GUI thread unless `context` is gone by then. libVLC's stop and
+    // release wait for the stream's input, decoder and output threads to end, hundreds of
+    // milliseconds that the GUI thread need not wait through when a player is put away
+    // for good: from the call on the controller takes no more requests and reports no
+    // more events, as once `prepareDestroy` has begun. The player still hands frames to
+    // its video widget until the stop ends, so the owner keeps that widget until `done`.
+    // The destructor waits for the work under way.
+    void stopInBackground(QObject *context, std::function<void()> done);
+
 private:
     void ensureSwapThread();
     void swapMediaOnWorker(const QString &url, const QStringList &mediaOptions, quint64 generation);
@@ -185,6 +197,10 @@ private:
     std::atomic<quint64> m_generation{0};
     std::atomic<quint64> m_playerGeneration{0};
     std::atomic<bool> m_destroying{false};
+    bool m_destroyPrepared = false;
+    // Whether the controller's event callbacks are attached to the player: libVLC does
+    // not take a detach of a callback it does not hold.
+    bool m_eventsAttached = false;
     int m_volume = 100;
     bool m_castDiscoveryEnabled = true;
     bool m_muted = false;

@@ -38,12 +38,15 @@ void VlcController::attachEvents()
         return;
     for (const libvlc_event_type_t type : kPlayerEvents)
         m_api->libvlc_event_attach(manager, type, &VlcController::onVlcEvent, this);
+    m_eventsAttached = true;
 }
 
 void VlcController::detachEvents()
 {
-    if (!m_api || !m_player || !m_api->libvlc_media_player_event_manager || !m_api->libvlc_event_detach)
+    if (!m_eventsAttached || !m_api || !m_player || !m_api->libvlc_media_player_event_manager
+        || !m_api->libvlc_event_detach)
         return;
+    m_eventsAttached = false;
     libvlc_event_manager_t *manager = m_api->libvlc_media_player_event_manager(m_player);
     if (!manager)
         return;

@@ -141,6 +141,7 @@ protected:
     void paintGL() override;
 
 private:
+    void buildProgram();
     void ensureResources();
     void releaseResources();
 
@@ -179,6 +180,10 @@ void VlcVideoCanvas::initializeGL()
     }
     if (!s_backendLogged.exchange(true))
         qCInfo(logger::lcSystem).noquote() << QStringLiteral("rhi backend=%1").arg(VlcVideoWidget::backendName());
+    // The context is made as the window first shows, before any stream plays; compiling
+    // the shaders then keeps their cost (over a hundred milliseconds with a software
+    // OpenGL) out of the paint of the first picture.
+    buildProgram();
 }
 
 void VlcVideoCanvas::releaseResources()
@@ -195,26 +200,30 @@ void VlcVideoCanvas::releaseResources()
     m_uploadedSerial.reset();
 }
 
+void VlcVideoCanvas::buildProgram()
+{
+    if (m_program || m_programFailed)
+        return;
+    const bool gles = context()->isOpenGLES();
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
+                       && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
+                       && program->link();
+    if (!built) {
+        qCCritical(logger::lcSystem).noquote()
+            << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
+        m_programFailed = true;
+        return;
+    }
+    m_program = std::move(program);
+    m_vao = std::make_unique<QOpenGLVertexArrayObject>();
+    m_vao->create();
+}
+
 // Called under the owner's frame mutex.
 void VlcVideoCanvas::ensureResources()
 {
-    if (!m_program && !m_programFailed) {
-        const bool gles = context()->isOpenGLES();
-        auto program = std::make_unique<QOpenGLShaderProgram>();
-        const bool built =
-            program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
-            && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
-            && program->link();
-        if (!built) {
-            qCCritical(logger::lcSystem).noquote()
-                << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
-            m_programFailed = true;
-        } else {
-            m_program = std::move(program);
-            m_vao = std::make_unique<QOpenGLVertexArrayObject>();
-            m_vao->create();
-        }
-    }
+    buildProgram();
     const int w = m_owner->m_width;
     const int h = m_owner->m_height;
     if (w <= 0 || h <= 0 || QSize(w, h) == m_lastTextureSize)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
@@ -212,6 +214,19 @@ private slots:
         QSettings settings;
         settings.clear();
         settings.sync();
+    }
+
+    void firstOpeningRestylesNothing()
+    {
+        // Built ahead, the dialog waits on the window's layer host; opening it must not
+        // style its few hundred controls again (tens of milliseconds, once the language
+        // list has drawn all its flags anew).
+        QVERIFY(m_dialog->parentWidget());
+        QCOMPARE(m_dialog->parentWidget(), xui::LayerHost::hostFor(m_window));
+        QVERIFY(m_dialog->isHidden());
+        testsupport::StyleChangeCounter styleChanges(m_dialog);
+        open();
+        QCOMPARE(styleChanges.count(), 0);
     }
 
     void builtWithFivePanes()

@@ -229,6 +229,15 @@ void VideoSurface::stopForShutdown()
         engine->stopForShutdown();
 }
 
+void VideoSurface::stopInBackground(QObject *context, std::function<void()> done)
+{
+    if (IVideoEngine *engine = live()) {
+        engine->stopInBackground(context, std::move(done));
+        return;
+    }
+    QTimer::singleShot(0, context, std::move(done));
+}
+
 void VideoSurface::togglePause()
 {
     if (IVideoEngine *engine = live())

@@ -49,6 +49,8 @@ public:
     void hideVideo();
     void repaintVideo();
     void stopForShutdown();
+    // See IVideoEngine::stopInBackground; `done` also runs (later) without a live engine.
+    void stopInBackground(QObject *context, std::function<void()> done);
     void prepareEqualizerQuery();
     QStringList equalizerPresetNames() const;
     QList<int> equalizerBandFrequencies() const;

@@ -508,6 +508,14 @@ void Player::stopForShutdown()
         m_surface->stopForShutdown();
 }
 
+void Player::stopInBackground(QObject *context, std::function<void()> done)
+{
+    if (!isShutDown() && m_surface)
+        m_surface->stopInBackground(context, std::move(done));
+    else
+        QTimer::singleShot(0, context, std::move(done));
+}
+
 void Player::warmup()
 {
     if (m_surface)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -100,6 +102,9 @@ public:
     void repaintVideo() override;
     void reattachVideo();
     void stopForShutdown();
+    // As stopForShutdown, the engine's stop off the GUI thread; `done` runs on the GUI
+    // thread afterwards, and the player keeps its picture's widget until then.
+    void stopInBackground(QObject *context, std::function<void()> done);
     void warmup();
     // First step of the application's shutdown: hides the chrome and the
     // picture so nothing stale shows while the engines go down.

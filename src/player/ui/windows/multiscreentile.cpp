@@ -1,5 +1,8 @@
 #include "player/ui/windows/multiscreentile.h"
 
+#include <utility>
+
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "logger/logger.h"
@@ -58,12 +61,23 @@ void MultiScreenTile::play()
 
 void MultiScreenTile::shutdownPlayer()
 {
-    if (m_shutDown)
+    if (std::exchange(m_engineDown, true))
         return;
-    m_shutDown = true;
-    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("tile shutdown name=\"%1\"").arg(m_name);
-    m_player->stopForShutdown();
+    if (!std::exchange(m_shutDown, true)) {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("tile shutdown name=\"%1\"").arg(m_name);
+        m_player->stopForShutdown();
+    }
     m_player->shutdownEngine();
+}
+
+void MultiScreenTile::shutdownPlayerInBackground(std::function<void()> done)
+{
+    if (std::exchange(m_shutDown, true)) {
+        QTimer::singleShot(0, this, std::move(done));
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("tile shutdown name=\"%1\"").arg(m_name);
+    m_player->stopInBackground(this, std::move(done));
 }
 
 } // namespace player

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,13 @@ public:
 
     // Starts (or restarts) the tile's stream.
     void play();
-    // Stops the player and shuts its engine down; only the first call acts.
+    // Stops the player and shuts its engine down; only the first call acts. After
+    // shutdownPlayerInBackground it waits for the stop under way.
     void shutdownPlayer();
+    // The stop alone, with libVLC's stop and release off the GUI thread: the tile counts
+    // as shut down from the call on, and `done` runs once the stop has ended (not when the
+    // tile is deleted first); shutdownPlayer then takes the engine down.
+    void shutdownPlayerInBackground(std::function<void()> done);
 
 signals:
     void removeRequested(player::MultiScreenTile *tile);
@@ -43,6 +50,7 @@ private:
     QStringList m_mediaOptions;
     Player *m_player = nullptr;
     bool m_shutDown = false;
+    bool m_engineDown = false;
 };
 
 } // namespace player

@@ -159,7 +159,7 @@ QWidget *makeStandbyOverlay(QWidget *parent)
 }
 
 // Closed windows' tiles wait here, parked on a widget that is never shown,
-// until their players have been shut down one per turn of the event loop.
+// until their players have been shut down, a step per turn of the event loop.
 QWidget *drainHost()
 {
     static QPointer<QWidget> host;
@@ -177,32 +177,73 @@ QList<QPointer<MultiScreenTile>> &drainQueue()
     return queue;
 }
 
+// Drained tiles whose players are stopping off the GUI thread, then those whose stop
+// has ended and that wait for their turn to go.
+QList<QPointer<MultiScreenTile>> &stoppingTiles()
+{
+    static QList<QPointer<MultiScreenTile>> tiles;
+    return tiles;
+}
+
+QList<QPointer<MultiScreenTile>> &stoppedTiles()
+{
+    static QList<QPointer<MultiScreenTile>> tiles;
+    return tiles;
+}
+
+// The first tile of the list that still exists, taken off it; null when none is left.
+MultiScreenTile *takeFirstLeft(QList<QPointer<MultiScreenTile>> &tiles)
+{
+    MultiScreenTile *tile = nullptr;
+    while (!tiles.isEmpty() && !tile)
+        tile = tiles.takeFirst();
+    return tile;
+}
+
 void drainOne();
+
+bool &drainScheduled()
+{
+    static bool scheduled = false;
+    return scheduled;
+}
 
 void scheduleDrain()
 {
-    QList<QPointer<MultiScreenTile>> &queue = drainQueue();
-    while (!queue.isEmpty()) {
-        if (queue.first()) {
-            QTimer::singleShot(0, drainHost(), [] { drainOne(); });
-            return;
-        }
-        queue.removeFirst();
-    }
+    const auto anyLeft = [](const QList<QPointer<MultiScreenTile>> &tiles) {
+        return std::any_of(tiles.cbegin(), tiles.cend(),
+                           [](const QPointer<MultiScreenTile> &tile) { return !tile.isNull(); });
+    };
+    if (drainScheduled() || !(anyLeft(drainQueue()) || anyLeft(stoppedTiles())))
+        return;
+    drainScheduled() = true;
+    QTimer::singleShot(0, drainHost(), [] {
+        drainScheduled() = false;
+        drainOne();
+    });
 }
 
+// One step per turn of the event loop: the next queued tile's player starts stopping,
+// else a tile whose stop has ended goes (its engine down, its widgets deleted), so that
+// no turn holds more than one tile's work.
 void drainOne()
 {
     QList<QPointer<MultiScreenTile>> &queue = drainQueue();
-    MultiScreenTile *tile = nullptr;
-    while (!queue.isEmpty() && !tile)
-        tile = queue.takeFirst();
-    if (!tile)
-        return;
-    qCDebug(logger::lcPlayer).noquote()
-        << QStringLiteral("background drain name=\"%1\" remaining=%2").arg(tile->name()).arg(queue.size());
-    tile->shutdownPlayer();
-    tile->deleteLater();
+    if (MultiScreenTile *tile = takeFirstLeft(queue)) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("background drain name=\"%1\" remaining=%2").arg(tile->name()).arg(queue.size());
+        // libVLC's stop waits for the stream's threads to end; it runs on the player's own
+        // thread, and the next tile starts in the next turn without waiting for it.
+        stoppingTiles().append(tile);
+        tile->shutdownPlayerInBackground([tile] {
+            stoppingTiles().removeAll(tile);
+            stoppedTiles().append(tile);
+            scheduleDrain();
+        });
+    } else if (MultiScreenTile *stopped = takeFirstLeft(stoppedTiles())) {
+        stopped->shutdownPlayer();
+        delete stopped;
+    }
     scheduleDrain();
 }
 
@@ -239,6 +280,12 @@ int MultiScreenWindow::addStream(const MultiScreenRequest &request)
 QList<MultiScreenTile *> MultiScreenWindow::drainingTiles()
 {
     QList<MultiScreenTile *> tiles;
+    for (const QPointer<MultiScreenTile> &tile : std::as_const(stoppingTiles()))
+        if (tile)
+            tiles.append(tile);
+    for (const QPointer<MultiScreenTile> &tile : std::as_const(stoppedTiles()))
+        if (tile)
+            tiles.append(tile);
     for (const QPointer<MultiScreenTile> &tile : std::as_const(drainQueue()))
         if (tile)
             tiles.append(tile);
@@ -678,6 +725,11 @@ void MultiScreenWindow::hideToMainWindow()
 void MultiScreenWindow::shutdown()
 {
     QList<QPointer<MultiScreenTile>> &queue = drainQueue();
+    // The tiles whose players are stopping first: their shutdown waits for the stop.
+    queue = stoppingTiles() + stoppedTiles() + queue;
+    stoppingTiles().clear();
+    stoppedTiles().clear();
+    queue.removeIf([](const QPointer<MultiScreenTile> &tile) { return tile.isNull(); });
     if (!queue.isEmpty()) {
         logInfo(QStringLiteral("background drain flush count=%1").arg(queue.size()));
         const QList<QPointer<MultiScreenTile>> pending = std::exchange(queue, {});

@@ -22,8 +22,9 @@ class MultiScreenTile;
 // The window that plays up to four live streams side by side, one tile each.
 // There is one per process: created on first use, then hidden and shown again,
 // never destroyed while the program runs. Closing it with streams shows a short
-// standby, hides it, and shuts the closed tiles' players down in the background,
-// one per turn of the event loop; shutdown() does all of that at once.
+// standby, hides it, and shuts the closed tiles' players down in the background:
+// one starts per turn of the event loop, libVLC's stop runs off the GUI thread,
+// and the tile goes once it has ended; shutdown() does all of that at once.
 class MultiScreenWindow : public QWidget {
     Q_OBJECT
 
@@ -52,7 +53,8 @@ public:
     static void shutdown();
     // The window when it exists, without creating it.
     static MultiScreenWindow *existing();
-    // Tiles parked for the background shutdown that still exist.
+    // Tiles parked for the background shutdown that still exist: those whose players
+    // are stopping, then those waiting for their turn.
     static QList<MultiScreenTile *> drainingTiles();
 
     ~MultiScreenWindow() override;
