@@ -375,6 +375,8 @@ private:
         QList<qint64> rowIds;
         QVariantList lastKey; // number, name and identifier of the last row read
         bool complete = false;
+        // Rows searches read by row id since, with their category names.
+        QHash<qint64, ContentRow> rows;
     };
     mutable QHash<QString, SearchNames> m_searchNames; // by table
     // Statements prepared once per connection: each search keystroke runs

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
@@ -31,6 +35,10 @@ using namespace Qt::StringLiterals;
 constexpr double kEntriesPerVisit = 20.0;
 constexpr qint64 kLeastCandidates = 1000;
 constexpr qint64 kMostCandidates = 10000;
+// Rows of one type kept beside its names read ahead: typing a text on shows
+// many of the rows of the keystroke before, and reading those again took
+// about as long as finding the matches among all the names.
+constexpr qsizetype kMostKeptRows = 5000;
 
 struct SearchTerm {
     QString column;
@@ -162,6 +170,42 @@ QByteArray likeKey(QString name)
             c = char(c - 'A' + 'a');
     }
     return key;
+}
+
+// The first place of `needle` (at least one byte) in [from, end), or null.
+// Every keystroke looks for its text in all the names kept in memory, a few
+// megabytes for a large catalogue: the C library's memmem goes through them a
+// byte at a time at about a gigabyte a second, most of a frame. Sixteen places
+// are tried at once here, by the needle's first and last byte, and only the
+// places where both agree are compared in full.
+const char *findBytes(const char *from, const char *end, const QByteArray &needle)
+{
+    const auto n = size_t(needle.size());
+    const char *const bytes = needle.constData();
+    if (from >= end || size_t(end - from) < n)
+        return nullptr;
+    if (n == 1)
+        return static_cast<const char *>(std::memchr(from, bytes[0], size_t(end - from)));
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(bytes[0]);
+    const __m128i last = _mm_set1_epi8(bytes[n - 1]);
+    // Each block reads 16 bytes from `from` and from `from + n - 1`, all inside the range.
+    for (; size_t(end - from) >= n - 1 + 16; from += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + n - 1));
+        auto mask =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(from + bit + 1, bytes + 1, n - 2) == 0)
+                return from + bit;
+            mask &= mask - 1;
+        }
+    }
+    if (size_t(end - from) < n)
+        return nullptr;
+#endif
+    return static_cast<const char *>(memmem(from, size_t(end - from), bytes, n));
 }
 
 // The search's rows are chosen by id and then read in the order of `ids`.
@@ -515,8 +559,7 @@ std::optional<QList<qint64>> PlaylistDb::keptNamesMatching(const QString &type, 
     QList<qint64> matches;
     int count = 0;
     for (const char *from = begin; from < end;) {
-        const auto *hit =
-            static_cast<const char *>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
+        const char *const hit = findBytes(from, end, needle);
         if (!hit)
             break;
         if (limit < 0 || count < limit) {
@@ -612,24 +655,41 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     const QLatin1StringView failure = m3u ? "searchContent(m3u)"_L1 : "searchContent"_L1;
     // The rows of `matches` (row ids in catalogue order), read out with their
     // category names and put back in that order.
-    const auto rowsByIds = [&](const QList<qint64> &matches) {
+    // With `kept`, the rows it holds are taken from it and those read are
+    // added to it.
+    const auto rowsByIds = [&](const QList<qint64> &matches, QHash<qint64, ContentRow> *kept = nullptr) {
         QList<ContentRow> found;
         if (matches.isEmpty())
             return found;
-        const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
-        QSqlQuery &page = *pageKept;
-        page.bindValue(0, idArray(matches));
-        if (!page.exec()) {
-            sql::warnFailed(failure, page);
-            page.finish();
-            return found;
+        // A listing longer than what is kept is read as it is.
+        if (matches.size() > kMostKeptRows)
+            kept = nullptr;
+        QHash<qint64, ContentRow> read;
+        QHash<qint64, ContentRow> &byId = kept ? *kept : read;
+        QList<qint64> missing;
+        for (const qint64 id : matches) {
+            if (!byId.contains(id))
+                missing << id;
         }
-        const int rowIdColumn = m3u ? 6 : 4;
-        QHash<qint64, ContentRow> byId;
-        byId.reserve(matches.size());
-        while (page.next())
-            byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
-        page.finish();
+        if (kept && byId.size() + missing.size() > kMostKeptRows) {
+            byId.clear();
+            missing = matches;
+        }
+        if (!missing.isEmpty()) {
+            const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
+            QSqlQuery &page = *pageKept;
+            page.bindValue(0, idArray(missing));
+            if (!page.exec()) {
+                sql::warnFailed(failure, page);
+                page.finish();
+                return found;
+            }
+            const int rowIdColumn = m3u ? 6 : 4;
+            byId.reserve(byId.size() + missing.size());
+            while (page.next())
+                byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
+            page.finish();
+        }
         found.reserve(matches.size());
         for (const qint64 id : matches) {
             const auto row = byId.constFind(id);
@@ -649,7 +709,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
                 keptNamesMatching(type, m3u, term.folded, limit, total ? &counted : nullptr)) {
             if (total)
                 *total = counted;
-            return rowsByIds(*kept);
+            // The rows read for earlier keystrokes stand as long as the names do.
+            return rowsByIds(*kept, &m_searchNames[table].rows);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "xui/listcolumn.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -246,8 +248,15 @@ void setOnClearAll(Column &column, std::function<void()> action)
 
 void clearItems(Column &column)
 {
+    if (column.listLayout)
+        deleteItems(column.listLayout->parent(), takeItems(column));
+}
+
+QList<QWidget *> takeItems(Column &column)
+{
+    QList<QWidget *> taken;
     if (!column.listLayout)
-        return;
+        return taken;
     // Only the items that may be in view are hidden at once: hiding one costs
     // about as much as laying it out, and a list of hundreds would take longer
     // than a frame. The others cannot be seen or clicked before they go.
@@ -257,9 +266,6 @@ void clearItems(Column &column)
         inView = QRect(column.scrollArea->widget()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
     }
     const QWidget *focus = QApplication::focusWidget();
-    // An item may be clearing its own column from its own event handler: it
-    // must outlive that handler, so the items go with a deferred deletion.
-    auto *cleared = new ClearedItems(column.listLayout->parent());
     for (int i = column.listLayout->count() - 1; i >= 0; --i) {
         QWidget *widget = column.listLayout->itemAt(i)->widget();
         if (!widget || widget == column.emptyWidget)
@@ -268,12 +274,22 @@ void clearItems(Column &column)
         if (inView.isNull() || widget->geometry().intersects(inView)
             || (focus && (widget == focus || widget->isAncestorOf(focus))))
             widget->hide();
-        cleared->items << widget;
+        taken << widget;
     }
-    if (cleared->items.isEmpty())
-        delete cleared;
-    else
-        cleared->deleteLater();
+    std::reverse(taken.begin(), taken.end());
+    return taken;
+}
+
+void deleteItems(QObject *owner, const QList<QWidget *> &items)
+{
+    if (items.isEmpty())
+        return;
+    // An item may be clearing its own column from its own event handler: it
+    // must outlive that handler, so the items go with a deferred deletion.
+    auto *cleared = new ClearedItems(owner);
+    for (QWidget *widget : items)
+        cleared->items << widget;
+    cleared->deleteLater();
 }
 
 void updateDividers(QWidget *divider1, QWidget *divider2, const Column &first, const Column &second,

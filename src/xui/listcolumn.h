@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include <QList>
 #include <QString>
 
 class QLabel;
+class QObject;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -56,6 +58,13 @@ void setOnClearAll(Column &column, std::function<void()> action);
 // are hidden at once, and all are deleted on the next pass of the event loop,
 // so an item may clear its own column from one of its event handlers.
 void clearItems(Column &column);
+// The same in two steps, for a caller that puts some of the items back: takeItems
+// takes them out of the list (hiding those that may be in view) and hands them
+// over in list order; deleteItems deletes those the caller does not keep, as
+// clearItems does, on the next passes of the event loop. `owner` is any object
+// that outlives the call, usually the list's content widget.
+QList<QWidget *> takeItems(Column &column);
+void deleteItems(QObject *owner, const QList<QWidget *> &items);
 
 // The two dividers between three columns side by side: the first shows when
 // the first column and one of the others are visible, the second when the

@@ -297,6 +297,8 @@ void TstPlaylistDbSearch::sameAsPlainQuery_data()
         "common",
         "common title 1",
         "COMMON TITLE 24",
+        "common title 2499",
+        "mmon title 2",
         "title 2",
         "\"Title 2\"",
         "\"Common\"",

@@ -121,11 +121,29 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     resize(kInitialWidth, kChipHeight);
 
+    setRow(row);
+
+    theme::onAppearanceChanged(this, [this] {
+        m_removeIcon = QPixmap();
+        if (m_onRemove)
+            renderRemoveIcon();
+        if (m_placeholder)
+            applyPlaceholder();
+        update();
+    });
+}
+
+void ResultChip::setRow(const storage::ContentRow &row)
+{
+    dropImageConnections();
     m_kind = row.type;
     m_posterShape = m_kind == "movie"_L1 || m_kind == "series"_L1;
     // Provider names are plain text, shown elided.
     m_name = row.name;
     m_secondaryText = row.categoryName.trimmed();
+    m_favorite = false;
+    m_pressed = false;
+    m_elidedWidth = -1;
 
     applyPlaceholder();
 
@@ -156,14 +174,13 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
         }
     }
 
-    theme::onAppearanceChanged(this, [this] {
-        m_removeIcon = QPixmap();
-        if (m_onRemove)
-            renderRemoveIcon();
-        if (m_placeholder)
-            applyPlaceholder();
-        update();
-    });
+    if (m_titleLabel) {
+        m_titleLabel->setToolTip(m_name.toHtmlEscaped());
+        m_secondaryLabel->setToolTip(m_secondaryText.isEmpty() ? QString() : m_secondaryText.toHtmlEscaped());
+        m_secondaryLabel->setVisible(!m_secondaryText.isEmpty());
+        elideTexts();
+    }
+    update();
 }
 
 ResultChip::~ResultChip() = default;

@@ -33,6 +33,11 @@ public:
     ResultChip(const storage::ContentRow &row, QWidget *parent = nullptr);
     ~ResultChip() override;
 
+    // Shows another item in the same chip, as a new chip would show it: not a
+    // favourite, the item's picture or placeholder. The callbacks stay; the
+    // owner sets them for the new item.
+    void setRow(const storage::ContentRow &row);
+
     // Called when the body is clicked.
     std::function<void()> onActivated;
 

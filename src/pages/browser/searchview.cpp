@@ -352,8 +352,21 @@ void SearchView::showResults(const QList<storage::ContentRow> &live, const QList
             scrollToTop(column->scrollArea);
         }
     }
-    for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn})
-        list_column::clearItems(*column);
+    // Showing another row in a chip costs a fraction of building, showing and
+    // later deleting one: the chips of the last results are shown again with
+    // the new rows, and only the rest is built or deleted.
+    for (int i = 0; i < 3; ++i) {
+        list_column::Column *column = columnAt(i);
+        QList<QWidget *> others;
+        for (QWidget *item : list_column::takeItems(*column)) {
+            if (auto *chip = qobject_cast<ResultChip *>(item))
+                m_spareChips[i] << chip;
+            else
+                others << item;
+        }
+        if (column->scrollArea)
+            list_column::deleteItems(column->scrollArea->widget(), others);
+    }
 
     const int counts[3] = {m_liveCount, m_movieCount, m_seriesCount};
     for (int i = 0; i < 3; ++i) {
@@ -416,7 +429,20 @@ void SearchView::placeChip(list_column::Column &column, const storage::ContentRo
     if (!column.listLayout || !column.scrollArea)
         return;
     QWidget *content = column.scrollArea->widget();
-    auto *chip = new ResultChip(row, content);
+    const int index = &column == &m_liveColumn ? 0 : &column == &m_moviesColumn ? 1 : 2;
+    QList<QPointer<ResultChip>> &spares = m_spareChips[index];
+    // From the end of the old list, whose chips were out of view and are not
+    // hidden; those that were in view were hidden as they were taken out.
+    ResultChip *chip = nullptr;
+    while (!chip && !spares.isEmpty())
+        chip = spares.takeLast();
+    if (chip) {
+        chip->setRow(row);
+        if (chip->isHidden())
+            chip->show();
+    } else {
+        chip = new ResultChip(row, content);
+    }
     // Given the list's width now, the chip is not resized (and its texts
     // shaped again) in the one pass that lays the whole list out.
     if (content->width() > 0)
@@ -446,8 +472,25 @@ void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip
     Toast::showMessage(window(), message, Toast::Error, kSearchViewToastMs);
 }
 
+// The chips no placement took again go, a slice per pass, as a cleared list's do.
+void SearchView::dropSpareChips()
+{
+    for (int i = 0; i < 3; ++i) {
+        list_column::Column *column = columnAt(i);
+        QList<QWidget *> items;
+        for (const QPointer<ResultChip> &chip : std::as_const(m_spareChips[i])) {
+            if (chip)
+                items << chip.data();
+        }
+        m_spareChips[i].clear();
+        if (column->scrollArea)
+            list_column::deleteItems(column->scrollArea->widget(), items);
+    }
+}
+
 void SearchView::finishPlacement()
 {
+    dropSpareChips();
     for (int i = 0; i < 3; ++i) {
         list_column::Column *column = columnAt(i);
         if (m_moreCounts[i] > 0 && column->listLayout && column->scrollArea) {
@@ -477,6 +520,9 @@ void SearchView::cancelPlacement()
 {
     ++m_placementGeneration;
     m_pendingChips.clear();
+    // Chips of an older list that a placement cut short did not take again
+    // stand outside the list: they go.
+    dropSpareChips();
     for (QPointer<Text> &label : m_moreLabels)
         label.clear();
     resumeLayouts();

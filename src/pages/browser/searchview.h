@@ -108,6 +108,7 @@ private:
     void showResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,
                      const QList<storage::ContentRow> &series);
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
+    void dropSpareChips();
     void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
     void scheduleNextBatch();
     void cancelPlacement();
@@ -136,6 +137,10 @@ private:
     int m_run = 0;
     std::optional<CountingRun> m_countingRun;
     QList<PendingChip> m_pendingChips;
+    // Per column (live, movies, series): the chips of the last results, taken
+    // out of the list, that the next placement shows its rows in before it
+    // builds new ones; those left over go when it ends.
+    QList<QPointer<ResultChip>> m_spareChips[3];
     int m_placementGeneration = 0;
     qint64 m_lastElapsedMs = 0;
     QHash<QString, QSet<int>> m_favoriteIdsByType;

@@ -285,6 +285,45 @@ private slots:
         QVERIFY(isPlaceholder(chip));
     }
 
+    // A chip given another row paints as a new chip of that row would, and its
+    // labels say what the new row says; a picture of the old row that arrives
+    // later is not shown.
+    void anotherRowInTheSameChip()
+    {
+        const storage::ContentRow before = resultchipRowOf(QStringLiteral("movie"), QStringLiteral("An Old Title"),
+                                                           QStringLiteral("Drama"), url(QStringLiteral("/wide.png")));
+        const storage::ContentRow after = resultchipRowOf(QStringLiteral("live"), QStringLiteral("News"));
+        ResultChip reused(before);
+        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(before.iconUrl, imagecache::Kind::Icon).isNull());
+        reused.setFavorite(true);
+        const QImage old = painted(reused);
+        reused.setRow(after);
+        QVERIFY(!reused.isFavorite());
+        ResultChip fresh(after);
+        const QImage shown = painted(reused);
+        QCOMPARE(shown, painted(fresh));
+        QVERIFY(shown != old);
+
+        m_server.route("GET", QStringLiteral("/late.png"),
+                       testsupport::HttpResponse::text(testsupport::pngOf(kRed, QSize(50, 50), QImage::Format_ARGB32),
+                                                       "image/png"));
+        ResultChip labelled(before);
+        QCOMPARE(labelled.titleLabel()->text(), QStringLiteral("An Old Title"));
+        labelled.setRow(resultchipRowOf(QStringLiteral("series"), QStringLiteral("Late"), QStringLiteral("Crime"),
+                                        url(QStringLiteral("/late.png"))));
+        labelled.setRow(after);
+        QTRY_VERIFY(!imagecache::Service::instance()
+                         ->cachedImage(url(QStringLiteral("/late.png")), imagecache::Kind::Icon)
+                         .isNull());
+        QVERIFY(isPlaceholder(labelled));
+        QCOMPARE(labelled.posterLabel()->pixmap().cacheKey(), fresh.posterLabel()->pixmap().cacheKey());
+        QCOMPARE(labelled.name(), QStringLiteral("News"));
+        QCOMPARE(labelled.titleLabel()->text(), QStringLiteral("News"));
+        QCOMPARE(labelled.titleLabel()->toolTip(), QStringLiteral("News"));
+        QVERIFY(labelled.secondaryText().isEmpty());
+        QVERIFY(labelled.secondaryLabel()->isHidden());
+    }
+
     void bodyClicks()
     {
         ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));

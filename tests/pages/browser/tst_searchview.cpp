@@ -386,8 +386,9 @@ private slots:
         for (const QPointer<xui::ResultChip> &chip : earlier)
             QVERIFY(!chip || chip->isHidden());
         QVERIFY(placeAll(view));
+        // An earlier chip is gone or shows a row of the new results.
         for (const QPointer<xui::ResultChip> &chip : earlier)
-            QVERIFY(chip.isNull());
+            QVERIFY(chip.isNull() || chips(view, kSearchviewMovies).contains(chip.data()));
         QCOMPARE(chipNames(view, kSearchviewMovies),
                  (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
         QCOMPARE(chipNames(view, kSearchviewLive),
@@ -579,6 +580,48 @@ private slots:
         QCOMPARE(row.name, QStringLiteral("Star Trek"));
         QCOMPARE(row.categoryName, QStringLiteral("Crime"));
         QCOMPARE(chip->secondaryText(), QStringLiteral("Crime"));
+    }
+
+    // The chips of the last results show the next results' rows: each says
+    // what its own row is, hands that row out and stores it with its heart.
+    void aNewSearchShowsItsRowsInTheLastChips()
+    {
+        storage::ContentRow saved;
+        saved.type = QStringLiteral("movie");
+        saved.xtreamId = 203;
+        saved.name = QStringLiteral("Lone Star");
+        QVERIFY(m_catalogue.db()->addFavorite(saved));
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        QList<QPointer<xui::ResultChip>> earlier;
+        for (xui::ResultChip *chip : chips(view, kSearchviewMovies))
+            earlier << chip;
+        QVERIFY(chipNamed(view, kSearchviewMovies, QStringLiteral("Lone Star"))->isFavorite());
+
+        QVERIFY(search(view, QStringLiteral("numbat")));
+        QCOMPARE(chipNames(view, kSearchviewMovies), QStringList{QStringLiteral("Numbat 1")});
+        xui::ResultChip *numbat = chips(view, kSearchviewMovies).constFirst();
+        QVERIFY(earlier.contains(numbat)); // the same widget, another row
+        QVERIFY(!numbat->isFavorite());
+        QVERIFY(numbat->isVisible());
+        QSignalSpy selected(&view, &SearchView::contentSelected);
+        QTest::mouseClick(numbat, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().value<storage::ContentRow>().name, QStringLiteral("Numbat 1"));
+        QTest::mouseClick(numbat, Qt::LeftButton, {}, numbat->actionRect().center());
+        QVERIFY(numbat->isFavorite());
+        const QList<storage::ContentRow> favorites = m_catalogue.db()->favoritesFor(QStringLiteral("movie"));
+        QCOMPARE(favorites.size(), 2);
+        QVERIFY(m_catalogue.db()->isFavorite(QStringLiteral("movie"), 203)); // Lone Star's heart untouched
+
+        // Back to the first text: the heart of each chip is its own row's again.
+        QVERIFY(search(view, QStringLiteral("star")));
+        QVERIFY(chipNamed(view, kSearchviewMovies, QStringLiteral("Lone Star"))->isFavorite());
+        QVERIFY(!chipNamed(view, kSearchviewMovies, QStringLiteral("Star Wars"))->isFavorite());
+        for (const QPointer<xui::ResultChip> &chip : earlier)
+            QVERIFY(chip.isNull() || chips(view, kSearchviewMovies).contains(chip.data()));
     }
 
     // The heart shows the stored favourites and flips with each stored change.
