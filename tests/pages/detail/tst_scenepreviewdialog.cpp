@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "pages/detail/scenecountmenu.h"
 #include "pages/detail/scenepreviewdialog.h"
 #include "player/silentoutputs.h"
+#include "player/ui/base/playbackcontroller.h"
 #include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
@@ -33,6 +35,7 @@
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/layerhost.h"
@@ -470,7 +473,7 @@ void TestScenePreviewDialog::servedClipAndChosenScenePlaysThere()
     testsupport::LayerAnswers answers;
     qint64 expected = -1;
     answers.next().run([&](QWidget *) {
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->scenesDone() >= count, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->scenesDone() >= count, testsupport::workWaitMs());
         QCOMPARE(dialog->scenesCaptured(), count);
         QCOMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(), QStringLiteral("Sixty"));
         testsupport::saveGrabs(dialog, QStringLiteral("sheet-%1").arg(count));
@@ -499,10 +502,30 @@ void TestScenePreviewDialog::servedClipAndChosenScenePlaysThere()
     context.kind = player::PlaybackContext::Movie;
     context.autoResume = true;
     context.resumePositionSec = double(positionMs) / 1000.0;
+    // The positions as libVLC reported them: on a busy machine this thread sees
+    // them late, when playback has long gone on from the chosen second.
+    auto *playback = p->findChild<player::PlaybackController *>();
+    QVERIFY(playback);
+    QSignalSpy positions(playback, &player::PlaybackController::positionUpdated);
     p->play(context);
-    QTRY_VERIFY_WITH_TIMEOUT(p->state() == player::Player::PlaybackState::Playing && p->positionSecs() > 0, 60000);
-    QVERIFY2(std::abs(p->positionSecs() - double(positionMs) / 1000.0) <= 2.0,
-             qPrintable(QStringLiteral("at %1 s, chosen %2 ms").arg(p->positionSecs()).arg(positionMs)));
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == player::Player::PlaybackState::Playing && p->positionSecs() > 0,
+                             testsupport::workWaitMs());
+    const double chosen = double(positionMs) / 1000.0;
+    const auto reached = [&positions, chosen] {
+        return std::find_if(positions.cbegin(), positions.cend(),
+                            [chosen](const QList<QVariant> &at) { return at.at(0).toDouble() >= chosen - 2.0; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reached() != positions.cend(), testsupport::workWaitMs());
+    // The first position there is the chosen second, come at by a jump rather
+    // than by playing through the minute.
+    const auto there = reached();
+    const double first = there->at(0).toDouble();
+    QVERIFY2(std::abs(first - chosen) <= 2.0,
+             qPrintable(QStringLiteral("at %1 s, chosen %2 ms").arg(first).arg(positionMs)));
+    if (there != positions.cbegin()) {
+        const double before = std::prev(there)->at(0).toDouble();
+        QVERIFY2(before < chosen - 10.0, qPrintable(QStringLiteral("at %1 s before %2 s").arg(before).arg(first)));
+    }
     p->stopForShutdown();
     p->shutdownEngine();
 }
