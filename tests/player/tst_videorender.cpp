@@ -18,12 +18,12 @@
 #include "silentoutputs.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using player::VlcVideoWidget;
 
 namespace {
 
-constexpr int kVideorenderPlaybackTimeoutMs = 15000;
 constexpr int kTolerance = 14;
 
 bool near(const QColor &actual, const QColor &expected)
@@ -191,12 +191,14 @@ QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widget
         return {};
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    QSignalSpy ended(m_engine, &player::IVideoEngine::streamEndReached);
     m_engine->play(QUrl::fromLocalFile(path).toString(), {});
-    if (!presented.wait(kVideorenderPlaybackTimeoutMs))
+    if (!presented.wait(testsupport::workWaitMs()))
         return {};
-    // A few frames in, the picture is steady.
-    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
-        QTest::qWait(50);
+    // A few frames in, the picture is steady; on a busy machine libVLC may drop
+    // the rest of the short clip as late, and its last picture stays.
+    if (!QTest::qWaitFor([&] { return presented.count() >= 5 || !ended.isEmpty(); }, testsupport::workWaitMs()))
+        return {};
     return widget->grabFrame();
 }
 
@@ -286,7 +288,7 @@ void TestVideoRender::userAspectAndHiddenVideo()
     QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), Qt::black));
     QSignalSpy paused(m_engine, &player::IVideoEngine::pausedChanged);
     m_engine->togglePause();
-    QVERIFY(paused.wait(kVideorenderPlaybackTimeoutMs));
+    QVERIFY(paused.wait(testsupport::workWaitMs()));
     QTest::qWait(100);
     m_engine->setVideoHidden(false);
     image = widget->grabFrame();
@@ -305,11 +307,11 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
 
     // The same widget takes the next stream: new textures, same shaders.
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    QSignalSpy ended(m_engine, &player::IVideoEngine::streamEndReached);
     m_engine->play(QUrl::fromLocalFile(second).toString(), {});
-    QVERIFY(presented.wait(kVideorenderPlaybackTimeoutMs));
-    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), kVideorenderPlaybackTimeoutMs);
-    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
-        QTest::qWait(50);
+    QVERIFY(presented.wait(testsupport::workWaitMs()));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), testsupport::workWaitMs());
+    QVERIFY(QTest::qWaitFor([&] { return presented.count() >= 5 || !ended.isEmpty(); }, testsupport::workWaitMs()));
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));
@@ -337,16 +339,16 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
 
     // The first picture settles the window's first paints.
     std::thread(deliver, 1).join();
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, testsupport::workWaitMs());
 
     widgetPaints.count = 0;
     canvasPaints.count = 0;
     constexpr int kFrames = 30;
     std::thread videoThread(deliver, kFrames);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1 + kFrames, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1 + kFrames, testsupport::workWaitMs());
     videoThread.join();
-    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, testsupport::workWaitMs());
     QCOMPARE(widgetPaints.count, 0);
 
     const QImage image = widget->grabFrame();
@@ -376,7 +378,7 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     };
 
     shown.deliver(colour, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
 
@@ -385,7 +387,7 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     QVERIFY(canvas->isHidden());
     QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
     shown.deliver(colour, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
 
