@@ -81,6 +81,11 @@ private slots:
         QVERIFY(m_pictures.start());
     }
     void cleanupTestCase() { m_pictures.stop(); }
+    // A download a case left running would take in the next case's request for
+    // the same picture: the pictures' server answers on this thread, so on a busy
+    // machine such a download can run out of its time-out while a case runs, and
+    // the next case's poster would fail with it.
+    void cleanup() { imagecache::Service::instance()->cancelAll(); }
 
     void construction()
     {
