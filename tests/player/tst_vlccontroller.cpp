@@ -22,6 +22,7 @@
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::LogCapture;
 
@@ -29,8 +30,6 @@ using player::VlcController;
 using testsupport::HttpResponse;
 
 namespace {
-
-constexpr int kVlccontrollerPlaybackTimeoutMs = 10000;
 
 QString fileUrl(const QString &path)
 {
@@ -193,7 +192,7 @@ std::unique_ptr<VlcController> TestVlcController::readyController()
 bool TestVlcController::waitForPlaying(VlcController *controller)
 {
     QSignalSpy playing(controller, &VlcController::playingStarted);
-    return playing.wait(kVlccontrollerPlaybackTimeoutMs);
+    return playing.wait(testsupport::workWaitMs());
 }
 
 void TestVlcController::callsBeforeInitializeDoNothingHarmful()
@@ -329,7 +328,7 @@ void TestVlcController::playsPausesSeeksAndEnds()
 
     controller->setPosition(2.0);
     QTRY_VERIFY(log.position() >= 1.9);
-    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), kVlccontrollerPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), testsupport::workWaitMs());
     QVERIFY(!log.events().contains(QStringLiteral("error:VLC playback error")));
 }
 
@@ -468,7 +467,7 @@ void TestVlcController::playbackErrorIsReportedOnce()
 
     controller->openUrl(fileUrl(m_env.path(QStringLiteral("missing.mp4"))));
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.events().contains(QStringLiteral("error:VLC playback error")),
-                             kVlccontrollerPlaybackTimeoutMs);
+                             testsupport::workWaitMs());
     QTest::qWait(200);
     QCOMPARE(signalLog.events().count(QStringLiteral("error:VLC playback error")), 1);
     // libVLC's own errors reach the log as warnings at the default level.
