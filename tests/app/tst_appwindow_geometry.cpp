@@ -19,6 +19,7 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/messagedialog.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-// A start-up with its first sync of nothing and a libVLC pre-warm, or the X
-// server catching up with a repaint, on a busy machine.
-constexpr int kStartUpMs = 30000;
+// Every wait here is on a condition (a start-up with its first sync of nothing
+// and a libVLC pre-warm, the X server placing a window or catching up with a
+// repaint), bounded by testsupport::workWaitMs only to stop a test that hangs.
 
 // The button with a margin of the window around it.
 QRect aroundButton(const QWidget &button)
@@ -98,7 +99,7 @@ class TestAppWindowGeometry : public QObject {
     static bool show(AppWindow *window)
     {
         window->show();
-        return QTest::qWaitForWindowExposed(window);
+        return QTest::qWaitForWindowExposed(window, testsupport::workWaitMs());
     }
 
     static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -109,7 +110,7 @@ class TestAppWindowGeometry : public QObject {
         auto window = makeWindow();
         QVERIFY(show(window.get()));
         window->setGeometry(geometry);
-        QTRY_COMPARE(window->geometry(), geometry);
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), geometry, testsupport::workWaitMs());
         QSettings settings;
         settings.setValue(QLatin1String(app::keys::kWindowGeometry), window->saveGeometry());
         settings.setValue(QLatin1String(app::keys::kWindowMaximized), maximized);
@@ -129,7 +130,7 @@ class TestAppWindowGeometry : public QObject {
         auto window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service));
         window->resize(1280, 760);
         window->show();
-        const bool started = QTest::qWaitForWindowExposed(window.get())
+        const bool started = QTest::qWaitForWindowExposed(window.get(), testsupport::workWaitMs())
                              && QTest::qWaitFor(
                                  [&window, logged] {
                                      const auto *dashboard =
@@ -137,7 +138,7 @@ class TestAppWindowGeometry : public QObject {
                                      return appwindowtest::logged(QStringLiteral("modal stack warmup complete"), logged)
                                             && dashboard && dashboard->isVisible();
                                  },
-                                 kStartUpMs);
+                                 testsupport::workWaitMs());
         if (!started)
             return {};
         if (turnOnLive)
@@ -155,7 +156,7 @@ class TestAppWindowGeometry : public QObject {
                 shown = onScreen(window, area);
                 return differingPixels(shown, painted(window, area)) == 0;
             },
-            kStartUpMs);
+            testsupport::workWaitMs());
         return settled ? shown : QImage();
     }
 
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(window->minimumWindowSize(), QSize(1200, 680));
         QCOMPARE(window->minimumSizeHint(), QSize(1200, 680));
         QVERIFY(show(window.get()));
-        QTRY_COMPARE(window->geometry(), QRect(232, 117, 1456, 846));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(232, 117, 1456, 846), testsupport::workWaitMs());
     }
 
     void savedGeometryIsRestored()
@@ -229,7 +230,7 @@ private slots:
         saveGeometryOf(saved, false);
         auto window = makeWindow();
         QVERIFY(show(window.get()));
-        QTRY_COMPARE(window->geometry(), saved);
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), saved, testsupport::workWaitMs());
         QVERIFY(!window->isMaximized());
     }
 
@@ -239,9 +240,9 @@ private slots:
         saveGeometryOf(saved, true);
         auto window = makeWindow();
         QVERIFY(show(window.get()));
-        QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowState() & Qt::WindowMaximized, testsupport::workWaitMs());
         window->showNormal();
-        QTRY_COMPARE(window->geometry(), saved);
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), saved, testsupport::workWaitMs());
     }
 
     void offScreenPositionComesBack_data()
@@ -263,7 +264,7 @@ private slots:
 
         auto window = makeWindow();
         QVERIFY(show(window.get()));
-        QTRY_VERIFY(available().contains(window->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(available().contains(window->geometry()), testsupport::workWaitMs());
         QCOMPARE(window->size(), QSize(1280, 720));
     }
 
@@ -273,7 +274,7 @@ private slots:
         auto window = makeWindow();
         QVERIFY(show(window.get()));
         window->resetWindowGeometry();
-        QTRY_COMPARE(window->geometry(), QRect(232, 117, 1456, 846));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(232, 117, 1456, 846), testsupport::workWaitMs());
         QSettings settings;
         QVERIFY(!settings.contains(QLatin1String(app::keys::kWindowGeometry)));
         QVERIFY(!settings.contains(QLatin1String(app::keys::kWindowMaximized)));

@@ -29,6 +29,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using app::PlayerMoves;
 using player::Player;
@@ -36,7 +37,6 @@ using State = player::Player::PlaybackState;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
 const QSize kMin(320, 180);
 const QSize kMax(1600, 900);
 
@@ -137,7 +137,7 @@ void TestPlayerMoves::initTestCase()
     QString error;
     const QString path = testsupport::makeClip(
         m_env.path(QStringLiteral("clips")), QStringLiteral("long.mp4"),
-        QString::fromLatin1("-f lavfi -i testsrc=size=160x120:rate=25:duration=600 -c:v libx264 -preset ultrafast "
+        QString::fromLatin1("-f lavfi -i testsrc=size=160x120:rate=5:duration=600 -c:v libx264 -preset ultrafast "
                             "-pix_fmt yuv420p -an")
             .split(QLatin1Char(' ')),
         &error);
@@ -215,13 +215,13 @@ void TestPlayerMoves::playOn(Player *player)
     ctx.title = QStringLiteral("Test pattern");
     ctx.kind = player::PlaybackContext::Movie;
     player->play(ctx);
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing, testsupport::workWaitMs());
 }
 
 void TestPlayerMoves::verifyStillPlaying(Player *player)
 {
     QSignalSpy frames(player, &Player::framePresented);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, testsupport::workWaitMs());
     QCOMPARE(player->state(), State::Playing);
 }
 
@@ -500,7 +500,7 @@ void TestPlayerMoves::coverOverTheReturningPlace()
     QCOMPARE(shown->geometry(), place);
     QVERIFY(shown->isVisible());
     // The next frame (or the fallback timer) takes it away.
-    QTRY_VERIFY_WITH_TIMEOUT(!shown, kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown, testsupport::workWaitMs());
 }
 
 void TestPlayerMoves::playerDestroyedWhileAway_data()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -62,6 +63,26 @@ QStringList clipped(QWidget *screen)
     });
 }
 
+const QList<QPair<QString, bool>> &textFitLanguages()
+{
+    static const QList<QPair<QString, bool>> languages = {
+        {QStringLiteral("de-DE"), true},
+        {QStringLiteral("ru-RU"), true},
+        {QStringLiteral("ar-SA"), false},
+    };
+    return languages;
+}
+
+// The languages are shared out over tests of their own, each a process (the
+// variable OMBRIX_TEXTFIT_LANGUAGE names one): every screen in both themes per
+// language is more processor time than one test's limit holds on two busy
+// cores. Unset, every language runs.
+bool runsLanguage(const QString &language)
+{
+    const QString only = qEnvironmentVariable("OMBRIX_TEXTFIT_LANGUAGE");
+    return only.isEmpty() || only == language;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -79,6 +100,10 @@ class TestTextFit : public QObject {
 private slots:
     void initTestCase()
     {
+        // A language misnamed by the suite would check nothing.
+        QVERIFY2(std::any_of(textFitLanguages().cbegin(), textFitLanguages().cend(),
+                             [](const auto &entry) { return runsLanguage(entry.first); }),
+                 qPrintable(qEnvironmentVariable("OMBRIX_TEXTFIT_LANGUAGE")));
         m_api = std::make_unique<ApiClient>();
         xui::setAnimationsInstant(true);
         theme::applyTheme(QStringLiteral("light"));
@@ -146,12 +171,9 @@ private slots:
             {QStringLiteral("sleep-timer"),
              [](QWidget *w, ApiClient *) -> QWidget * { return popUp(new xui::SleepTimerMenu(w), w); }},
         };
-        const QList<QPair<QString, bool>> languages = {
-            {QStringLiteral("de-DE"), true},
-            {QStringLiteral("ru-RU"), true},
-            {QStringLiteral("ar-SA"), false},
-        };
-        for (const auto &[language, checked] : languages) {
+        for (const auto &[language, checked] : textFitLanguages()) {
+            if (!runsLanguage(language))
+                continue;
             for (const auto &[name, make] : screens)
                 QTest::newRow(qPrintable(language + QLatin1Char(' ') + name)) << language << checked << name << make;
         }

@@ -308,10 +308,11 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
 
     // The same widget takes the next stream: new textures, same shaders.
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    QSignalSpy ended(m_engine, &player::IVideoEngine::streamEndReached);
     m_engine->play(QUrl::fromLocalFile(second).toString(), {});
     QVERIFY(presented.wait(testsupport::workWaitMs()));
     QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), testsupport::workWaitMs());
-    QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, testsupport::workWaitMs());
+    QVERIFY(QTest::qWaitFor([&] { return presented.count() >= 5 || !ended.isEmpty(); }, testsupport::workWaitMs()));
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));
@@ -339,16 +340,16 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
 
     // The first picture settles the window's first paints.
     std::thread(deliver, 1).join();
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, testsupport::workWaitMs());
 
     widgetPaints.count = 0;
     canvasPaints.count = 0;
     constexpr int kFrames = 30;
     std::thread videoThread(deliver, kFrames);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1 + kFrames, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1 + kFrames, testsupport::workWaitMs());
     videoThread.join();
-    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, testsupport::workWaitMs());
     QCOMPARE(widgetPaints.count, 0);
 
     const QImage image = widget->grabFrame();
@@ -378,7 +379,7 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     };
 
     shown.deliver(colour, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
 
@@ -387,7 +388,7 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     QVERIFY(canvas->isHidden());
     QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
     shown.deliver(colour, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
 

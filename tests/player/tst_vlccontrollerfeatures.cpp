@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "support/logcapture.h"
@@ -14,15 +15,15 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlccontroller.h"
 #include "support/clipmaker.h"
+#include "support/eventdrain.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::LogCapture;
 
 using player::VlcController;
 
 namespace {
-
-constexpr int kVlccontrollerfeaturesPlaybackTimeoutMs = 10000;
 
 template <typename Track>
 QList<int> selectedIds(const QList<Track> &tracks)
@@ -80,15 +81,15 @@ void TestVlcControllerFeatures::initTestCase()
                                     {QStringLiteral("-f"),
                                      QStringLiteral("lavfi"),
                                      QStringLiteral("-i"),
-                                     QStringLiteral("color=c=gray:s=160x120:r=25:d=5"),
+                                     QStringLiteral("color=c=gray:s=160x120:r=25:d=60"),
                                      QStringLiteral("-f"),
                                      QStringLiteral("lavfi"),
                                      QStringLiteral("-i"),
-                                     QStringLiteral("sine=frequency=440:duration=5"),
+                                     QStringLiteral("sine=frequency=440:duration=60"),
                                      QStringLiteral("-f"),
                                      QStringLiteral("lavfi"),
                                      QStringLiteral("-i"),
-                                     QStringLiteral("sine=frequency=880:duration=5"),
+                                     QStringLiteral("sine=frequency=880:duration=60"),
                                      QStringLiteral("-i"),
                                      subtitles.fileName(),
                                      QStringLiteral("-map"),
@@ -126,7 +127,7 @@ bool TestVlcControllerFeatures::playClip(VlcController *controller, const QStrin
 {
     QSignalSpy playing(controller, &VlcController::playingStarted);
     controller->openUrl(QUrl::fromLocalFile(path).toString());
-    return playing.wait(kVlccontrollerfeaturesPlaybackTimeoutMs);
+    return playing.wait(testsupport::workWaitMs());
 }
 
 void TestVlcControllerFeatures::tracksAreListedAndSelected()
@@ -143,7 +144,7 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
                                                             : audio.last().at(0).value<QList<player::AudioTrack>>())
                                      .size()
                                  == 2,
-                             kVlccontrollerfeaturesPlaybackTimeoutMs);
+                             testsupport::workWaitMs());
     QVERIFY(!audio.last().at(0).value<QList<player::AudioTrack>>().isEmpty());
     for (const player::AudioTrack &track : std::as_const(audioTracks)) {
         QVERIFY(track.id >= 0); // libVLC's "Disable" entry is left out
@@ -162,13 +163,14 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
     // Subtitles: one track; -1 switches them off and leaves none selected.
     QTRY_VERIFY_WITH_TIMEOUT(!subtitles.isEmpty()
                                  && subtitles.last().at(0).value<QList<player::SubtitleTrack>>().size() == 1,
-                             kVlccontrollerfeaturesPlaybackTimeoutMs);
+                             testsupport::workWaitMs());
     const int subtitleId = subtitles.last().at(0).value<QList<player::SubtitleTrack>>().at(0).id;
     controller->setSubtitleTrack(subtitleId);
     QTRY_COMPARE_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()),
-                              QList<int>{subtitleId}, 2000);
+                              QList<int>{subtitleId}, testsupport::workWaitMs());
     controller->setSubtitleTrack(-1);
-    QTRY_VERIFY_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()).isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()).isEmpty(),
+                             testsupport::workWaitMs());
 }
 
 void TestVlcControllerFeatures::statisticsAndDetailsWhilePlaying()
@@ -179,8 +181,10 @@ void TestVlcControllerFeatures::statisticsAndDetailsWhilePlaying()
     QSignalSpy details(controller.get(), &VlcController::trackDetailsChanged);
     QVERIFY(playClip(controller.get(), m_multi));
 
-    // One snapshot at the playing event, then one a second.
-    QTRY_VERIFY_WITH_TIMEOUT(stats.count() >= 3, 4000);
+    // One snapshot at the playing event, then one a second, until libVLC has
+    // decoded a picture (on a busy machine its decoder may not have run yet).
+    QTRY_VERIFY_WITH_TIMEOUT(stats.count() >= 3 && stats.last().at(0).value<player::StatsSnapshot>().decodedVideo > 0,
+                             testsupport::workWaitMs());
     const auto last = stats.last().at(0).value<player::StatsSnapshot>();
     QVERIFY(last.valid);
     QVERIFY(last.readBytes > 0);
@@ -210,9 +214,12 @@ void TestVlcControllerFeatures::statisticsAndDetailsWhilePlaying()
     // Stopped: the one-second readings end.
     QSignalSpy stopped(controller.get(), &VlcController::streamStopped);
     controller->stop();
-    QVERIFY(stopped.wait(kVlccontrollerfeaturesPlaybackTimeoutMs));
+    QVERIFY(stopped.wait(testsupport::workWaitMs()));
+    auto *readings = controller->findChild<QTimer *>(QStringLiteral("vlcStatsTimer"));
+    QVERIFY(readings);
+    QVERIFY(!readings->isActive());
     const int count = stats.count();
-    QTest::qWait(1500);
+    testsupport::drainEvents();
     QCOMPARE(stats.count(), count);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMutexLocker>
 #include <QSaveFile>
 
@@ -28,6 +29,12 @@ bool RecordingTranslator::writeTo(const QString &path) const
         QMutexLocker lock(&m_mutex);
         lines = m_seen;
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Several processes of one test program (a test shared out over parts) merge
+    // into the same file: one at a time, or the last would drop the others' lines.
+    QLockFile merging(path + QStringLiteral(".lock"));
+    if (!merging.lock())
+        return false;
     QFile old(path);
     if (old.open(QIODevice::ReadOnly | QIODevice::Text)) {
         for (const QString &line : QString::fromUtf8(old.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -35,7 +42,6 @@ bool RecordingTranslator::writeTo(const QString &path) const
     }
     QStringList sorted(lines.begin(), lines.end());
     sorted.sort();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;

@@ -17,6 +17,7 @@
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "support/pictures.h"
+#include "support/waitbounds.h"
 #include "xtreamcodes/mapping/parsecontext.h"
 #include "xtreamcodes/mapping/series.h"
 #include "xtreamcodes/mapping/vod.h"
@@ -146,7 +147,9 @@ struct PictureServer : testsupport::PictureServer {
     {
         serve(path, pngOf(colour));
         imagecache::Service::instance()->fetch(url(path), imagecache::Kind::Poster);
-        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull(),
+            testsupport::workWaitMs());
     }
 };
 

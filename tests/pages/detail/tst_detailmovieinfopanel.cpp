@@ -15,6 +15,7 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -80,6 +81,11 @@ private slots:
         QVERIFY(m_pictures.start());
     }
     void cleanupTestCase() { m_pictures.stop(); }
+    // A download a case left running would take in the next case's request for
+    // the same picture: the pictures' server answers on this thread, so on a busy
+    // machine such a download can run out of its time-out while a case runs, and
+    // the next case's poster would fail with it.
+    void cleanup() { imagecache::Service::instance()->cancelAll(); }
 
     void construction()
     {
@@ -375,7 +381,9 @@ private slots:
         panel->setRow(movieRow(QStringLiteral("Row")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
         QVERIFY(showsPlaceholder(*panel)); // until the picture arrives
-        QTRY_VERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(200, 40, 40)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(200, 40, 40)),
+            testsupport::workWaitMs());
     }
 
     void cachedRowPosterThenEmptyCover()
@@ -421,11 +429,11 @@ private slots:
         QCOMPARE(panel->posterUrl(), url(path));
         QVERIFY(showsPlaceholder(*panel));
         if (silent) {
-            QTRY_COMPARE(m_pictures.server->requestCount(path), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_pictures.server->requestCount(path), 1, testsupport::workWaitMs());
             QVERIFY(showsPlaceholder(*panel));
             service->cancelAll(); // the download's deadline, reached at once
         }
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
         QCoreApplication::processEvents();
         QVERIFY(showsPlaceholder(*panel));
     }
@@ -440,7 +448,7 @@ private slots:
         panel->setRow(movieRow(QStringLiteral("First")));
         panel->loadPoster(url(slow));
         panel->setRow(movieRow(QStringLiteral("Second")));
-        QTRY_VERIFY(ready.count() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(ready.count() >= 1, testsupport::workWaitMs());
         QCOMPARE(ready.last().at(0).toString(), url(slow));
         QCoreApplication::processEvents();
         QVERIFY(showsPlaceholder(*panel));
@@ -452,7 +460,7 @@ private slots:
         cachePoster(QStringLiteral("/posters/now.png"), QColor(120, 20, 160));
         panel->loadPoster(url(slow2));
         panel->loadPoster(url(QStringLiteral("/posters/now.png")));
-        QTRY_VERIFY(ready.last().at(0).toString() == url(slow2));
+        QTRY_VERIFY_WITH_TIMEOUT(ready.last().at(0).toString() == url(slow2), testsupport::workWaitMs());
         QCoreApplication::processEvents();
         QVERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(120, 20, 160)));
     }

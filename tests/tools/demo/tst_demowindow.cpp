@@ -97,6 +97,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -117,6 +118,7 @@
 #include "xui/textfield.h"
 
 using testsupport::named;
+using testsupport::workWaitMs;
 
 using testsupport::DemoService;
 using xui::CategoryBrowserView;
@@ -124,10 +126,10 @@ using xui::PlaylistDetailPage;
 
 namespace {
 
-// A first sync runs its phases with the program's own pauses; playback starts
-// when libVLC has opened the stream. Both are far below these bounds.
-constexpr int kDemowindowLoadTimeoutMs = 90000;
-constexpr int kDemowindowPlaybackTimeoutMs = 60000;
+// Every wait of the stories is on a condition, bounded by workWaitMs
+// only to stop a story that hangs: on two busy cores at -j16 what takes a moment
+// here (a first sync, libVLC opening a stream, the X server exposing a window, a
+// repaint after a click) can take many seconds, more than Qt Test's own bounds.
 
 // The stories are shared out over tests of their own, each a process (the
 // variable OMBRIX_DEMO_STORIES names the part): "first" runs these, which follow
@@ -275,7 +277,7 @@ class TestDemoWindow : public QObject {
     {
         click(named<xui::IconButton>(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar"), "AppChromeMenuButton"));
         QPushButton *button = named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), entry);
-        QTRY_VERIFY(button->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), workWaitMs());
         click(button);
     }
 
@@ -287,12 +289,11 @@ class TestDemoWindow : public QObject {
             cardNamed(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), name);
         QVERIFY2(card, qPrintable(name));
         click(card);
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary,
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary, workWaitMs());
         grabStep(grabName + QStringLiteral("-summary"));
         click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
-        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Browsing, workWaitMs());
     }
 
     // Signed in on the dashboard, in a window of its own when none is open.
@@ -301,7 +302,7 @@ class TestDemoWindow : public QObject {
         if (!m_window) {
             m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
             m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         }
         const auto onDashboard = [this] {
             return currentPage()
@@ -321,7 +322,7 @@ class TestDemoWindow : public QObject {
             fromSidebar("SidebarPlaylists");
         QTRY_VERIFY_WITH_TIMEOUT(
             currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")) || onDashboard(),
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         if (currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow"))) {
             const QList<xui::TextField *> fields =
                 named<LoginWindow>(m_window.get(), "LoginWindow")->findChildren<xui::TextField *>();
@@ -332,7 +333,7 @@ class TestDemoWindow : public QObject {
             QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
             QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), workWaitMs());
     }
 
     // From the dashboard into the playlist's browser, through its summary when
@@ -343,7 +344,7 @@ class TestDemoWindow : public QObject {
             cardNamed(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), name);
         if (!card)
             return nullptr;
-        if (!QTest::qWaitFor([card] { return card->isVisible(); }, kDemowindowLoadTimeoutMs))
+        if (!QTest::qWaitFor([card] { return card->isVisible(); }, workWaitMs()))
             return nullptr;
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
         const auto ready = [this] {
@@ -351,11 +352,12 @@ class TestDemoWindow : public QObject {
                    && (playlistPage()->state() == PlaylistDetailPage::State::Summary
                        || playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         };
-        if (!QTest::qWaitFor(ready, kDemowindowLoadTimeoutMs))
+        if (!QTest::qWaitFor(ready, workWaitMs()))
             return nullptr;
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton")->click();
-        if (!QTest::qWaitFor([this] { return playlistPage()->state() == PlaylistDetailPage::State::Browsing; }))
+        if (!QTest::qWaitFor([this] { return playlistPage()->state() == PlaylistDetailPage::State::Browsing; },
+                             workWaitMs()))
             return nullptr;
         return testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
     }
@@ -366,7 +368,7 @@ class TestDemoWindow : public QObject {
     {
         xui::PosterGridView *grid = pane->gridView();
         if (!QTest::qWaitFor([grid] { return grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(); },
-                             kDemowindowLoadTimeoutMs))
+                             workWaitMs()))
             return nullptr;
         const QModelIndex item = gridIndexOf(grid, providerId);
         if (!item.isValid())
@@ -376,11 +378,11 @@ class TestDemoWindow : public QObject {
         const auto shown = [this] {
             return !playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible();
         };
-        if (!QTest::qWaitFor(shown))
+        if (!QTest::qWaitFor(shown, workWaitMs()))
             return nullptr;
         xui::DetailPage *detail = playlistPage()->detailPages().first();
         if (!QTest::qWaitFor([detail] { return detail->pageStack()->currentWidget() == detail->contentPage(); },
-                             kDemowindowLoadTimeoutMs))
+                             workWaitMs()))
             return nullptr;
         return detail;
     }
@@ -390,10 +392,9 @@ class TestDemoWindow : public QObject {
     {
         auto *poster = detail->player()->findChild<QWidget *>(QStringLiteral("PlayerPosterOverlay"));
         QVERIFY(poster);
-        QTRY_VERIFY(poster->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(poster->isVisible(), workWaitMs());
         QTest::mouseClick(poster, Qt::LeftButton, {}, poster->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(detail->player()->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->player()->state() == player::Player::PlaybackState::Playing, workWaitMs());
     }
 
     // A release of the timeline at a position, as a drag of its handle ends; the
@@ -402,7 +403,7 @@ class TestDemoWindow : public QObject {
     {
         auto *bar = player->findChild<player::PlayerControlBar *>();
         QVERIFY(bar);
-        QTRY_VERIFY_WITH_TIMEOUT(player->durationSecs() > 120, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->durationSecs() > 120, workWaitMs());
         emit bar->seekReleased(seconds < 0 ? player->durationSecs() + seconds : seconds);
     }
 
@@ -413,7 +414,7 @@ class TestDemoWindow : public QObject {
         for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
             if (segment.value.toString() == value) {
                 QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
-                QTRY_COMPARE(rail->value().toString(), value);
+                QTRY_COMPARE_WITH_TIMEOUT(rail->value().toString(), value, workWaitMs());
                 return;
             }
         }
@@ -491,15 +492,17 @@ private slots:
     {
         m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
         QCOMPARE(currentPage(), login);
         // The demo's version answer passes the client's checks and offers no update.
         QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/app/version")) == 1,
-                                 kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [](const logger::Entry &e) {
-            return e.message.startsWith(QLatin1String("update check latest="));
-        }));
+                                 workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(logger::entries().cbegin(), logger::entries().cend(),
+                                             [](const logger::Entry &e) {
+                                                 return e.message.startsWith(QLatin1String("update check latest="));
+                                             }),
+                                 workWaitMs());
         grabStep(QStringLiteral("sign-in"));
 
         // Sign in with the demo account, typed into the page.
@@ -509,14 +512,14 @@ private slots:
         QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, workWaitMs());
 
         // Both playlists as cards.
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
                                      && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
                                             == 2,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         QVERIFY(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QVERIFY(cardNamed(dashboard, DemoService::kM3uPlaylistName));
         grabStep(QStringLiteral("dashboard"));
@@ -531,7 +534,7 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), workWaitMs());
         QListWidgetItem *first = channels->item(0);
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
@@ -539,9 +542,8 @@ private slots:
         const QPoint row = channels->visualItemRect(first).center();
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, workWaitMs());
         QVERIFY(live->nowPlayingId() > 0);
         const QImage screen = grabWithVideo(m_window.get());
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
@@ -556,53 +558,53 @@ private slots:
         app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         live->setFocus();
         QTest::keyClick(live, Qt::Key_F);
-        QTRY_VERIFY(moves->isInlineFullscreenActive());
+        QTRY_VERIFY_WITH_TIMEOUT(moves->isInlineFullscreenActive(), workWaitMs());
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->fullscreenWindow()));
-        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(player->window(), workWaitMs()));
         qsizetype seen = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, workWaitMs());
         grabStep(QStringLiteral("fullscreen"), player->window());
         QTest::keyClick(player, Qt::Key_Escape);
-        QTRY_VERIFY(!moves->isInlineFullscreenActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isInlineFullscreenActive(), workWaitMs());
         QCOMPARE(player->parentWidget(), home);
 
         QPushButton *pip = player->findChild<QPushButton *>(QStringLiteral(":/icons/picture-in-picture.svg"));
         QVERIFY(pip);
         QTest::mouseMove(player, player->rect().center());
-        QTRY_VERIFY(pip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(pip->isVisible(), workWaitMs());
         click(pip);
-        QTRY_VERIFY(moves->isPipActive());
+        QTRY_VERIFY_WITH_TIMEOUT(moves->isPipActive(), workWaitMs());
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->pipWindow()));
-        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(player->window(), workWaitMs()));
         seen = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, workWaitMs());
         grabStep(QStringLiteral("pip-window"), player->window());
         grabStep(QStringLiteral("pip-placeholder"));
         emit moves->pipWindow()->closeRequested();
-        QTRY_VERIFY(!moves->isPipActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isPipActive(), workWaitMs());
         QCOMPARE(player->parentWidget(), home);
         QVERIFY(player->state() == player::Player::PlaybackState::Playing);
 
         // Movies: a poster opens its detail page over the window's content.
         clickTab(QStringLiteral("vod"));
         xui::PosterGridView *grid = testsupport::named<xui::GridPane>(browser, "moviesPane")->gridView();
-        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), workWaitMs());
         grabStep(QStringLiteral("movies"));
         const QRect poster = grid->visualRect(grid->model()->index(0, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, poster.center());
-        QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!playlistPage()->detailPages().isEmpty()
+                                     && playlistPage()->detailPages().first()->isVisible(),
+                                 workWaitMs());
         xui::DetailPage *detail = playlistPage()->detailPages().first();
-        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), workWaitMs());
         grabStep(QStringLiteral("movie-detail"));
         emit detail->backRequested();
-        QTRY_VERIFY(detail->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->isHidden(), workWaitMs());
 
         // Back to the playlists through the sidebar; the live player stops.
         fromSidebar("SidebarPlaylists");
-        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
-        QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(dashboard), workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() != player::Player::PlaybackState::Playing, workWaitMs());
 
         // The M3U playlist: its own first sync and summary, then its channels.
         openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
@@ -610,14 +612,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
                 && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
         fromSidebar("SidebarSignOut");
-        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(login), workWaitMs());
         QVERIFY(fields.at(1)->lineEdit()->text().isEmpty());
-        QTRY_COMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/logout")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/auth/logout")), 1,
+                                  workWaitMs());
         grabStep(QStringLiteral("signed-out"));
     }
 
@@ -629,7 +632,7 @@ private slots:
     {
         QVERIFY(m_window);
         LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
-        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(login), workWaitMs());
         const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
         QVERIFY(fields.size() >= 2);
         fields.at(0)->lineEdit()->clear();
@@ -637,34 +640,34 @@ private slots:
         QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, workWaitMs());
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
                                      && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
                                             == 2,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
-        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Browsing, workWaitMs());
         CategoryBrowserView *browser =
             testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
 
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), workWaitMs());
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
 
         // The channel's menu, as a right click opens it: every item reads whole.
         emit channels->customContextMenuRequested(row);
         auto *menu = channels->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
         QVERIFY(menu);
-        QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), workWaitMs());
         for (QPushButton *item : menu->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
             // A row paints its icon in the first 28 px and keeps 8 px after its label.
             const int needed = 28 + qCeil(QFontMetricsF(item->font()).horizontalAdvance(item->text())) + 8;
@@ -676,8 +679,7 @@ private slots:
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         player::Player *player = live->player();
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, workWaitMs());
         const int firstChannel = live->nowPlayingId();
         QVERIFY(firstChannel > 0);
 
@@ -685,16 +687,16 @@ private slots:
         app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         live->setFocus();
         QTest::keyClick(live, Qt::Key_F);
-        QTRY_VERIFY(moves->isInlineFullscreenActive());
-        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(moves->isInlineFullscreenActive(), workWaitMs());
+        QVERIFY(QTest::qWaitForWindowExposed(player->window(), workWaitMs()));
         QPushButton *listButton = player->findChild<QPushButton *>(QStringLiteral(":/icons/list-video.svg"));
         QVERIFY(listButton);
         QTest::mouseMove(player, player->rect().center());
-        QTRY_VERIFY(listButton->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(listButton->isVisible(), workWaitMs());
         click(listButton);
         xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(player, "LiveChannelOverlay");
         QVERIFY(overlay);
-        QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isOpen() && overlay->isVisible(), workWaitMs());
         const QString firstCategory = overlay->titleButton()->text();
         QVERIFY(overlay->categories().size() >= 2);
         grabStep(QStringLiteral("channel-overlay"), player->window());
@@ -703,34 +705,33 @@ private slots:
         click(overlay->nextButton());
         QVERIFY(overlay->titleButton()->text() != firstCategory);
         QListWidget *overlayChannels = overlay->channelList();
-        QTRY_VERIFY(overlayChannels->count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(overlayChannels->count() > 0, workWaitMs());
         QSignalSpy frames(player, &player::Player::framePresented);
         const QRect target = overlayChannels->visualItemRect(overlayChannels->item(0));
         QTest::mouseClick(overlayChannels->viewport(), Qt::LeftButton, {}, target.center());
         const int secondChannel = overlayChannels->item(0)->data(xui::LiveChannelDelegate::StreamIdRole).toInt();
         QVERIFY(secondChannel != firstChannel);
-        QTRY_COMPARE_WITH_TIMEOUT(live->nowPlayingId(), secondChannel, kDemowindowPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kDemowindowPlaybackTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(live->nowPlayingId(), secondChannel, workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, workWaitMs());
         QVERIFY(overlay->isOpen());
         grabStep(QStringLiteral("channel-switched"), player->window());
         click(overlay->closeButton());
-        QTRY_VERIFY(overlay->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isHidden(), workWaitMs());
         QTest::keyClick(player, Qt::Key_Escape);
-        QTRY_VERIFY(!moves->isInlineFullscreenActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isInlineFullscreenActive(), workWaitMs());
 
         // The guide button opens the drawer on the playing channel.
         xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer");
         QVERIFY(drawer);
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
                                      == testsupport::named<QWidget>(drawer, "GuideContentPage"),
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
-        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->model()->rowCount() > 0, workWaitMs());
         grabStep(QStringLiteral("guide-drawer"));
 
         // A language switch from the settings dialog, the guide closed meanwhile:
@@ -751,12 +752,12 @@ private slots:
         }
         if (drawer->isOpen())
             drawer->closeDrawer();
-        QTRY_VERIFY(!drawer->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer->isVisible(), workWaitMs());
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
                                      == testsupport::named<QWidget>(drawer, "GuideContentPage"),
-                                 kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+                                 workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->model()->rowCount() > 0, workWaitMs());
         QCOMPARE(testsupport::named<QStackedWidget>(drawer, "GuideInnerStack")->currentWidget(),
                  static_cast<QWidget *>(testsupport::named<QListView>(drawer, "GuideProgrammeList")));
         grabStep(QStringLiteral("guide-after-switch"));
@@ -765,14 +766,14 @@ private slots:
             QSettings().setValue(QLatin1String(app::keys::kLanguage), storedLanguage);
         else
             QSettings().remove(QLatin1String(app::keys::kLanguage));
-        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->model()->rowCount() > 0, workWaitMs());
 
         // This channel declares no archive: the same channel as a catch-up one
         // re-targets the open drawer, and its programme on air offers play.
         storage::ContentRow channel = drawer->channel();
         channel.catchup = true;
         drawer->openForChannel(channel);
-        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->model()->rowCount() > 0, workWaitMs());
         int onAir = -1;
         for (int i = 0; i < drawer->model()->rowCount(); ++i) {
             if (drawer->model()->index(i).data(xui::EpgProgrammeModel::CatchupRole).toBool())
@@ -788,12 +789,15 @@ private slots:
         QCOMPARE(catchup.size(), 1);
         QVERIFY(!drawer->isOpen());
         // The playlist page takes it and asks for the programme's archive.
-        QTRY_VERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [&](const logger::Entry &e) {
-            return e.message.startsWith(QStringLiteral("catchup name=\"%1\" startUtc=").arg(channel.name));
-        }));
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(logger::entries().cbegin(), logger::entries().cend(),
+                                             [&](const logger::Entry &e) {
+                                                 return e.message.startsWith(
+                                                     QStringLiteral("catchup name=\"%1\" startUtc=").arg(channel.name));
+                                             }),
+                                 workWaitMs());
 
         fromSidebar("SidebarPlaylists");
-        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(dashboard), workWaitMs());
     }
 
     // The settings dialog from the sidebar: a dark theme and another accent,
@@ -804,7 +808,7 @@ private slots:
         if (!m_window) {
             m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
             m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         }
         const auto onDashboard = [this] {
             return testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
@@ -814,7 +818,7 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(
             currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")) || onDashboard(),
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         if (currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow"))) {
             const QList<xui::TextField *> fields =
                 named<LoginWindow>(m_window.get(), "LoginWindow")->findChildren<xui::TextField *>();
@@ -825,7 +829,7 @@ private slots:
             QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
             QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), workWaitMs());
 
         theme::scheme::Id chosen = theme::scheme::Coral;
         {
@@ -844,7 +848,7 @@ private slots:
             QCOMPARE(answers.presented(), 1);
         }
         QVERIFY(chosen != theme::scheme::Coral);
-        QTRY_COMPARE(theme::currentScheme(), chosen);
+        QTRY_COMPARE_WITH_TIMEOUT(theme::currentScheme(), chosen, workWaitMs());
         QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
         grabStep(QStringLiteral("dark-applied"));
 
@@ -856,11 +860,11 @@ private slots:
         i18n::setLanguage(QSettings().value(QLatin1String(app::keys::kLanguage)).toString());
         m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
-        QTRY_COMPARE(theme::currentScheme(), chosen);
+        QTRY_COMPARE_WITH_TIMEOUT(theme::currentScheme(), chosen, workWaitMs());
         QVERIFY(m_window->palette().color(QPalette::Window).lightness() < 128);
-        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), workWaitMs());
         grabStep(QStringLiteral("dark-after-restart"));
 
         // German: the dialog and the window speak it at once.
@@ -881,7 +885,9 @@ private slots:
         QCOMPARE(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSignOut")->text(),
                  QStringLiteral("Abmelden"));
         click(named<xui::IconButton>(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar"), "AppChromeMenuButton"));
-        QTRY_VERIFY(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSettings")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSettings")->isVisible(),
+            workWaitMs());
         grabStep(QStringLiteral("german"));
         i18n::setLanguage(m_language);
     }
@@ -898,7 +904,7 @@ private slots:
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
-        QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, workWaitMs());
         for (int i = 0; i < 4; ++i)
             emit live->multiScreenRequested(live->shownRows().at(i));
         player::MultiScreenWindow *multi = player::MultiScreenWindow::existing();
@@ -907,29 +913,28 @@ private slots:
         QList<QPointer<player::MultiScreenTile>> tiles;
         for (player::MultiScreenTile *tile : multi->tiles()) {
             tiles << tile;
-            QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == player::Player::PlaybackState::Playing,
-                                     kDemowindowPlaybackTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == player::Player::PlaybackState::Playing, workWaitMs());
         }
-        QVERIFY(QTest::qWaitForWindowExposed(multi));
+        QVERIFY(QTest::qWaitForWindowExposed(multi, workWaitMs()));
         grabStep(QStringLiteral("multi-screen"), multi);
         // Closed: the standby, then hidden, and every player drained.
         multi->close();
         QVERIFY(multi->isClosing());
-        QTRY_VERIFY_WITH_TIMEOUT(!multi->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!multi->isVisible(), workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(tiles.cbegin(), tiles.cend(), [](const auto &t) { return t.isNull(); }),
-                                 10000);
+                                 workWaitMs());
         QCOMPARE(player::MultiScreenWindow::streamCount(), 0);
 
         // A movie's detail page: its stream information, then a scene from its preview.
         clickTab(QStringLiteral("vod"));
         xui::PosterGridView *grid = testsupport::named<xui::GridPane>(browser, "moviesPane")->gridView();
-        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), workWaitMs());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
-        QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!playlistPage()->detailPages().isEmpty()
+                                     && playlistPage()->detailPages().first()->isVisible(),
+                                 workWaitMs());
         xui::DetailPage *detail = playlistPage()->detailPages().first();
-        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), workWaitMs());
 
         testsupport::LayerAnswers answers;
         answers.next()
@@ -937,20 +942,20 @@ private slots:
                 auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(info);
                 QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(info, "StreamProbeCopy")->isEnabled(),
-                                         kDemowindowPlaybackTimeoutMs);
+                                         workWaitMs());
                 QVERIFY(info->report().contains(QLatin1String("Video"))
                         || info->report().contains(QLatin1String("VIDEO")));
                 grabStep(QStringLiteral("stream-info"));
             })
             .reject();
         click(detail->findChild<QPushButton *>(QStringLiteral("DetailStreamInfoButton")));
-        QTRY_COMPARE(answers.presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, workWaitMs());
 
         qint64 chosen = -1;
         answers.next().run([this, &chosen](QWidget *layer) {
             auto *preview = qobject_cast<xui::ScenePreviewDialog *>(layer);
             QVERIFY(preview);
-            QTRY_VERIFY_WITH_TIMEOUT(preview->scenesDone() >= preview->requestedCount(), kDemowindowPlaybackTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(preview->scenesDone() >= preview->requestedCount(), workWaitMs());
             grabStep(QStringLiteral("scene-preview"));
             for (xui::SceneCell *cell : preview->cells()) {
                 if (cell->hasFrame() && cell->positionMs() > 0) {
@@ -963,17 +968,16 @@ private slots:
         });
         click(detail->findChild<QPushButton *>(QStringLiteral("DetailScenePreviewButton")));
         xui::SceneCountMenu *menu = nullptr;
-        QTRY_VERIFY((menu = m_window->findChild<xui::SceneCountMenu *>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((menu = m_window->findChild<xui::SceneCountMenu *>()) != nullptr, workWaitMs());
         click(menu->findChildren<QPushButton *>().first());
-        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 2, kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY(chosen > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 2, workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(chosen > 0, workWaitMs());
         player::Player *moviePlayer = detail->player();
-        QTRY_VERIFY_WITH_TIMEOUT(moviePlayer->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(moviePlayer->state() == player::Player::PlaybackState::Playing, workWaitMs());
         QCOMPARE(moviePlayer->currentContext().resumePositionSec, double(chosen) / 1000.0);
         QVERIFY(moviePlayer->currentContext().autoResume);
         emit detail->backRequested();
-        QTRY_VERIFY(detail->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->isHidden(), workWaitMs());
     }
 
     // The sidebar's side dialogs on the demo service, signed in by a saved
@@ -990,29 +994,29 @@ private slots:
         m_window = std::make_unique<AppWindow>(config);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QTRY_VERIFY_WITH_TIMEOUT(
             dashboard && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size() == 2,
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         testsupport::LayerAnswers answers;
 
         // Live TV playing, as the report's screenshot should show it.
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
-        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Browsing, workWaitMs());
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(
             testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView"), "LivePane");
         QTRY_VERIFY_WITH_TIMEOUT(
             testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
                 && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
         const QPoint row =
@@ -1024,7 +1028,7 @@ private slots:
                           Qt::LeftButton, {}, row);
         QTest::mouseDClick(testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->viewport(),
                            Qt::LeftButton, {}, row);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, workWaitMs());
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
 
         // Speed test: ping, download and upload against the demo, to the done state.
@@ -1034,7 +1038,7 @@ private slots:
                 QVERIFY(dialog);
                 QSignalSpy finished(testsupport::named<net::SpeedTest>(dialog, "speedTest"), &net::SpeedTest::finished);
                 click(testsupport::named<xui::Button>(dialog, "speedTestStart"));
-                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kDemowindowLoadTimeoutMs);
+                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, workWaitMs());
                 QCOMPARE(testsupport::named<xui::Text>(dialog, "speedTestStatus")->text(),
                          QCoreApplication::translate("xui::SpeedTestDialog", "Done"));
                 QVERIFY(finished.at(0).at(0).value<net::SpeedTest::Result>().downloadMbps > 0);
@@ -1044,7 +1048,7 @@ private slots:
             })
             .reject();
         fromSidebar("SidebarSpeedTest");
-        QTRY_COMPARE(answers.presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, workWaitMs());
         QVERIFY(m_service->accountService().requestCount(QStringLiteral("/speedtest/ping")) >= 12);
 
         // A review of five stars with a comment.
@@ -1061,8 +1065,7 @@ private slots:
             })
             .stayOpen();
         emit named<xui::Sidebar>(m_window.get(), "Sidebar")->rateAppTriggered();
-        QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(), workWaitMs());
         const QJsonObject review =
             QJsonDocument::fromJson(m_service->accountService().requests(QStringLiteral("/v1/reviews")).value(0).body)
                 .object();
@@ -1087,8 +1090,8 @@ private slots:
         const int reportsBefore = m_service->accountService().requestCount(QStringLiteral("/v1/support/report"));
         emit named<xui::Sidebar>(m_window.get(), "Sidebar")->reportIssueTriggered();
         QTRY_COMPARE_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/support/report")),
-                                  reportsBefore + 1, kDemowindowLoadTimeoutMs);
-        QTRY_VERIFY(!xui::LayerHost::hostFor(m_window.get())->isVisible());
+                                  reportsBefore + 1, workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!xui::LayerHost::hostFor(m_window.get())->isVisible(), workWaitMs());
         const QJsonObject report =
             QJsonDocument::fromJson(
                 m_service->accountService().requests(QStringLiteral("/v1/support/report")).last().body)
@@ -1113,7 +1116,7 @@ private slots:
             QSettings().setValue(accountkeys::kAccessToken, m_service->accountService().issueToken());
             m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
             m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         }
         if (currentPage() != static_cast<QWidget *>(playlistPage())
             || playlistPage()->state() != PlaylistDetailPage::State::Browsing
@@ -1125,27 +1128,27 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
                                          && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
                                                 == 2,
-                                     kDemowindowLoadTimeoutMs);
+                                     workWaitMs());
             click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), workWaitMs());
             QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                     kDemowindowLoadTimeoutMs);
+                                     workWaitMs());
             if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
                 click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
-            QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+            QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Browsing, workWaitMs());
         }
         CategoryBrowserView *browser =
             testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
         clickTab(QStringLiteral("account"));
-        QTRY_VERIFY(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"), workWaitMs());
         xui::AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
-        QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), workWaitMs());
         const int guideTab = int(view->tabKinds().indexOf(xui::AccountView::EpgPage));
         QTest::mouseClick(named<xui::TabBar>(view, "tabBar"), Qt::LeftButton, {},
                           named<xui::TabBar>(view, "tabBar")->tabRect(guideTab).center());
-        QTRY_COMPARE(named<QStackedWidget>(view, "pageStack")->currentWidget(),
-                     view->pageOfKind(xui::AccountView::EpgPage));
+        QTRY_COMPARE_WITH_TIMEOUT(named<QStackedWidget>(view, "pageStack")->currentWidget(),
+                                  view->pageOfKind(xui::AccountView::EpgPage), workWaitMs());
         xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(view, "epgPanel");
 
         QSignalSpy reread(browser, &CategoryBrowserView::accountEpgConfigChanged);
@@ -1185,9 +1188,10 @@ private slots:
         testsupport::BrowserCatcher browserDouble;
         auto *trailer = detail->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
         QVERIFY(trailer);
-        QTRY_VERIFY(trailer->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(trailer->isVisible(), workWaitMs());
         click(trailer);
-        QTRY_COMPARE(browserDouble.opened(), QList<QUrl>{QUrl(m_service->catalogue()->trailerUrl(filmId))});
+        QTRY_COMPARE_WITH_TIMEOUT(browserDouble.opened(), QList<QUrl>{QUrl(m_service->catalogue()->trailerUrl(filmId))},
+                                  workWaitMs());
         grabStep(QStringLiteral("long-film"));
 
         player::Player *player = detail->player();
@@ -1197,9 +1201,9 @@ private slots:
         seekTo(player, 70);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, workWaitMs());
         emit detail->backRequested();
-        QTRY_VERIFY(detail->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->isHidden(), workWaitMs());
 
         detail = openFromGrid(testsupport::named<xui::GridPane>(browser, "moviesPane"), filmId);
         QVERIFY(detail);
@@ -1209,16 +1213,16 @@ private slots:
         playFromPoster(detail);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(offer->isVisible(), kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(offer->isVisible(), workWaitMs());
         QVERIFY2(offer->position() >= 70 && offer->position() < 90, qPrintable(QString::number(offer->position())));
         grabStep(QStringLiteral("resume-offer"));
         // Continue, unless its ten seconds ran out during the grabs: it continues by itself then.
         if (offer->isVisible())
             click(offer->button());
-        QTRY_VERIFY_WITH_TIMEOUT(!offer->isVisible(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!offer->isVisible(), workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, workWaitMs());
         emit detail->backRequested();
-        QTRY_VERIFY(detail->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->isHidden(), workWaitMs());
     }
 
     // With the next episode set to follow by itself, the end of an episode of the
@@ -1247,18 +1251,17 @@ private slots:
         seekTo(player, -10); // ten seconds before the end
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(detail->playingEpisodeId() != first, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->playingEpisodeId() != first, workWaitMs());
         const int next = detail->playingEpisodeId();
         QCOMPARE(next, first + 1); // the season's next episode
         QVERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [next](const logger::Entry &e) {
             return e.message.startsWith(QStringLiteral("auto-advance to next episode id=%1 ").arg(next));
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing
-                                     && player->positionSecs() < 60,
-                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player->state() == player::Player::PlaybackState::Playing && player->positionSecs() < 60, workWaitMs());
         grabStep(QStringLiteral("next-episode"));
         emit detail->backRequested();
-        QTRY_VERIFY(detail->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->isHidden(), workWaitMs());
         settings.remove(QLatin1String(settings::keys::customize::kAutoPlayNextEpisode));
         settings.remove(QLatin1String(settings::keys::customize::kAutoNextLeadSecs));
     }
@@ -1273,7 +1276,7 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), workWaitMs());
         const QList<int> archives = m_service->catalogue()->archiveChannelIds();
         QListWidgetItem *archive = nullptr;
         for (int i = 0; i < channels->count() && !archive; ++i) {
@@ -1285,20 +1288,19 @@ private slots:
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         player::Player *player = live->player();
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
-                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, workWaitMs());
         QVERIFY(player->currentContext().dvrAvailable);
 
         xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "SlideOverDrawer");
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
                                      == testsupport::named<QWidget>(drawer, "GuideContentPage"),
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         QVERIFY(archives.contains(drawer->channel().xtreamId));
         QVERIFY(drawer->channel().catchup);
-        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->model()->rowCount() > 0, workWaitMs());
         // The day's first programme with a mark: one that has ended, unless the
         // day has only begun.
         int past = -1;
@@ -1314,22 +1316,22 @@ private slots:
         QSignalSpy frames(player, &player::Player::framePresented);
         QTest::mouseClick(programmes->viewport(), Qt::LeftButton, {},
                           xui::EpgProgrammeDelegate::playButtonRect(programmes->visualRect(programme)).center());
-        QTRY_VERIFY(!drawer->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer->isOpen(), workWaitMs());
 
         // The archive's address reaches the service and its picture plays.
         QTRY_COMPARE_WITH_TIMEOUT(int(player->currentContext().kind), int(player::PlaybackContext::Timeshift),
-                                  kDemowindowPlaybackTimeoutMs);
+                                  workWaitMs());
         QCOMPARE(player->currentContext().timeshiftStartUtc,
                  programme.data(xui::EpgProgrammeModel::StartUtcRole).toLongLong());
         QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing && frames.size() >= 5,
-                                 kDemowindowPlaybackTimeoutMs);
+                                 workWaitMs());
         const QList<testsupport::HttpRequest> requests = m_service->panel().server().requests();
         QVERIFY(std::any_of(requests.cbegin(), requests.cend(), [](const testsupport::HttpRequest &request) {
             return request.path.startsWith(testsupport::DemoCatalogue::kTimeshiftPath);
         }));
         grabStep(QStringLiteral("catch-up-playing"));
         fromSidebar("SidebarPlaylists");
-        QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() != player::Player::PlaybackState::Playing, workWaitMs());
     }
 
     // The program and the demo service both quit and start again: the saved
@@ -1352,14 +1354,14 @@ private slots:
         QVERIFY(!testsupport::seedDemoM3uGuide(m_service->connection()));
         m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), workWaitMs()));
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(dashboard)
                                      && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
                                             == 2,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/playlists")) >= 1,
-                                 kDemowindowLoadTimeoutMs);
+                                 workWaitMs());
         QCOMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/login")), 0);
         QVERIFY(m_service->accountService().isTokenActive(QSettings().value(accountkeys::kAccessToken).toString()));
         QVERIFY(currentPage() != static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")));
@@ -1370,13 +1372,13 @@ private slots:
         QVERIFY(!browser->isXtream());
         QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(
             testsupport::named<xui::LivePane>(browser, "LivePane"), "LiveChannelList");
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), workWaitMs());
         // The guide manager's first look at the guide comes a little after the
         // playlist opens; the rows then show what is on.
         QTRY_VERIFY_WITH_TIMEOUT(
             channels->item(0)->data(xui::LiveChannelDelegate::HasNowRole).toBool()
                 && !channels->item(0)->data(xui::LiveChannelDelegate::NowTitleRole).toString().isEmpty(),
-            kDemowindowLoadTimeoutMs);
+            workWaitMs());
         grabStep(QStringLiteral("m3u-now-next"));
     }
 
