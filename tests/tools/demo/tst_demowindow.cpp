@@ -1430,7 +1430,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(warmedUp() && currentPage() == static_cast<QWidget *>(dashboard)
                                      && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
                                             == 2,
-                                 kDemowindowLoadTimeoutMs);
+                                 testsupport::workWaitMs());
 
         // The first live channel plays the flat stream.
         CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
@@ -1438,7 +1438,7 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), testsupport::workWaitMs());
         QListWidgetItem *first = channels->item(0);
         testsupport::LocalHttpServer &server = m_service->panel().server();
         const QString path = QStringLiteral("/live/%1/%2/%3.ts")
@@ -1461,7 +1461,7 @@ private slots:
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing && frames.size() >= 10,
-                                 kDemowindowPlaybackTimeoutMs);
+                                 testsupport::workWaitMs());
         QVERIFY(server.requestCount(path) >= 1);
         // The pointer away from the player (the screen's pointer rests where the
         // X server put it) and the player's chrome hidden, as it hides by itself
@@ -1493,12 +1493,12 @@ private slots:
             if (!testsupport::nearColour(before.pixelColor(videoArea.center()), flat, 60))
                 return false;
             const qsizetype seen = frames.size();
-            if (!QTest::qWaitFor([&] { return frames.size() >= seen + 10; }, kDemowindowPlaybackTimeoutMs))
+            if (!QTest::qWaitFor([&] { return frames.size() >= seen + 10; }, testsupport::workWaitMs()))
                 return false;
             again = onScreen(window);
             return again.size() == before.size() && bare();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(twoPictures(), kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(twoPictures(), testsupport::workWaitMs());
         const QColor picture = before.pixelColor(videoArea.center());
 
         // The prompt, as closing the window asks it; the screen is read while it is
@@ -1553,7 +1553,7 @@ private slots:
                 quitPrompt = qobject_cast<xui::MessageDialog *>(layer) != nullptr;
                 // The card with its 2 px frame ring and the ring's soft edge.
                 cardZone = QRect(layer->mapTo(window, QPoint(0, 0)), layer->size()).adjusted(-4, -4, 4, 4);
-                settled = QTest::qWaitFor(dimmed, kDemowindowPlaybackTimeoutMs);
+                settled = QTest::qWaitFor(dimmed, testsupport::workWaitMs());
             })
             .reject();
         QVERIFY(!m_window->close());
