@@ -25,6 +25,9 @@ SECTIONS = [
     ("bench_postergrid", "Poster grid", "one category of 200,000 movies: the first page in each order, pages deep in the category, scrolling to the end, poster-cache hits while flinging"),
     ("bench_livepane", "Live pane", "20,000 channels with 500,000 guide programmes: showing the category, the all-channels search per keystroke on the GUI thread, the longest stalls while building and scrolling"),
     ("bench_longnames", "Names of a million characters", "a live channel, a movie and a category whose stored names are 1,000,000 characters, shown and painted in the live pane, the poster grid and the category column; an M3U playlist holding one such name imported: longest GUI-thread pass"),
+    ("bench_settingsdialog", "Settings dialog", "opening the dialog with every control loaded and Apply with nothing changed, GUI thread until the screen caught up; building it reported beside"),
+    ("bench_epgsettings", "Guide settings", "the guide settings panel over 500,000 programmes on 20,000 channels: first load and the cache figures' refresh on the GUI thread, the background count"),
+    ("bench_liveoverlays", "Live overlays", "the guide drawer over 500 channels for 7 days (reload, day switch) and the channel card on a 20,000-channel category, GUI thread"),
     ("bench_hiddencategories", "Hidden categories", "the settings tab over 5,000 M3U groups: first build, a reload with nothing changed, the bulk action, GUI thread"),
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
@@ -32,6 +35,7 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, and the longest event-loop pass from the window's close through the four players' shutdown against libVLC's own stop and release of one player"),
     ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to first picture: the player against a bare libVLC player with the same options and its own output, median (limit 1.2x) and worst"),
 ]
 
@@ -57,10 +61,23 @@ EXPECTED = {
     + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
     "bench_livepane": ["livepane.show.first_screen", "livepane.show.fill_pass", "livepane.scroll.stall",
                        "livepane.search.read_ahead_pass", "livepane.search.keystroke_max"],
-    "bench_hiddencategories": ["hiddencategories.reload_unchanged", "hiddencategories.bulk",
-                               "hiddencategories.bulk_pass", "hiddencategories.many_continue"],
+    "bench_catalogue": [f"catalogue.{kind}.{type}" for kind in ("search", "search_miss")
+                        for type in ("live", "movie", "series")],
+    "bench_longnames": ["longnames.paint", "longnames.import"],
+    "bench_settingsdialog": ["settingsdialog.open", "settingsdialog.apply"],
+    "bench_epgsettings": ["epgsettings.first_load", "epgsettings.refresh_cache_info"],
+    "bench_liveoverlays": ["liveoverlays.drawer.reload", "liveoverlays.drawer.day_switch",
+                           "liveoverlays.card.open_stall"],
+    "bench_hiddencategories": ["hiddencategories.first_build", "hiddencategories.first_build_pass",
+                               "hiddencategories.reload_unchanged", "hiddencategories.bulk",
+                               "hiddencategories.bulk_pass"]
+    + [f"hiddencategories.many_{part}{suffix}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
+                                                             "reload_unchanged", "reload_changed")
+       for suffix in ("", "_cpu")],
+    "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.first_paint", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass"],
+    "bench_openlatency": ["openlatency.median"],
 }
 
 
