@@ -40,13 +40,16 @@ QRect aroundButton(const QWidget &button)
 // The area as the X server shows it.
 QImage onScreen(QWidget *window, const QRect &area)
 {
-    return window->screen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The area as the window paints it afresh.
 QImage painted(QWidget *window, const QRect &area)
 {
-    return window->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The button's round face in a picture of its surroundings (the margin and the
@@ -147,8 +150,8 @@ class TestAppWindowGeometry : public QObject {
     }
 
     // What the screen shows around the button once it shows what the window
-    // paints; null when it never does.
-    static QImage settledShot(QWidget *window, const QRect &area)
+    // paints; null when it does not within the bound.
+    static QImage settledShot(QWidget *window, const QRect &area, int boundMs = testsupport::workWaitMs())
     {
         QImage shown;
         const bool settled = QTest::qWaitFor(
@@ -156,7 +159,7 @@ class TestAppWindowGeometry : public QObject {
                 shown = onScreen(window, area);
                 return differingPixels(shown, painted(window, area)) == 0;
             },
-            testsupport::workWaitMs());
+            boundMs);
         return settled ? shown : QImage();
     }
 
@@ -176,8 +179,11 @@ class TestAppWindowGeometry : public QObject {
         m_answers->next().run([&](QWidget *) { shots << settledShot(window.get(), area); }).accept();
         xui::MessageDialog::information(window.get(), QStringLiteral("Title"), QStringLiteral("Text"));
         if (turnOnLive) {
+            // Pictures for people, not checks: the whole window never settles
+            // (the empty dashboard's add button pulses without end), so it
+            // gets a short look only.
             testsupport::saveGrabs(window.get(), QStringLiteral("screenshot-button-turned-on-live"), [](QWidget *w) {
-                QImage shown = settledShot(w, w->rect());
+                QImage shown = settledShot(w, w->rect(), 3000);
                 return shown.isNull() ? onScreen(w, w->rect()) : shown;
             });
         }
