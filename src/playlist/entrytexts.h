@@ -66,11 +66,24 @@ class RepeatedValues {
 public:
     QString text(QStringView view) { return m_texts.text(view); }
 
-    // Options and properties are compared with the previous entry's.
+    // Details equal to those of an entry met before are shared with it;
+    // the options and properties of other details are compared with the
+    // previous entry's.
     void share(Entry &entry)
     {
-        shareWithPrevious(entry.httpHeaders, m_httpHeaders);
-        shareWithPrevious(entry.kodiProps, m_kodiProps);
+        if (!entry.hasDetails())
+            return;
+        const size_t hash = detailsHash(entry.details());
+        const auto known = m_details.constFind(hash);
+        if (known != m_details.constEnd() && sameDetails(*known->constData(), entry.details())) {
+            entry.setSharedDetails(*known);
+            return;
+        }
+        EntryDetails &details = entry.editDetails();
+        shareWithPrevious(details.httpHeaders, m_httpHeaders);
+        shareWithPrevious(details.kodiProps, m_kodiProps);
+        if (known == m_details.constEnd() && m_details.size() < kMaxDistinctDetails)
+            m_details.insert(hash, entry.sharedDetails());
     }
 
     // The extras of one line: an equal set met before (the same keys with the
@@ -115,6 +128,9 @@ private:
     // extras never repeat costs no more than this.
     static constexpr qsizetype kMaxDistinctExtras = 256;
     static constexpr qsizetype kMaxComparedAttributes = 16;
+    // Enough for the details that repeat in a playlist, while a playlist whose
+    // details never repeat costs no more than this.
+    static constexpr qsizetype kMaxDistinctDetails = 256;
 
     // A set of extras met before, with its pairs as they counted, in line
     // order (keys lower-cased).
@@ -130,6 +146,31 @@ private:
             value = previous;
         else
             previous = value;
+    }
+
+    static size_t detailsHash(const EntryDetails &details)
+    {
+        size_t hash = qHashMulti(0, details.tvgShift, details.tvgLanguage, details.tvgCountry, details.tvgUrl,
+                                 details.httpUserAgent, details.httpReferrer, details.httpCookie, details.extGrp);
+        // Of the maps in any order.
+        for (const QHash<QString, QString> *map : {&details.httpHeaders, &details.kodiProps}) {
+            size_t pairs = map->size();
+            for (auto it = map->cbegin(); it != map->cend(); ++it)
+                pairs += qHashMulti(0, it.key(), it.value());
+            hash = hash * 31 + pairs;
+        }
+        return hash;
+    }
+
+    // Equal details, told apart where a text of one is empty and the other's
+    // null, so that sharing keeps each entry's texts exactly as read.
+    static bool sameDetails(const EntryDetails &a, const EntryDetails &b)
+    {
+        const auto same = [](const QString &x, const QString &y) { return x == y && x.isNull() == y.isNull(); };
+        return same(a.tvgShift, b.tvgShift) && same(a.tvgLanguage, b.tvgLanguage) && same(a.tvgCountry, b.tvgCountry)
+               && same(a.tvgUrl, b.tvgUrl) && same(a.httpUserAgent, b.httpUserAgent)
+               && same(a.httpReferrer, b.httpReferrer) && same(a.httpCookie, b.httpCookie)
+               && same(a.extGrp, b.extGrp) && a.httpHeaders == b.httpHeaders && a.kodiProps == b.kodiProps;
     }
 
     static QString lowerKey(QStringView key) { return key.toString().toLower(); }
@@ -190,6 +231,7 @@ private:
     QHash<QString, QString> m_httpHeaders;
     QHash<QString, QString> m_kodiProps;
     QHash<size_t, KnownExtras> m_extras;
+    QHash<size_t, QSharedDataPointer<EntryDetails>> m_details;
 };
 
 // Takes the pages of a block that is being filled from its start from the

@@ -10,22 +10,24 @@ namespace playlist::detail {
 
 namespace {
 
-// The fixed fields an attribute may set.
+// The fixed fields an attribute may set: one of the entry's own, or one of
+// its details.
 struct Field {
     QLatin1StringView name;
     QString Entry::*member;
+    QString EntryDetails::*detail;
     bool repeats; // values that recur across entries, held once
 };
 constexpr Field kFields[] = {
-    {QLatin1StringView("tvg-id"), &Entry::tvgId, false},
-    {QLatin1StringView("tvg-name"), &Entry::tvgName, false},
-    {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, false},
-    {QLatin1StringView("tvg-chno"), &Entry::tvgChno, false},
-    {QLatin1StringView("tvg-shift"), &Entry::tvgShift, true},
-    {QLatin1StringView("tvg-language"), &Entry::tvgLanguage, true},
-    {QLatin1StringView("tvg-country"), &Entry::tvgCountry, true},
-    {QLatin1StringView("tvg-url"), &Entry::tvgUrl, true},
-    {QLatin1StringView("group-title"), &Entry::groupTitle, true},
+    {QLatin1StringView("tvg-id"), &Entry::tvgId, nullptr, false},
+    {QLatin1StringView("tvg-name"), &Entry::tvgName, nullptr, false},
+    {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, nullptr, false},
+    {QLatin1StringView("tvg-chno"), &Entry::tvgChno, nullptr, false},
+    {QLatin1StringView("tvg-shift"), nullptr, &EntryDetails::tvgShift, true},
+    {QLatin1StringView("tvg-language"), nullptr, &EntryDetails::tvgLanguage, true},
+    {QLatin1StringView("tvg-country"), nullptr, &EntryDetails::tvgCountry, true},
+    {QLatin1StringView("tvg-url"), nullptr, &EntryDetails::tvgUrl, true},
+    {QLatin1StringView("group-title"), &Entry::groupTitle, nullptr, true},
 };
 constexpr qsizetype kLongestFieldName = 12;
 
@@ -91,7 +93,9 @@ void applyAttribute(Entry &entry, Attributes &extras, RepeatedValues &shared, Li
 {
     const QStringView key = attribute.key;
     const auto set = [&](const Field &field) {
-        if (field.repeats)
+        if (field.detail)
+            entry.editDetails().*field.detail = shared.text(attribute.value);
+        else if (field.repeats)
             entry.*field.member = shared.text(attribute.value);
         else
             texts.set(&(entry.*field.member), attribute.value);
@@ -237,8 +241,8 @@ void LineParser::addLine(QStringView line)
         Entry &entry = *m_entry;
         m_texts.set(&entry.url, applyUrlOptions(line, entry, &m_lastOption));
         m_texts.store();
-        if (entry.groupTitle.isEmpty() && !entry.extGrp.isEmpty())
-            entry.groupTitle = entry.extGrp;
+        if (entry.groupTitle.isEmpty() && !entry.details().extGrp.isEmpty())
+            entry.groupTitle = entry.details().extGrp;
         guessKind(entry, m_radioGroups);
         m_shared.share(entry);
         m_entry = nullptr;
@@ -266,7 +270,7 @@ void LineParser::addLine(QStringView line)
         m_pending = true;
     } else if (startsWithAscii(line, u"#EXTGRP:")) {
         if (m_pending)
-            m_entry->extGrp = m_shared.text(trimmedView(line.mid(8)));
+            m_entry->editDetails().extGrp = m_shared.text(trimmedView(line.mid(8)));
     } else if (startsWithAscii(line, u"#EXTVLCOPT:")) {
         if (m_pending)
             applyVlcOption(line.sliced(11));
@@ -274,7 +278,7 @@ void LineParser::addLine(QStringView line)
         QStringView key;
         QStringView value;
         if (m_pending && splitOption(line.mid(10), &key, &value))
-            m_entry->kodiProps.insert(key.toString(), value.toString());
+            m_entry->editDetails().kodiProps.insert(key.toString(), value.toString());
     }
     // Other comments and directives are not used.
 }

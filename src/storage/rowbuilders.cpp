@@ -193,6 +193,7 @@ M3uChannelRow M3uChannelRowBuilder::build(int categoryId, int sortIndex, const p
     M3uChannelRow row;
     row.category_id = categoryId;
     row.sort_index = sortIndex;
+    const playlist::EntryDetails &details = entry.details();
     row.duration = entry.duration;
     row.name = capText(entry.name, kMaxNameChars, "name");
     row.url = capText(entry.url, kMaxUrlChars, "url");
@@ -203,18 +204,18 @@ M3uChannelRow M3uChannelRowBuilder::build(int categoryId, int sortIndex, const p
     row.tvg_name = capText(entry.tvgName, kMaxNameChars, "tvg_name");
     row.tvg_logo = capText(entry.tvgLogo, kMaxUrlChars, "tvg_logo");
     row.tvg_chno = capText(entry.tvgChno, kMaxNameChars, "tvg_chno");
-    row.tvg_shift = capText(entry.tvgShift, kMaxNameChars, "tvg_shift");
-    row.tvg_language = capText(entry.tvgLanguage, kMaxNameChars, "tvg_language");
-    row.tvg_country = capText(entry.tvgCountry, kMaxNameChars, "tvg_country");
-    row.tvg_url = capText(entry.tvgUrl, kMaxUrlChars, "tvg_url");
+    row.tvg_shift = capText(details.tvgShift, kMaxNameChars, "tvg_shift");
+    row.tvg_language = capText(details.tvgLanguage, kMaxNameChars, "tvg_language");
+    row.tvg_country = capText(details.tvgCountry, kMaxNameChars, "tvg_country");
+    row.tvg_url = capText(details.tvgUrl, kMaxUrlChars, "tvg_url");
     row.group_title = capText(entry.groupTitle, kMaxNameChars, "group_title");
-    row.ext_grp = capText(entry.extGrp, kMaxNameChars, "ext_grp");
+    row.ext_grp = capText(details.extGrp, kMaxNameChars, "ext_grp");
     row.extras_json = dropOversizedJson(jsonOf(m_extras, entry.extras), "extras");
-    row.http_user_agent = capText(entry.httpUserAgent, kMaxNameChars, "http_user_agent");
-    row.http_referrer = capText(entry.httpReferrer, kMaxUrlChars, "http_referrer");
-    row.http_cookie = capText(entry.httpCookie, kMaxUrlChars, "http_cookie");
-    row.http_headers_json = dropOversizedJson(jsonOf(m_httpHeaders, entry.httpHeaders), "http_headers");
-    row.kodi_props_json = dropOversizedJson(jsonOf(m_kodiProps, entry.kodiProps), "kodi_props");
+    row.http_user_agent = capText(details.httpUserAgent, kMaxNameChars, "http_user_agent");
+    row.http_referrer = capText(details.httpReferrer, kMaxUrlChars, "http_referrer");
+    row.http_cookie = capText(details.httpCookie, kMaxUrlChars, "http_cookie");
+    row.http_headers_json = dropOversizedJson(jsonOf(m_httpHeaders, details.httpHeaders), "http_headers");
+    row.kodi_props_json = dropOversizedJson(jsonOf(m_kodiProps, details.kodiProps), "kodi_props");
     return row;
 }
 

@@ -33,18 +33,18 @@ QString field(const Entry &e, const QString &name)
         {QStringLiteral("tvgName"), [](const Entry &x) { return x.tvgName; }},
         {QStringLiteral("tvgLogo"), [](const Entry &x) { return x.tvgLogo; }},
         {QStringLiteral("tvgChno"), [](const Entry &x) { return x.tvgChno; }},
-        {QStringLiteral("tvgShift"), [](const Entry &x) { return x.tvgShift; }},
-        {QStringLiteral("tvgLanguage"), [](const Entry &x) { return x.tvgLanguage; }},
-        {QStringLiteral("tvgCountry"), [](const Entry &x) { return x.tvgCountry; }},
-        {QStringLiteral("tvgUrl"), [](const Entry &x) { return x.tvgUrl; }},
+        {QStringLiteral("tvgShift"), [](const Entry &x) { return x.details().tvgShift; }},
+        {QStringLiteral("tvgLanguage"), [](const Entry &x) { return x.details().tvgLanguage; }},
+        {QStringLiteral("tvgCountry"), [](const Entry &x) { return x.details().tvgCountry; }},
+        {QStringLiteral("tvgUrl"), [](const Entry &x) { return x.details().tvgUrl; }},
         {QStringLiteral("groupTitle"), [](const Entry &x) { return x.groupTitle; }},
         {QStringLiteral("extras"), [](const Entry &x) { return sortedPairs(x.extras); }},
-        {QStringLiteral("httpUserAgent"), [](const Entry &x) { return x.httpUserAgent; }},
-        {QStringLiteral("httpReferrer"), [](const Entry &x) { return x.httpReferrer; }},
-        {QStringLiteral("httpCookie"), [](const Entry &x) { return x.httpCookie; }},
-        {QStringLiteral("httpHeaders"), [](const Entry &x) { return sortedPairs(x.httpHeaders); }},
-        {QStringLiteral("kodiProps"), [](const Entry &x) { return sortedPairs(x.kodiProps); }},
-        {QStringLiteral("extGrp"), [](const Entry &x) { return x.extGrp; }},
+        {QStringLiteral("httpUserAgent"), [](const Entry &x) { return x.details().httpUserAgent; }},
+        {QStringLiteral("httpReferrer"), [](const Entry &x) { return x.details().httpReferrer; }},
+        {QStringLiteral("httpCookie"), [](const Entry &x) { return x.details().httpCookie; }},
+        {QStringLiteral("httpHeaders"), [](const Entry &x) { return sortedPairs(x.details().httpHeaders); }},
+        {QStringLiteral("kodiProps"), [](const Entry &x) { return sortedPairs(x.details().kodiProps); }},
+        {QStringLiteral("extGrp"), [](const Entry &x) { return x.details().extGrp; }},
         {QStringLiteral("kind"), [](const Entry &x) { return QString::number(int(x.kind)); }},
     };
     return fields.value(name)(e);
@@ -79,6 +79,7 @@ private slots:
     void urlOptionsStayPerEntry();
     void repeatedValuesAcrossPlaylist_data();
     void repeatedValuesAcrossPlaylist();
+    void detailsAcrossPlaylist();
     void ownTextsChangeAlone_data();
     void ownTextsChangeAlone();
     void linesAsTextStreamReadsThem_data();
@@ -460,7 +461,7 @@ void TestPlaylist::repeatedValuesStayPerEntry()
     QCOMPARE(result.entries.size(), 4);
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
+        got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.details().httpHeaders));
     QCOMPARE(got,
              (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"), s("||")}));
 }
@@ -477,7 +478,7 @@ void TestPlaylist::urlOptionsStayPerEntry()
                                                  "#EXTINF:-1,F\nhttp://h/f|X-Token=%42\n"));
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.url + u'|' + e.httpUserAgent + u'|' + sortedPairs(e.httpHeaders));
+        got.append(e.url + u'|' + e.details().httpUserAgent + u'|' + sortedPairs(e.details().httpHeaders));
     QCOMPARE(got, (QStringList{s("http://h/a|Mozilla/5.0|"), s("http://h/b|Mozilla/5.0|x-token=A"),
                                s("http://h/c|Other|x-token=A"), s("http://h/d||"), s("http://h/e||x-token=B"),
                                s("http://h/f||x-token=B")}));
@@ -528,8 +529,45 @@ void TestPlaylist::repeatedValuesAcrossPlaylist()
     QCOMPARE(result.entries.size(), 2 * heads.size());
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.groupTitle + u'|' + e.tvgLanguage + u'|' + sortedPairs(e.extras));
+        got.append(e.groupTitle + u'|' + e.details().tvgLanguage + u'|' + sortedPairs(e.extras));
     QCOMPARE(got, expected + expected);
+}
+
+void TestPlaylist::detailsAcrossPlaylist()
+{
+    // Entries with equal details (options, properties, the guide's language,
+    // "#EXTGRP:") share one copy wherever they are in the playlist; details
+    // equal only in part must read as their own, and changing one entry's
+    // details must leave the others as read.
+    const QString entries = s("#EXTINF:-1 tvg-language=\"en\",A\n#EXTVLCOPT:http-user-agent=UA\nhttp://h/a\n"
+                              "#EXTINF:-1 tvg-language=\"en\",B\n#EXTVLCOPT:http-user-agent=UA\n"
+                              "#EXTVLCOPT:http-referrer=R\nhttp://h/b\n"
+                              "#EXTINF:-1 tvg-language=\"en\",C\n#EXTGRP:G\nhttp://h/c|User-Agent=UA\n"
+                              "#EXTINF:-1 tvg-language=\"en\",D\n#KODIPROP:k=v\nhttp://h/d|User-Agent=UA\n"
+                              "#EXTINF:-1,E\nhttp://h/e|User-Agent=UA\n"
+                              "#EXTINF:-1 tvg-language=\"EN\",F\n#EXTVLCOPT:http-user-agent=UA\nhttp://h/f\n"
+                              "#EXTINF:-1,G\nhttp://h/g\n");
+    Playlist result = Playlist::fromText(s("#EXTM3U\n") + entries + entries);
+    const auto read = [&] {
+        QStringList got;
+        for (const Entry &e : std::as_const(result.entries)) {
+            const playlist::EntryDetails &d = e.details();
+            got.append(QStringList{e.name, d.tvgLanguage, d.httpUserAgent, d.httpReferrer, d.extGrp,
+                                   sortedPairs(d.kodiProps), e.groupTitle}
+                           .join(u'|'));
+        }
+        return got;
+    };
+    const QStringList once{s("A|en|UA||||"),  s("B|en|UA|R|||"), s("C|en|UA||G||G"), s("D|en|UA|||k=v|"),
+                           s("E||UA||||"),    s("F|EN|UA||||"),  s("G||||||")};
+    QCOMPARE(read(), once + once);
+
+    result.entries[7].editDetails().httpUserAgent = s("Other");
+    result.entries[11].editDetails().kodiProps.insert(s("k"), s("w"));
+    QStringList changed = once + once;
+    changed[7] = s("A|en|Other||||");
+    changed[11] = s("E||UA|||k=w|");
+    QCOMPARE(read(), changed);
 }
 
 void TestPlaylist::ownTextsChangeAlone_data()
@@ -835,7 +873,7 @@ void TestPlaylist::nulCharactersRemoved()
         const Entry &first = result.entries.first();
         QCOMPARE(first.name, s("Name"));
         QCOMPARE(first.tvgId, s("ab"));
-        QCOMPARE(first.extGrp, s("Group"));
+        QCOMPARE(first.details().extGrp, s("Group"));
         QCOMPARE(first.url, s("http://h/a.ts"));
         QCOMPARE(int(first.kind), int(Entry::Kind::Live));
         QCOMPARE(result.entries.last().name, s("Clean"));

@@ -142,7 +142,7 @@ void TstRowBuilders::m3uRowFromEntry()
     entry.tvgId = u"one.tv"_s;
     entry.groupTitle = u"News"_s;
     entry.seasonNumber = 2;
-    entry.httpHeaders.insert(u"X-A"_s, u"1"_s);
+    entry.editDetails().httpHeaders.insert(u"X-A"_s, u"1"_s);
     const storage::M3uChannelRow row = storage::toM3uChannelRow(5, 3, entry);
     QCOMPARE(row.kind, text);
     QCOMPARE(row.id, 0);
@@ -167,9 +167,9 @@ void TstRowBuilders::m3uRowsInARowKeepEachEntrysMaps()
         if (!extra.isEmpty())
             entry.extras.insert(u"catchup"_s, extra);
         if (!header.isEmpty())
-            entry.httpHeaders.insert(u"x-a"_s, header);
+            entry.editDetails().httpHeaders.insert(u"x-a"_s, header);
         if (!prop.isEmpty())
-            entry.kodiProps.insert(u"p"_s, prop);
+            entry.editDetails().kodiProps.insert(u"p"_s, prop);
         return entry;
     };
     const playlist::Entry shared = entryWith(u"default"_s, u"1"_s, u"a"_s);
@@ -221,7 +221,7 @@ std::optional<QString> storedAfterBuild(Oversized field, const QString &text)
     case Oversized::M3uUrl: entry.url = text; return storage::toM3uChannelRow(1, 0, entry).url;
     case Oversized::M3uGroup: entry.groupTitle = text; return storage::toM3uChannelRow(1, 0, entry).group_title;
     case Oversized::M3uHeaders: {
-        entry.httpHeaders.insert(u"X-Long"_s, text);
+        entry.editDetails().httpHeaders.insert(u"X-Long"_s, text);
         const QString json = storage::toM3uChannelRow(1, 0, entry).http_headers_json;
         return json.isEmpty() ? std::nullopt : std::optional<QString>(json);
     }
