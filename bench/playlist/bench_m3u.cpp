@@ -117,7 +117,7 @@ QString figureId(const char *name, int entries)
 // Measures one playlist size; false when a parse or the peer went wrong.
 bool measure(int entries, const QString &peerScript)
 {
-    const QByteArray utf8 = benchplaylist::makePlaylist(entries).toUtf8();
+    const QByteArray utf8 = benchplaylist::makePlaylist(entries);
     const double mib = utf8.size() / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB as UTF-8, peak RSS after generating %.0f MiB\n", entries, mib,
                 benchfigure::statusMiB("VmHWM"));
