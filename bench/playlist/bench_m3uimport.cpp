@@ -93,7 +93,7 @@ QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entr
     QHash<QString, int> categories;
     for (const playlist::Entry &entry : entries) {
         const QString group = groupKey(entry);
-        if (entry.url.trimmed().isEmpty() || categories.contains(group))
+        if (entry.url().trimmed().isEmpty() || categories.contains(group))
             continue;
         const int id = int(categories.size()) + 1;
         categories.insert(group, id);

@@ -137,9 +137,9 @@ void TstRowBuilders::m3uRowFromEntry()
     playlist::Entry entry;
     entry.kind = static_cast<playlist::Entry::Kind>(kind);
     entry.duration = 12.5;
-    entry.name = u"One"_s;
-    entry.url = u"http://h/1.ts"_s;
-    entry.tvgId = u"one.tv"_s;
+    entry.setName(u"One");
+    entry.setUrl(u"http://h/1.ts");
+    entry.setTvgId(u"one.tv");
     entry.groupTitle = u"News"_s;
     entry.seasonNumber = 2;
     entry.editDetails().httpHeaders.insert(u"X-A"_s, u"1"_s);
@@ -163,7 +163,7 @@ void TstRowBuilders::m3uRowsInARowKeepEachEntrysMaps()
     // previous entry's: each row still carries its own entry's maps.
     const auto entryWith = [](const QString &extra, const QString &header, const QString &prop) {
         playlist::Entry entry;
-        entry.url = u"http://h/1.ts"_s;
+        entry.setUrl(u"http://h/1.ts");
         if (!extra.isEmpty())
             entry.extras.insert(u"catchup"_s, extra);
         if (!header.isEmpty())
@@ -217,8 +217,8 @@ std::optional<QString> storedAfterBuild(Oversized field, const QString &text)
     case Oversized::SeriesBackdrops:
         series.backdrop_path = QStringList{text};
         return storage::toSeriesRow(series).backdrop_paths_json;
-    case Oversized::M3uName: entry.name = text; return storage::toM3uChannelRow(1, 0, entry).name;
-    case Oversized::M3uUrl: entry.url = text; return storage::toM3uChannelRow(1, 0, entry).url;
+    case Oversized::M3uName: entry.setName(text); return storage::toM3uChannelRow(1, 0, entry).name;
+    case Oversized::M3uUrl: entry.setUrl(text); return storage::toM3uChannelRow(1, 0, entry).url;
     case Oversized::M3uGroup: entry.groupTitle = text; return storage::toM3uChannelRow(1, 0, entry).group_title;
     case Oversized::M3uHeaders: {
         entry.editDetails().httpHeaders.insert(u"X-Long"_s, text);
