@@ -610,6 +610,13 @@ void TestPlaylist::ownTextsChangeAlone()
     QCOMPARE(result.entries[0].name(), s("Name 0 changed"));
     QCOMPARE(result.entries[0].tvgId(), s("Xd0"));
     QCOMPARE(result.entries[2].url(), s("http://h/"));
+    // An entry's other texts stay as read.
+    QCOMPARE(result.entries[0].tvgLogo(), s("http://l/0.png"));
+    QCOMPARE(result.entries[0].url(), s("http://h/0"));
+    QCOMPARE(result.entries[2].name(), s("Name 2"));
+    QCOMPARE(result.entries[2].tvgId(), s("id2"));
+    QCOMPARE(result.entries[2].tvgLogo(), s("http://l/2.png"));
+    QVERIFY(result.entries[2].tvgName().isNull());
     for (int i = 1; i < entries; ++i) {
         if (i != 2)
             expectEntry(result.entries.at(i), i);
