@@ -7,6 +7,8 @@
 // peer is on the first parse of each side, and every size runs in a process of
 // its own. The best of three rounds is shown beside it, and the peak memory of
 // the parse runs (the bytes they read included) beside the playlist's size.
+// The peer parses again for its best only at the default size: at a million
+// entries each of its rounds took longer than the rest of the run together.
 //
 //   bench_m3u [--peer SCRIPT] [entries=100000 ...]
 
@@ -117,7 +119,7 @@ QString figureId(const char *name, int entries)
 // Measures one playlist size; false when a parse or the peer went wrong.
 bool measure(int entries, const QString &peerScript)
 {
-    const QByteArray utf8 = benchplaylist::makePlaylist(entries).toUtf8();
+    const QByteArray utf8 = benchplaylist::makePlaylist(entries);
     const double mib = utf8.size() / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB as UTF-8, peak RSS after generating %.0f MiB\n", entries, mib,
                 benchfigure::statusMiB("VmHWM"));
@@ -150,6 +152,7 @@ bool measure(int entries, const QString &peerScript)
     qint64 peerItems = 0;
     double firstCpuMs = 0;
     double peerFirstCpuMs = 0;
+    const int peerRounds = entries == kDefaultEntries ? kRounds : 1;
     for (int run = 0; run < kRounds; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -176,7 +179,7 @@ bool measure(int entries, const QString &peerScript)
                     seconds * 1000, after.userMs - before.userMs, after.systemMs - before.systemMs,
                     after.pageFaults - before.pageFaults);
         parsed = result.entries.size();
-        if (peer) {
+        if (peer && run < peerRounds) {
             const auto round = peer->parse();
             if (!round) {
                 std::printf("the peer parser failed (stderr has its message)\n");
@@ -200,10 +203,15 @@ bool measure(int entries, const QString &peerScript)
                           walk * 1000, QStringLiteral("bare line reader (one string per line), UTF-8 decode included"),
                           {}, QStringLiteral("%1 entries").arg(parsed));
     if (peer) {
-        std::printf(
-            "iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromBytes is %.1fx as "
-            "fast on the first parse, %.1fx on the best\n",
-            peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
+        if (peerRounds > 1) {
+            std::printf("iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromBytes is "
+                        "%.1fx as fast on the first parse, %.1fx on the best\n",
+                        peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
+        } else {
+            std::printf("iptv-playlist-parser (node): first %.3f s, %lld items; Playlist::fromBytes is %.1fx as "
+                        "fast on the first parse\n",
+                        peerFirst, peerItems, peerFirst / first);
+        }
         // On a machine loaded past its cores each side waits for its share
         // of one: the CPU time of the first parses shows the work apart.
         std::printf("CPU time of the first parse: %.0f ms, the peer's %.0f ms (%.1fx)\n", firstCpuMs, peerFirstCpuMs,
@@ -216,12 +224,14 @@ bool measure(int entries, const QString &peerScript)
             first * 1000, peerFirst * 1000,
             QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory"), kPeerLimit,
             QStringLiteral("%1x as fast as the peer; the limit asks 5x").arg(peerFirst / first, 0, 'f', 1));
-        benchfigure::emitTime(
-            figureId("m3u.peer_best", entries),
-            QStringLiteral("M3U parse, best of %1 rounds, against the npm peer's best, %2").arg(kRounds).arg(size),
-            best * 1000, peerBest * 1000,
-            QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
-            QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
+        if (peerRounds > 1) {
+            benchfigure::emitTime(
+                figureId("m3u.peer_best", entries),
+                QStringLiteral("M3U parse, best of %1 rounds, against the npm peer's best, %2").arg(kRounds).arg(size),
+                best * 1000, peerBest * 1000,
+                QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
+                QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
+        }
     }
     benchfigure::emitMemory(
         figureId("m3u.parse.peak", entries),

@@ -93,7 +93,7 @@ QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entr
     QHash<QString, int> categories;
     for (const playlist::Entry &entry : entries) {
         const QString group = groupKey(entry);
-        if (entry.url.trimmed().isEmpty() || categories.contains(group))
+        if (entry.url().trimmed().isEmpty() || categories.contains(group))
             continue;
         const int id = int(categories.size()) + 1;
         categories.insert(group, id);
@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
     const int entryCount = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
 
-    QByteArray body = benchplaylist::makePlaylist(entryCount).toUtf8();
+    QByteArray body = benchplaylist::makePlaylist(entryCount);
     const qsizetype bodySize = body.size();
     const double bodyMiB = bodySize / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB\n", entryCount, bodyMiB);
@@ -330,7 +330,7 @@ int main(int argc, char **argv)
 
     // Baselines, after the pipeline so that they do not share its memory peak.
     const std::optional<double> curlMs = runCommand(u"curl"_s, {u"-s"_s, u"-o"_s, u"/dev/null"_s, url.toString()});
-    const QByteArray sameBody = benchplaylist::makePlaylist(entryCount).toUtf8();
+    const QByteArray sameBody = benchplaylist::makePlaylist(entryCount);
     double walkMs = 1e300;
     for (int run = 0; run < 2; ++run) {
         QElapsedTimer timer;

@@ -3,8 +3,12 @@
 // The generated M3U playlist the playlist benchmarks read: live channels,
 // movies and series episodes under a few hundred groups, with long names,
 // non-Latin letters, request options and irregular attributes, drawn from a
-// fixed seed so that every run reads the same text.
+// fixed seed so that every run reads the same text. It comes as the UTF-8
+// bytes a download gives, each entry encoded as it is made: the whole text
+// made first and encoded after took three times the memory, all of it fresh,
+// which for a million entries cost more than a parse.
 
+#include <QByteArray>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -16,7 +20,7 @@ inline QString pick(QRandomGenerator &random, const QStringList &words)
     return words.at(int(random.bounded(quint32(words.size()))));
 }
 
-inline QString makePlaylist(int entries)
+inline QByteArray makePlaylist(int entries)
 {
     static const QStringList kCountries = {QStringLiteral("EN"), QStringLiteral("DE"), QStringLiteral("FR"),
                                            QStringLiteral("TR"), QStringLiteral("PL"), QStringLiteral("AR"),
@@ -34,10 +38,13 @@ inline QString makePlaylist(int entries)
     constexpr int kGroups = 400;
 
     QRandomGenerator random(20);
+    QByteArray bytes;
+    // About 280 bytes an entry; the room not written takes no memory.
+    bytes.reserve(qsizetype(entries) * 320);
+    bytes += "#EXTM3U url-tvg=\"http://epg.example.invalid/guide.xml.gz\" tvg-shift=\"0\"\n";
     QString text;
-    text.reserve(qsizetype(entries) * 300);
-    text += QStringLiteral("#EXTM3U url-tvg=\"http://epg.example.invalid/guide.xml.gz\" tvg-shift=\"0\"\n");
     for (int i = 0; i < entries; ++i) {
+        text.clear();
         const QString n = QString::number(i);
         const int groupNumber = int(random.bounded(quint32(kGroups)));
         const QString country = kCountries.at(groupNumber % kCountries.size());
@@ -82,8 +89,9 @@ inline QString makePlaylist(int entries)
                     + QStringLiteral(".mp4|User-Agent=Mozilla%2F5.0\n");
             break;
         }
+        bytes += text.toUtf8();
     }
-    return text;
+    return bytes;
 }
 
 // The baseline of the parse: the least a line reader does, taking every line out

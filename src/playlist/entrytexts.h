@@ -66,11 +66,24 @@ class RepeatedValues {
 public:
     QString text(QStringView view) { return m_texts.text(view); }
 
-    // Options and properties are compared with the previous entry's.
+    // Details equal to those of an entry met before are shared with it;
+    // the options and properties of other details are compared with the
+    // previous entry's.
     void share(Entry &entry)
     {
-        shareWithPrevious(entry.httpHeaders, m_httpHeaders);
-        shareWithPrevious(entry.kodiProps, m_kodiProps);
+        if (!entry.hasDetails())
+            return;
+        const size_t hash = detailsHash(entry.details());
+        const auto known = m_details.constFind(hash);
+        if (known != m_details.constEnd() && sameDetails(*known->constData(), entry.details())) {
+            entry.setSharedDetails(*known);
+            return;
+        }
+        EntryDetails &details = entry.editDetails();
+        shareWithPrevious(details.httpHeaders, m_httpHeaders);
+        shareWithPrevious(details.kodiProps, m_kodiProps);
+        if (known == m_details.constEnd() && m_details.size() < kMaxDistinctDetails)
+            m_details.insert(hash, entry.sharedDetails());
     }
 
     // The extras of one line: an equal set met before (the same keys with the
@@ -115,6 +128,9 @@ private:
     // extras never repeat costs no more than this.
     static constexpr qsizetype kMaxDistinctExtras = 256;
     static constexpr qsizetype kMaxComparedAttributes = 16;
+    // Enough for the details that repeat in a playlist, while a playlist whose
+    // details never repeat costs no more than this.
+    static constexpr qsizetype kMaxDistinctDetails = 256;
 
     // A set of extras met before, with its pairs as they counted, in line
     // order (keys lower-cased).
@@ -130,6 +146,31 @@ private:
             value = previous;
         else
             previous = value;
+    }
+
+    static size_t detailsHash(const EntryDetails &details)
+    {
+        size_t hash = qHashMulti(0, details.tvgShift, details.tvgLanguage, details.tvgCountry, details.tvgUrl,
+                                 details.httpUserAgent, details.httpReferrer, details.httpCookie, details.extGrp);
+        // Of the maps in any order.
+        for (const QHash<QString, QString> *map : {&details.httpHeaders, &details.kodiProps}) {
+            size_t pairs = map->size();
+            for (auto it = map->cbegin(); it != map->cend(); ++it)
+                pairs += qHashMulti(0, it.key(), it.value());
+            hash = hash * 31 + pairs;
+        }
+        return hash;
+    }
+
+    // Equal details, told apart where a text of one is empty and the other's
+    // null, so that sharing keeps each entry's texts exactly as read.
+    static bool sameDetails(const EntryDetails &a, const EntryDetails &b)
+    {
+        const auto same = [](const QString &x, const QString &y) { return x == y && x.isNull() == y.isNull(); };
+        return same(a.tvgShift, b.tvgShift) && same(a.tvgLanguage, b.tvgLanguage) && same(a.tvgCountry, b.tvgCountry)
+               && same(a.tvgUrl, b.tvgUrl) && same(a.httpUserAgent, b.httpUserAgent)
+               && same(a.httpReferrer, b.httpReferrer) && same(a.httpCookie, b.httpCookie) && same(a.extGrp, b.extGrp)
+               && a.httpHeaders == b.httpHeaders && a.kodiProps == b.kodiProps;
     }
 
     static QString lowerKey(QStringView key) { return key.toString().toLower(); }
@@ -190,6 +231,7 @@ private:
     QHash<QString, QString> m_httpHeaders;
     QHash<QString, QString> m_kodiProps;
     QHash<size_t, KnownExtras> m_extras;
+    QHash<size_t, QSharedDataPointer<EntryDetails>> m_details;
 };
 
 // Takes the pages of a block that is being filled from its start from the
@@ -243,16 +285,17 @@ private:
     quintptr m_ready = 0;
 };
 
-// The texts of one entry that are its own (its name, the attributes whose
-// values do not repeat from entry to entry, and its URL where the lines stay
-// in memory until then), copied into a block that the strings of many entries
-// share: one allocation for hundreds of entries instead of one for each text.
-// Each text ends in a zero in the block, as every string does; a string that
-// is changed later gets a block of its own, as any shared string does, and the
-// block goes when its last string does. The blocks (and the list of entries)
-// take the system's ordinary pages: asked for huge pages, a busy machine
-// compacts its memory while the parse waits for them, which made a first
-// parse in a fresh process take twice as long.
+// The texts of one entry that are its own (its name, its URL and the
+// attributes whose values do not repeat from entry to entry), copied one
+// after another into a block that the texts of many entries share: one
+// allocation for hundreds of entries instead of one for each text, and the
+// entry holds where they start and their sizes instead of a string for each.
+// Each text ends in a zero in the block, as every string's does; a string
+// read from an entry shares the block, and the block goes when the last
+// entry or string holding it does. The blocks (and the list of entries) take
+// the system's ordinary pages: asked for huge pages, a busy machine compacts
+// its memory while the parse waits for them, which made a first parse in a
+// fresh process take twice as long.
 class LineTexts {
 public:
     // Entries read in batches go batch by batch; smaller blocks let the
@@ -263,51 +306,70 @@ public:
     }
 
     // A later text for the same field replaces the earlier one.
-    void set(QString *target, QStringView text)
+    void set(Entry::Text field, QStringView text)
     {
-        for (qsizetype i = 0; i < m_count; ++i) {
-            if (m_texts[i].target == target) {
-                std::copy(m_texts.begin() + i + 1, m_texts.begin() + m_count, m_texts.begin() + i);
-                --m_count;
-                break;
-            }
-        }
-        // An empty text stays what it always was (empty, or null for a null
-        // view); more texts than an entry has fields take copies of their own.
-        if (text.isEmpty() || m_count == qsizetype(m_texts.size()))
-            *target = text.toString();
-        else
-            m_texts[m_count++] = {target, text};
+        m_texts[size_t(field)] = text;
+        m_set |= quint8(1u << int(field));
     }
 
-    void clear() { m_count = 0; }
+    void clear() { m_set = 0; }
 
-    // Copies the texts gathered so far into their fields; the text they were
-    // read from may go after this.
-    void store()
+    // The lines the texts gathered so far were read from are about to go:
+    // the texts are kept aside until the entry is stored, so that it still
+    // takes them into its block in one piece.
+    void keep()
     {
-        const auto done = qScopeGuard([this] { m_count = 0; });
-        if (m_count == 0)
+        if (m_set == 0)
             return;
-        const std::span<const Text> texts(m_texts.data(), size_t(m_count));
         qsizetype total = 0;
-        for (const Text &text : texts)
-            total += text.text.size() + 1;
-        if (!reserve(total)) {
-            for (const Text &text : texts)
-                *text.target = text.text.toString();
+        forEachSet([&](QStringView &text) { total += text.size(); });
+        // The buffer that holds none of the texts takes them.
+        m_keptIndex ^= 1;
+        QString &kept = m_kept[m_keptIndex];
+        kept.resize(0);
+        kept.reserve(total);
+        forEachSet([&](QStringView &text) {
+            if (text.isEmpty()) {
+                text = text.isNull() ? QStringView() : QStringView(u"", 0);
+                return;
+            }
+            const qsizetype at = kept.size();
+            kept.append(text);
+            text = QStringView(kept).sliced(at, text.size());
+        });
+    }
+
+    // Copies the texts gathered for the entry, with those it holds already,
+    // into the block and hands them to the entry; the lines they were read
+    // from may go after this.
+    void store(Entry &entry)
+    {
+        const auto done = qScopeGuard([this] { m_set = 0; });
+        if (m_set == 0)
+            return;
+        std::array<QStringView, Entry::kTexts> texts;
+        qsizetype total = 0;
+        for (int i = 0; i < Entry::kTexts; ++i) {
+            texts[size_t(i)] = (m_set & (1u << i)) ? m_texts[size_t(i)] : entry.textView(Entry::Text(i));
+            if (!texts[size_t(i)].isEmpty())
+                total += texts[size_t(i)].size() + 1;
+        }
+        if (total == 0) {
+            entry.placeTexts(nullptr, nullptr, texts);
             return;
         }
+        reserve(total);
         m_pagesAhead.before(m_block.ptr, m_free + total, m_end);
-        // Each string holds the block: the references are taken at once.
-        m_block.d->ref_.fetchAndAddRelaxed(int(texts.size()));
-        for (const Text &text : texts) {
-            const qsizetype size = text.text.size();
-            std::copy_n(text.text.utf16(), size, m_free);
-            m_free[size] = u'\0';
-            *text.target = QString(QString::DataPointer(m_block.d, m_free, size));
-            m_free += size + 1;
+        // The entry holds the block.
+        m_block.d->ref();
+        char16_t *const first = m_free;
+        for (const QStringView text : texts) {
+            if (!text.isEmpty()) {
+                m_free = std::copy_n(text.utf16(), text.size(), m_free);
+                *m_free++ = u'\0';
+            }
         }
+        entry.placeTexts(m_block.d, first, texts);
     }
 
 private:
@@ -316,32 +378,37 @@ private:
     static constexpr qsizetype kFirstBlockChars = 8 << 10;
     static constexpr qsizetype kLargestBlockChars = 2 << 20;
 
+    template <typename Visit>
+    void forEachSet(Visit visit)
+    {
+        for (int i = 0; i < Entry::kTexts; ++i) {
+            if (m_set & (1u << i))
+                visit(m_texts[size_t(i)]);
+        }
+    }
+
     // Room for `chars` more characters in the current block, or a new block.
-    bool reserve(qsizetype chars)
+    void reserve(qsizetype chars)
     {
         if (m_block.d && m_end - m_free >= chars)
-            return true;
+            return;
         const qsizetype next = m_block.d ? qMin(m_blockChars * 2, m_largestBlockChars) : kFirstBlockChars;
         const qsizetype size = qMax(next, chars);
         QArrayData *header = nullptr;
         void *data = QArrayData::allocate(&header, sizeof(char16_t), alignof(char16_t), size, QArrayData::KeepSize);
-        if (!header || !data)
-            return false;
-        QString::DataPointer block(static_cast<QTypedArrayData<char16_t> *>(header), static_cast<char16_t *>(data));
-        m_block = std::move(block);
+        Q_CHECK_PTR(data);
+        m_block = QString::DataPointer(static_cast<QTypedArrayData<char16_t> *>(header), static_cast<char16_t *>(data));
         m_blockChars = next;
         m_free = m_block.ptr;
         m_end = m_block.ptr + size;
-        return true;
     }
 
-    struct Text {
-        QString *target;
-        QStringView text;
-    };
-    // The texts an entry has of its own: name, URL and four attributes.
-    std::array<Text, 6> m_texts;
-    qsizetype m_count = 0;
+    std::array<QStringView, Entry::kTexts> m_texts;
+    quint8 m_set = 0;
+    // Texts kept aside from lines that went, in turns: the texts kept last
+    // may be among those kept next.
+    std::array<QString, 2> m_kept;
+    int m_keptIndex = 0;
     qsizetype m_largestBlockChars = kLargestBlockChars;
     QString::DataPointer m_block;
     qsizetype m_blockChars = 0;

@@ -268,13 +268,13 @@ void guessKind(Entry &entry, RadioGroups &radioGroups)
         entry.kind = Entry::Kind::Radio;
         return;
     }
-    if (const std::optional<SeriesMark> mark = findSeriesMark(entry.name)) {
+    if (const std::optional<SeriesMark> mark = findSeriesMark(entry.name())) {
         entry.kind = Entry::Kind::Series;
         entry.seasonNumber = mark->season;
         entry.episodeNumber = mark->episode;
         return;
     }
-    entry.kind = kindOfUrl(entry.url);
+    entry.kind = kindOfUrl(entry.url());
 }
 
 } // namespace playlist::detail

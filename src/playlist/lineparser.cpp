@@ -10,22 +10,29 @@ namespace playlist::detail {
 
 namespace {
 
-// The fixed fields an attribute may set.
+// The fixed fields an attribute may set: a text of the entry's own (values
+// that do not repeat across entries), its group, or one of its details
+// (values that recur across entries, held once).
 struct Field {
     QLatin1StringView name;
-    QString Entry::*member;
-    bool repeats; // values that recur across entries, held once
+    enum {
+        Text,
+        Group,
+        Detail
+    } goes;
+    Entry::Text text;
+    QString EntryDetails::*detail;
 };
 constexpr Field kFields[] = {
-    {QLatin1StringView("tvg-id"), &Entry::tvgId, false},
-    {QLatin1StringView("tvg-name"), &Entry::tvgName, false},
-    {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, false},
-    {QLatin1StringView("tvg-chno"), &Entry::tvgChno, false},
-    {QLatin1StringView("tvg-shift"), &Entry::tvgShift, true},
-    {QLatin1StringView("tvg-language"), &Entry::tvgLanguage, true},
-    {QLatin1StringView("tvg-country"), &Entry::tvgCountry, true},
-    {QLatin1StringView("tvg-url"), &Entry::tvgUrl, true},
-    {QLatin1StringView("group-title"), &Entry::groupTitle, true},
+    {QLatin1StringView("tvg-id"), Field::Text, Entry::Text::TvgId, nullptr},
+    {QLatin1StringView("tvg-name"), Field::Text, Entry::Text::TvgName, nullptr},
+    {QLatin1StringView("tvg-logo"), Field::Text, Entry::Text::TvgLogo, nullptr},
+    {QLatin1StringView("tvg-chno"), Field::Text, Entry::Text::TvgChno, nullptr},
+    {QLatin1StringView("tvg-shift"), Field::Detail, {}, &EntryDetails::tvgShift},
+    {QLatin1StringView("tvg-language"), Field::Detail, {}, &EntryDetails::tvgLanguage},
+    {QLatin1StringView("tvg-country"), Field::Detail, {}, &EntryDetails::tvgCountry},
+    {QLatin1StringView("tvg-url"), Field::Detail, {}, &EntryDetails::tvgUrl},
+    {QLatin1StringView("group-title"), Field::Group, {}, nullptr},
 };
 constexpr qsizetype kLongestFieldName = 12;
 
@@ -91,10 +98,11 @@ void applyAttribute(Entry &entry, Attributes &extras, RepeatedValues &shared, Li
 {
     const QStringView key = attribute.key;
     const auto set = [&](const Field &field) {
-        if (field.repeats)
-            entry.*field.member = shared.text(attribute.value);
-        else
-            texts.set(&(entry.*field.member), attribute.value);
+        switch (field.goes) {
+        case Field::Text: texts.set(field.text, attribute.value); break;
+        case Field::Group: entry.groupTitle = shared.text(attribute.value); break;
+        case Field::Detail: entry.editDetails().*field.detail = shared.text(attribute.value); break;
+        }
     };
     // An ASCII key is folded in place, which compares as its lower-cased
     // copy does, and compared whole with each name; a key longer than every
@@ -145,7 +153,7 @@ void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineText
         });
     }
     if (comma >= 0)
-        texts.set(&entry.name, trimmedView(rest.mid(comma + 1)));
+        texts.set(Entry::Text::Name, trimmedView(rest.mid(comma + 1)));
     entry.duration = readDuration(token);
 
     Attributes &extras = lists.extras;
@@ -232,13 +240,13 @@ void LineParser::addLine(QStringView line)
                 [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNumber); });
             return;
         }
-        // Where the lines do not stay, the other texts were stored with their
-        // line; the URL goes into the same block all the same.
+        // Where the lines do not stay, the other texts were kept aside with
+        // their line; they go into the block with the URL all the same.
         Entry &entry = *m_entry;
-        m_texts.set(&entry.url, applyUrlOptions(line, entry, &m_lastOption));
-        m_texts.store();
-        if (entry.groupTitle.isEmpty() && !entry.extGrp.isEmpty())
-            entry.groupTitle = entry.extGrp;
+        m_texts.set(Entry::Text::Url, applyUrlOptions(line, entry, &m_lastOption));
+        m_texts.store(entry);
+        if (entry.groupTitle.isEmpty() && !entry.details().extGrp.isEmpty())
+            entry.groupTitle = entry.details().extGrp;
         guessKind(entry, m_radioGroups);
         m_shared.share(entry);
         m_entry = nullptr;
@@ -262,11 +270,11 @@ void LineParser::addLine(QStringView line)
         m_texts.clear();
         readExtinf(line, *m_entry, m_shared, m_texts, m_attributes);
         if (!m_linesStay)
-            m_texts.store();
+            m_texts.keep();
         m_pending = true;
     } else if (startsWithAscii(line, u"#EXTGRP:")) {
         if (m_pending)
-            m_entry->extGrp = m_shared.text(trimmedView(line.mid(8)));
+            m_entry->editDetails().extGrp = m_shared.text(trimmedView(line.mid(8)));
     } else if (startsWithAscii(line, u"#EXTVLCOPT:")) {
         if (m_pending)
             applyVlcOption(line.sliced(11));
@@ -274,7 +282,7 @@ void LineParser::addLine(QStringView line)
         QStringView key;
         QStringView value;
         if (m_pending && splitOption(line.mid(10), &key, &value))
-            m_entry->kodiProps.insert(key.toString(), value.toString());
+            m_entry->editDetails().kodiProps.insert(key.toString(), value.toString());
     }
     // Other comments and directives are not used.
 }

@@ -82,9 +82,9 @@ public:
     }
 
     void reserve(qsizetype entries);
-    // The lines given so far are about to go: the pending entry copies the
-    // texts it has from them. Only needed where the lines stay.
-    void linesGo() { m_texts.store(); }
+    // The lines given so far are about to go: the texts of the pending entry
+    // are kept aside. Only needed where the lines stay.
+    void linesGo() { m_texts.keep(); }
     // Lines up to the next call hold no NUL character: they need not be
     // looked through for one each.
     void setNulFree(bool nulFree) { m_nulFree = nulFree; }

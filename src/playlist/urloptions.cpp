@@ -21,16 +21,17 @@ bool splitOption(QStringView rest, QStringView *key, QStringView *value)
 
 void setHttpOption(Entry &entry, const QString &key, const QString &value)
 {
+    EntryDetails &details = entry.editDetails();
     if (key == u"http-user-agent" || key == u"user-agent") {
-        entry.httpUserAgent = value;
+        details.httpUserAgent = value;
     } else if (key == u"http-referrer" || key == u"http-referer" || key == u"referer" || key == u"referrer") {
-        entry.httpReferrer = value;
+        details.httpReferrer = value;
     } else if (key == u"http-cookies" || key == u"http-cookie" || key == u"cookie" || key == u"cookies") {
-        entry.httpCookie = value;
+        details.httpCookie = value;
     } else if (key.startsWith(u"http-")) {
-        entry.httpHeaders.insert(key.mid(5), value);
+        details.httpHeaders.insert(key.mid(5), value);
     } else {
-        entry.httpHeaders.insert(key, value);
+        details.httpHeaders.insert(key, value);
     }
 }
 

@@ -257,7 +257,8 @@ struct ImportedItems {
 
 bool isOversized(const playlist::Entry &entry)
 {
-    return entry.name.size() > kMaxNameChars || entry.groupTitle.size() > kMaxNameChars;
+    return entry.textView(playlist::Entry::Text::Name).size() > kMaxNameChars
+           || entry.groupTitle.size() > kMaxNameChars;
 }
 
 // One reading of the entries gathers their URLs and groups.
@@ -269,13 +270,13 @@ void gatherImportedItems(M3uEntrySource &entries, const ChannelMap &before, Impo
         [&](const QList<playlist::Entry> &batch) {
             for (const playlist::Entry &entry : batch) {
                 const qint32 i = index++;
-                const QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
+                const QString url = capText(entry.url().trimmed(), kMaxUrlChars, "url");
                 if (url.isEmpty())
                     continue;
                 const CompactTexts::Text text = items.urls.add(url);
                 items.channels.append({text.data, quint32(text.size), text.wide ? 1u : 0u, i});
                 if (isOversized(entry) && !before.contains(url))
-                    items.oversized.insert(i, {entry.name, entry.groupTitle});
+                    items.oversized.insert(i, {entry.name(), entry.groupTitle});
                 const QString group = groupKeyOf(entry);
                 if (!items.groups.contains(group)) {
                     items.groups.insert(group);
@@ -319,7 +320,7 @@ QString ownCopy(const QString &text)
 // it has none) and its group.
 SyncChangeEntry changeEntryOf(const playlist::Entry &entry, const QString &url)
 {
-    QString name = capText(entry.name, kMaxNameChars, "name").trimmed();
+    QString name = capText(entry.name(), kMaxNameChars, "name").trimmed();
     if (name.isEmpty())
         name = url;
     return {name, groupKeyOf(entry)};
@@ -341,7 +342,7 @@ public:
             const auto oversized = items.oversized.constFind(channel.entry);
             if (oversized != items.oversized.cend()) {
                 playlist::Entry entry;
-                entry.name = oversized->first;
+                entry.setName(oversized->first);
                 entry.groupTitle = oversized->second;
                 m_made.append({place, changeEntryOf(entry, channel.text().toString())});
             } else {
@@ -360,8 +361,8 @@ public:
             return;
         if (m_named.isEmpty())
             m_named.reserve(m_places.size());
-        const QString url = cutText(entry.url.trimmed(), kMaxUrlChars);
-        const QString name = cutText(entry.name, kMaxNameChars).trimmed();
+        const QString url = cutText(entry.url().trimmed(), kMaxUrlChars);
+        const QString name = cutText(entry.name(), kMaxNameChars).trimmed();
         const QString group = entry.groupTitle.isEmpty() ? QString::fromLatin1(kUncategorizedGroup) : entry.groupTitle;
         const auto known = m_groups.constFind(group);
         m_named.append({ownCopy(name.isEmpty() ? url : name), known != m_groups.cend() ? *known : ownCopy(group)});

@@ -27,24 +27,24 @@ QString field(const Entry &e, const QString &name)
 {
     static const QHash<QString, std::function<QString(const Entry &)>> fields = {
         {QStringLiteral("duration"), [](const Entry &x) { return QString::number(x.duration); }},
-        {QStringLiteral("name"), [](const Entry &x) { return x.name; }},
-        {QStringLiteral("url"), [](const Entry &x) { return x.url; }},
-        {QStringLiteral("tvgId"), [](const Entry &x) { return x.tvgId; }},
-        {QStringLiteral("tvgName"), [](const Entry &x) { return x.tvgName; }},
-        {QStringLiteral("tvgLogo"), [](const Entry &x) { return x.tvgLogo; }},
-        {QStringLiteral("tvgChno"), [](const Entry &x) { return x.tvgChno; }},
-        {QStringLiteral("tvgShift"), [](const Entry &x) { return x.tvgShift; }},
-        {QStringLiteral("tvgLanguage"), [](const Entry &x) { return x.tvgLanguage; }},
-        {QStringLiteral("tvgCountry"), [](const Entry &x) { return x.tvgCountry; }},
-        {QStringLiteral("tvgUrl"), [](const Entry &x) { return x.tvgUrl; }},
+        {QStringLiteral("name"), [](const Entry &x) { return x.name(); }},
+        {QStringLiteral("url"), [](const Entry &x) { return x.url(); }},
+        {QStringLiteral("tvgId"), [](const Entry &x) { return x.tvgId(); }},
+        {QStringLiteral("tvgName"), [](const Entry &x) { return x.tvgName(); }},
+        {QStringLiteral("tvgLogo"), [](const Entry &x) { return x.tvgLogo(); }},
+        {QStringLiteral("tvgChno"), [](const Entry &x) { return x.tvgChno(); }},
+        {QStringLiteral("tvgShift"), [](const Entry &x) { return x.details().tvgShift; }},
+        {QStringLiteral("tvgLanguage"), [](const Entry &x) { return x.details().tvgLanguage; }},
+        {QStringLiteral("tvgCountry"), [](const Entry &x) { return x.details().tvgCountry; }},
+        {QStringLiteral("tvgUrl"), [](const Entry &x) { return x.details().tvgUrl; }},
         {QStringLiteral("groupTitle"), [](const Entry &x) { return x.groupTitle; }},
         {QStringLiteral("extras"), [](const Entry &x) { return sortedPairs(x.extras); }},
-        {QStringLiteral("httpUserAgent"), [](const Entry &x) { return x.httpUserAgent; }},
-        {QStringLiteral("httpReferrer"), [](const Entry &x) { return x.httpReferrer; }},
-        {QStringLiteral("httpCookie"), [](const Entry &x) { return x.httpCookie; }},
-        {QStringLiteral("httpHeaders"), [](const Entry &x) { return sortedPairs(x.httpHeaders); }},
-        {QStringLiteral("kodiProps"), [](const Entry &x) { return sortedPairs(x.kodiProps); }},
-        {QStringLiteral("extGrp"), [](const Entry &x) { return x.extGrp; }},
+        {QStringLiteral("httpUserAgent"), [](const Entry &x) { return x.details().httpUserAgent; }},
+        {QStringLiteral("httpReferrer"), [](const Entry &x) { return x.details().httpReferrer; }},
+        {QStringLiteral("httpCookie"), [](const Entry &x) { return x.details().httpCookie; }},
+        {QStringLiteral("httpHeaders"), [](const Entry &x) { return sortedPairs(x.details().httpHeaders); }},
+        {QStringLiteral("kodiProps"), [](const Entry &x) { return sortedPairs(x.details().kodiProps); }},
+        {QStringLiteral("extGrp"), [](const Entry &x) { return x.details().extGrp; }},
         {QStringLiteral("kind"), [](const Entry &x) { return QString::number(int(x.kind)); }},
     };
     return fields.value(name)(e);
@@ -79,6 +79,7 @@ private slots:
     void urlOptionsStayPerEntry();
     void repeatedValuesAcrossPlaylist_data();
     void repeatedValuesAcrossPlaylist();
+    void detailsAcrossPlaylist();
     void ownTextsChangeAlone_data();
     void ownTextsChangeAlone();
     void linesAsTextStreamReadsThem_data();
@@ -279,7 +280,7 @@ void TestPlaylist::structure()
     QCOMPARE(result.error, ok ? QString() : QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)"));
     QStringList gotNames;
     for (const Entry &e : result.entries) {
-        gotNames.append(e.name);
+        gotNames.append(e.name());
         QVERIFY(e.kind != Entry::Kind::Unknown);
     }
     QCOMPARE(gotNames, names);
@@ -460,7 +461,7 @@ void TestPlaylist::repeatedValuesStayPerEntry()
     QCOMPARE(result.entries.size(), 4);
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
+        got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.details().httpHeaders));
     QCOMPARE(got,
              (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"), s("||")}));
 }
@@ -477,7 +478,7 @@ void TestPlaylist::urlOptionsStayPerEntry()
                                                  "#EXTINF:-1,F\nhttp://h/f|X-Token=%42\n"));
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.url + u'|' + e.httpUserAgent + u'|' + sortedPairs(e.httpHeaders));
+        got.append(e.url() + u'|' + e.details().httpUserAgent + u'|' + sortedPairs(e.details().httpHeaders));
     QCOMPARE(got, (QStringList{s("http://h/a|Mozilla/5.0|"), s("http://h/b|Mozilla/5.0|x-token=A"),
                                s("http://h/c|Other|x-token=A"), s("http://h/d||"), s("http://h/e||x-token=B"),
                                s("http://h/f||x-token=B")}));
@@ -528,8 +529,45 @@ void TestPlaylist::repeatedValuesAcrossPlaylist()
     QCOMPARE(result.entries.size(), 2 * heads.size());
     QStringList got;
     for (const Entry &e : result.entries)
-        got.append(e.groupTitle + u'|' + e.tvgLanguage + u'|' + sortedPairs(e.extras));
+        got.append(e.groupTitle + u'|' + e.details().tvgLanguage + u'|' + sortedPairs(e.extras));
     QCOMPARE(got, expected + expected);
+}
+
+void TestPlaylist::detailsAcrossPlaylist()
+{
+    // Entries with equal details (options, properties, the guide's language,
+    // "#EXTGRP:") share one copy wherever they are in the playlist; details
+    // equal only in part must read as their own, and changing one entry's
+    // details must leave the others as read.
+    const QString entries = s("#EXTINF:-1 tvg-language=\"en\",A\n#EXTVLCOPT:http-user-agent=UA\nhttp://h/a\n"
+                              "#EXTINF:-1 tvg-language=\"en\",B\n#EXTVLCOPT:http-user-agent=UA\n"
+                              "#EXTVLCOPT:http-referrer=R\nhttp://h/b\n"
+                              "#EXTINF:-1 tvg-language=\"en\",C\n#EXTGRP:G\nhttp://h/c|User-Agent=UA\n"
+                              "#EXTINF:-1 tvg-language=\"en\",D\n#KODIPROP:k=v\nhttp://h/d|User-Agent=UA\n"
+                              "#EXTINF:-1,E\nhttp://h/e|User-Agent=UA\n"
+                              "#EXTINF:-1 tvg-language=\"EN\",F\n#EXTVLCOPT:http-user-agent=UA\nhttp://h/f\n"
+                              "#EXTINF:-1,G\nhttp://h/g\n");
+    Playlist result = Playlist::fromText(s("#EXTM3U\n") + entries + entries);
+    const auto read = [&] {
+        QStringList got;
+        for (const Entry &e : std::as_const(result.entries)) {
+            const playlist::EntryDetails &d = e.details();
+            got.append(QStringList{e.name(), d.tvgLanguage, d.httpUserAgent, d.httpReferrer, d.extGrp,
+                                   sortedPairs(d.kodiProps), e.groupTitle}
+                           .join(u'|'));
+        }
+        return got;
+    };
+    const QStringList once{s("A|en|UA||||"), s("B|en|UA|R|||"), s("C|en|UA||G||G"), s("D|en|UA|||k=v|"),
+                           s("E||UA||||"),   s("F|EN|UA||||"),  s("G||||||")};
+    QCOMPARE(read(), once + once);
+
+    result.entries[7].editDetails().httpUserAgent = s("Other");
+    result.entries[11].editDetails().kodiProps.insert(s("k"), s("w"));
+    QStringList changed = once + once;
+    changed[7] = s("A|en|Other||||");
+    changed[11] = s("E||UA|||k=w|");
+    QCOMPARE(read(), changed);
 }
 
 void TestPlaylist::ownTextsChangeAlone_data()
@@ -555,23 +593,36 @@ void TestPlaylist::ownTextsChangeAlone()
     Playlist result = Playlist::fromText(text);
     QCOMPARE(result.entries.size(), entries);
     const auto expectEntry = [&](const Entry &e, int i) {
-        QCOMPARE(e.name, i == 1 ? longName : s("Name %1").arg(i));
-        QCOMPARE(e.tvgId, s("id%1").arg(i));
-        QCOMPARE(e.tvgLogo, s("http://l/%1.png").arg(i));
-        QCOMPARE(e.url, s("http://h/%1").arg(i));
+        QCOMPARE(e.name(), i == 1 ? longName : s("Name %1").arg(i));
+        QCOMPARE(e.tvgId(), s("id%1").arg(i));
+        QCOMPARE(e.tvgLogo(), s("http://l/%1.png").arg(i));
+        QCOMPARE(e.url(), s("http://h/%1").arg(i));
     };
-    result.entries[0].name.append(s(" changed"));
-    result.entries[0].tvgId[0] = u'X';
-    result.entries[2].url.chop(1);
-    QCOMPARE(result.entries[0].name, s("Name 0 changed"));
-    QCOMPARE(result.entries[0].tvgId, s("Xd0"));
-    QCOMPARE(result.entries[2].url, s("http://h/"));
+    QString name = result.entries.at(0).name();
+    name.append(s(" changed"));
+    QString id = result.entries.at(0).tvgId();
+    id[0] = u'X';
+    QString url = result.entries.at(2).url();
+    url.chop(1);
+    result.entries[0].setName(name);
+    result.entries[0].setTvgId(id);
+    result.entries[2].setUrl(url);
+    QCOMPARE(result.entries[0].name(), s("Name 0 changed"));
+    QCOMPARE(result.entries[0].tvgId(), s("Xd0"));
+    QCOMPARE(result.entries[2].url(), s("http://h/"));
+    // An entry's other texts stay as read.
+    QCOMPARE(result.entries[0].tvgLogo(), s("http://l/0.png"));
+    QCOMPARE(result.entries[0].url(), s("http://h/0"));
+    QCOMPARE(result.entries[2].name(), s("Name 2"));
+    QCOMPARE(result.entries[2].tvgId(), s("id2"));
+    QCOMPARE(result.entries[2].tvgLogo(), s("http://l/2.png"));
+    QVERIFY(result.entries[2].tvgName().isNull());
     for (int i = 1; i < entries; ++i) {
         if (i != 2)
             expectEntry(result.entries.at(i), i);
     }
     // The last text kept of a block grows in place of the texts that went.
-    QString kept = result.entries.at(entries - 1).tvgLogo;
+    QString kept = result.entries.at(entries - 1).tvgLogo();
     result = Playlist();
     kept.append(QString(300, u'k'));
     QCOMPARE(kept, s("http://l/%1.png").arg(entries - 1) + QString(300, u'k'));
@@ -608,8 +659,8 @@ void TestPlaylist::linesAsTextStreamReadsThem()
     QCOMPARE(result.warnings, streamed.warnings);
     QCOMPARE(result.entries.size(), streamed.entries.size());
     for (qsizetype i = 0; i < result.entries.size(); ++i) {
-        QCOMPARE(result.entries.at(i).name, streamed.entries.at(i).name);
-        QCOMPARE(result.entries.at(i).url, streamed.entries.at(i).url);
+        QCOMPARE(result.entries.at(i).name(), streamed.entries.at(i).name());
+        QCOMPARE(result.entries.at(i).url(), streamed.entries.at(i).url());
     }
 }
 
@@ -639,9 +690,9 @@ void TestPlaylist::fromFile()
     QVERIFY(result.ok);
     QVERIFY(result.warnings.isEmpty());
     QCOMPARE(result.entries.size(), 1);
-    QCOMPARE(result.entries.first().name, s("Köln TV"));
-    QCOMPARE(result.entries.first().tvgId, s("köln"));
-    QCOMPARE(result.entries.first().url, s("http://h/a.ts"));
+    QCOMPARE(result.entries.first().name(), s("Köln TV"));
+    QCOMPARE(result.entries.first().tvgId(), s("köln"));
+    QCOMPARE(result.entries.first().url(), s("http://h/a.ts"));
 }
 
 void TestPlaylist::fromFileMissing()
@@ -696,9 +747,9 @@ void TestPlaylist::fromBytesDecodesAsFromFile()
     QCOMPARE(downloaded.warnings, fromDisk.warnings);
     QCOMPARE(downloaded.entries.size(), fromDisk.entries.size());
     for (qsizetype i = 0; i < downloaded.entries.size(); ++i) {
-        QCOMPARE(downloaded.entries.at(i).name, fromDisk.entries.at(i).name);
-        QCOMPARE(downloaded.entries.at(i).tvgId, fromDisk.entries.at(i).tvgId);
-        QCOMPARE(downloaded.entries.at(i).url, fromDisk.entries.at(i).url);
+        QCOMPARE(downloaded.entries.at(i).name(), fromDisk.entries.at(i).name());
+        QCOMPARE(downloaded.entries.at(i).tvgId(), fromDisk.entries.at(i).tvgId());
+        QCOMPARE(downloaded.entries.at(i).url(), fromDisk.entries.at(i).url());
     }
     // Handed over, the bytes decode alike.
     const Playlist handed = Playlist::fromBytes(QByteArray(bytes.constData(), bytes.size()));
@@ -706,13 +757,13 @@ void TestPlaylist::fromBytesDecodesAsFromFile()
     QCOMPARE(handed.warnings, fromDisk.warnings);
     QCOMPARE(handed.entries.size(), fromDisk.entries.size());
     for (qsizetype i = 0; i < handed.entries.size(); ++i)
-        QCOMPARE(handed.entries.at(i).name, fromDisk.entries.at(i).name);
+        QCOMPARE(handed.entries.at(i).name(), fromDisk.entries.at(i).name());
     if (!name.isEmpty()) {
         QVERIFY(downloaded.ok);
         QVERIFY(downloaded.warnings.isEmpty());
         QCOMPARE(downloaded.entries.size(), 1);
-        QCOMPARE(downloaded.entries.first().name, name);
-        QCOMPARE(downloaded.entries.first().url, s("http://h/a.ts"));
+        QCOMPARE(downloaded.entries.first().name(), name);
+        QCOMPARE(downloaded.entries.first().url(), s("http://h/a.ts"));
     }
 }
 
@@ -771,6 +822,14 @@ void TestPlaylist::longBytesReadAsTheirText_data()
                          + "#EXTINF:-1,After\nhttp://h/after.ts" + seq;
         QTest::addRow("%s", label) << one;
     }
+    // The texts of an entry read before its URL are kept aside where their
+    // stretch ends, here at two ends, once for texts kept before.
+    QByteArray comments;
+    for (int i = 0; comments.size() < 600000; ++i)
+        comments += "#comment " + QByteArray::number(i) + " \xC3\xA9\n";
+    QTest::newRow("entry across stretches") << "#EXTM3U\n#EXTINF:-1 tvg-id=\"id \xC3\xA9\" tvg-logo=\"http://l/a.png\","
+                                               "Name \xC3\xA9\n"
+                                                   + comments + "http://h/a.ts\n#EXTINF:-1,After\nhttp://h/after.ts\n";
     QTest::newRow("line longer than a stretch") << "#EXTM3U\n#EXTINF:-1 tvg-logo=\"" + QByteArray(700000, 'a')
                                                        + "\",Long \xC3\xA9\nhttp://h/long.ts\n"
                                                        + "#EXTINF:-1,After\nhttp://h/after.ts\n";
@@ -833,12 +892,12 @@ void TestPlaylist::nulCharactersRemoved()
                               s("NUL characters removed at line 4")}));
         QCOMPARE(result.entries.size(), 2);
         const Entry &first = result.entries.first();
-        QCOMPARE(first.name, s("Name"));
-        QCOMPARE(first.tvgId, s("ab"));
-        QCOMPARE(first.extGrp, s("Group"));
-        QCOMPARE(first.url, s("http://h/a.ts"));
+        QCOMPARE(first.name(), s("Name"));
+        QCOMPARE(first.tvgId(), s("ab"));
+        QCOMPARE(first.details().extGrp, s("Group"));
+        QCOMPARE(first.url(), s("http://h/a.ts"));
         QCOMPARE(int(first.kind), int(Entry::Kind::Live));
-        QCOMPARE(result.entries.last().name, s("Clean"));
+        QCOMPARE(result.entries.last().name(), s("Clean"));
     }
 }
 

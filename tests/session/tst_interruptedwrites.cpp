@@ -75,8 +75,8 @@ QList<playlist::Entry> m3uEntries(int count, const QString &prefix)
     QList<playlist::Entry> entries;
     for (int i = 0; i < count; ++i) {
         playlist::Entry entry;
-        entry.name = QStringLiteral("%1 %2").arg(prefix).arg(i);
-        entry.url = QStringLiteral("http://h.test/%1/%2.ts").arg(prefix).arg(i);
+        entry.setName(QStringLiteral("%1 %2").arg(prefix).arg(i));
+        entry.setUrl(QStringLiteral("http://h.test/%1/%2.ts").arg(prefix).arg(i));
         entry.groupTitle = QStringLiteral("Group %1").arg(i % 7);
         entry.kind = playlist::Entry::Kind::Live;
         entries << entry;

@@ -137,12 +137,12 @@ void TstRowBuilders::m3uRowFromEntry()
     playlist::Entry entry;
     entry.kind = static_cast<playlist::Entry::Kind>(kind);
     entry.duration = 12.5;
-    entry.name = u"One"_s;
-    entry.url = u"http://h/1.ts"_s;
-    entry.tvgId = u"one.tv"_s;
+    entry.setName(u"One");
+    entry.setUrl(u"http://h/1.ts");
+    entry.setTvgId(u"one.tv");
     entry.groupTitle = u"News"_s;
     entry.seasonNumber = 2;
-    entry.httpHeaders.insert(u"X-A"_s, u"1"_s);
+    entry.editDetails().httpHeaders.insert(u"X-A"_s, u"1"_s);
     const storage::M3uChannelRow row = storage::toM3uChannelRow(5, 3, entry);
     QCOMPARE(row.kind, text);
     QCOMPARE(row.id, 0);
@@ -163,13 +163,13 @@ void TstRowBuilders::m3uRowsInARowKeepEachEntrysMaps()
     // previous entry's: each row still carries its own entry's maps.
     const auto entryWith = [](const QString &extra, const QString &header, const QString &prop) {
         playlist::Entry entry;
-        entry.url = u"http://h/1.ts"_s;
+        entry.setUrl(u"http://h/1.ts");
         if (!extra.isEmpty())
             entry.extras.insert(u"catchup"_s, extra);
         if (!header.isEmpty())
-            entry.httpHeaders.insert(u"x-a"_s, header);
+            entry.editDetails().httpHeaders.insert(u"x-a"_s, header);
         if (!prop.isEmpty())
-            entry.kodiProps.insert(u"p"_s, prop);
+            entry.editDetails().kodiProps.insert(u"p"_s, prop);
         return entry;
     };
     const playlist::Entry shared = entryWith(u"default"_s, u"1"_s, u"a"_s);
@@ -217,11 +217,11 @@ std::optional<QString> storedAfterBuild(Oversized field, const QString &text)
     case Oversized::SeriesBackdrops:
         series.backdrop_path = QStringList{text};
         return storage::toSeriesRow(series).backdrop_paths_json;
-    case Oversized::M3uName: entry.name = text; return storage::toM3uChannelRow(1, 0, entry).name;
-    case Oversized::M3uUrl: entry.url = text; return storage::toM3uChannelRow(1, 0, entry).url;
+    case Oversized::M3uName: entry.setName(text); return storage::toM3uChannelRow(1, 0, entry).name;
+    case Oversized::M3uUrl: entry.setUrl(text); return storage::toM3uChannelRow(1, 0, entry).url;
     case Oversized::M3uGroup: entry.groupTitle = text; return storage::toM3uChannelRow(1, 0, entry).group_title;
     case Oversized::M3uHeaders: {
-        entry.httpHeaders.insert(u"X-Long"_s, text);
+        entry.editDetails().httpHeaders.insert(u"X-Long"_s, text);
         const QString json = storage::toM3uChannelRow(1, 0, entry).http_headers_json;
         return json.isEmpty() ? std::nullopt : std::optional<QString>(json);
     }

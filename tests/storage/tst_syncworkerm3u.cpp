@@ -32,8 +32,8 @@ namespace {
 playlist::Entry entry(const QString &name, const QString &url, const QString &group = QString())
 {
     playlist::Entry e;
-    e.name = name;
-    e.url = url;
+    e.setName(name);
+    e.setUrl(url);
     e.groupTitle = group;
     e.kind = playlist::Entry::Kind::Live;
     return e;
@@ -110,7 +110,7 @@ void TstSyncWorkerM3u::importReplacesTheCatalogue()
     playlist::Entry blank = entry(u"No address"_s, u"  "_s, u"Hidden"_s);
     playlist::Entry empty = entry(u"Empty address"_s, QString(), u"News"_s);
     playlist::Entry detailed = entry(u"Two"_s, url(2), u"News"_s);
-    detailed.tvgId = u"two.tv"_s;
+    detailed.setTvgId(u"two.tv");
     detailed.duration = -1;
     detailed.extras.insert(u"catchup"_s, u"default"_s);
     const QList<playlist::Entry> entries{
