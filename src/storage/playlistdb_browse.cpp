@@ -574,10 +574,10 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
     if (share <= 0)
         return true;
-    const std::shared_ptr<QSqlQuery> linksKept = searchStatement(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
-                       "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
-            .arg(QString::fromUtf8(linkType)));
+    const std::shared_ptr<QSqlQuery> linksKept =
+        searchStatement(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
+                                       "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
+                            .arg(QString::fromUtf8(linkType)));
     QSqlQuery &links = *linksKept;
     links.bindValue(0, categoryId);
     links.bindValue(1, share);
