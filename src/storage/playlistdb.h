@@ -313,8 +313,9 @@ private:
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     // The prepared statement of `statement` on this connection, kept for the
-    // next call (the search's, the playlist kind, the file's stamp); a statement that does not prepare is returned
-    // unkept, with its error. Callers finish() it after reading.
+    // next call (the search's, the playlist kind, the file's stamp, a grid's
+    // next page); a statement that does not prepare is returned unkept, with
+    // its error. Callers finish() it after reading.
     std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
     QString channelNamesStatement() const;
     bool channelNamesStamp(qint64 *changes, qint64 *dataVersion) const;
@@ -379,9 +380,9 @@ private:
         QHash<qint64, ContentRow> rows;
     };
     mutable QHash<QString, SearchNames> m_searchNames; // by table
-    // Statements prepared once per connection: each search keystroke runs
-    // the same dozen of them, and preparing them anew took about as long
-    // as running them. Emptied before the connection closes.
+    // Statements prepared once per connection: each search keystroke and each
+    // page a grid reads on runs the same few of them, and preparing them anew
+    // took about as long as running them. Emptied before the connection closes.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_searchStatements;
 };
 

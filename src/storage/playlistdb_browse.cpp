@@ -256,7 +256,7 @@ QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
         r.tv_archive = readOptionalInt(query, 10);
         r.direct_source = readOptionalText(query, 11);
         r.tv_archive_duration = readOptionalInt(query, 12);
-        rows << r;
+        rows << std::move(r);
     }
     return rows;
 }
@@ -281,7 +281,7 @@ QList<VodStreamRow> readVodRows(QSqlQuery &query)
         r.container_extension = readOptionalText(query, 12);
         r.custom_sid = readOptionalText(query, 13);
         r.direct_source = readOptionalText(query, 14);
-        rows << r;
+        rows << std::move(r);
     }
     return rows;
 }
@@ -310,7 +310,7 @@ QList<SeriesRow> readSeriesRows(QSqlQuery &query)
         r.youtube_trailer = readOptionalText(query, 16);
         r.episode_run_time = readOptionalInt(query, 17);
         r.category_id = readOptionalInt(query, 18);
-        rows << r;
+        rows << std::move(r);
     }
     return rows;
 }
@@ -335,7 +335,7 @@ QList<M3uChannelRow> readM3uRows(QSqlQuery &query)
               &r.http_cookie, &r.http_headers_json, &r.kodi_props_json}) {
             *text = query.value(i++).toString();
         }
-        rows << r;
+        rows << std::move(r);
     }
     return rows;
 }
@@ -559,28 +559,32 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
 {
     if (limit <= 0)
         return false;
-    QSqlQuery span(m_db);
-    span.setForwardOnly(true);
+    // Both statements are kept: every page the grid reads on asks again.
     // Each of min and max alone is read from the end of the table's key; the
     // two in one aggregate would read every row.
-    if (!span.exec(
-            QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table))
-        || !span.next())
+    const std::shared_ptr<QSqlQuery> spanKept = searchStatement(
+        QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table));
+    QSqlQuery &span = *spanKept;
+    const bool spanRead = span.exec() && span.next();
+    const qint64 spanRows = spanRead ? span.value(0).toLongLong() : 0;
+    span.finish();
+    if (!spanRead)
         return false;
-    const double walked = double(qMax(0, offset) + limit) * double(span.value(0).toLongLong());
+    const double walked = double(qMax(0, offset) + limit) * double(spanRows);
     const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
     if (share <= 0)
         return true;
-    QSqlQuery links(m_db);
-    links.setForwardOnly(true);
-    links.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
-                                 "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
-                      .arg(QString::fromUtf8(linkType)));
-    links.addBindValue(categoryId);
-    links.addBindValue(share);
-    if (!links.exec() || !links.next())
-        return false;
-    return links.value(0).toLongLong() >= share;
+    const std::shared_ptr<QSqlQuery> linksKept =
+        searchStatement(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
+                                       "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
+                            .arg(QString::fromUtf8(linkType)));
+    QSqlQuery &links = *linksKept;
+    links.bindValue(0, categoryId);
+    links.bindValue(1, share);
+    const bool linksRead = links.exec() && links.next();
+    const qint64 linked = linksRead ? links.value(0).toLongLong() : 0;
+    links.finish();
+    return linksRead && linked >= share;
 }
 
 // What tells the provider's content tables apart in a page's statement.
@@ -938,22 +942,28 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
 
     // Where the row read last stands in the order. A row that left the
     // catalogue since has no place any more.
-    QSqlQuery anchor(m_db);
-    anchor.setForwardOnly(true);
+    // The statements of a page are kept: a grid reads on page after page with
+    // the same few, and preparing them anew cost about as much as running them.
     QStringList keyColumns;
     for (const OrderKey &key : std::as_const(keys))
         keyColumns << key.expression;
-    anchor.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(keyColumns.join(u", "_s), from, idColumn));
-    anchor.addBindValue(afterId);
+    const std::shared_ptr<QSqlQuery> anchorKept =
+        searchStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(keyColumns.join(u", "_s), from, idColumn));
+    QSqlQuery &anchor = *anchorKept;
+    anchor.bindValue(0, afterId);
     if (!anchor.exec()) {
         sql::warnFailed("contentAfter"_L1, anchor);
+        anchor.finish();
         return std::nullopt;
     }
-    if (!anchor.next())
+    if (!anchor.next()) {
+        anchor.finish();
         return std::nullopt;
+    }
     QVariantList values;
     for (qsizetype i = 0; i < keys.size(); ++i)
         values << anchor.value(int(i));
+    anchor.finish();
 
     // The listing's statement as contentFor writes it, up to its order. The
     // walk of the order's index is weighed for one page from the start.
@@ -974,17 +984,19 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
     for (const AfterCondition &condition : afterConditions(keys, values)) {
         if (rows.size() >= limit)
             break;
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')'
-                      + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
+        const std::shared_ptr<QSqlQuery> queryKept =
+            searchStatement(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')'
+                            + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
+        QSqlQuery &query = *queryKept;
+        int bound = 0;
         if (categoryId > 0)
-            query.addBindValue(categoryId);
+            query.bindValue(bound++, categoryId);
         for (const QVariant &value : condition.values)
-            query.addBindValue(value);
-        query.addBindValue(limit - int(rows.size()));
+            query.bindValue(bound++, value);
+        query.bindValue(bound, limit - int(rows.size()));
         if (!query.exec()) {
             sql::warnFailed("contentAfter"_L1, query);
+            query.finish();
             return std::nullopt;
         }
         const auto number = [&] { return firstNumber + int(rows.size()); };
@@ -1001,6 +1013,7 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
             for (const SeriesRow &r : readSeriesRows(query))
                 rows << seriesContentRow(r, number(), categoryId);
         }
+        query.finish();
     }
     return rows;
 }

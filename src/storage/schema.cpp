@@ -264,6 +264,10 @@ const QStringList &orderIndexes()
         // them that the hidden and locked lists name, found by name.
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_categories_order ON categories(type, sort_index, name)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_categories_type_name ON categories(type, name)"),
+        // A row's category name, looked up by the provider's category id for
+        // every search hit and favourite read out; without it each lookup
+        // reads every category of the type.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_categories_type_xtream ON categories(type, xtream_id)"),
         // The other orders of the movie and series pages, each with the id the
         // category links are looked up by: the first page of a large category
         // walks one of them and stops at the page's end instead of sorting the

@@ -276,6 +276,18 @@ void PosterGridView::scrollContentsBy(int dx, int dy)
     viewport()->scroll(dx, dy);
 }
 
+// The list view asks the model for more rows by itself when the bar reaches
+// its end; the prefetch pass asks from 90 % of the way on, so the two together
+// loaded two pages in one frame at the end of the bar. Only the pass asks: its
+// other work here, the list view's own hover tracking, this view does not use.
+void PosterGridView::verticalScrollbarValueChanged(int value)
+{
+    const QAbstractItemModel *source = model();
+    if (source && value == verticalScrollBar()->maximum() && source->canFetchMore(rootIndex()))
+        return;
+    QListView::verticalScrollbarValueChanged(value);
+}
+
 int PosterGridView::horizontalOffset() const
 {
     return 0;

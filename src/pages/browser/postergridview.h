@@ -66,6 +66,7 @@ protected:
     void updateGeometries() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void scrollContentsBy(int dx, int dy) override;
+    void verticalScrollbarValueChanged(int value) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
 

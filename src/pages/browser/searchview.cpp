@@ -386,20 +386,25 @@ void SearchView::showResults(const QList<storage::ContentRow> &live, const QList
             column->listLayout->setEnabled(false);
     }
 
-    const qsizetype longest = qMax(live.size(), qMax(movies.size(), series.size()));
-    m_pendingChips.reserve(live.size() + movies.size() + series.size());
-    for (qsizetype i = 0; i < longest; ++i) {
-        if (i < live.size())
-            m_pendingChips.append({&m_liveColumn, live.at(i)});
-        if (i < movies.size())
-            m_pendingChips.append({&m_moviesColumn, movies.at(i)});
-        if (i < series.size())
-            m_pendingChips.append({&m_seriesColumn, series.at(i)});
-    }
-    if (!m_pendingChips.isEmpty())
+    m_pendingRows[0] = live;
+    m_pendingRows[1] = movies;
+    m_pendingRows[2] = series;
+    m_nextPending = 0;
+    if (hasPendingChips())
         scheduleNextBatch();
     else
         finishPlacement();
+}
+
+bool SearchView::hasPendingChips() const
+{
+    for (int column = 0; column < 3; ++column) {
+        // The column's first row at or after the next place.
+        const qsizetype row = (m_nextPending - column + 2) / 3;
+        if (row < m_pendingRows[column].size())
+            return true;
+    }
+    return false;
 }
 
 void SearchView::scheduleNextBatch()
@@ -408,16 +413,17 @@ void SearchView::scheduleNextBatch()
     QTimer::singleShot(0, Qt::PreciseTimer, this, [this, generation] {
         if (generation != m_placementGeneration)
             return;
-        if (m_pendingChips.isEmpty()) {
-            finishPlacement();
-            return;
+        for (int placed = 0; placed < kChipsPerBatch && hasPendingChips(); ++m_nextPending) {
+            const int column = int(m_nextPending % 3);
+            const qsizetype row = m_nextPending / 3;
+            if (row < m_pendingRows[column].size()) {
+                // A copy: the list may be emptied while the chip takes it.
+                const storage::ContentRow pending = m_pendingRows[column].at(row);
+                placeChip(*columnAt(column), pending);
+                ++placed;
+            }
         }
-        const qsizetype batch = qMin<qsizetype>(m_pendingChips.size(), kChipsPerBatch);
-        for (qsizetype i = 0; i < batch; ++i) {
-            const PendingChip pending = m_pendingChips.takeFirst();
-            placeChip(*pending.column, pending.row);
-        }
-        if (m_pendingChips.isEmpty())
+        if (!hasPendingChips())
             finishPlacement();
         else
             scheduleNextBatch();
@@ -519,7 +525,9 @@ void SearchView::finishPlacement()
 void SearchView::cancelPlacement()
 {
     ++m_placementGeneration;
-    m_pendingChips.clear();
+    for (QList<storage::ContentRow> &rows : m_pendingRows)
+        rows.clear();
+    m_nextPending = 0;
     // Chips of an older list that a placement cut short did not take again
     // stand outside the list: they go.
     dropSpareChips();

@@ -65,7 +65,7 @@ public:
     // Whether the last run is still counting its matches (off the GUI thread)
     // or placing its chips.
     bool isCounting() const { return m_countingRun.has_value(); }
-    bool isPlacing() const { return isCounting() || !m_pendingChips.isEmpty(); }
+    bool isPlacing() const { return isCounting() || hasPendingChips(); }
     bool isShowingResults() const { return m_showingResults; }
     // Whether the folded names of the three types are read ahead and stand.
     bool hasNamesReadAhead() const;
@@ -77,10 +77,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct PendingChip {
-        list_column::Column *column = nullptr;
-        storage::ContentRow row;
-    };
     // What a run found for one type: the rows to show and how many it counts;
     // `needsCount` while only a count of every match can tell.
     struct TypeResult {
@@ -110,6 +106,7 @@ private:
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
     void dropSpareChips();
     void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
+    bool hasPendingChips() const;
     void scheduleNextBatch();
     void cancelPlacement();
     void resumeLayouts();
@@ -136,7 +133,12 @@ private:
     storage::SearchCounter *m_counter = nullptr;
     int m_run = 0;
     std::optional<CountingRun> m_countingRun;
-    QList<PendingChip> m_pendingChips;
+    // Per column (live, movies, series): the rows of the results being placed,
+    // shared with the results, not copied. They are placed in turn across the
+    // columns, a row of each at a time; m_nextPending is the next place in
+    // that turn (column + 3 * row).
+    QList<storage::ContentRow> m_pendingRows[3];
+    qsizetype m_nextPending = 0;
     // Per column (live, movies, series): the chips of the last results, taken
     // out of the list, that the next placement shows its rows in before it
     // builds new ones; those left over go when it ends.

@@ -216,6 +216,72 @@ private slots:
         grid.view.setModel(nullptr);
     }
 
+    // Dragged to the end of the bar step by step, as a person reaches the end
+    // of a long category again and again: each step loads one page, from the
+    // prefetch pass (the list view also asked by itself at the end of the bar,
+    // two pages in one frame once a page no longer moved the bar below 90 %).
+    // At the end every row is there once, in its order, and the last rows are
+    // what the scrolled viewport paints.
+    void draggingToTheEndLoadsOnePagePerStep()
+    {
+        struct Recording : PosterDelegate {
+            mutable QList<int> painted;
+            void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+            {
+                painted << index.row();
+                PosterDelegate::paint(painter, option, index);
+            }
+        } delegate;
+        PosterGridView view;
+        view.setPosterDelegate(&delegate);
+        view.resize(916, 600);
+        view.show();
+        QList<storage::ContentRow> rows;
+        for (int i = 1; i <= 2000; ++i) {
+            storage::ContentRow row;
+            row.id = i;
+            row.xtreamId = i;
+            row.type = QStringLiteral("movie");
+            row.name = QStringLiteral("Movie %1").arg(i);
+            rows << row;
+        }
+        ContentModel model;
+        int pages = 0;
+        model.setFetcher(
+            [&rows, &pages](int offset, int limit) {
+                ++pages;
+                return rows.mid(offset, limit);
+            },
+            int(rows.size()));
+        view.setModel(&model);
+        testsupport::drainEvents();
+        QScrollBar *bar = view.verticalScrollBar();
+        testsupport::PaintCounter paints(view.viewport());
+        int steps = 0;
+        while (model.canFetchMore(QModelIndex()) && steps++ < 100) {
+            view.doItemsLayout();
+            const int before = pages;
+            bar->setValue(bar->maximum());
+            view.prefetchVisible();
+            QCOMPARE(pages, before + 1);
+            delegate.painted.clear();
+            const int painted = paints.count;
+            view.viewport()->repaint();
+            QCOMPARE(paints.count, painted + 1);
+            QVERIFY(!delegate.painted.isEmpty());
+        }
+        QCOMPARE(model.rowCount(), 2000);
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(model.index(row, 0).data(ContentModel::IdRole).toInt(), row + 1);
+        view.doItemsLayout();
+        bar->setValue(bar->maximum());
+        delegate.painted.clear();
+        view.viewport()->repaint();
+        QCOMPARE(delegate.painted.last(), 1999);
+        QVERIFY(view.visualRect(model.index(1999, 0)).bottom() <= view.viewport()->height());
+        view.setModel(nullptr);
+    }
+
     void activation()
     {
         Grid grid;
