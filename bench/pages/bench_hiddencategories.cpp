@@ -311,8 +311,8 @@ void smallPanel()
                           QStringLiteral("First build over 5,000 groups: the call, GUI thread"), firstCallMs, {}, {},
                           kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_pass"),
-                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"), later.longestMs,
-                          {}, {}, kLimitMs);
+                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"),
+                          later.longestMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
                           QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.

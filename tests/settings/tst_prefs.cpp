@@ -208,28 +208,25 @@ private slots:
         QTest::addColumn<bool>("written");
         const QString a = QStringLiteral("live|nA"), b = QStringLiteral("live|nB"), c = QStringLiteral("live|nC");
         const QString x = QStringLiteral("vod|x1"), y = QStringLiteral("vod|x2");
-        QTest::newRow("hide into an empty list") << QStringList() << QStringList{a, b} << true << QStringList{a, b}
-                                                 << true;
-        QTest::newRow("hide beside another column") << QStringList{x, a} << QStringList{a, b} << true
-                                                    << QStringList{a, b, x} << true;
-        QTest::newRow("hide some of the column hidden") << QStringList{b} << QStringList{a, b, c} << true
-                                                        << QStringList{a, b, c} << true;
-        QTest::newRow("hide what is hidden") << QStringList{b, x, a} << QStringList{a, b} << true
-                                             << QStringList{b, x, a} << false;
-        QTest::newRow("hide skips empty keys") << QStringList() << QStringList{a, QString(), b} << true
-                                               << QStringList{a, b} << true;
-        QTest::newRow("show the whole list") << QStringList{a, b} << QStringList{a, b} << false << QStringList()
-                                             << true;
-        QTest::newRow("show a short list") << QStringList{c} << QStringList{a, b, c} << false << QStringList()
-                                           << true;
+        QTest::newRow("hide into an empty list")
+            << QStringList() << QStringList{a, b} << true << QStringList{a, b} << true;
+        QTest::newRow("hide beside another column")
+            << QStringList{x, a} << QStringList{a, b} << true << QStringList{a, b, x} << true;
+        QTest::newRow("hide some of the column hidden")
+            << QStringList{b} << QStringList{a, b, c} << true << QStringList{a, b, c} << true;
+        QTest::newRow("hide what is hidden")
+            << QStringList{b, x, a} << QStringList{a, b} << true << QStringList{b, x, a} << false;
+        QTest::newRow("hide skips empty keys")
+            << QStringList() << QStringList{a, QString(), b} << true << QStringList{a, b} << true;
+        QTest::newRow("show the whole list")
+            << QStringList{a, b} << QStringList{a, b} << false << QStringList() << true;
+        QTest::newRow("show a short list") << QStringList{c} << QStringList{a, b, c} << false << QStringList() << true;
         QTest::newRow("show beside another column")
             << QStringList{a, x, b, x, y} << QStringList{a, b, c} << false << QStringList{x, x, y} << true;
         QTest::newRow("show from a short list beside another column")
             << QStringList{x, b} << QStringList{a, b, c} << false << QStringList{x} << true;
-        QTest::newRow("show every copy") << QStringList{a, x, a} << QStringList{a} << false << QStringList{x}
-                                         << true;
-        QTest::newRow("show what is shown") << QStringList{x} << QStringList{a, b} << false << QStringList{x}
-                                            << false;
+        QTest::newRow("show every copy") << QStringList{a, x, a} << QStringList{a} << false << QStringList{x} << true;
+        QTest::newRow("show what is shown") << QStringList{x} << QStringList{a, b} << false << QStringList{x} << false;
     }
     void bulkHiddenListChanges()
     {

@@ -442,8 +442,7 @@ QStringList HiddenCategoriesPanel::fingerprint(const QSet<QString> &hidden) cons
     Columns columns;
     for (int i = 0; m_playlistDb && i < ColumnCount; ++i)
         columns[i] = columnRows(typeOf(i), m_playlistDb->categoriesFor(typeOf(i)), m_apiSupport);
-    return fingerprintOf(columns,
-                         [&](int index, int row) { return hidden.contains(columns[index].keys.at(row)); });
+    return fingerprintOf(columns, [&](int index, int row) { return hidden.contains(columns[index].keys.at(row)); });
 }
 
 QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns,
