@@ -59,9 +59,16 @@ private:
         const qint64 now = m_clock.nsecsElapsed();
         const double cpu = threadCpuMs();
         m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        const qsizetype capacity = m_passCpuMs.capacity();
         m_passCpuMs.append(cpu - m_lastCpuMs);
         m_lastNs = now;
         m_lastCpuMs = cpu;
+        // Over a million passes the list grows by megabytes at a time: work of
+        // the probe, not of the loop it watches, so the next gap starts after it.
+        if (m_passCpuMs.capacity() != capacity) {
+            m_lastNs = m_clock.nsecsElapsed();
+            m_lastCpuMs = threadCpuMs();
+        }
     }
 
     QTimer m_timer;

@@ -14,8 +14,6 @@
 // Arguments: the parts to run, comma-separated, of "small", "continue" and
 // "panel" (all when none is given), so that a profiler sees one of them alone.
 
-#include <time.h>
-
 #include <algorithm>
 
 #include <QApplication>
@@ -32,10 +30,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "../common/benchhome.h"
+#include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "playlist/playlist.h"
@@ -90,39 +90,17 @@ double ms(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Every pass of the event loop while it runs, measured between two turns of a
-// zero-time timer, the stretch from start() to the first turn (the calls made
-// right after start) and the one up to stop() included: the worst pass in wall
-// time and the worst in the GUI thread's own CPU. A pass slow in wall time but
-// not in CPU waited for the machine.
-class PassProbe : public QObject {
+// benchprobe::StallProbe over the passes of the event loop while it runs (the
+// worst pass in wall time, the worst in the GUI thread's own CPU, the number
+// of passes), with the running of the loop until the work is done.
+class PassProbe {
 public:
-    PassProbe()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] { turn(); });
-    }
-    void start()
-    {
-        worstWallMs = 0;
-        worstCpuMs = 0;
-        passes = 0;
-        m_clock.start();
-        m_lastWallNs = 0;
-        m_lastCpuNs = threadCpuNs();
-        m_timer.start();
-    }
+    void start() { m_probe.start(); }
     void stop()
     {
-        m_timer.stop();
-        turn();
+        worstWallMs = m_probe.stopMs();
+        worstCpuMs = m_probe.longestCpuMs();
+        passes = int(m_probe.passCpuMs().size());
     }
     // Runs the event loop until `done` holds (or the time runs out), then for
     // kSettleMs more.
@@ -145,21 +123,7 @@ public:
     int passes = 0;
 
 private:
-    void turn()
-    {
-        const qint64 wall = m_clock.nsecsElapsed();
-        const qint64 cpu = threadCpuNs();
-        worstWallMs = std::max(worstWallMs, (wall - m_lastWallNs) / 1e6);
-        worstCpuMs = std::max(worstCpuMs, (cpu - m_lastCpuNs) / 1e6);
-        ++passes;
-        m_lastWallNs = wall;
-        m_lastCpuNs = cpu;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastWallNs = 0;
-    qint64 m_lastCpuNs = 0;
+    benchprobe::StallProbe m_probe;
 };
 
 struct Worst {
@@ -202,27 +166,55 @@ bool importManyGroups(storage::PlaylistDb &db)
     return imported.success;
 }
 
+// The panel in an opaque window, as the settings dialog holds it over the
+// program's window, shown and painted before anything is measured. Alone, the
+// translucent panel would leave the window's pixels unwritten until its rows
+// paint them, and their first paint would pay for the fresh memory of the
+// window; the program's window is painted long before the tab fills.
+class PanelWindow : public QWidget {
+public:
+    PanelWindow()
+    {
+        setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&panel);
+        resize(1000, 900);
+        show();
+        QApplication::processEvents();
+    }
+    xui::HiddenCategoriesPanel panel;
+};
+
+struct Drained {
+    double longestMs = 0;    // wall time
+    double longestCpuMs = 0; // the GUI thread's own CPU
+    int passes = 0;
+};
+
 // Runs the event loop until the panel places no more rows (the rest wait for
 // the column to be scrolled); the longest pass.
-double drain(xui::HiddenCategoriesPanel &panel, int *passes)
+Drained drain(xui::HiddenCategoriesPanel &panel)
 {
-    double longest = 0;
-    *passes = 0;
+    Drained drained;
+    const auto pass = [&drained] {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = benchprobe::threadCpuMs();
+        QApplication::processEvents();
+        drained.longestCpuMs = std::max(drained.longestCpuMs, benchprobe::threadCpuMs() - cpu);
+        drained.longestMs = std::max(drained.longestMs, ms(wall));
+        ++drained.passes;
+    };
     int idle = 0;
     do {
         const int pending = panel.pendingRows();
-        QElapsedTimer pass;
-        pass.start();
-        QApplication::processEvents();
-        longest = std::max(longest, ms(pass));
-        ++*passes;
+        pass();
         idle = panel.pendingRows() == pending ? idle + 1 : 0;
-    } while (panel.pendingRows() > 0 && idle < 50 && *passes < 100000);
+    } while (panel.pendingRows() > 0 && idle < 50 && drained.passes < 100000);
     // One more pass for the layout and paint of the last rows.
-    QElapsedTimer pass;
-    pass.start();
-    QApplication::processEvents();
-    return std::max(longest, ms(pass));
+    pass();
+    return drained;
 }
 
 double median(QList<double> values)
@@ -265,10 +257,8 @@ void smallPanel()
         return;
     }
 
-    xui::HiddenCategoriesPanel panel;
-    panel.resize(1000, 900);
-    panel.show();
-    QApplication::processEvents();
+    PanelWindow window;
+    xui::HiddenCategoriesPanel &panel = window.panel;
 
     // First build: the call, then the passes that place the remaining rows.
     QElapsedTimer wall;
@@ -277,8 +267,7 @@ void smallPanel()
     call.start();
     panel.loadPlaylist(&db, kPublicId, false);
     const double firstCallMs = ms(call);
-    int passes = 0;
-    const double longestPassMs = drain(panel, &passes);
+    const Drained later = drain(panel);
     const double firstWallMs = ms(wall);
 
     // A reload that finds the same catalogue and hidden list.
@@ -311,8 +300,9 @@ void smallPanel()
     }
 
     out() << kGroups << " groups\n"
-          << "first build: call " << firstCallMs << " ms, longest later pass " << longestPassMs << " ms over " << passes
-          << " passes, " << firstWallMs << " ms until the placing stopped\n"
+          << "first build: call " << firstCallMs << " ms, longest later pass " << later.longestMs << " ms ("
+          << later.longestCpuMs << " ms GUI-thread CPU) over " << later.passes << " passes, " << firstWallMs
+          << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
@@ -321,8 +311,8 @@ void smallPanel()
                           QStringLiteral("First build over 5,000 groups: the call, GUI thread"), firstCallMs, {}, {},
                           kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_pass"),
-                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"), longestPassMs,
-                          {}, {}, kLimitMs);
+                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"),
+                          later.longestMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
                           QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.
@@ -416,10 +406,8 @@ void manyPanel(ManyGroups &many)
     const int live = xui::HiddenCategoriesPanel::LiveColumn;
     const QString allShown = QStringLiteral("%1/%1 categories").arg(kManyGroups);
     const QString someShown = QStringLiteral("%1/%2 categories").arg(many.shown).arg(kManyGroups);
-    xui::HiddenCategoriesPanel panel;
-    panel.resize(1000, 900);
-    panel.show();
-    QApplication::processEvents();
+    PanelWindow window;
+    xui::HiddenCategoriesPanel &panel = window.panel;
 
     PassProbe probe;
     Worst build;

@@ -80,6 +80,68 @@ void setInList(const char *group, const QString &playlistId, bool isApi, const Q
     storeList(std::move(s), key, list, commitOf(group));
 }
 
+// `keys` and the keys of `list` that `keys` lacks. The keys are taken as
+// given, the caller's distinct keys (a column's); a key repeated there would
+// only be stored twice, and readers take the list as a set. No set of the
+// keys is built: for a whole column of 100,000 groups hidden at once, that
+// set would be most of the work.
+QStringList withKeys(const QStringList &list, const QStringList &keys)
+{
+    if (keys.contains(QString())) {
+        QStringList named = keys;
+        named.removeAll(QString());
+        return withKeys(list, named);
+    }
+    // The stored keys none of `keys` names, found with a set of the list.
+    QSet<QString> kept(list.cbegin(), list.cend());
+    qsizetype held = 0; // keys the list holds already
+    for (const QString &key : keys) {
+        if (kept.isEmpty())
+            break;
+        if (kept.remove(key))
+            ++held;
+    }
+    if (held == keys.size())
+        return list;
+    // Usually the list held none of the column or only some of it: the
+    // caller's list itself then, not a copy of 100,000 keys.
+    if (kept.isEmpty())
+        return keys;
+    QStringList out = keys;
+    for (const QString &stored : list) {
+        if (kept.contains(stored))
+            out.append(stored);
+    }
+    return out;
+}
+
+// `list` without any of `keys`. One set, of the shorter of the two: a whole
+// column of groups shown again compares lists of 100,000 keys.
+QStringList withoutKeys(const QStringList &list, const QStringList &keys)
+{
+    // Showing the very keys a bulk hide stored: nothing stays.
+    if (list == keys)
+        return {};
+    QStringList out = list;
+    if (list.size() <= keys.size()) {
+        // The stored keys that none of `keys` names; each key names all its
+        // copies in the list.
+        QSet<QString> staying(list.cbegin(), list.cend());
+        const qsizetype stored = staying.size();
+        for (const QString &key : keys) {
+            if (staying.remove(key) && staying.isEmpty())
+                return {};
+        }
+        if (staying.size() == stored)
+            return list;
+        out.removeIf([&staying](const QString &k) { return !staying.contains(k); });
+    } else {
+        const QSet<QString> leaving(keys.cbegin(), keys.cend());
+        out.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
+    }
+    return out;
+}
+
 // The many-keys form of setInList: one read, one write, whatever the number of keys.
 void setManyInList(const char *group, const QString &playlistId, bool isApi, const QStringList &categoryKeys, bool on)
 {
@@ -89,33 +151,7 @@ void setManyInList(const char *group, const QString &playlistId, bool isApi, con
     auto s = std::make_unique<QSettings>();
     const QString key = listKey(group, playlistId, isApi);
     const QStringList before = s->value(key).toStringList();
-    QStringList list = before;
-    if (on) {
-        QSet<QString> present;
-        present.reserve(list.size() + categoryKeys.size());
-        for (const QString &stored : std::as_const(list))
-            present.insert(stored);
-        list.reserve(list.size() + categoryKeys.size());
-        for (const QString &categoryKey : categoryKeys) {
-            if (!categoryKey.isEmpty() && !present.contains(categoryKey)) {
-                present.insert(categoryKey);
-                list.append(categoryKey);
-            }
-        }
-    } else if (list.size() <= categoryKeys.size()) {
-        // The stored keys among those leaving, found without a set of all of
-        // those (a whole column of groups shown again).
-        const QSet<QString> stored(list.cbegin(), list.cend());
-        QSet<QString> leaving;
-        for (const QString &categoryKey : categoryKeys) {
-            if (stored.contains(categoryKey))
-                leaving.insert(categoryKey);
-        }
-        list.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
-    } else {
-        const QSet<QString> leaving(categoryKeys.cbegin(), categoryKeys.cend());
-        list.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
-    }
+    const QStringList list = on ? withKeys(before, categoryKeys) : withoutKeys(before, categoryKeys);
     if (list == before)
         return; // already as asked: nothing written
     storeList(std::move(s), key, list, commitOf(group));

@@ -32,6 +32,7 @@ QString hiddenCategoriesKey(const QString &playlistId, bool isApi);
 bool isCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey);
 void setCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey, bool hidden);
 // Hides or shows many categories with one write of the list (none when nothing changes).
+// The keys are taken as distinct, as a column's are; hiding stores each as given.
 void setCategoriesHidden(const QString &playlistId, bool isApi, const QStringList &categoryKeys, bool hidden);
 QStringList hiddenCategories(const QString &playlistId, bool isApi);
 void clearAllHiddenCategories();

@@ -196,6 +196,64 @@ private slots:
                  QStringList({QStringLiteral("b"), QStringLiteral("c")}));
     }
 
+    // Many keys at once, as a column's action changes them: the keys of other
+    // columns stay, every copy of a shown key goes, and a change to nothing
+    // writes nothing.
+    void bulkHiddenListChanges_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<QStringList>("expected"); // in any order
+        QTest::addColumn<bool>("written");
+        const QString a = QStringLiteral("live|nA"), b = QStringLiteral("live|nB"), c = QStringLiteral("live|nC");
+        const QString x = QStringLiteral("vod|x1"), y = QStringLiteral("vod|x2");
+        QTest::newRow("hide into an empty list")
+            << QStringList() << QStringList{a, b} << true << QStringList{a, b} << true;
+        QTest::newRow("hide beside another column")
+            << QStringList{x, a} << QStringList{a, b} << true << QStringList{a, b, x} << true;
+        QTest::newRow("hide some of the column hidden")
+            << QStringList{b} << QStringList{a, b, c} << true << QStringList{a, b, c} << true;
+        QTest::newRow("hide what is hidden")
+            << QStringList{b, x, a} << QStringList{a, b} << true << QStringList{b, x, a} << false;
+        QTest::newRow("hide skips empty keys")
+            << QStringList() << QStringList{a, QString(), b} << true << QStringList{a, b} << true;
+        QTest::newRow("show the whole list")
+            << QStringList{a, b} << QStringList{a, b} << false << QStringList() << true;
+        QTest::newRow("show a short list") << QStringList{c} << QStringList{a, b, c} << false << QStringList() << true;
+        QTest::newRow("show beside another column")
+            << QStringList{a, x, b, x, y} << QStringList{a, b, c} << false << QStringList{x, x, y} << true;
+        QTest::newRow("show from a short list beside another column")
+            << QStringList{x, b} << QStringList{a, b, c} << false << QStringList{x} << true;
+        QTest::newRow("show every copy") << QStringList{a, x, a} << QStringList{a} << false << QStringList{x} << true;
+        QTest::newRow("show what is shown") << QStringList{x} << QStringList{a, b} << false << QStringList{x} << false;
+    }
+    void bulkHiddenListChanges()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, hide);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, written);
+        const QString id = QStringLiteral("p1");
+        {
+            QSettings s;
+            s.setValue(QStringLiteral("other"), 1); // the file exists even for an empty list
+            if (!stored.isEmpty())
+                s.setValue(prefs::hiddenCategoriesKey(id, false), stored);
+        }
+        const QDateTime old = backdateFile();
+        QVERIFY(old.isValid());
+        prefs::setCategoriesHidden(id, false, keys, hide);
+        QStringList now = prefs::hiddenCategories(id, false);
+        now.sort();
+        expected.sort();
+        QCOMPARE(now, expected);
+        QCOMPARE(QSettings().contains(prefs::hiddenCategoriesKey(id, false)), !expected.isEmpty());
+        settings::waitForWrites();
+        QCOMPARE(fileTime() != old, written);
+    }
+
     void listKeysSeparateKinds()
     {
         QCOMPARE(prefs::parentalLocksKey(QStringLiteral("p1"), true), QStringLiteral("parental/locks/p1/api"));

@@ -420,7 +420,6 @@ void HiddenCategoriesPanel::rebuild(const Columns &columns, const QSet<QString> 
     m_rebuildPending = false;
     m_showing = true;
     m_shownApi = m_apiSupport;
-    m_hidden = hidden;
     ++m_generation;
     ++m_rebuilds;
     int total = 0;
@@ -443,10 +442,11 @@ QStringList HiddenCategoriesPanel::fingerprint(const QSet<QString> &hidden) cons
     Columns columns;
     for (int i = 0; m_playlistDb && i < ColumnCount; ++i)
         columns[i] = columnRows(typeOf(i), m_playlistDb->categoriesFor(typeOf(i)), m_apiSupport);
-    return fingerprintOf(columns, hidden);
+    return fingerprintOf(columns, [&](int index, int row) { return hidden.contains(columns[index].keys.at(row)); });
 }
 
-QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns, const QSet<QString> &hidden) const
+QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns,
+                                                 const std::function<bool(int, int)> &hiddenAt) const
 {
     QStringList print{m_apiSupport ? QStringLiteral("api") : QStringLiteral("m3u")};
     if (!m_playlistDb)
@@ -457,8 +457,8 @@ QStringList HiddenCategoriesPanel::fingerprintOf(const Columns &columns, const Q
         const QStringList &keys = columns[i].keys;
         print.reserve(print.size() + 2 + 2 * keys.size());
         print << typeOf(i) << QString::number(keys.size());
-        for (const QString &key : keys)
-            print << key << (hidden.contains(key) ? on : off);
+        for (int row = 0; row < keys.size(); ++row)
+            print << keys.at(row) << (hiddenAt(i, row) ? on : off);
     }
     return print;
 }
@@ -474,9 +474,10 @@ bool HiddenCategoriesPanel::shows(const Columns &columns, const QSet<QString> &h
         if (columns[i].keys != m_keys[i])
             return false;
     }
-    for (const QStringList &keys : m_keys) {
-        for (const QString &key : keys) {
-            if (hidden.contains(key) != m_hidden.contains(key))
+    for (int i = 0; i < ColumnCount; ++i) {
+        const QStringList &keys = m_keys[i];
+        for (int row = 0; row < keys.size(); ++row) {
+            if (hidden.contains(keys.at(row)) != m_rowHidden[i].at(row))
                 return false;
         }
     }
@@ -490,7 +491,7 @@ QStringList HiddenCategoriesPanel::lastFingerprint() const
     Columns columns;
     for (int i = 0; i < ColumnCount; ++i)
         columns[i].keys = m_keys[i];
-    return fingerprintOf(columns, m_hidden);
+    return fingerprintOf(columns, [this](int index, int row) { return m_rowHidden[index].at(row); });
 }
 
 int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden)
@@ -503,56 +504,47 @@ int HiddenCategoriesPanel::fillColumnFrom(list_column::Column &column, const Col
 {
     const int index = indexOf(column);
     list_column::clearItems(column);
-    if (index >= 0) {
-        m_keys[index].clear();
-        m_pending[index].clear();
-    }
+    if (index < 0)
+        return 0;
+    m_keys[index] = rows.keys;
+    m_names[index] = rows.names;
+    m_rowHidden[index].clear();
+    m_placed[index] = 0;
     if (rows.keys.isEmpty()) {
         column.root->hide();
         return 0;
     }
     column.root->show();
     const int total = int(rows.keys.size());
-    if (index >= 0) {
-        m_keys[index] = rows.keys;
-        m_pending[index].reserve(qMax(0, total - kFirstRows));
-    }
-    int shown = 0;
-    QList<Pending> first;
-    for (int i = 0; i < total; ++i) {
-        const QString &key = rows.keys.at(i);
-        if (!hidden.contains(key))
-            ++shown;
-        // Long columns get their first screen now and the rest in later passes.
-        if (index < 0 || i < kFirstRows)
-            first.append({key, rows.names.at(i)});
-        else
-            m_pending[index].append({key, rows.names.at(i)});
-    }
-    placeRows(column, first, hidden);
+    QList<bool> &rowHidden = m_rowHidden[index];
+    rowHidden.resize(total);
+    for (int i = 0; i < total; ++i)
+        rowHidden[i] = hidden.contains(rows.keys.at(i));
+    // Long columns get their first screen now and the rest in later passes.
+    placeRows(index, kFirstRows);
+    const int shown = shownIn(index);
     column.countLabel->setText(categoriesText(shown, total));
     refreshColumnAction(column, shown, total);
     return total;
 }
 
-void HiddenCategoriesPanel::addCategoryRow(list_column::Column &column, const QString &key, const QString &name,
-                                           bool hidden)
+// The next `count` rows of a column that are not in it yet, as one block.
+void HiddenCategoriesPanel::placeRows(int index, int count)
 {
-    placeRows(column, {{key, name}}, QSet<QString>{} << (hidden ? key : QString()));
-}
-
-void HiddenCategoriesPanel::placeRows(list_column::Column &column, const QList<Pending> &rows,
-                                      const QSet<QString> &hidden)
-{
-    if (!column.listLayout || !column.scrollArea || rows.isEmpty())
+    list_column::Column &column = m_columns[index];
+    const int from = m_placed[index];
+    const int to = qMin(from + count, int(m_keys[index].size()));
+    if (!column.listLayout || !column.scrollArea || from >= to)
         return;
     QWidget *block = newBlock(column.scrollArea->widget());
     auto *layout = static_cast<QVBoxLayout *>(block->layout());
-    for (const Pending &row : rows) {
-        auto *chip = new CategoryChip(m_publicId, m_apiSupport, row.key, row.name, hidden.contains(row.key), block);
-        chip->onChanged = [this, chip] { switchTurned(chip->key(), !chip->toggle()->isChecked()); };
+    for (int row = from; row < to; ++row) {
+        auto *chip = new CategoryChip(m_publicId, m_apiSupport, m_keys[index].at(row), m_names[index].at(row),
+                                      m_rowHidden[index].at(row), block);
+        chip->onChanged = [this, index, chip] { switchTurned(index, chip->key(), !chip->toggle()->isChecked()); };
         layout->addWidget(chip);
     }
+    m_placed[index] = to;
     column.listLayout->insertWidget(list_column::insertionIndex(column), block);
     block->show();
 }
@@ -560,8 +552,8 @@ void HiddenCategoriesPanel::placeRows(list_column::Column &column, const QList<P
 int HiddenCategoriesPanel::pendingRows() const
 {
     int n = 0;
-    for (const QList<Pending> &pending : m_pending)
-        n += int(pending.size());
+    for (int i = 0; i < ColumnCount; ++i)
+        n += int(m_keys[i].size()) - m_placed[i];
     return n;
 }
 
@@ -572,7 +564,7 @@ int HiddenCategoriesPanel::pendingRows() const
 bool HiddenCategoriesPanel::wantsRows(int index) const
 {
     const list_column::Column &column = m_columns[index];
-    if (m_pending[index].isEmpty() || !column.scrollArea || !column.root->isVisible())
+    if (m_placed[index] >= m_keys[index].size() || !column.scrollArea || !column.root->isVisible())
         return false;
     const QScrollBar *bar = column.scrollArea->verticalScrollBar();
     return bar->maximum() - bar->value() < 2 * qMax(column.scrollArea->viewport()->height(), kChipHeight);
@@ -603,11 +595,9 @@ void HiddenCategoriesPanel::placePendingRows(int budget)
     for (int i = 0; i < ColumnCount && budget > 0; ++i) {
         if (!wantsRows(i))
             continue;
-        QList<Pending> &pending = m_pending[i];
-        const int n = qMin(budget, int(pending.size()));
-        placeRows(m_columns[i], pending.mid(0, n), m_hidden);
-        pending.remove(0, n);
-        budget -= n;
+        const int before = m_placed[i];
+        placeRows(i, budget);
+        budget -= m_placed[i] - before;
     }
 }
 
@@ -630,43 +620,50 @@ void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int
     action->show();
 }
 
-// Counted from the keys of the last rebuild, which the switches show: no
+// Counted from the rows of the last rebuild, which the switches show: no
 // catalogue read, however long the columns.
 void HiddenCategoriesPanel::refreshCounters()
 {
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
         return;
-    m_hidden = readHidden();
+    const QSet<QString> hidden = readHidden();
+    for (int i = 0; i < ColumnCount; ++i) {
+        for (int row = 0; row < m_keys[i].size(); ++row)
+            m_rowHidden[i][row] = hidden.contains(m_keys[i].at(row));
+    }
     showCounts();
 }
 
 // A switch of this panel turned: the store has the change already, so the
-// panel's copy of the hidden list follows it without reading the list again.
-void HiddenCategoriesPanel::switchTurned(const QString &key, bool hidden)
+// panel's rows follow it without reading the list again; a category listed
+// twice under one key is one entry of the list, so both rows follow.
+void HiddenCategoriesPanel::switchTurned(int index, const QString &key, bool hidden)
 {
     if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
         return;
-    if (hidden)
-        m_hidden.insert(key);
-    else
-        m_hidden.remove(key);
+    const QStringList &keys = m_keys[index];
+    for (int row = 0; row < keys.size(); ++row) {
+        if (keys.at(row) == key)
+            m_rowHidden[index][row] = hidden;
+    }
     showCounts();
+}
+
+int HiddenCategoriesPanel::shownIn(int index) const
+{
+    return int(m_rowHidden[index].count(false));
 }
 
 void HiddenCategoriesPanel::showCounts()
 {
     for (int i = 0; i < ColumnCount; ++i) {
         list_column::Column &column = m_columns[i];
-        const QStringList &keys = m_keys[i];
-        if (!column.countLabel || keys.isEmpty())
+        const int total = int(m_keys[i].size());
+        if (!column.countLabel || total == 0)
             continue;
-        int shown = 0;
-        for (const QString &key : keys) {
-            if (!m_hidden.contains(key))
-                ++shown;
-        }
-        column.countLabel->setText(categoriesText(shown, int(keys.size())));
-        refreshColumnAction(column, shown, int(keys.size()));
+        const int shown = shownIn(i);
+        column.countLabel->setText(categoriesText(shown, total));
+        refreshColumnAction(column, shown, total);
     }
 }
 
@@ -680,22 +677,9 @@ void HiddenCategoriesPanel::toggleColumn(list_column::Column &column, const QStr
     if (keys.isEmpty())
         return;
     // As the switches show the column.
-    bool allShown = true;
-    for (const QString &key : keys) {
-        if (m_hidden.contains(key)) {
-            allShown = false;
-            break;
-        }
-    }
+    const bool allShown = !m_rowHidden[index].contains(true);
     prefs::setCategoriesHidden(m_publicId, m_apiSupport, keys, allShown);
-    if (allShown)
-        m_hidden.reserve(m_hidden.size() + keys.size());
-    for (const QString &key : keys) {
-        if (allShown)
-            m_hidden.insert(key);
-        else
-            m_hidden.remove(key);
-    }
+    m_rowHidden[index].fill(allShown);
     QWidget *content = column.scrollArea->widget();
     content->setUpdatesEnabled(false);
     for (CategoryChip *chip : chipsOf(column))

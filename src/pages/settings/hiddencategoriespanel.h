@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QList>
 #include <QPointer>
@@ -38,8 +39,11 @@ public:
     // Rows put into a column in one pass of the event loop. The first pass of a
     // rebuild fills the visible part of every column at once; long columns get
     // the rest in later passes as they are scrolled towards their end, so no
-    // pass holds the window for long.
-    static constexpr int kChipsPerPass = 50;
+    // pass holds the window for long. A row's widgets cost about half a
+    // millisecond to make, style and lay out, on a loaded machine several: a
+    // few rows a pass keep each pass short, and the passes come faster than
+    // a person scrolls.
+    static constexpr int kChipsPerPass = 10;
     // Above this many categories of a type, a rebuild reads the catalogue on a
     // pool thread: read and keyed here, a list of M3U groups by the hundred
     // thousand would hold the window for seconds.
@@ -53,7 +57,6 @@ public:
 
     QStringList fingerprint(const QSet<QString> &hidden) const;
     int fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden);
-    void addCategoryRow(list_column::Column &column, const QString &key, const QString &name, bool hidden);
     void refreshColumnAction(list_column::Column &column, int shown, int total);
     void refreshCounters();
     void toggleColumn(list_column::Column &column, const QString &type);
@@ -74,10 +77,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Pending {
-        QString key;
-        QString name;
-    };
     // One column's categories as a rebuild shows them: keys and shown names,
     // in query order.
     struct ColumnRows {
@@ -89,11 +88,12 @@ private:
     static QString typeOf(int index);
     int indexOf(const list_column::Column &column) const;
     QSet<QString> readHidden() const;
-    void placeRows(list_column::Column &column, const QList<Pending> &rows, const QSet<QString> &hidden);
+    void placeRows(int index, int count);
     static ColumnRows columnRows(const QString &type, const QList<storage::CategoryRow> &rows, bool apiSupport);
-    QStringList fingerprintOf(const Columns &columns, const QSet<QString> &hidden) const;
+    QStringList fingerprintOf(const Columns &columns, const std::function<bool(int, int)> &hiddenAt) const;
     bool shows(const Columns &columns, const QSet<QString> &hidden) const;
-    void switchTurned(const QString &key, bool hidden);
+    void switchTurned(int index, const QString &key, bool hidden);
+    int shownIn(int index) const;
     void showCounts();
     int fillColumnFrom(list_column::Column &column, const ColumnRows &rows, const QSet<QString> &hidden);
     bool readsOnPool() const;
@@ -117,12 +117,14 @@ private:
     // Whether the columns show a catalogue (what lastFingerprint() describes), and in which mode.
     bool m_showing = false;
     bool m_shownApi = true;
-    // Every category key of each column, in query order, and the rows still to place.
+    // Every category of each column, in query order: keys, shown names, and
+    // whether each row is hidden as its switch shows it (the hidden list as
+    // last read, with this panel's own changes since). Rows from m_placed on
+    // are not in the column yet.
     QStringList m_keys[ColumnCount];
-    QList<Pending> m_pending[ColumnCount];
-    // The hidden list as the switches show it: as last read, with this panel's
-    // own changes since.
-    QSet<QString> m_hidden;
+    QStringList m_names[ColumnCount];
+    QList<bool> m_rowHidden[ColumnCount];
+    int m_placed[ColumnCount] = {};
     int m_generation = 0;
     bool m_placing = false;
     int m_rebuilds = 0;

@@ -1,8 +1,9 @@
 // The hidden-categories tab against a real catalogue and the preference store:
-// keys per playlist kind, columns and counters, single switches, the bulk action
-// (an M3U playlist of 5,000 groups included), the fingerprint that spares
-// rebuilds, clicks on a row, provider names as plain text; and every change as
-// the catalogue browser's category list shows it.
+// keys per playlist kind, columns and counters, single switches (two rows under
+// one key included), the bulk action (an M3U playlist of 5,000 groups
+// included), the fingerprint that spares rebuilds, clicks on a row, provider
+// names as plain text; and every change as the catalogue browser's category
+// list shows it.
 
 #include <QApplication>
 #include <QFile>
@@ -214,6 +215,7 @@ private slots:
     void columnsAndKeys_data();
     void columnsAndKeys();
     void singleSwitch();
+    void oneKeyTwoRows();
     void bulkAction();
     void manyGroups();
     void quickChangesReachTheFile();
@@ -303,6 +305,36 @@ void TstHiddenCategoriesPanel::singleSwitch()
     QVERIFY(!listed.contains(QStringLiteral("Movies 3")));
     QVERIFY(listed.contains(QStringLiteral("Movies 2")));
     QVERIFY(browser.list("live").contains(QStringLiteral("Local")));
+}
+
+// Two categories without a provider id under one name share a key, one entry
+// of the hidden list: a switch of either hides both for the counter and for
+// the column's action.
+void TstHiddenCategoriesPanel::oneKeyTwoRows()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, {{QStringLiteral("live"), 0, QStringLiteral("Local")},
+                                {QStringLiteral("live"), 1, QStringLiteral("News")},
+                                {QStringLiteral("live"), 0, QStringLiteral("Local")}}));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    const int live = HiddenCategoriesPanel::LiveColumn;
+    const QString local = QStringLiteral("live|nLocal");
+    QCOMPARE(keysOf(chips(panel, live)), (QStringList{local, QStringLiteral("live|x1"), local}));
+
+    switchOf(chips(panel, live).constLast())->setCheckedAnimated(false);
+    QCOMPARE(prefs::hiddenCategories(playlist->publicId, true), QStringList{local});
+    QCOMPARE(countText(panel, live), QStringLiteral("1/3 categories"));
+    QCOMPARE(panel.column(live).extraButton->toolTip(), QStringLiteral("Show all"));
+
+    QTest::mouseClick(panel.column(live).extraButton, Qt::LeftButton);
+    QVERIFY(prefs::hiddenCategories(playlist->publicId, true).isEmpty());
+    QCOMPARE(countText(panel, live), QStringLiteral("3/3 categories"));
+    for (QWidget *chip : chips(panel, live))
+        QVERIFY(switchOf(chip)->isChecked());
 }
 
 // The column's action hides every category when all are shown and shows them
