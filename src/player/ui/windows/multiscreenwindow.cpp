@@ -1,6 +1,7 @@
 #include "player/ui/windows/multiscreenwindow.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
@@ -425,13 +426,15 @@ void MultiScreenWindow::restoreGeometry()
          available.top() + (available.height() - size.height()) / 2);
 }
 
+// The file reaches the disk on the settings writer's thread: the write and its
+// sync would otherwise hold the pass that ends the standby for tens of milliseconds.
 void MultiScreenWindow::saveGeometry()
 {
     settings::holdParsedFile();
-    QSettings settings;
-    settings.setValue(windowkeys::kMultiScreenPos, pos());
-    settings.setValue(windowkeys::kMultiScreenSize, size());
-    settings::commit(settings);
+    auto settings = std::make_unique<QSettings>();
+    settings->setValue(windowkeys::kMultiScreenPos, pos());
+    settings->setValue(windowkeys::kMultiScreenSize, size());
+    settings::commitInBackground(settings.release());
 }
 
 // ---- Presenting ----------------------------------------------------------------------
