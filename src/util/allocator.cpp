@@ -8,15 +8,14 @@ namespace util {
 
 namespace {
 
-constexpr int kHeapBufferLimit = 32 * 1024 * 1024;
-constexpr int kKeptFreeHeap = 64 * 1024 * 1024;
+constexpr int kKeptFreeHeap = int(2 * kHeapBufferLimit);
 
 } // namespace
 
 void keepLargeBuffersInHeap()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kHeapBufferLimit);
+    mallopt(M_MMAP_THRESHOLD, int(kHeapBufferLimit));
     mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
 #endif
 }

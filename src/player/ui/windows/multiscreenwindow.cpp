@@ -36,6 +36,7 @@
 #include "settings/settingsfile.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
+#include "util/allocator.h"
 #include "xui/emptystate.h"
 
 namespace player {
@@ -579,7 +580,9 @@ void MultiScreenWindow::holdRepaintReserve()
     const QSize pixels = (shown ? shown->geometry().size() : kFallbackScreen.size()) * devicePixelRatio();
     constexpr qsizetype kBytesPerPixel = 4;
     constexpr qsizetype kImages = 2;
-    m_repaintReserve->hold(kImages * kBytesPerPixel * pixels.width() * pixels.height());
+    // A larger block would be a mapping of its own, gone from the heap when freed.
+    m_repaintReserve->hold(std::min(kImages * kBytesPerPixel * pixels.width() * pixels.height(),
+                                    qsizetype(util::kHeapBufferLimit)));
 }
 
 void MultiScreenWindow::takeOutOfGrid(MultiScreenTile *tile)
