@@ -581,8 +581,8 @@ void MultiScreenWindow::holdRepaintReserve()
     constexpr qsizetype kBytesPerPixel = 4;
     constexpr qsizetype kImages = 2;
     // A larger block would be a mapping of its own, gone from the heap when freed.
-    m_repaintReserve->hold(std::min(kImages * kBytesPerPixel * pixels.width() * pixels.height(),
-                                    qsizetype(util::kHeapBufferLimit)));
+    m_repaintReserve->hold(
+        std::min(kImages * kBytesPerPixel * pixels.width() * pixels.height(), qsizetype(util::kHeapBufferLimit)));
 }
 
 void MultiScreenWindow::takeOutOfGrid(MultiScreenTile *tile)
