@@ -36,6 +36,7 @@
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/transportstreamloop.h"
+#include "util/allocator.h"
 
 namespace {
 
@@ -146,6 +147,8 @@ std::optional<double> bareStopMs(const QString &url, QSize tileSize)
 
 int main(int argc, char **argv)
 {
+    // The program's allocator set-up (app::prepareProcess), before anything else.
+    util::keepLargeBuffersInHeap();
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     qputenv("HOME", folder.path().toUtf8());

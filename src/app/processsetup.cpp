@@ -10,6 +10,7 @@
 #include "logger/logger.h"
 #include "platform/platform.h"
 #include "settings/settingsfile.h"
+#include "util/allocator.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ void useCNumericLocale()
 void prepareProcess()
 {
     platform::initProcess();
+    util::keepLargeBuffersInHeap();
     if (!qEnvironmentVariableIsSet(kPlatformVariable))
         qputenv(kPlatformVariable, kDefaultPlatforms);
     useCNumericLocale();

@@ -3,8 +3,8 @@
 namespace app {
 
 // Before the application object exists: the platform's process hook, the
-// display platform default ("xcb;wayland" when QT_QPA_PLATFORM is unset) and
-// the C numeric locale.
+// allocator's thresholds (util::keepLargeBuffersInHeap), the display platform
+// default ("xcb;wayland" when QT_QPA_PLATFORM is unset) and the C numeric locale.
 void prepareProcess();
 
 // Right after the application object exists: the numeric locale again (the

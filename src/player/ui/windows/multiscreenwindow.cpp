@@ -1,6 +1,9 @@
 #include "player/ui/windows/multiscreenwindow.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include "settings/settingsfile.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
+#include "util/allocator.h"
 #include "xui/emptystate.h"
 
 namespace player {
@@ -249,6 +253,66 @@ void drainOne()
 
 } // namespace
 
+// Memory for the standby's first repaints. Once its players have drawn, the window is
+// composed through OpenGL, and every repaint copies the whole backing store; the first
+// repaint of the standby makes two such copies. Pages the process has never written
+// fault in one by one as the copies fill them: tens of milliseconds a window-sized
+// image on a virtual machine, all in the pass of the close. While tiles play, the
+// window holds a block of two screen-sized images, written a slice per turn of the
+// event loop, and frees it as the standby starts, so that the copies land on pages
+// already in place (the heap keeps blocks of this size: util::keepLargeBuffersInHeap).
+class RepaintReserve {
+public:
+    explicit RepaintReserve(QObject *context)
+    {
+        m_writer.setInterval(0);
+        QObject::connect(&m_writer, &QTimer::timeout, context, [this] { writeSlice(); });
+    }
+    ~RepaintReserve() { release(); }
+    RepaintReserve(const RepaintReserve &) = delete;
+    RepaintReserve &operator=(const RepaintReserve &) = delete;
+
+    void hold(qsizetype bytes)
+    {
+        if (m_block || bytes <= 0)
+            return;
+        m_block = static_cast<char *>(std::malloc(size_t(bytes)));
+        if (!m_block)
+            return;
+        m_size = bytes;
+        m_written = 0;
+        m_writer.start();
+    }
+    void release()
+    {
+        m_writer.stop();
+        std::free(m_block);
+        m_block = nullptr;
+        m_size = 0;
+        m_written = 0;
+    }
+
+private:
+    // A few hundred pages: a few milliseconds where each page faults slowly.
+    static constexpr qsizetype kSlice = 512 * 1024;
+
+    void writeSlice()
+    {
+        const qsizetype slice = std::min(kSlice, m_size - m_written);
+        if (!m_block || slice <= 0) {
+            m_writer.stop();
+            return;
+        }
+        std::memset(m_block + m_written, 0, size_t(slice));
+        m_written += slice;
+    }
+
+    QTimer m_writer;
+    char *m_block = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_written = 0;
+};
+
 // ---- Statics -------------------------------------------------------------------------
 
 MultiScreenWindow *MultiScreenWindow::instance()
@@ -350,6 +414,7 @@ MultiScreenWindow::MultiScreenWindow()
 
     m_standbyOverlay = makeStandbyOverlay(this);
     m_standbyOverlay->hide();
+    m_repaintReserve = std::make_unique<RepaintReserve>(this);
     m_standbyTimer = new QTimer(this);
     m_standbyTimer->setObjectName(QLatin1String(kStandbyTimerName));
     m_standbyTimer->setSingleShot(true);
@@ -425,13 +490,15 @@ void MultiScreenWindow::restoreGeometry()
          available.top() + (available.height() - size.height()) / 2);
 }
 
+// The file reaches the disk on the settings writer's thread: the write and its
+// sync would otherwise hold the pass that ends the standby for tens of milliseconds.
 void MultiScreenWindow::saveGeometry()
 {
     settings::holdParsedFile();
-    QSettings settings;
-    settings.setValue(windowkeys::kMultiScreenPos, pos());
-    settings.setValue(windowkeys::kMultiScreenSize, size());
-    settings::commit(settings);
+    auto settings = std::make_unique<QSettings>();
+    settings->setValue(windowkeys::kMultiScreenPos, pos());
+    settings->setValue(windowkeys::kMultiScreenSize, size());
+    settings::commitInBackground(settings.release());
 }
 
 // ---- Presenting ----------------------------------------------------------------------
@@ -498,12 +565,24 @@ int MultiScreenWindow::addTile(const MultiScreenRequest &request)
     connect(tile, &MultiScreenTile::fullscreenRequested, this, &MultiScreenWindow::toggleFullscreen);
     m_tiles.append(tile);
     relayoutTiles();
+    holdRepaintReserve();
     logInfo(QStringLiteral("tile added name=\"%1\" count=%2 limit=%3")
                 .arg(request.name)
                 .arg(m_tiles.size())
                 .arg(kMaxTiles));
     tile->play();
     return Added;
+}
+
+void MultiScreenWindow::holdRepaintReserve()
+{
+    const QScreen *shown = screen();
+    const QSize pixels = (shown ? shown->geometry().size() : kFallbackScreen.size()) * devicePixelRatio();
+    constexpr qsizetype kBytesPerPixel = 4;
+    constexpr qsizetype kImages = 2;
+    // A larger block would be a mapping of its own, gone from the heap when freed.
+    m_repaintReserve->hold(
+        std::min(kImages * kBytesPerPixel * pixels.width() * pixels.height(), qsizetype(util::kHeapBufferLimit)));
 }
 
 void MultiScreenWindow::takeOutOfGrid(MultiScreenTile *tile)
@@ -558,6 +637,8 @@ void MultiScreenWindow::removeTile(MultiScreenTile *tile)
     takeOutOfGrid(tile);
     tile->deleteLater();
     relayoutTiles();
+    if (m_tiles.isEmpty())
+        m_repaintReserve->release();
     logInfo(QStringLiteral("tile removed name=\"%1\" count=%2 limit=%3")
                 .arg(tile->name())
                 .arg(m_tiles.size())
@@ -665,6 +746,8 @@ void MultiScreenWindow::closeEvent(QCloseEvent *event)
 
 void MultiScreenWindow::startStandbyClose()
 {
+    // Before the overlay's first repaint: its copies of the window take this memory.
+    m_repaintReserve->release();
     exitTileFullscreen();
     for (MultiScreenTile *tile : std::as_const(m_tiles)) {
         if (Player *p = tile->player()) {
@@ -746,6 +829,7 @@ void MultiScreenWindow::shutdown()
     logInfo(QStringLiteral("immediate close streams=%1").arg(window->m_tiles.size()));
     window->m_closing = false;
     window->m_standbyTimer->stop();
+    window->m_repaintReserve->release();
     window->exitTileFullscreen();
     const QList<MultiScreenTile *> tiles = std::exchange(window->m_tiles, {});
     for (MultiScreenTile *tile : tiles) {

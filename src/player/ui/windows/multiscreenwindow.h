@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +20,7 @@ namespace player {
 
 class FullscreenWindow;
 class MultiScreenTile;
+class RepaintReserve;
 
 // The window that plays up to four live streams side by side, one tile each.
 // There is one per process: created on first use, then hidden and shown again,
@@ -87,6 +90,7 @@ private:
     void removeTile(MultiScreenTile *tile);
     void toggleFullscreen(MultiScreenTile *tile);
     void takeOutOfGrid(MultiScreenTile *tile);
+    void holdRepaintReserve();
 
     void startStandbyClose();
     void finishStandbyClose();
@@ -103,6 +107,7 @@ private:
     QList<MultiScreenTile *> m_tiles;
     QPointer<MultiScreenTile> m_fullscreenTile;
     QPointer<FullscreenWindow> m_tileFullscreenWindow;
+    std::unique_ptr<RepaintReserve> m_repaintReserve;
 };
 
 } // namespace player
