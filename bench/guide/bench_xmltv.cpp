@@ -138,7 +138,9 @@ QJsonObject runOnce(const char *what, int programmes, bool zoneless)
 // Walk and read alternate, each once in a process of its own. A busy machine
 // slows a walk and the read right after it alike, where it may slow one
 // round's read and another round's walk apart: the round whose ratio is the
-// median counts, with its own walk and read.
+// median counts, with its own walk and read. Every other round reads first,
+// so that load rising (or falling) through the rounds does not tilt every
+// round's ratio the same way.
 Comparison compare(int programmes, bool zoneless = false)
 {
     Comparison c;
@@ -151,8 +153,15 @@ Comparison compare(int programmes, bool zoneless = false)
     QList<double> wallRatios;
     const int count = roundsFor(programmes);
     for (int round = 0; round < count; ++round) {
-        const QJsonObject walk = runOnce("walk", programmes, zoneless);
-        const QJsonObject read = runOnce("read", programmes, zoneless);
+        QJsonObject walk;
+        QJsonObject read;
+        if (round % 2 == 0) {
+            walk = runOnce("walk", programmes, zoneless);
+            read = runOnce("read", programmes, zoneless);
+        } else {
+            read = runOnce("read", programmes, zoneless);
+            walk = runOnce("walk", programmes, zoneless);
+        }
         if (walk.isEmpty() || read.isEmpty()) {
             c.ok = false;
             return c;
