@@ -253,7 +253,7 @@ void PlaylistDb::close()
 {
     m_channelNames = ChannelNames();
     m_searchNames.clear();
-    m_searchStatements.clear();
+    m_keptStatements.clear();
     if (m_db.isOpen())
         m_db.close();
     const QString name = m_connectionName;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,32 @@
 #include "storage/writerows.h"
 
 namespace storage {
+
+// A statement kept prepared on a connection (PlaylistDb::keptStatement), in use
+// until this handle goes. It is finished then, on every way out of its user, so
+// that the next user finds it reset and the read it held ends.
+class KeptStatement {
+public:
+    explicit KeptStatement(std::shared_ptr<QSqlQuery> query)
+        : m_query(std::move(query))
+    {
+    }
+    ~KeptStatement()
+    {
+        if (m_query)
+            m_query->finish();
+    }
+    KeptStatement(KeptStatement &&) noexcept = default;
+    KeptStatement(const KeptStatement &) = delete;
+    KeptStatement &operator=(const KeptStatement &) = delete;
+    KeptStatement &operator=(KeptStatement &&) = delete;
+
+    QSqlQuery &operator*() const { return *m_query; }
+    QSqlQuery *operator->() const { return m_query.get(); }
+
+private:
+    std::shared_ptr<QSqlQuery> m_query;
+};
 
 // One playlist's catalogue file, on the GUI thread's own connection. It creates
 // and migrates the schema, and serves every read the browser, the favourites,
@@ -315,8 +342,8 @@ private:
     // The prepared statement of `statement` on this connection, kept for the
     // next call (the search's, the playlist kind, the file's stamp, a grid's
     // next page); a statement that does not prepare is returned unkept, with
-    // its error. Callers finish() it after reading.
-    std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
+    // its error. The handle finishes it when it goes.
+    KeptStatement keptStatement(const QString &statement) const;
     QString channelNamesStatement() const;
     bool channelNamesStamp(qint64 *changes, qint64 *dataVersion) const;
     QString searchNamesStatement(const QString &type, bool m3u) const;
@@ -383,7 +410,7 @@ private:
     // Statements prepared once per connection: each search keystroke and each
     // page a grid reads on runs the same few of them, and preparing them anew
     // took about as long as running them. Emptied before the connection closes.
-    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_searchStatements;
+    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_keptStatements;
 };
 
 } // namespace storage

@@ -493,10 +493,9 @@ bool PlaylistDb::isM3uPlaylist() const
         return false;
     // Asked on every search keystroke and every step of reading the channel
     // names ahead: the statement is kept.
-    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
+    const KeptStatement kindKept = keptStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
     QSqlQuery &kind = *kindKept;
     const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
-    kind.finish();
     return m3u;
 }
 
@@ -562,7 +561,7 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     // Both statements are kept: every page the grid reads on asks again.
     // Each of min and max alone is read from the end of the table's key; the
     // two in one aggregate would read every row.
-    const std::shared_ptr<QSqlQuery> spanKept = searchStatement(
+    const KeptStatement spanKept = keptStatement(
         QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table));
     QSqlQuery &span = *spanKept;
     const bool spanRead = span.exec() && span.next();
@@ -574,16 +573,15 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
     if (share <= 0)
         return true;
-    const std::shared_ptr<QSqlQuery> linksKept =
-        searchStatement(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
-                                       "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
-                            .arg(QString::fromUtf8(linkType)));
+    const KeptStatement linksKept =
+        keptStatement(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
+                                     "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
+                          .arg(QString::fromUtf8(linkType)));
     QSqlQuery &links = *linksKept;
     links.bindValue(0, categoryId);
     links.bindValue(1, share);
     const bool linksRead = links.exec() && links.next();
     const qint64 linked = linksRead ? links.value(0).toLongLong() : 0;
-    links.finish();
     return linksRead && linked >= share;
 }
 
@@ -947,19 +945,16 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
     QStringList keyColumns;
     for (const OrderKey &key : std::as_const(keys))
         keyColumns << key.expression;
-    const std::shared_ptr<QSqlQuery> anchorKept =
-        searchStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(keyColumns.join(u", "_s), from, idColumn));
+    const KeptStatement anchorKept =
+        keptStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(keyColumns.join(u", "_s), from, idColumn));
     QSqlQuery &anchor = *anchorKept;
     anchor.bindValue(0, afterId);
     if (!anchor.exec()) {
         sql::warnFailed("contentAfter"_L1, anchor);
-        anchor.finish();
         return std::nullopt;
     }
-    if (!anchor.next()) {
-        anchor.finish();
+    if (!anchor.next())
         return std::nullopt;
-    }
     QVariantList values;
     for (qsizetype i = 0; i < keys.size(); ++i)
         values << anchor.value(int(i));
@@ -984,9 +979,8 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
     for (const AfterCondition &condition : afterConditions(keys, values)) {
         if (rows.size() >= limit)
             break;
-        const std::shared_ptr<QSqlQuery> queryKept =
-            searchStatement(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')'
-                            + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
+        const KeptStatement queryKept = keptStatement(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text
+                                                      + u')' + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
         QSqlQuery &query = *queryKept;
         int bound = 0;
         if (categoryId > 0)
@@ -996,7 +990,6 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
         query.bindValue(bound, limit - int(rows.size()));
         if (!query.exec()) {
             sql::warnFailed("contentAfter"_L1, query);
-            query.finish();
             return std::nullopt;
         }
         const auto number = [&] { return firstNumber + int(rows.size()); };
@@ -1013,7 +1006,6 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
             for (const SeriesRow &r : readSeriesRows(query))
                 rows << seriesContentRow(r, number(), categoryId);
         }
-        query.finish();
     }
     return rows;
 }

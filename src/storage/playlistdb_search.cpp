@@ -219,30 +219,29 @@ QString PlaylistDb::searchIndexOf(const QString &table) const
 {
     if (!m_searchIndexes.contains(table))
         return {};
-    const std::shared_ptr<QSqlQuery> queryKept = searchStatement(searchindex::existsStatement());
+    const KeptStatement queryKept = keptStatement(searchindex::existsStatement());
     QSqlQuery &query = *queryKept;
     query.bindValue(0, searchindex::indexName(table));
     const bool exists = query.exec() && query.next();
-    query.finish();
     return exists ? searchindex::indexName(table) : QString();
 }
 
-std::shared_ptr<QSqlQuery> PlaylistDb::searchStatement(const QString &statement) const
+KeptStatement PlaylistDb::keptStatement(const QString &statement) const
 {
     // Statements differ only by the filter's ids and the table; a handful of
     // them is all a session uses, so the keeping is bounded for safety only.
     constexpr qsizetype kMostKept = 64;
-    const auto found = m_searchStatements.constFind(statement);
-    if (found != m_searchStatements.constEnd())
-        return *found;
+    const auto found = m_keptStatements.constFind(statement);
+    if (found != m_keptStatements.constEnd())
+        return KeptStatement(*found);
     auto query = std::make_shared<QSqlQuery>(m_db);
     query->setForwardOnly(true);
     if (!query->prepare(statement))
-        return query;
-    if (m_searchStatements.size() >= kMostKept)
-        m_searchStatements.clear();
-    m_searchStatements.insert(statement, query);
-    return query;
+        return KeptStatement(std::move(query));
+    if (m_keptStatements.size() >= kMostKept)
+        m_keptStatements.clear();
+    m_keptStatements.insert(statement, query);
+    return KeptStatement(std::move(query));
 }
 
 // The match on the name column and the browse filter; the term is the one bound value.
@@ -345,15 +344,14 @@ QString PlaylistDb::channelNamesStatement() const
 // cannot be read.
 bool PlaylistDb::channelNamesStamp(qint64 *changes, qint64 *dataVersion) const
 {
-    const std::shared_ptr<QSqlQuery> stampKept =
-        searchStatement(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s);
+    const KeptStatement stampKept =
+        keptStatement(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s);
     QSqlQuery &stamp = *stampKept;
     const bool read = stamp.exec() && stamp.next();
     if (read) {
         *changes = stamp.value(0).toLongLong();
         *dataVersion = stamp.value(1).toLongLong();
     }
-    stamp.finish();
     return read;
 }
 
@@ -676,19 +674,17 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
             missing = matches;
         }
         if (!missing.isEmpty()) {
-            const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
+            const KeptStatement pageKept = keptStatement(selectRows(true) + kIdsClause);
             QSqlQuery &page = *pageKept;
             page.bindValue(0, idArray(missing));
             if (!page.exec()) {
                 sql::warnFailed(failure, page);
-                page.finish();
                 return found;
             }
             const int rowIdColumn = m3u ? 6 : 4;
             byId.reserve(byId.size() + missing.size());
             while (page.next())
                 byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
-            page.finish();
         }
         found.reserve(matches.size());
         for (const qint64 id : matches) {
@@ -720,18 +716,17 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
     std::optional<QString> candidates;
     if (!index.isEmpty()) {
-        const std::shared_ptr<QSqlQuery> largestKept =
-            searchStatement(QStringLiteral("SELECT max(id) FROM %1").arg(table));
+        const KeptStatement largestKept = keptStatement(QStringLiteral("SELECT max(id) FROM %1").arg(table));
         QSqlQuery &largest = *largestKept;
         const qint64 tableRows = largest.exec() && largest.next() ? largest.value(0).toLongLong() : 0;
         largest.finish();
-        candidates = fewCandidates(*searchStatement(fewCandidatesStatement(index, table, term.matchIsExact)), term,
+        candidates = fewCandidates(*keptStatement(fewCandidatesStatement(index, table, term.matchIsExact)), term,
                                    candidateCap(tableRows, limit));
     }
     if (candidates) {
-        const std::shared_ptr<QSqlQuery> checkKept =
-            searchStatement(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
-                            + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);
+        const KeptStatement checkKept =
+            keptStatement(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
+                          + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);
         QSqlQuery &check = *checkKept;
         check.bindValue(0, term.pattern);
         check.bindValue(1, *candidates);
@@ -748,17 +743,15 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         }
         // A json_each the engine lacks, or an index dropped under the search:
         // the walk below answers all the same.
-        check.finish();
     }
 
-    const std::shared_ptr<QSqlQuery> walkKept =
-        searchStatement(selectRows(false) + searchCondition(type, term.column, m3u) + order + u" LIMIT ?"_s);
+    const KeptStatement walkKept =
+        keptStatement(selectRows(false) + searchCondition(type, term.column, m3u) + order + u" LIMIT ?"_s);
     QSqlQuery &walk = *walkKept;
     walk.bindValue(0, term.pattern);
     walk.bindValue(1, limit);
     if (!walk.exec()) {
         sql::warnFailed(failure, walk);
-        walk.finish();
         return rows;
     }
     while (walk.next()) {
@@ -766,7 +759,6 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         if (!m3u)
             rows.last().id = int(rows.size());
     }
-    walk.finish();
     if (total)
         *total = limit >= 0 && rows.size() == limit ? -1 : int(rows.size());
     return rows;
