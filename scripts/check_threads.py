@@ -12,6 +12,10 @@ job or QSqlDatabase (not even in an #include), and own no util::OwnedThread. The
 background reads and counts are made by storage (storage::SearchCounter,
 storage/poolreads.h), the session or the guide, and a screen continues with the
 answer on its own thread; its catalogue reads go through storage::PlaylistDb.
+Nowhere under src/ does a future get Qt's own continuation (QFuture::then,
+onFailed, onCanceled): Qt 6.4.2 runs one twice when it is attached while another
+thread finishes the future. Continuations go through util::thenOn and
+util::onFailedOn (src/util/futures.h), which watch the future instead.
 Comments are not read.
 
     scripts/check_threads.py SRC_DIR     check the tree, list every place that breaks the rule
@@ -36,6 +40,7 @@ THREAD_RULES = [
     (re.compile(r"^\s*(?:static\s+)?QThread\s+\w+\s*(?:[;{(]|$)"), "holds a QThread object"),
 ]
 CONNECTION_RULE = re.compile(r"\bQSqlDatabase::addDatabase\s*\(")
+CONTINUATION_RULE = re.compile(r"(?:\.|->)\s*(?:then|onFailed|onCanceled)\s*\(")
 # Below src/pages/ no thread, pool job or connection is named at all.
 SCREENS = "pages/"
 SCREEN_RULES = [
@@ -104,6 +109,9 @@ def check(src):
                 if not may_connect and CONNECTION_RULE.search(line):
                     problems.append("%s:%d: opens a database connection; database work goes through storage"
                                     % (relative, number))
+                if CONTINUATION_RULE.search(line):
+                    problems.append("%s:%d: attaches Qt's own continuation to a future; use util::thenOn or "
+                                    "util::onFailedOn (util/futures.h)" % (relative, number))
                 # A line is reported once: the rules above say more than the screens' own.
                 if screen and len(problems) == found:
                     for pattern, what in SCREEN_RULES:
@@ -157,6 +165,11 @@ def self_test():
         ({"pages/a/search.cpp": "#include <QSqlDatabase>\n"
                                 "count(QSqlDatabase::database(m_db->connectionName(), false));\n"},
          ["pages/a/search.cpp:1: reaches a database connection", "pages/a/search.cpp:2: reaches a database connection"]),
+        # Qt's continuations, anywhere; functions of other names are not them.
+        ({"session/load.cpp": "future.then(QtFuture::Launch::Sync, fn);\n  f->onFailed(this, fn);\n"
+                              "auto x = done.onCanceled([] {});\nthenOn(f, this, fn);\nm_then(1);\n"},
+         ["session/load.cpp:1: attaches Qt's own continuation", "session/load.cpp:2: attaches Qt's own continuation",
+          "session/load.cpp:3: attaches Qt's own continuation"]),
         # Said once, by the rule that says most.
         ({"pages/a/both.cpp": "QThread *t = new QThread;\n"}, ["pages/a/both.cpp:1: makes a QThread"]),
     ]
@@ -189,7 +202,8 @@ def main(argv):
     for problem in problems:
         print(problem)
     if problems:
-        print("%d place(s) make a thread or a connection outside their owners (scripts/check_threads.py)"
+        print("%d place(s) make a thread, a connection or a continuation outside their owners "
+              "(scripts/check_threads.py)"
               % len(problems))
         return 1
     print("threads and database connections under %s are made by their owners only" % argv[1])

@@ -2,23 +2,25 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
+#include <QThread>
 
-#include "util/continuationrelay.h"
 #include "util/handoff.h"
 
 // Continuations that run on a context object's thread and are dropped when the
 // context is gone. Qt 6.4's QFuture::then(context, ...) asserts on a destroyed
-// context; these attach a synchronous continuation and post the work to a
-// guarded pointer instead. Dropped work releases its promise, which cancels the
-// returned future.
+// context, and its continuations race with a finish on another thread; these
+// watch the future from the context's thread instead. Dropped work releases its
+// promise, which cancels the returned future.
 namespace util {
 
 namespace detail {
@@ -97,42 +99,55 @@ void passThrough(QPromise<T> &promise, QFuture<T> &f)
     promise.finish();
 }
 
-// A relay whose fire() runs work on context's thread, or never once the context is
-// gone. The relay is released with deleteLater, which is safe from any thread.
-template <typename Work>
-std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
+// What the thread that finished `future` did before finishing it is visible to the
+// caller from here on. Qt orders it with locks that ThreadSanitizer cannot see in
+// Debian's Qt; its preloaded shim (scripts/sanitize/qtfuturesync.c) marks the finish
+// as a release on the future's own state, which this acquires. Empty in other builds.
+template <typename T>
+void acquireFinished([[maybe_unused]] const QFuture<T> &future)
 {
-    // The last holder may be on any thread; the relay's destructor takes over from it.
-    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) {
-        handoff::release(r);
-        r->deleteLater();
-    });
-    if (context)
-        QObject::connect(relay.get(), &ContinuationRelay::fire, context, std::move(work), Qt::QueuedConnection);
-    return relay;
+#if defined(__SANITIZE_THREAD__)
+    handoff::acquire(&QFutureInterfaceBase::get(future).mutex());
+#endif
 }
 
-// The hand-overs of a continuation's state, which Qt orders with locks that
-// ThreadSanitizer cannot see (util/handoff.h): from the thread attaching it to the
-// thread finishing the future, and from there, through the relay, to the context's.
-template <typename State>
-void handOver(const std::shared_ptr<State> &state)
+// Runs work(future) on context's thread once future has finished, or never once the
+// context is gone: the work is then destroyed with it. Safe from any thread.
+//
+// A watcher on the context's thread instead of a continuation: Qt 6.4.2 runs a
+// continuation twice when it is attached to a future that another thread is
+// finishing at that moment (reportFinished() marks the future finished before it
+// takes the continuation; an attach in between runs it at once and stores it back),
+// and every future here may be finished on another thread as soon as it exists. A
+// watcher connects under the future's own lock and learns of the finish by an event.
+template <typename T, typename Work>
+void whenFinished(QFuture<T> future, QObject *context, Work work)
 {
-    handoff::release(state.get());
-}
-
-template <typename State>
-void takeOver(const std::shared_ptr<State> &state)
-{
-    handoff::acquire(state.get());
-}
-
-// The synchronous continuation itself, which Qt moves into its own continuation
-// object and on to the thread that finishes the future.
-template <typename T, typename F>
-handoff::HandedOver<F, QFuture<T>> carried(F fn)
-{
-    return handoff::HandedOver<F, QFuture<T>>(std::move(fn));
+    if (!context)
+        return;
+    auto start = [future = std::move(future), context, work = std::move(work)]() mutable {
+        auto *watcher = new QFutureWatcher<T>(context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
+                         [watcher, work = std::optional<Work>(std::move(work))]() mutable {
+                             if (!work)
+                                 return;
+                             // The work may destroy the context; the watcher, whose signal
+                             // is being delivered, must not go with it, and the work must
+                             // outlive the connection that holds it.
+                             Work job = std::move(*work);
+                             work.reset();
+                             watcher->setParent(nullptr);
+                             watcher->deleteLater();
+                             const QFuture<T> finished = watcher->future();
+                             acquireFinished(finished);
+                             job(finished);
+                         });
+        watcher->setFuture(future);
+    };
+    if (QThread::currentThread() == context->thread())
+        start();
+    else
+        post(context, std::move(start));
 }
 
 } // namespace detail
@@ -148,29 +163,20 @@ auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenRe
     struct State {
         QPromise<R> promise;
         F fn;
-        QFuture<T> source;
     };
-    auto state = std::make_shared<State>(State{QPromise<R>(), std::move(fn), QFuture<T>()});
+    auto state = std::make_shared<State>(State{QPromise<R>(), std::move(fn)});
     state->promise.start();
     QFuture<R> result = state->promise.future();
-    auto relay = detail::relayTo(context, [state] {
-        detail::takeOver(state);
-        detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, state->source); });
+    detail::whenFinished(std::move(future), context, [state](QFuture<T> f) {
+        if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
+            if (f.isCanceled() && !detail::storedException(f)) {
+                state->promise.future().cancel();
+                state->promise.finish();
+                return;
+            }
+        }
+        detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, f); });
     });
-    detail::handOver(state);
-    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
-                    detail::takeOver(state);
-                    if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
-                        if (f.isCanceled() && !detail::storedException(f)) {
-                            state->promise.future().cancel();
-                            state->promise.finish();
-                            return;
-                        }
-                    }
-                    state->source = f;
-                    detail::handOver(state);
-                    emit relay->fire();
-                }));
     return result;
 }
 
@@ -184,16 +190,19 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
     struct State {
         QPromise<T> promise;
         F handler;
-        std::exception_ptr error;
     };
-    auto state = std::make_shared<State>(State{QPromise<T>(), std::move(handler), nullptr});
+    auto state = std::make_shared<State>(State{QPromise<T>(), std::move(handler)});
     state->promise.start();
     QFuture<T> result = state->promise.future();
-    auto relay = detail::relayTo(context, [state] {
-        detail::takeOver(state);
+    detail::whenFinished(std::move(future), context, [state](QFuture<T> f) {
+        const std::exception_ptr error = detail::storedException(f);
+        if (!error) {
+            detail::passThrough(state->promise, f);
+            return;
+        }
         detail::fulfil(state->promise, [&]() -> T {
             try {
-                std::rethrow_exception(state->error);
+                std::rethrow_exception(error);
             } catch (std::conditional_t<std::is_void_v<Arg>, int, Arg> e) {
                 if constexpr (std::is_void_v<Arg>)
                     throw;
@@ -207,18 +216,6 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
             }
         });
     });
-    detail::handOver(state);
-    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
-                    detail::takeOver(state);
-                    std::exception_ptr error = detail::storedException(f);
-                    if (!error) {
-                        detail::passThrough(state->promise, f);
-                        return;
-                    }
-                    state->error = error;
-                    detail::handOver(state);
-                    emit relay->fire();
-                }));
     return result;
 }
 

@@ -2,6 +2,8 @@
 // after the watchdog, and leaving a load at any phase without a late write or
 // signal.
 
+#include <memory>
+
 #include <QJsonArray>
 #include <QSet>
 #include <QSqlDatabase>
@@ -58,6 +60,8 @@ private slots:
     void watchdogEndsTheStalledRequest();
     void unfinishedSyncRunsAgainOnNextOpen_data();
     void unfinishedSyncRunsAgainOnNextOpen();
+    void destroyedWhileStepFinishes_data();
+    void destroyedWhileStepFinishes();
 
 private:
     // A completed blocking sync of `publicId` with the panel's current catalogue.
@@ -488,6 +492,49 @@ void TstXtreamSyncFailures::watchdogEndsTheStalledRequest()
     QTRY_VERIFY(m_panel.server().openConnections() < open);
     QCOMPARE(log.finals(), 1);
     session.reset();
+}
+
+void TstXtreamSyncFailures::destroyedWhileStepFinishes_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("passes");
+    for (const QString &route : kPhaseRoutes) {
+        for (const int passes : {0, 1, 3, 8, 21})
+            QTest::addRow("%s after %d passes", route.toLatin1().constData(), passes) << route << passes;
+    }
+}
+
+// The session goes while a step's work is under way: its answer being parsed or
+// converted on the pool, or its write finishing on the sync worker, whose thread
+// the session's destruction waits for. The rows sweep the moment of leaving over
+// the event loop's passes after the phase's request; run under the sanitizers,
+// they are what shows a continuation outliving its session or racing its finish.
+// Whatever the step had written, the next session syncs the playlist whole.
+void TstXtreamSyncFailures::destroyedWhileStepFinishes()
+{
+    QFETCH(QString, route);
+    QFETCH(int, passes);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    {
+        auto session = std::make_unique<app::PlaylistSession>(nullptr, fastConfig(), nullptr);
+        SignalLog log(session.get());
+        session->open(playlist, true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1 || log.finals() > 0, kLivenessMs);
+        for (int i = 0; i < passes; ++i)
+            QCoreApplication::processEvents();
+        session.reset();
+        QVERIFY(log.failures.isEmpty());
+    }
+    // A load that the session's end let finish is fresh; sync again all the same.
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    app::PlaylistSession again(nullptr, fastConfig(), nullptr);
+    syncOnce(again, playlist);
+    const auto counts = again.database()->contentCounts();
+    QCOMPARE(counts.liveStreams, 12);
+    QCOMPARE(counts.vodStreams, 9);
+    QCOMPARE(counts.series, 6);
 }
 
 QTEST_GUILESS_MAIN(TstXtreamSyncFailures)

@@ -1,6 +1,10 @@
+#include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <QFuture>
+#include <QCoreApplication>
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,12 +35,151 @@ void waitFinished(const QFuture<T> &f)
     QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
 }
 
+// A thread that finishes each promise handed to it the moment it sees it, so that
+// the finish meets whatever the handing thread does next to the same future.
+class Finisher {
+public:
+    explicit Finisher(bool fail)
+        : m_thread(QThread::create([this, fail] { run(fail); }))
+    {
+        m_thread->start();
+    }
+    ~Finisher()
+    {
+        m_stop.store(true);
+        m_thread->wait();
+    }
+
+    // Returns once the thread has taken the promise: it may be finishing it already.
+    void finish(QPromise<int> *promise)
+    {
+        m_slot.store(promise);
+        while (m_slot.load() != nullptr)
+            QThread::yieldCurrentThread();
+    }
+
+private:
+    void run(bool fail)
+    {
+        while (!m_stop.load()) {
+            QPromise<int> *promise = m_slot.load();
+            if (!promise)
+                continue;
+            if (fail)
+                promise->setException(std::make_exception_ptr(CustomError("failed")));
+            else
+                promise->addResult(1);
+            m_slot.store(nullptr);
+            // A pause of a few microseconds at most, longer each round, so that the
+            // finish sweeps over everything the other thread does in the meantime.
+            for (int i = 0; i < (m_round % 128) * 32; ++i)
+                m_sink = i;
+            ++m_round;
+            promise->finish();
+        }
+    }
+
+    std::atomic<QPromise<int> *> m_slot = nullptr;
+    std::atomic_bool m_stop = false;
+    int m_round = 0; // the finishing thread's own
+    volatile int m_sink = 0;
+    std::unique_ptr<QThread> m_thread;
+};
+
 } // namespace
 
 class TestFutures : public QObject {
     Q_OBJECT
 
 private slots:
+    // Attaching to a future that another thread is finishing at that instant: Qt
+    // 6.4's own continuations then run twice, once on a promise already moved on.
+    // Each continuation must run exactly once, with the value or the failure.
+    void attachWhileAnotherThreadFinishes_data()
+    {
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("then") << false;
+        QTest::newRow("on failed") << true;
+    }
+
+    void attachWhileAnotherThreadFinishes()
+    {
+        QFETCH(bool, failure);
+        constexpr int kRounds = 20000;
+        QObject context;
+        std::vector<std::unique_ptr<QPromise<int>>> promises;
+        std::vector<QFuture<int>> results;
+        promises.reserve(kRounds);
+        results.reserve(kRounds);
+        int runs = 0;
+        {
+            Finisher finisher(failure);
+            for (int i = 0; i < kRounds; ++i) {
+                auto &promise = promises.emplace_back(std::make_unique<QPromise<int>>());
+                promise->start();
+                const QFuture<int> source = promise->future();
+                finisher.finish(promise.get());
+                if (failure) {
+                    results.push_back(util::onFailedOn(source, &context, [&runs](const CustomError &) {
+                        ++runs;
+                        return 2;
+                    }));
+                } else {
+                    results.push_back(util::thenOn(source, &context, [&runs](int v) {
+                        ++runs;
+                        return v + 1;
+                    }));
+                }
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(results.back().isFinished(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, kRounds, 60000);
+        for (const QFuture<int> &result : results) {
+            QVERIFY(result.isFinished());
+            QCOMPARE(result.result(), 2);
+        }
+    }
+
+    // The context goes right after the attach, while another thread finishes the
+    // source: the work either ran (before the context went) or never runs, and the
+    // result always ends, cancelled when the work was dropped.
+    void contextDestroyedWhileAnotherThreadFinishes()
+    {
+        constexpr int kRounds = 5000;
+        std::vector<std::unique_ptr<QPromise<int>>> promises;
+        std::vector<QFuture<int>> results;
+        promises.reserve(kRounds);
+        results.reserve(kRounds);
+        int runs = 0;
+        {
+            Finisher finisher(false);
+            for (int i = 0; i < kRounds; ++i) {
+                auto *context = new QObject;
+                auto &promise = promises.emplace_back(std::make_unique<QPromise<int>>());
+                promise->start();
+                const QFuture<int> source = promise->future();
+                finisher.finish(promise.get());
+                results.push_back(util::thenOn(source, context, [&runs](int v) {
+                    ++runs;
+                    return v;
+                }));
+                if (i % 2 == 0)
+                    QCoreApplication::processEvents();
+                delete context;
+            }
+        }
+        QCoreApplication::processEvents();
+        int cancelled = 0;
+        for (const QFuture<int> &result : results) {
+            QTRY_VERIFY_WITH_TIMEOUT(result.isFinished(), 60000);
+            if (result.isCanceled())
+                ++cancelled;
+            else
+                QCOMPARE(result.result(), 1);
+        }
+        QCOMPARE(runs + cancelled, kRounds);
+    }
+
     void continuationRunsOnContextThread()
     {
         QObject context;
