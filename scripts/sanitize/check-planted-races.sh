@@ -2,8 +2,9 @@
 # Proves that ThreadSanitizer's suppressions (tsan.supp beside this script) still
 # let the program's own races through: runs the planted-race program of
 # tests/tsan once per place where Qt calls the program on a worker thread (a queued
-# slot, a timer's handler, a future's continuation) and fails unless each run
-# reports the planted race on g_planted, with the worker's side named.
+# slot, a timer's handler, a future's continuation), and once across two unrelated
+# futures let go of on two threads (which qtfuturesync.c must not order), and fails
+# unless each run reports the planted race on g_planted, with the worker's side named.
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -17,7 +18,8 @@ options=${TSAN_OPTIONS:-halt_on_error=1}
 [[ $options == *suppressions=* ]] || options="$options:suppressions=$supp"
 
 failed=0
-for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInContinuation; do
+for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInContinuation \
+    futures:writeBeforeDroppingFuture; do
   name=${mode%%:*}
   worker_side=${mode#*:}
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)

@@ -4,11 +4,16 @@
 // timer's handler, a future's continuation) while the main thread writes it too,
 // with nothing ordering the two writes. ThreadSanitizer must report it; a
 // suppression that matches a frame merely calling into the program would hide it.
+// The last mode proves the same of the shim that shows ThreadSanitizer how Qt
+// orders a future's state (scripts/sanitize/qtfuturesync.c): the worker writes and
+// lets go of a future of its own, the main thread lets go of another and reads.
+// Two unrelated futures order nothing between their holders.
 //
-//   plantedraces queued|timer|then
+//   plantedraces queued|timer|then|futures
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
-// writeInTimerHandler, writeInContinuation), which the check looks for in the report.
+// writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture), which the
+// check looks for in the report.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +50,11 @@ std::atomic_bool g_workerWrote = false;
 {
     g_planted = 3;
     g_workerWrote.store(true, std::memory_order_relaxed);
+}
+
+[[gnu::noinline]] void writeBeforeDroppingFuture()
+{
+    g_planted = 5;
 }
 
 // The main thread's write, then a wait that lets the worker's write happen before
@@ -111,6 +121,31 @@ void then()
     delete finisher;
 }
 
+void futures()
+{
+    auto *mine = new QPromise<int>;
+    mine->start();
+    QThread *worker = QThread::create([] {
+        auto *own = new QPromise<int>;
+        own->start();
+        QFuture<int> ownFuture = own->future();
+        writeBeforeDroppingFuture();
+        own->finish();
+        delete own;
+        ownFuture = QFuture<int>();
+        g_workerWrote.store(true, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (!g_workerWrote.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    mine->finish();
+    delete mine;
+    // Read before the join, which would order the two threads.
+    std::printf("planted value %d\n", g_planted);
+    worker->wait();
+    delete worker;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -123,8 +158,10 @@ int main(int argc, char **argv)
         timer();
     } else if (std::strcmp(mode, "then") == 0) {
         then();
+    } else if (std::strcmp(mode, "futures") == 0) {
+        futures();
     } else {
-        std::fprintf(stderr, "usage: plantedraces queued|timer|then\n");
+        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures\n");
         return 2;
     }
     return 0;
