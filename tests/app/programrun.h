@@ -30,7 +30,8 @@ public:
     bool waitForOutput(const QString &text, int timeoutMs = 120000);
     bool waitForExit(int timeoutMs = 120000);
     QString output();
-    int exitCode() const { return m_process.exitCode(); }
+    // -1 for a run that a signal ended: a crash has no exit code of its own.
+    int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
     // Ends the program at once, as a crash would: nothing is cleaned up.

@@ -211,6 +211,8 @@ private slots:
         ProgramRun third(m_base);
         QVERIFY(third.waitForExit());
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
+        // Also what a sanitizer found in it (its report changes the exit code).
+        QCOMPARE(third.exitCode(), 0);
     }
 
     void restartTakesTheNameFromAnInstanceThatKeepsAnswering()
@@ -227,6 +229,8 @@ private slots:
         ProgramRun third(m_base);
         QVERIFY(third.waitForExit());
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
+        // Also what a sanitizer found in it (its report changes the exit code).
+        QCOMPARE(third.exitCode(), 0);
     }
 
     void staleSocketDoesNotBlock()
@@ -242,6 +246,8 @@ private slots:
         ProgramRun third(m_base);
         QVERIFY(third.waitForExit());
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
+        // Also what a sanitizer found in it (its report changes the exit code).
+        QCOMPARE(third.exitCode(), 0);
     }
 
     void oneUsersInstanceNeverAnswersAnother()
@@ -269,6 +275,7 @@ private slots:
         ProgramRun forwarded(noRuntime);
         QVERIFY(forwarded.waitForExit());
         QVERIFY(forwarded.output().contains(QLatin1String(kForwarded)));
+        QCOMPARE(forwarded.exitCode(), 0);
     }
 
     void selfTestRunsBesideARunningInstance()
