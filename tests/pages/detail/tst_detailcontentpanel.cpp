@@ -260,7 +260,9 @@ private slots:
         panel->setMovieWatchProgress(2710, 5430);
         xui::DetailMovieInfoPanel *info = panel->moviePanel()->infoPanel();
         // The poster's gradient, halfway: the picture has arrived.
-        QTRY_VERIFY(testsupport::nearColour(detailtest::centreColour(info->posterLabel()), QColor(123, 99, 84), 30));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::nearColour(detailtest::centreColour(info->posterLabel()), QColor(123, 99, 84), 30),
+            testsupport::workWaitMs());
         detailtest::settle();
         const testsupport::Grabs grabs =
             testsupport::saveGrabs(&page.host, QStringLiteral("movie-") + QLatin1String(QTest::currentDataTag()));
@@ -287,11 +289,13 @@ private slots:
         panel->setEpisodeWatchProgress({{101, qMakePair(qint64(1290), qint64(2580))}});
         panel->setPlayingEpisode(102, false);
         xui::DetailSeriesPanel *series = panel->seriesPanel();
-        QTRY_VERIFY(series->currentCards().at(0)->thumbnailLoaded());
-        QTRY_VERIFY(series->currentCards().at(1)->thumbnailLoaded());
-        QTRY_VERIFY(!imagecache::Service::instance()
-                         ->cachedImage(base() + QStringLiteral("/seasons/one.png"), imagecache::Kind::Poster)
-                         .isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(series->currentCards().at(0)->thumbnailLoaded(), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(series->currentCards().at(1)->thumbnailLoaded(), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !imagecache::Service::instance()
+                 ->cachedImage(base() + QStringLiteral("/seasons/one.png"), imagecache::Kind::Poster)
+                 .isNull(),
+            testsupport::workWaitMs());
         detailtest::settle();
         if (scroll) {
             series->selectSeason(QStringLiteral("2"));

@@ -318,7 +318,7 @@ private slots:
         const auto card = shownCard(episode, 500, fallback);
         QCOMPARE(card->thumbnailUrl(), base + expected);
         QVERIFY(!card->thumbnailLoaded());
-        QTRY_VERIFY(card->thumbnailLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(card->thumbnailLoaded(), testsupport::workWaitMs());
         QVERIFY(testsupport::nearColour(detailtest::centreColour(card->thumbnail()), QColor(20, 160, 60)));
         QCOMPARE(card->playingIndicator()->color(), QColor::fromString(QLatin1String(theme::current()->mediaText)));
 
@@ -348,11 +348,11 @@ private slots:
         const auto card = shownCard(R"({"id": 9})", 500, url(path));
         const QImage placeholder = card->thumbnail()->pixmap().toImage();
         if (kind == 2) {
-            QTRY_COMPARE(m_pictures.server->requestCount(path), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_pictures.server->requestCount(path), 1, testsupport::workWaitMs());
             // The download's deadline, reached at once.
             service->cancelAll();
         }
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
         QCoreApplication::processEvents();
         QVERIFY(!card->thumbnailLoaded());
         QCOMPARE(card->thumbnail()->pixmap().toImage(), placeholder);
@@ -367,7 +367,7 @@ private slots:
             const auto card = shownCard(R"({"id": 9})", 500, url(path));
             QVERIFY(!card->thumbnailLoaded());
         }
-        QTRY_COMPARE(ready.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
         QCoreApplication::processEvents(); // the queued answer finds no card
     }
 

@@ -263,12 +263,12 @@ private slots:
         panel->showSeasonPoster(season.isEmpty() ? QString() : QStringLiteral(" ") + url(season));
 
         if (shown.isEmpty()) {
-            QTRY_VERIFY(m_pictures.server->requestCount(cover) >= 1);
-            QTRY_VERIFY(panel->posterUrl().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(m_pictures.server->requestCount(cover) >= 1, testsupport::workWaitMs());
+            QTRY_VERIFY_WITH_TIMEOUT(panel->posterUrl().isEmpty(), testsupport::workWaitMs());
             QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
         } else {
             const QColor colour = shown == season ? QColor(20, 160, 60) : QColor(200, 40, 40);
-            QTRY_VERIFY(showsColour(*panel, colour));
+            QTRY_VERIFY_WITH_TIMEOUT(showsColour(*panel, colour), testsupport::workWaitMs());
             QCOMPARE(panel->posterUrl(), url(shown));
         }
     }
@@ -282,10 +282,10 @@ private slots:
         panel->setRow(seriesRow(QStringLiteral("Row")));
         panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "Silent"}})"));
         panel->showSeasonPoster(url(silent));
-        QTRY_COMPARE(m_pictures.server->requestCount(silent), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pictures.server->requestCount(silent), 1, testsupport::workWaitMs());
         QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
         imagecache::Service::instance()->cancelAll(); // the deadline, reached at once
-        QTRY_VERIFY(panel->posterUrl().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->posterUrl().isEmpty(), testsupport::workWaitMs());
         QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
     }
 
@@ -309,8 +309,10 @@ private slots:
         panel->loadPoster(url(failing), url(QStringLiteral("/late/never-asked.png")));
         panel->showSeasonPoster(url(QStringLiteral("/late/now.png")));
         QVERIFY(showsColour(*panel, QColor(120, 20, 160)));
-        QTRY_VERIFY(!ready.isEmpty() && ready.last().at(0).toString() == url(slow));
-        QTRY_VERIFY(!failed.isEmpty() && failed.last().at(0).toString() == url(failing));
+        QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty() && ready.last().at(0).toString() == url(slow),
+                                 testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() && failed.last().at(0).toString() == url(failing),
+                                 testsupport::workWaitMs());
         QCoreApplication::processEvents();
         QVERIFY(showsColour(*panel, QColor(120, 20, 160)));
         QCOMPARE(panel->posterUrl(), url(QStringLiteral("/late/now.png")));
@@ -321,7 +323,7 @@ private slots:
         detailtest::servePng(*m_pictures.server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
         panel->showSeasonPoster(url(slow2));
         panel->setRow(seriesRow(QStringLiteral("Other")));
-        QTRY_VERIFY(ready.last().at(0).toString() == url(slow2));
+        QTRY_VERIFY_WITH_TIMEOUT(ready.last().at(0).toString() == url(slow2), testsupport::workWaitMs());
         QCoreApplication::processEvents();
         QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
     }

@@ -397,12 +397,14 @@ private slots:
         panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Stills")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         // Every season's stills, each once, though the first season's cards ask too.
-        QTRY_COMPARE(m_pictures.server->requestCount(QStringLiteral("/stills/201.png")), 1);
-        QTRY_VERIFY(cardOf(*panel, 101)->thumbnailLoaded());
+        QTRY_COMPARE_WITH_TIMEOUT(m_pictures.server->requestCount(QStringLiteral("/stills/201.png")), 1,
+                                  testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(cardOf(*panel, 101)->thumbnailLoaded(), testsupport::workWaitMs());
         QCOMPARE(m_pictures.server->requestCount(QStringLiteral("/stills/101.png")), 1);
-        QTRY_VERIFY(!imagecache::Service::instance()
-                         ->cachedImage(base() + QStringLiteral("/stills/201.png"), imagecache::Kind::Thumb)
-                         .isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!imagecache::Service::instance()
+                                      ->cachedImage(base() + QStringLiteral("/stills/201.png"), imagecache::Kind::Thumb)
+                                      .isNull(),
+                                 testsupport::workWaitMs());
         panel->selectSeason(QStringLiteral("2"));
         QVERIFY(cardOf(*panel, 201)->thumbnailLoaded()); // from memory at once
     }

@@ -287,7 +287,7 @@ void TestScenePreviewDialog::onlyALeftClickOnAFrameChooses()
                               idleWorkers(&worker), m_window.get());
     emit worker->frameReady(0, 754300, frame(Qt::blue));
     emit worker->frameFailed(1, 1000);
-    QTRY_COMPARE(dialog.scenesDone(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.scenesDone(), 2, testsupport::workWaitMs());
     QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
     release(dialog.cells().at(cell), releaseAt, Qt::MouseButton(button));
     QCOMPARE(dialog.selectedPositionMs(), chosen);
@@ -303,7 +303,7 @@ void TestScenePreviewDialog::choosingACellEndsTheDialog()
     testsupport::LayerAnswers answers;
     answers.next().run([&](QWidget *) {
         emit worker->frameReady(3, 3725000, frame(Qt::red));
-        QTRY_VERIFY(dialog->cells().at(3)->hasFrame());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->cells().at(3)->hasFrame(), testsupport::workWaitMs());
         QTest::mouseClick(dialog->cells().at(3), Qt::LeftButton);
     });
     QCOMPARE(dialog->exec(), 1);
