@@ -194,11 +194,25 @@ void EpgWorker::markCanceled()
 void EpgWorker::failWith(const QString &stored, const QString &emitted, Failure kind)
 {
     markFailed(stored, kind);
+    bool refusalStored = false;
     if (kind == Failure::Refused) {
         // What was stored, so the log and the settings name the same next try.
-        if (const qint64 at = toInt64OrZero(readMeta(keys::refusedAt())); at > 0)
+        if (const qint64 at = toInt64OrZero(readMeta(keys::refusedAt())); at > 0) {
+            refusalStored = true;
             emit refused(at);
+        }
     }
+    // A refused guide waits for the refresh interval, as stored; any other
+    // failure, or a refusal the disk would not take, is tried at the next check.
+    announceFailure(emitted, !refusalStored);
+}
+
+// The guide settings tell the person that a failed fetch is tried again at the
+// next periodic check; this makes it so, also where the stored status could
+// not say that the fetch failed.
+void EpgWorker::announceFailure(const QString &emitted, bool tryAgainAtNextCheck)
+{
+    m_retryDue = tryAgainAtNextCheck;
     emit failed(emitted);
 }
 
@@ -315,7 +329,7 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
 {
     if (!ensureOpen()) {
         qCCritical(logger::lcEpg).noquote() << QStringLiteral("ensureOpen failed during freshness check");
-        emit failed(tr("Could not open local cache."));
+        announceFailure(tr("Could not open local cache."));
         return;
     }
     if (isCancelRequested()) {
@@ -329,8 +343,10 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
     const bool noCache = status.isEmpty() || status == QLatin1String("none");
     // "in_progress" while this worker has no request out: the fetch that wrote
     // it could not record its end (a full disk refuses that write as well), so
-    // it counts as failed and is tried again, as the person was told.
-    const bool unrecorded = status == QLatin1String("in_progress") && !m_reply;
+    // it counts as failed and is tried again, as the person was told. So does
+    // a failure this worker announced whose record the disk refused, which
+    // leaves the status from before the fetch.
+    const bool unrecorded = !m_reply && (status == QLatin1String("in_progress") || m_retryDue);
     const bool lastFailed = status == QLatin1String("failed") || unrecorded;
     const qint64 refusedAt = lastFailed ? toInt64OrZero(readMeta(keys::refusedAt())) : 0;
     const bool refusedRecently = refusedAt > 0 && now - refusedAt < refreshIntervalSec;
@@ -383,7 +399,7 @@ void EpgWorker::forceFetch(QString epgUrl, QString sourceSignature)
 {
     if (!ensureOpen()) {
         qCCritical(logger::lcEpg).noquote() << QStringLiteral("ensureOpen failed during manual refresh");
-        emit failed(tr("Could not open local cache."));
+        announceFailure(tr("Could not open local cache."));
         return;
     }
     if (isCancelRequested()) {
@@ -410,7 +426,7 @@ bool EpgWorker::acceptUrl(const QString &epgUrl)
         return true;
     qCWarning(logger::lcEpg).noquote() << QStringLiteral("invalid url url=%1").arg(logger::redactUrl(url));
     markFailed(QStringLiteral("Invalid EPG URL."));
-    emit failed(tr("Invalid EPG URL."));
+    announceFailure(tr("Invalid EPG URL."));
     return false;
 }
 
@@ -453,6 +469,7 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
 
     if (isCancelRequested()) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("HEAD probe cancelled before response arrived");
+        m_retryDue = false;
         emit canceled();
         return;
     }
@@ -488,6 +505,7 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
             writeMeta(keys::sourceSignature(), sourceSignature);
             writeMeta(keys::lastError(), QString());
         }
+        m_retryDue = false;
         emit completed(false);
         return;
     }
@@ -512,9 +530,11 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         return;
     if (!markInProgress()) {
         qCCritical(logger::lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
-        emit failed(tr("Could not update local cache."));
+        announceFailure(tr("Could not update local cache."));
         return;
     }
+    // This download is the retry; its own outcome decides whether another is due.
+    m_retryDue = false;
     const QUrl url(epgUrl, QUrl::TolerantMode);
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("downloading program guide");
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("GET url=%1").arg(logger::redactUrl(url));

@@ -105,6 +105,8 @@ private:
                                     const std::optional<QByteArray> &knownHash, const QByteArray &wireHash,
                                     const QString &sourceSignature, qint64 wireBytes);
     void failWith(const QString &stored, const QString &emitted, Failure kind = Failure::Transient);
+    // Emits failed; the next check tries again unless told otherwise.
+    void announceFailure(const QString &emitted, bool tryAgainAtNextCheck = true);
 
     QString m_databasePath;
     QString m_publicId;
@@ -114,6 +116,11 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     qint64 m_downloadStartedMs = 0;
     qint64 m_maxInflatedBytes = 0; // 0: the request options' limit
+    // A failure was announced, and the next check fetches again whatever the
+    // stored status says: the disk that failed the fetch (a full one) may
+    // have refused the record of the failure too, leaving the status from
+    // before it. Cleared when a download starts or a probe ends.
+    bool m_retryDue = false;
 };
 
 } // namespace guide

@@ -103,13 +103,9 @@ XmltvParseResult readProgrammes(XmlDocumentReader &document, const std::function
             if (stopTime.status == XmltvTime::Status::Ok)
                 stopUtc = stopTime.utcSeconds;
         }
-        // A programme that ends before it begins, or as it begins, has no time
-        // on air: it would stand as next after its own end.
-        if (stopUtc && *stopUtc <= *startTime.utcSeconds) {
-            r.skipCurrentElement();
-            continue;
-        }
-
+        // A stop at or before the start is stored as given: the programme is
+        // the guide's, and only the choice of what is on now and next passes
+        // it over (storage::takesGuideSlot).
         storage::EpgProgrammeRow row;
         if (channel != lastChannel)
             lastChannel = channel.toString();

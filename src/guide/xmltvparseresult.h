@@ -27,8 +27,8 @@ struct XmltvParseResult {
     QString xmlErrorText;
 };
 
-// Reads the programmes of an XMLTV document as guide rows; a programme whose
-// stop is not after its start is left out, uncounted. isCancelled may be
+// Reads the programmes of an XMLTV document as guide rows, every one with a
+// channel and a readable start, whatever its stop. isCancelled may be
 // empty; otherwise it is asked every 256 steps, and a cancelled read returns
 // no programmes. Equal titles and descriptions share one string. Synchronous;
 // logs nothing.

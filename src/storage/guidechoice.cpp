@@ -12,8 +12,8 @@ qint64 stopOrLast(const EpgProgrammeRow &programme)
 
 bool fits(GuideSlot slot, const EpgProgrammeRow &programme, qint64 t)
 {
-    // A stop at or before the start is no time on air at all. The readers drop
-    // such programmes, but a guide stored before they did may still hold them.
+    // A stop at or before the start is no time on air at all. Guides hold such
+    // programmes, and they are stored as given; they are never on now or next.
     if (programme.stopUtc && *programme.stopUtc <= programme.startUtc)
         return false;
     if (slot == GuideSlot::Now)

@@ -178,14 +178,17 @@ QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint6
         return rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    // A programme that ends as it starts (or before) has no time on air to
+    // overlap the window with: it is listed where it starts.
     query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
                                  "        FROM epg_programmes\n"
                                  "        WHERE channel_id = ?\n"
                                  "          AND start_utc < ?\n"
-                                 "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
+                                 "          AND (stop_utc IS NULL OR stop_utc > ? OR start_utc >= ?)\n"
                                  "        ORDER BY start_utc\n    "));
     query.addBindValue(channelId);
     query.addBindValue(windowEnd);
+    query.addBindValue(windowStart);
     query.addBindValue(windowStart);
     if (!query.exec()) {
         sql::warnFailed("programmesFor"_L1, query);

@@ -419,14 +419,15 @@ void readProgrammeChild(Reading &in, EPG::Programme &p)
 }
 
 // A programme whose start is missing or cannot be read is left out with all
-// its content: it has no place in time. So is one whose stop is not after its
-// start: it has no time on air.
+// its content: it has no place in time. Every other one is kept as the guide
+// gives it, one that stops as it starts (or before) included: what is on now
+// and next is chosen from the stored guide, which passes such a one over.
 std::optional<EPG::Programme> readProgramme(Reading &in)
 {
     const QXmlStreamAttributes attributes = in.r.attributes();
     std::optional<QDateTime> start = dateAttribute(in, attributes, "start"_L1);
     std::optional<QDateTime> stop = start ? dateAttribute(in, attributes, "stop"_L1) : std::nullopt;
-    if (!start || (stop && *stop <= *start)) {
+    if (!start) {
         in.r.skipCurrentElement();
         return std::nullopt;
     }

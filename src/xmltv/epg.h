@@ -169,8 +169,7 @@ struct EPG {
     QList<Channel> channels;
     QList<Programme> programmes;
     // Programmes left out because their start is missing or cannot be read
-    // (no date and clock time, or a zone that is no known zone), or because
-    // their stop is not after their start.
+    // (no date and clock time, or a zone that is no known zone).
     int skippedProgrammes = 0;
     // The read ended before the end of the document: it is not well-formed,
     // cut off or not decodable. The lists hold only the channels and

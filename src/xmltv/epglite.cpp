@@ -80,10 +80,10 @@ EpgLite parseEpgLite(const QByteArray &xml)
                 channel = EpgLite::Channel();
                 inChannel = false;
             } else if (name == "programme"_L1) {
-                // A programme without a readable start has no place in time,
-                // and one whose stop is not after its start no time on air:
-                // left out, as the other two readers leave them out.
-                if (programme.start && (!programme.stop || *programme.stop > *programme.start))
+                // A programme without a readable start has no place in time:
+                // left out, as the other two readers leave it out. One that
+                // stops as it starts is kept, as they keep it.
+                if (programme.start)
                     result.programmes.append(std::move(programme));
                 programme = EpgLite::Programme();
                 inProgramme = false;

@@ -30,8 +30,8 @@ struct EpgLite {
 };
 
 // Walks the document token by token; channels and programmes are found at any
-// depth. A programme whose start is missing or cannot be read, or whose stop
-// is not after its start, is left out.
+// depth. A programme whose start is missing or cannot be read is left out;
+// every other one is kept, one that stops as it starts included.
 // Markup inside a title, description or display name adds its text. A malformed, truncated or undecodable document
 // yields the records completed before the error. Throws std::runtime_error only when the document's entities expand
 // past the reader's limits (see guide::XmlDocumentReader): such a guide is refused rather than delivered short.

@@ -32,12 +32,14 @@ const QString kSignature = QStringLiteral("external|guide");
 constexpr qlonglong kWindow = 3600;
 const QString kGuidePath = QStringLiteral("/guide.xml");
 
-// A programme without stop and description after the numbered ones.
+// After the numbered ones, a programme without stop and description, and one
+// that ends as it starts: the guide's too, so it is stored.
 QByteArray newGuide()
 {
     QByteArray xml = guidefixture::guideXml(3, QStringLiteral("New"));
-    xml.replace("</tv>",
-                "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n</tv>");
+    xml.replace("</tv>", "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n"
+                         "<programme start=\"20250102010000 +0000\" stop=\"20250102010000 +0000\" channel=\"ch1\">"
+                         "<title>Flash</title></programme>\n</tv>");
     return xml;
 }
 
@@ -48,7 +50,7 @@ QByteArray fixture(const QString &path)
 }
 
 const QStringList kNewTitles = {QStringLiteral("New 0"), QStringLiteral("New 1"), QStringLiteral("New 2"),
-                                QStringLiteral("Bare")};
+                                QStringLiteral("Bare"), QStringLiteral("Flash")};
 const QStringList kOldTitles = {QStringLiteral("Old 0"), QStringLiteral("Old 1"), QStringLiteral("Old 2")};
 
 } // namespace
@@ -253,7 +255,7 @@ void TstEpgWorker::fetchStoresGuide()
             < 5);
     QCOMPARE(m_server->requests(kGuidePath).constFirst().header("accept-encoding"), QByteArray("gzip, deflate"));
     QVERIFY(m_recorder->progressReports > 0);
-    QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 4}, {4, 4}}));
+    QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 5}, {5, 5}}));
 
     QSqlQuery query(guidefixture::connectionOf(*m_db));
     QVERIFY(query.exec(QStringLiteral("SELECT stop_utc IS NULL, description IS NULL FROM epg_programmes "
@@ -261,6 +263,9 @@ void TstEpgWorker::fetchStoresGuide()
     QVERIFY(query.next());
     QVERIFY(query.value(0).toBool());
     QVERIFY(query.value(1).toBool());
+    QVERIFY(query.exec(QStringLiteral("SELECT stop_utc = start_utc FROM epg_programmes WHERE title = 'Flash'")));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).toBool());
 }
 
 void TstEpgWorker::unchangedGuideIsNotRewritten()

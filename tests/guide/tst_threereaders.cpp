@@ -1,7 +1,8 @@
 // The three XMLTV readers (the guide cache's, the full and the light one) read
 // the same start and stop times to the same instant, or all leave them unread,
 // on a machine whose own time zone is far from UTC, and so keep the same
-// programmes; all three leave out a programme whose stop is not after its start.
+// programmes; all three keep every programme they meet, one that ends as it
+// starts or before it starts included.
 
 #include <time.h>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr qint64 kJulyNoon = 1719835200;    // 2024-07-01 12:00:00 UTC
 constexpr qint64 kJanuaryNoon = 1704110400; // 2024-01-01 12:00:00 UTC
 constexpr qint64 kUnread = -1;
+constexpr qint64 kHalfPastEleven = 1704108600; // 2024-01-01 11:30:00 UTC
 
 QString threereadersS(const char *text)
 {
@@ -220,36 +222,43 @@ void TstThreeReaders::programmeWithoutTimeOnAir_data()
 {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("stop");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<qint64>("stopUtc"); // kUnread: no stop
     QTest::newRow("ends before it starts")
-        << QByteArray("20240101113000 +0000") << QByteArray("20240101111000 +0000") << false;
+        << QByteArray("20240101113000 +0000") << QByteArray("20240101111000 +0000") << kHalfPastEleven - 1200;
     QTest::newRow("ends as it starts") << QByteArray("20240101113000 +0000") << QByteArray("20240101113000 +0000")
-                                       << false;
+                                       << kHalfPastEleven;
     // The same instant written in two zones.
     QTest::newRow("ends as it starts, other zone")
-        << QByteArray("20240101123000 +0100") << QByteArray("20240101113000 +0000") << false;
+        << QByteArray("20240101123000 +0100") << QByteArray("20240101113000 +0000") << kHalfPastEleven;
     QTest::newRow("ends a second after it starts")
-        << QByteArray("20240101113000 +0000") << QByteArray("20240101113001 +0000") << true;
+        << QByteArray("20240101113000 +0000") << QByteArray("20240101113001 +0000") << kHalfPastEleven + 1;
     QTest::newRow("runs thirteen years") << QByteArray("20150101000000 +0000") << QByteArray("20280101000000 +0000")
-                                         << true;
-    QTest::newRow("no stop") << QByteArray("20240101113000 +0000") << QByteArray() << true;
-    QTest::newRow("stop unread") << QByteArray("20240101113000 +0000") << QByteArray("20241301000000 +0000") << true;
+                                         << qint64(1830297600);
+    QTest::newRow("no stop") << QByteArray("20240101113000 +0000") << QByteArray() << kUnread;
+    QTest::newRow("stop unread") << QByteArray("20240101113000 +0000") << QByteArray("20241301000000 +0000") << kUnread;
 }
 
+// A programme that ends as it starts, or even before, is still the guide's: the
+// readers keep it with the stop it gives, and only the choice of what is on now
+// and next passes it over.
 void TstThreeReaders::programmeWithoutTimeOnAir()
 {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, stop);
-    QFETCH(bool, kept);
+    QFETCH(qint64, stopUtc);
     const QByteArray xml = programmeBetween(start.constData(), stop.constData());
-    const QStringList expected = kept ? QStringList{threereadersS("first"), threereadersS("a"), threereadersS("last")}
-                                      : QStringList{threereadersS("first"), threereadersS("last")};
+    const QStringList expected{threereadersS("first"), threereadersS("a"), threereadersS("last")};
+    const std::optional<qint64> expectedStop = stopUtc == kUnread ? std::nullopt : std::optional<qint64>(stopUtc);
+    const auto secs = [](const std::optional<QDateTime> &time) {
+        return time ? std::optional<qint64>(time->toSecsSinceEpoch()) : std::nullopt;
+    };
 
     const guide::XmltvParseResult cache = guide::parseXmltv(xml, {});
     QStringList channels;
     for (const storage::EpgProgrammeRow &row : cache.programmes)
         channels << row.channelId;
     QCOMPARE(channels, expected);
+    QCOMPARE(cache.programmes.at(1).stopUtc, expectedStop);
     QCOMPARE(cache.skippedNoTimezone + cache.skippedUnparseable, 0);
     QVERIFY(!cache.xmlError);
 
@@ -258,13 +267,15 @@ void TstThreeReaders::programmeWithoutTimeOnAir()
     for (const xtreamcodes::EPG::Programme &programme : epg.programmes)
         channels << programme.channel;
     QCOMPARE(channels, expected);
-    QCOMPARE(epg.skippedProgrammes, kept ? 0 : 1);
+    QCOMPARE(secs(epg.programmes.at(1).stop), expectedStop);
+    QCOMPARE(epg.skippedProgrammes, 0);
 
     const xtreamcodes::EpgLite lite = xtreamcodes::parseEpgLite(xml);
     channels.clear();
     for (const xtreamcodes::EpgLite::Programme &programme : lite.programmes)
         channels << programme.channel;
     QCOMPARE(channels, expected);
+    QCOMPARE(secs(lite.programmes.at(1).stop), expectedStop);
 }
 
 void TstThreeReaders::everyZoneNameIsInTheTable()

@@ -1,7 +1,8 @@
 // Guide programme queries: running now (start inclusive, end exclusive), next,
 // running on every channel at once, and the programmes overlapping a window;
 // every read picks the same programme on now however a guide's programmes
-// overlap, and never one that ends before it begins.
+// overlap, and never one that ends before it begins or as it begins, which the
+// window still lists where it starts.
 
 #include <QTest>
 
@@ -70,8 +71,8 @@ void TstPlaylistDbGuide::initTestCase()
         {u"same"_qs, 500, 1500, u"B"_qs, noText},
         {u"nulls"_qs, 100, 200, noText, noText},
         // A filler of thirteen years under the real programmes, one laid over
-        // another, two that begin together, and one that ends before it
-        // begins, as a guide stored before the readers left those out holds it.
+        // another, two that begin together, one that ends before it begins and
+        // one that ends as it begins, as guides give them.
         {u"filler"_qs, 0, kThirteenYears, u"Filler"_qs, noText},
         {u"filler"_qs, 1000, 2000, u"Regular"_qs, noText},
         {u"filler"_qs, 1500, 1800, u"Inserted"_qs, noText},
@@ -172,6 +173,14 @@ void TstPlaylistDbGuide::window_data()
         << u"open"_qs << qint64(5000) << qint64(6000) << QStringList{u"Forever"_qs};
     QTest::newRow("open and closed") << u"open"_qs << qint64(0) << qint64(86400)
                                      << QStringList{u"Forever"_qs, u"Later"_qs};
+    // A programme without time on air is listed where it starts, at the
+    // window's start too, though it is never on now.
+    QTest::newRow("no time on air at the window's start")
+        << u"filler"_qs << qint64(2150) << qint64(2160) << QStringList{u"Filler"_qs, u"No time"_qs};
+    QTest::newRow("ends before it begins, in its start's window")
+        << u"filler"_qs << qint64(2100) << qint64(2110) << QStringList{u"Filler"_qs, u"Backwards"_qs};
+    QTest::newRow("no time on air is not in a later window")
+        << u"filler"_qs << qint64(2151) << qint64(2160) << QStringList{u"Filler"_qs};
     QTest::newRow("empty window") << u"c"_qs << qint64(1000) << qint64(1000) << QStringList{};
     QTest::newRow("reversed window") << u"c"_qs << qint64(2000) << qint64(1000) << QStringList{};
     QTest::newRow("empty channel id") << QString() << qint64(0) << kNoon << QStringList{};

@@ -373,9 +373,12 @@ void EpgGuideDrawer::renderDay(qint64 dayStart)
     if (const std::optional<storage::EpgProgrammeRow> onAir = m_db->currentProgramme(m_channel.epgChannelId, now))
         current = int(rows.indexOf(*onAir));
     const int shift = m_shiftHours;
-    crossFade([this, rows, now, shift, current] {
+    // The day the list is for, as its segment names it: a programme that starts
+    // or ends on another day says which beside its time.
+    const QDate day = settings::epgDate(dayStart, shift, settings::currentEpgTzOffsetMinutes());
+    crossFade([this, rows, now, shift, current, day] {
         m_emptyReason = GuideEmpty::None;
-        m_model->setRows(rows, now, shift, current);
+        m_model->setRows(rows, now, shift, current, day);
         m_innerStack->setCurrentWidget(m_list);
         m_list->verticalScrollBar()->setValue(0);
         if (current != -1) {

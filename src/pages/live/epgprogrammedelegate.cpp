@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "i18n/i18n.h"
 #include "pages/live/epgprogrammemodel.h"
 #include "settings/epgtime.h"
 #include "theme/icons.h"
@@ -24,6 +26,11 @@ constexpr int kTextLeft = 92;
 constexpr int kTop = 12;
 constexpr int kPlayGap = 14;
 constexpr int kRightInset = 22;
+constexpr int kStopGap = 2;
+constexpr int kStopGapAfterDay = 5;
+constexpr int kCardBottomInset = 11; // the gap under the card, and its outline
+constexpr int kTimePad = 4;
+constexpr int kWeekDays = 7;
 
 QColor colour(const char *text)
 {
@@ -51,6 +58,18 @@ int fittingLength(const QString &text, const QFontMetrics &metrics, int width)
     return lo;
 }
 
+// The day a time falls on, named where it is not the list's day: within a week
+// of it the weekday is enough, further away the date is given.
+QString dayMark(const QDate &date, const QDate &listDay)
+{
+    if (!date.isValid() || !listDay.isValid() || date == listDay)
+        return QString();
+    const QLocale locale(i18n::currentLanguage());
+    if (qAbs(listDay.daysTo(date)) < kWeekDays)
+        return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
 } // namespace
 
 EpgProgrammeDelegate::EpgProgrammeDelegate(QObject *parent)
@@ -61,6 +80,32 @@ EpgProgrammeDelegate::EpgProgrammeDelegate(QObject *parent)
 QSize EpgProgrammeDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return QSize(0, kRowHeight);
+}
+
+EpgProgrammeDelegate::TimeTexts EpgProgrammeDelegate::timeTexts(const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const EpgProgrammeModel *>(index.model());
+    const int shift = model ? model->shiftHours() : 0;
+    const QDate listDay = model ? model->day() : QDate();
+    const int offset = settings::currentEpgTzOffsetMinutes();
+    const qint64 start = index.data(EpgProgrammeModel::StartUtcRole).toLongLong();
+    TimeTexts texts;
+    texts.start = settings::formatEpgClock(start, shift, offset);
+    texts.startDay = dayMark(settings::epgDate(start, shift, offset), listDay);
+    // A stop at or before the start gives the programme no time on air: it
+    // stands at its start alone.
+    const QVariant stopValue = index.data(EpgProgrammeModel::StopUtcRole);
+    if (!stopValue.isValid() || stopValue.toLongLong() <= start)
+        return texts;
+    const qint64 stop = stopValue.toLongLong();
+    texts.stop = settings::formatEpgClock(stop, shift, offset);
+    const QDate stopDay = settings::epgDate(stop, shift, offset);
+    // Ending as the list's day ends (00:00 after it) is still that day's end.
+    const bool endsWithTheDay =
+        listDay.isValid() && stopDay == listDay.addDays(1) && settings::epgDayStart(stopDay, shift, offset) == stop;
+    if (!endsWithTheDay)
+        texts.stopDay = dayMark(stopDay, listDay);
+    return texts;
 }
 
 QRect EpgProgrammeDelegate::playButtonRect(const QRect &rowRect)
@@ -109,16 +154,10 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int right = x + rect.width() - 1;
     const int bottom = y + rect.height() - 1;
 
-    const qint64 start = index.data(EpgProgrammeModel::StartUtcRole).toLongLong();
-    const QVariant stop = index.data(EpgProgrammeModel::StopUtcRole);
     const QString title = index.data(EpgProgrammeModel::TitleRole).toString();
     const QString description = index.data(EpgProgrammeModel::DescriptionRole).toString();
     const bool onAir = index.data(EpgProgrammeModel::OnAirRole).toBool();
     const bool catchup = index.data(EpgProgrammeModel::CatchupRole).toBool();
-    const auto *model = qobject_cast<const EpgProgrammeModel *>(index.model());
-    const int shift = model ? model->shiftHours() : 0;
-    const int offset = settings::currentEpgTzOffsetMinutes();
-
     const theme::Theme *t = theme::current();
     const theme::Accent accent = t->accent(theme::currentScheme());
     const QColor accentBase = colour(accent.base);
@@ -141,16 +180,40 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int startHeight = QFontMetrics(startFont).height();
     const int titleHeight = QFontMetrics(titleFont).height();
 
-    // The time column.
+    // The time column: the start, the stop under it, and under each the day it
+    // falls on when that is not the list's, in its time's colour; the stop
+    // stands a little apart when the start has a day, so that each day reads
+    // with its own time. A column that would run past the card moves up.
+    const TimeTexts times = timeTexts(index);
+    const QFontMetrics captionMetrics(stopFont);
+    const int captionHeight = captionMetrics.height();
+    const int stopGap = times.startDay.isEmpty() ? kStopGap : kStopGapAfterDay;
+    int columnHeight = startHeight;
+    if (!times.startDay.isEmpty())
+        columnHeight += captionHeight;
+    if (!times.stop.isEmpty())
+        columnHeight += stopGap + captionHeight * (times.stopDay.isEmpty() ? 1 : 2);
+    const int columnBottom = bottom - kCardBottomInset - kTimePad;
+    int timeTop = std::max(y + kTimePad, std::min(y + kTop, columnBottom - columnHeight));
     painter->setFont(startFont);
     painter->setPen(onAir ? accentBase : colour(t->textPrimary));
-    painter->drawText(QRect(x + kTimeLeft, y + kTop, kTimeWidth, startHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      settings::formatEpgClock(start, shift, offset));
-    if (stop.isValid()) {
-        painter->setFont(stopFont);
-        painter->setPen(colour(t->textMuted));
-        painter->drawText(QRect(x + kTimeLeft, y + kTop + startHeight + 2, kTimeWidth, QFontMetrics(stopFont).height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, settings::formatEpgClock(stop.toLongLong(), shift, offset));
+    painter->drawText(QRect(x + kTimeLeft, timeTop, kTimeWidth, startHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      times.start);
+    timeTop += startHeight;
+    painter->setFont(stopFont);
+    const auto drawCaption = [&](const QString &text, const QColor &pen, int width) {
+        painter->setPen(pen);
+        painter->drawText(QRect(x + kTimeLeft, timeTop, width, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          captionMetrics.elidedText(text, Qt::ElideRight, width));
+        timeTop += captionHeight;
+    };
+    if (!times.startDay.isEmpty())
+        drawCaption(times.startDay, onAir ? accentBase : colour(t->textSecondary), kDayMarkWidth);
+    if (!times.stop.isEmpty()) {
+        timeTop += stopGap;
+        drawCaption(times.stop, colour(t->textMuted), kTimeWidth);
+        if (!times.stopDay.isEmpty())
+            drawCaption(times.stopDay, colour(t->textMuted), kDayMarkWidth);
     }
 
     // The title.

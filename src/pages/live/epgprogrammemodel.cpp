@@ -20,12 +20,13 @@ void EpgProgrammeModel::setRows(const QList<storage::EpgProgrammeRow> &rows, qin
 }
 
 void EpgProgrammeModel::setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours,
-                                int onAirRow)
+                                int onAirRow, const QDate &day)
 {
     beginResetModel();
     m_rows = rows;
     m_nowUtc = nowUtc;
     m_shiftHours = shiftHours;
+    m_day = day;
     m_onAirRow = onAirRow >= 0 && onAirRow < rows.size() ? onAirRow : -1;
     endResetModel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QDate>
 #include <QList>
 
 #include "storage/epgprogrammerow.h"
@@ -32,8 +33,10 @@ public:
     // The row on air is the one storage::takesGuideSlot picks among them.
     void setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours);
     // The same with the row on air named by the caller (-1: none), who knows
-    // the channel's programme on now where a day's rows may lack it.
-    void setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours, int onAirRow);
+    // the channel's programme on now where a day's rows may lack it, and the
+    // guide day the rows are listed for (none: no day is named beside a time).
+    void setRows(const QList<storage::EpgProgrammeRow> &rows, qint64 nowUtc, int shiftHours, int onAirRow,
+                 const QDate &day = QDate());
     // Empties the list (no reset when it is empty already); time, shift and
     // catch-up settings stay.
     void clear();
@@ -46,6 +49,8 @@ public:
     const QList<storage::EpgProgrammeRow> &rows() const { return m_rows; }
     qint64 nowUtc() const { return m_nowUtc; }
     int shiftHours() const { return m_shiftHours; }
+    // The guide day the rows are listed for; invalid when none was given.
+    QDate day() const { return m_day; }
     int onAirRow() const { return m_onAirRow; }
     bool catchupEnabled() const { return m_catchupEnabled; }
     qint64 catchupWindowSecs() const { return m_catchupWindowSecs; }
@@ -54,6 +59,7 @@ private:
     QList<storage::EpgProgrammeRow> m_rows;
     qint64 m_nowUtc = 0;
     int m_shiftHours = 0;
+    QDate m_day;
     int m_onAirRow = -1;
     bool m_catchupEnabled = false;
     qint64 m_catchupWindowSecs = 0;

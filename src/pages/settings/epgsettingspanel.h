@@ -131,6 +131,9 @@ private:
     // When a stored refused guide is tried again (seconds since the epoch); 0
     // when the stored failure is tried again at the next periodic check.
     qint64 refusedGuideNextTry() const;
+    // That time, formatted, while it is ahead; empty when the next periodic
+    // check tries again. The status and "Next update" both show it.
+    QString nextTryText() const;
     bool hasUsableSource() const;
     QString refreshButtonText() const;
     QDateTime now() const;

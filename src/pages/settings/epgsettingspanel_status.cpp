@@ -141,6 +141,14 @@ qint64 EpgSettingsPanel::refusedGuideNextTry() const
     return status.refusedAt + interval;
 }
 
+QString EpgSettingsPanel::nextTryText() const
+{
+    const qint64 nextTry = refusedGuideNextTry();
+    if (nextTry > now().toSecsSinceEpoch())
+        return account::formatDateTime(QDateTime::fromSecsSinceEpoch(nextTry));
+    return QString();
+}
+
 bool EpgSettingsPanel::hasUsableSource() const
 {
     return m_epgManager && m_epgManager->isAttached() && m_epgManager->hasUsableSource();
@@ -197,13 +205,16 @@ void EpgSettingsPanel::refreshStatusChip()
         chip = ChipWarning;
     } else if (activity == Failed) {
         // A guide refused for its size or content is not fetched again at the
-        // next check: the sentence names the time it is.
-        const qint64 nextTry = refusedGuideNextTry();
-        if (nextTry > now().toSecsSinceEpoch())
-            sentence = tr("Last sync failed · next try %1")
-                           .arg(account::formatDateTime(QDateTime::fromSecsSinceEpoch(nextTry)));
+        // next check: the sentence names the time it is, and so does "Next
+        // update", whatever it read before the failure. Any other failure is
+        // tried at the next check, which the sentence counts down to.
+        const QString nextTry = nextTryText();
+        if (!nextTry.isEmpty())
+            sentence = tr("Last sync failed · next try %1").arg(nextTry);
         else
             sentence = tr("Last sync failed · retrying in %1s").arg(qMax(0, m_retrySeconds));
+        if (m_nextUpdateValue)
+            m_nextUpdateValue->setText(nextTry.isEmpty() ? QStringLiteral("-") : nextTry);
         chip = ChipError;
     } else if (activity == Downloading) {
         sentence = tr("Downloading guide data…");
@@ -259,9 +270,10 @@ void EpgSettingsPanel::refreshCacheInfo()
         return;
     }
     if (status.status == QLatin1String("failed")) {
+        const QString nextTry = nextTryText();
         show(tr("Failed · %1")
                  .arg(status.lastError.isEmpty() ? tr("unknown error") : guide::failureText(status.lastError)),
-             dash, countsText);
+             nextTry.isEmpty() ? dash : nextTry, countsText);
         return;
     }
     if (status.lastUpdatedAt <= 0 || (counted && m_counts.programmes <= 0)) {

@@ -1,6 +1,8 @@
 // The programme guide drawer on a real catalogue: its days under fixed time
 // zones crossed with the playlist's display offset and hour shift, programmes
-// that cross midnight, a stale row without a stop, the empty states, catch-up
+// that cross midnight or last a whole day (with the day they start or end
+// named, in every language) or have no length, a stale row without a stop, the
+// empty states, catch-up
 // marks and clicks, re-targeting an open drawer, and the cross-fade that lets
 // only the newest day reach the screen.
 
@@ -31,6 +33,7 @@
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
+#include "theme/typography.h"
 #include "xui/animations.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/text.h"
@@ -193,6 +196,8 @@ private slots:
     void daysAndRows_data();
     void daysAndRows();
     void staleRowWithoutStopOffersNoOldDay();
+    void programmesAcrossDaysNameTheirDays_data();
+    void programmesAcrossDaysNameTheirDays();
     void emptyStates_data();
     void emptyStates();
     void catchupMarksAndClick();
@@ -328,6 +333,87 @@ void TestEpgGuideDrawer::staleRowWithoutStopOffersNoOldDay()
             onAir << model->index(i).data(EpgProgrammeModel::TitleRole).toString();
     }
     QCOMPARE(onAir, QStringList{QStringLiteral("Fresh")});
+}
+
+void TestEpgGuideDrawer::programmesAcrossDaysNameTheirDays_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const i18n::Language &language : i18n::availableLanguages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// A day's list shows a programme that crosses midnight, or lasts a whole day,
+// with the day it starts or ends where that is not the day shown: the
+// 24-hour programme reads 17:00 and 17:00, and only the named day tells the
+// two apart. A programme without length stands at its start, without a stop.
+void TestEpgGuideDrawer::programmesAcrossDaysNameTheirDays()
+{
+    QFETCH(QString, language);
+    const QByteArray tz = "Europe/Berlin";
+    setTimeZone(tz);
+    std::unique_ptr<Catalogue> catalogue = newCatalogue(kUnset);
+    QVERIFY(catalogue);
+    const QDate today = guideDay(livetest::nowUtc(), tz, kUnset, 0);
+    const auto at = [&tz, &today](int days, int hour) {
+        return QDateTime(today.addDays(days), QTime(hour, 0), QTimeZone(tz)).toSecsSinceEpoch();
+    };
+    const QString channel = QStringLiteral("days.tv");
+    QVERIFY(catalogue->addProgramme(channel, at(0, 23), at(1, 1), QStringLiteral("Late film")));
+    QVERIFY(catalogue->addProgramme(channel, at(1, 0), at(1, 0), QStringLiteral("Flash")));
+    QVERIFY(catalogue->addProgramme(channel, at(1, 17), at(2, 17), QStringLiteral("Marathon")));
+    // Ends as its day ends: no other day is named.
+    QVERIFY(catalogue->addProgramme(channel, at(2, 18), at(3, 0), QStringLiteral("Late show")));
+
+    i18n::setLanguage(language);
+    Rig rig(catalogue->db());
+    QVERIFY(rig.exposed);
+    const qint64 noon = at(0, 12);
+    rig.drawer->setClock([noon] { return noon; });
+    QVERIFY(rig.open(channelRow(8, QStringLiteral("Days"), channel, false)));
+    QCOMPARE(rig.dayValues(), (QStringList{today.toString(Qt::ISODate), today.addDays(1).toString(Qt::ISODate),
+                                           today.addDays(2).toString(Qt::ISODate)}));
+
+    const QLocale locale(language);
+    const auto dayOf = [&locale, &today](int days) {
+        return locale.dayName(today.addDays(days).dayOfWeek(), QLocale::ShortFormat);
+    };
+    // Title, start, its day, stop, its day.
+    const auto shown = [&rig] {
+        QStringList out;
+        for (int i = 0; i < rig.drawer->model()->rowCount(); ++i) {
+            const QModelIndex index = rig.drawer->model()->index(i);
+            const xui::EpgProgrammeDelegate::TimeTexts texts = xui::EpgProgrammeDelegate::timeTexts(index);
+            const QLatin1Char bar('|');
+            out << index.data(EpgProgrammeModel::TitleRole).toString() + bar + texts.start + bar + texts.startDay + bar
+                       + texts.stop + bar + texts.stopDay;
+        }
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rig.titles(), QStringList{QStringLiteral("Late film")}, livetest::kWaitMs);
+    QCOMPARE(shown(), QStringList{QStringLiteral("Late film|23:00||01:00|") + dayOf(1)});
+    QVERIFY(rig.clickDay(1));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.titles().contains(QStringLiteral("Marathon")), livetest::kWaitMs);
+    QCOMPARE(shown(),
+             (QStringList{QStringLiteral("Late film|23:00|") + dayOf(0) + QStringLiteral("|01:00|"),
+                          QStringLiteral("Flash|00:00|||"), QStringLiteral("Marathon|17:00||17:00|") + dayOf(2)}));
+    testsupport::saveGrabs(&rig.window, QStringLiteral("guide-drawer-days-") + language);
+    QVERIFY(rig.clickDay(2));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.titles().contains(QStringLiteral("Late show")), livetest::kWaitMs);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Marathon|17:00|") + dayOf(1) + QStringLiteral("|17:00|"),
+                                   QStringLiteral("Late show|18:00||00:00|")}));
+
+    // Where the program's own font writes the language, each day's name fits the
+    // time column whole.
+    const QFontMetrics metrics(typography::caption());
+    for (int days = 0; days < 3; ++days) {
+        const QString name = dayOf(days);
+        bool covered = true;
+        for (const QChar c : name)
+            covered = covered && metrics.inFont(c);
+        if (covered)
+            QVERIFY2(metrics.horizontalAdvance(name) <= xui::EpgProgrammeDelegate::kDayMarkWidth, qPrintable(name));
+    }
+    i18n::setLanguage(QStringLiteral("en-US"));
 }
 
 void TestEpgGuideDrawer::emptyStates_data()

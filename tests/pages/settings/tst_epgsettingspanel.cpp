@@ -133,6 +133,7 @@ private slots:
     void addressFieldFollowsSource();
     void completedDownload();
     void failedDownloadCountsDown();
+    void failedRefreshRetriesWhenThePaneSays();
     void cancelledDownload();
     void downloadWithoutSize();
     void progressTexts_data();
@@ -144,6 +145,7 @@ private slots:
     void statusChip();
     void refusedGuideNamesItsNextTry();
     void refusedGuideLogNamesTheSameNextTry();
+    void refusedGuideShowsOneNextTry();
     void deviceClock_data();
     void deviceClock();
     void clockTicksOnlyWhileShown();
@@ -156,6 +158,7 @@ private:
     void setStatus(const QString &status, qint64 updatedAt, const QString &error = QString());
     void addProgrammes(int count, int channels);
     void useServer(const HttpResponse &response);
+    void setDiskFull(bool full);
 };
 
 void TstEpgSettingsPanel::init()
@@ -218,6 +221,21 @@ void TstEpgSettingsPanel::useServer(const HttpResponse &response)
     epg.source = QStringLiteral("external");
     epg.url = m_server->url(QStringLiteral("/guide.xml")).toString();
     settings::saveEpg(m_id, epg);
+}
+
+// A full disk as SQLite meets it: every write to the guide's tables fails.
+void TstEpgSettingsPanel::setDiskFull(bool full)
+{
+    QSqlQuery query(QSqlDatabase::database(m_db->connectionName(), false));
+    for (const char *table : {"meta", "epg_programmes"}) {
+        for (const char *write : {"INSERT", "UPDATE", "DELETE"}) {
+            const QString name = QStringLiteral("full_%1_%2").arg(QLatin1String(table), QLatin1String(write));
+            QVERIFY(query.exec(full ? QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN "
+                                                     "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                          .arg(name, QLatin1String(write), QLatin1String(table))
+                                    : QStringLiteral("DROP TRIGGER %1").arg(name)));
+        }
+    }
 }
 
 void TstEpgSettingsPanel::freshPanel()
@@ -576,6 +594,58 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     manager.detach();
 }
 
+// "Refresh now" on a full disk fails before anything is downloaded, and the
+// disk refuses the record of that failure too, so the stored guide still reads
+// as fresh. The pane counts down to the next periodic check: that check tries
+// again, and once there is room again, it fetches the guide.
+void TstEpgSettingsPanel::failedRefreshRetriesWhenThePaneSays()
+{
+    useServer(HttpResponse::text(guideXml(12, 2), "application/xml"));
+    setStatus(QStringLiteral("complete"), QDateTime::currentSecsSinceEpoch() - 600);
+    addProgrammes(3, 1);
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel); // the test counts down itself
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    QSignalSpy completed(&manager, &guide::EpgManager::completed);
+
+    setDiskFull(true);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), QStringLiteral("-"));
+
+    // The check the countdown runs to, the disk still full: another try.
+    runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 30000);
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+
+    // Room again; the countdown runs out and its check fetches.
+    setDiskFull(false);
+    for (int i = 0; i < 60; ++i)
+        runTimer(&panel, EpgSettingsPanel::kRetryTimerName);
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 0s"));
+    runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(m_db->epgProgrammeCount(), 12);
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Cache up to date"));
+    // Fresh again, the next check fetches nothing: the refresh queued behind it
+    // is the only request, a probe that finds the guide unchanged.
+    const qsizetype before = m_server->requests(QStringLiteral("/guide.xml")).size();
+    runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 30000);
+    const auto requests = m_server->requests(QStringLiteral("/guide.xml"));
+    QCOMPARE(requests.size(), before + 1);
+    QCOMPARE(requests.constLast().method, QByteArray("HEAD"));
+    manager.detach();
+}
+
 void TstEpgSettingsPanel::cancelledDownload()
 {
     HttpResponse slow = HttpResponse::text(guideXml(2000), "application/xml");
@@ -860,6 +930,7 @@ void TstEpgSettingsPanel::refusedGuideNamesItsNextTry()
     const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
              QStringLiteral("Last sync failed · next try %1").arg(nextTry));
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), nextTry);
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-refused"));
@@ -867,6 +938,7 @@ void TstEpgSettingsPanel::refusedGuideNamesItsNextTry()
     QVERIFY(m_db->setMeta(QStringLiteral("epg_refused_at"), QString::number(refusedAt - 7 * 3600)));
     emit manager.periodicTick();
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), QStringLiteral("-"));
     manager.detach();
 }
 
@@ -897,6 +969,41 @@ void TstEpgSettingsPanel::refusedGuideLogNamesTheSameNextTry()
     QVERIFY(at > QDateTime::currentDateTime().addSecs(5 * 3600));
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
              QStringLiteral("Last sync failed · next try %1").arg(xui::account::formatDateTime(at)));
+    manager.detach();
+}
+
+// A guide refused for what it is (a damaged gzip stream here, refused as a
+// gzip bomb is) is tried again once the refresh interval has passed since the
+// refusal. "Next update" and the status name that one time, not the time the
+// guide stored before would have been due.
+void TstEpgSettingsPanel::refusedGuideShowsOneNextTry()
+{
+    const QByteArray compressed = testsupport::gzipCompress(guideXml(200));
+    useServer(HttpResponse::text(compressed.left(compressed.size() / 2), "application/xml"));
+    const qint64 earlier = QDateTime::currentSecsSinceEpoch() - 3600;
+    setStatus(QStringLiteral("complete"), earlier);
+    addProgrammes(3, 1);
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), 30000);
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(),
+             xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(earlier + 6 * 3600)));
+
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    const qint64 refusedAt = m_db->meta(QStringLiteral("epg_refused_at")).toLongLong();
+    QVERIFY(refusedAt >= earlier + 3600);
+    const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
+             QStringLiteral("Last sync failed · next try %1").arg(nextTry));
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), nextTry);
+    panel.resize(630, panel.sizeHint().height());
+    testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-refused-now"));
     manager.detach();
 }
 
