@@ -44,6 +44,10 @@ struct RequestOptions {
     // Not enforced by the client: the limit for callers that inflate the body
     // themselves (gzip XMLTV); 0 or less: none.
     qint64 maxInflatedBytes = 0;
+    // Offer HTTP/2 to a cleartext (http:) server by an "Upgrade: h2c"; over TLS it
+    // is offered anyway. Off in the program; tests turn it on to meet a local
+    // server that answers in HTTP/2.
+    bool allowHttp2Cleartext = false;
 };
 
 QString requestKindName(RequestKind kind);

@@ -64,6 +64,9 @@ public:
         // endless live stream fails at the cap instead of filling memory.
         qint64 m3uMaxBodyBytes = net::kApiMaxBodyBytes;
         qint64 m3uDeadlineMs = net::kApiDeadlineMs;
+        // Off in the program: tests turn it on for a local server that answers
+        // the M3U download in HTTP/2 (net::RequestOptions::allowHttp2Cleartext).
+        bool m3uAllowHttp2Cleartext = false;
         storage::SyncWorker::Timing workerTiming;
         guide::EpgManager::Config guideConfig;
     };
