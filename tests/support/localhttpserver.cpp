@@ -212,14 +212,15 @@ quint32 readU32(const char *p)
 
 QByteArray u32(quint32 v)
 {
-    return QByteArray({char(v >> 24), char(v >> 16), char(v >> 8), char(v)});
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, sizeof bytes);
 }
 
 QByteArray frame(quint8 type, quint8 flags, quint32 stream, const QByteArray &payload)
 {
     const auto size = quint32(payload.size());
-    return QByteArray({char(size >> 16), char(size >> 8), char(size), char(type), char(flags)}) + u32(stream)
-           + payload;
+    const char head[] = {char(size >> 16), char(size >> 8), char(size), char(type), char(flags)};
+    return QByteArray(head, sizeof head) + u32(stream) + payload;
 }
 
 // An HPACK integer with an N-bit prefix; `first` holds the bits above it.
@@ -518,10 +519,11 @@ private:
             return; // the timer, or the client's window update, sends the next piece
         m_timer.stop();
         if (m_h2) {
-            // The stream's end ends the body; the connection goes with it.
+            // The stream's end ends the body.
             m_socket->write(h2::frame(h2::Data, h2::EndStream, 1, {}));
-            m_socket->write(h2::frame(h2::GoAway, 0, 0, h2::u32(1) + h2::u32(0)));
-            m_closeAfter = true;
+            closeHttp2();
+            m_busy = false;
+            return;
         } else if (r.chunked) {
             m_socket->write("0\r\n\r\n");
         }
@@ -539,7 +541,7 @@ private:
         m_timer.stop();
         if (m_response.reset && m_h2) {
             m_socket->write(h2::frame(h2::ResetStream, 0, 1, h2::u32(h2::kInternalError)));
-            m_socket->flush();
+            closeHttp2();
             return;
         }
         if (m_response.reset) {
@@ -556,12 +558,22 @@ private:
         m_socket->disconnectFromHost();
     }
 
+    // Ends an HTTP/2 connection after its one stream: no other stream is taken
+    // (GOAWAY), and the connection closes once the client has answered a ping,
+    // and so has read every frame before it. Qt 6.4 does not finish a stream
+    // whose connection closes before it read the stream's end.
+    void closeHttp2()
+    {
+        m_socket->write(h2::frame(h2::GoAway, 0, 0, h2::u32(1) + h2::u32(0)));
+        m_socket->write(h2::frame(h2::Ping, 0, 0, QByteArray(8, '\0')));
+        m_h2Closing = true;
+    }
+
     // Switches the connection to HTTP/2 and answers the request on stream 1.
     void startHttp2Answer(QByteArray body, bool head)
     {
         const HttpResponse &r = m_response;
         m_h2 = true;
-        m_closeAfter = true;
         const QByteArray settings = QByteArray::fromBase64(m_request.header("http2-settings"),
                                                            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         m_h2InitialWindow = h2::initialWindow(settings, h2::kDefaultWindow);
@@ -577,9 +589,9 @@ private:
             headers.append(h);
         }
         if (r.gzip)
-            headers.append({"content-encoding", "gzip"});
+            headers.append(qMakePair(QByteArray("content-encoding"), QByteArray("gzip")));
         if (!r.noContentLength && !r.endless && !hasLength)
-            headers.append({"content-length", QByteArray::number(body.size())});
+            headers.append(qMakePair(QByteArray("content-length"), QByteArray::number(body.size())));
         m_pending = head ? QByteArray() : body;
         m_sentBody = 0;
         if (r.endless && m_pending.isEmpty())
@@ -629,6 +641,9 @@ private:
                 windowGrew = true;
             } else if (type == h2::Ping && !(flags & h2::Ack)) {
                 m_socket->write(h2::frame(h2::Ping, h2::Ack, 0, payload));
+            } else if (type == h2::Ping && m_h2Closing) {
+                m_socket->disconnectFromHost();
+                return;
             }
         }
         // What the body took is already off the window; the updates add to what is left.
@@ -689,6 +704,7 @@ private:
     // the connection, each counted from the start of the body) and what of them is left.
     bool m_h2 = false;
     bool m_h2PrefaceSeen = false;
+    bool m_h2Closing = false; // waiting for the answer to the last ping
     qint64 m_h2InitialWindow = h2::kDefaultWindow;
     qint64 m_h2StreamWindow = h2::kDefaultWindow;
     qint64 m_h2ConnectionWindow = h2::kDefaultWindow;

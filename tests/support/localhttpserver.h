@@ -72,8 +72,8 @@ struct HttpResponse {
                                   // closing it; over HTTP/2 the stream is reset (RST_STREAM)
     // A request that offers "Upgrade: h2c" is answered in HTTP/2 on the same connection
     // (101, then the answer on stream 1, ended by the stream's end; `chunked` does not
-    // apply). Requests that do not offer it get HTTP/1.1 as usual. The connection closes
-    // after the answer: later requests come on new connections.
+    // apply). Requests that do not offer it get HTTP/1.1 as usual. The connection takes
+    // no other request (GOAWAY): later requests come on new connections.
     bool http2 = false;
     bool neverAnswer = false;     // read the request, then stay silent
     bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
