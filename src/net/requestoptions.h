@@ -48,6 +48,11 @@ struct RequestOptions {
     // is offered anyway. Off in the program; tests turn it on to meet a local
     // server that answers in HTTP/2.
     bool allowHttp2Cleartext = false;
+    // Set: sent as the request's Accept-Encoding, and the body is handed over as
+    // it came, compressed, for the caller to inflate and check. Empty: Qt asks
+    // for compression itself and inflates silently, which hides whether a
+    // compressed body arrived whole.
+    QByteArray acceptEncoding;
 };
 
 QString requestKindName(RequestKind kind);

@@ -289,6 +289,10 @@ void TstM3uLoad::bodies_data()
     unfinished.trickleBytes = 400;
     unfinished.trickleIntervalMs = 40;
     QTest::newRow("chunked, ends with an #EXTINF without URL") << unfinished << false;
+    // Compressed as asked for: inflated here, whichever of the two forms comes.
+    HttpResponse deflated = HttpResponse::text(qCompress(plain.body).mid(4), "audio/x-mpegurl");
+    deflated.addHeader("Content-Encoding", "deflate");
+    QTest::newRow("deflate") << deflated << true;
     // Read as the same file opened from disk is read: by its byte-order mark.
     QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray utf16 = toUtf16.encode(QString::fromUtf8(m3uBody(40)));
@@ -481,10 +485,11 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     damaged.body[damaged.body.size() - 6] = char(damaged.body.at(damaged.body.size() - 6) ^ 0x55); // its CRC
     QTest::newRow("gzip with a wrong checksum")
         << damaged
-        << QStringLiteral("The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
+        << QStringLiteral(
+               "The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
         << QStringLiteral("Gzip decompression failed: incorrect data check") << true;
-    HttpResponse bomb =
-        HttpResponse::text(testsupport::gzipCompress("#EXTM3U\n" + QByteArray(8 * 1024 * 1024, '\n')), "audio/x-mpegurl");
+    HttpResponse bomb = HttpResponse::text(testsupport::gzipCompress("#EXTM3U\n" + QByteArray(8 * 1024 * 1024, '\n')),
+                                           "audio/x-mpegurl");
     bomb.addHeader("Content-Encoding", "gzip");
     QTest::newRow("gzip over the cap once inflated")
         << bomb
@@ -494,7 +499,9 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     HttpResponse brotli = HttpResponse::text(m3uBody(40), "audio/x-mpegurl");
     brotli.addHeader("Content-Encoding", "br");
     QTest::newRow("a compression that was not asked for")
-        << brotli << QStringLiteral("The server sent the playlist in a compressed form this program cannot read.")
+        << brotli
+        << QStringLiteral(
+               "The server sent the playlist in a compressed form this program cannot read. Nothing was changed.")
         << QStringLiteral("Content-Encoding: br") << false;
 
     // A provider that drops the connection halfway through the playlist: the part

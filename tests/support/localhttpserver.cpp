@@ -574,8 +574,8 @@ private:
     {
         const HttpResponse &r = m_response;
         m_h2 = true;
-        const QByteArray settings = QByteArray::fromBase64(m_request.header("http2-settings"),
-                                                           QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const QByteArray settings = QByteArray::fromBase64(
+            m_request.header("http2-settings"), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         m_h2InitialWindow = h2::initialWindow(settings, h2::kDefaultWindow);
         m_h2StreamWindow = m_h2InitialWindow;
         m_h2Window = qMin(m_h2ConnectionWindow, m_h2StreamWindow);

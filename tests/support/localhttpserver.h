@@ -75,9 +75,9 @@ struct HttpResponse {
     // apply). Requests that do not offer it get HTTP/1.1 as usual. The connection takes
     // no other request (GOAWAY): later requests come on new connections.
     bool http2 = false;
-    bool neverAnswer = false;     // read the request, then stay silent
-    bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
-    bool close = false;           // close the connection after the answer
+    bool neverAnswer = false; // read the request, then stay silent
+    bool endless = false;     // send `body` (or zero bytes) again and again until the client goes
+    bool close = false;       // close the connection after the answer
     // Set: the answer waits (after delayMs) until the gate opens.
     std::shared_ptr<AnswerGate> gate;
     // With `endless`: each next piece of the body comes from this call instead of
