@@ -981,8 +981,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>وصل تنزيل قائمة التشغيل تالفًا. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>ربما انقطع تنزيل قائمة التشغيل: لا يحدّد الخادم أين تنتهي القائمة، ولم يطابق التنزيل الثاني الأول. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>ربما انقطع تنزيل قائمة التشغيل: اختلف تنزيلان لها. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
     </message>
 </context>
 <context>

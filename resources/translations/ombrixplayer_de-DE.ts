@@ -973,8 +973,8 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Download der Wiedergabeliste ist beschädigt angekommen. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Der Download der Wiedergabeliste wurde möglicherweise abgebrochen: Der Server gibt nicht an, wo die Liste endet, und ein zweiter Download stimmte nicht mit dem ersten überein. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Der Download der Wiedergabeliste wurde möglicherweise abgebrochen: Zwei Downloads davon waren verschieden. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
     </message>
 </context>
 <context>

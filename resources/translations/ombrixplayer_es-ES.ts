@@ -973,8 +973,8 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>La descarga de la lista de reproducción llegó dañada. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Es posible que la descarga de la lista de reproducción se cortara: el servidor no indica dónde termina la lista y una segunda descarga no coincidió con la primera. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Es posible que la descarga de la lista de reproducción se cortara: dos descargas de la misma no coincidían. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
     </message>
 </context>
 <context>

@@ -973,8 +973,8 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le téléchargement de la playlist est arrivé endommagé. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Le téléchargement de la playlist a peut-être été interrompu : le serveur n&apos;indique pas où la liste se termine, et un second téléchargement ne correspondait pas au premier. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Le téléchargement de la playlist a peut-être été interrompu : deux téléchargements de celle-ci différaient. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
     </message>
 </context>
 <context>

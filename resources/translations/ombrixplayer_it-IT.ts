@@ -973,8 +973,8 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Il download della playlist è arrivato danneggiato. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Il download della playlist potrebbe essersi interrotto: il server non indica dove finisce la lista e un secondo download non corrispondeva al primo. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Il download della playlist potrebbe essersi interrotto: due download della stessa erano diversi. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
     </message>
 </context>
 <context>

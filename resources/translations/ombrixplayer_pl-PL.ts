@@ -975,8 +975,8 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Pobrana lista odtwarzania dotarła uszkodzona. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Pobieranie listy odtwarzania mogło zostać przerwane: serwer nie wskazuje, gdzie lista się kończy, a drugie pobranie nie zgadzało się z pierwszym. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Pobieranie listy odtwarzania mogło zostać przerwane: dwa pobrania różniły się od siebie. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
     </message>
 </context>
 <context>

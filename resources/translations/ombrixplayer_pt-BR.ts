@@ -973,8 +973,8 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>O download da playlist chegou danificado. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>O download da playlist pode ter sido interrompido: o servidor não indica onde a lista termina, e um segundo download não correspondeu ao primeiro. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>O download da playlist pode ter sido interrompido: dois downloads dela foram diferentes. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
     </message>
 </context>
 <context>

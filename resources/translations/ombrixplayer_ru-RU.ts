@@ -975,8 +975,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Плейлист загрузился повреждённым. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Загрузка плейлиста, возможно, оборвалась: сервер не указывает, где кончается список, а повторная загрузка не совпала с первой. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Загрузка плейлиста, возможно, оборвалась: две загрузки дали разный результат. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
     </message>
 </context>
 <context>

@@ -971,8 +971,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Çalma listesi hasarlı olarak indirildi. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
     </message>
     <message>
-        <source>The playlist download may have been cut off: the server does not mark where the list ends, and a second download of it did not match the first. Nothing was changed; open the playlist again to retry.</source>
-        <translation>Çalma listesinin indirilmesi kesilmiş olabilir: sunucu listenin nerede bittiğini belirtmiyor ve ikinci indirme ilkiyle eşleşmedi. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Çalma listesinin indirilmesi kesilmiş olabilir: iki indirme birbirinden farklıydı. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
     </message>
 </context>
 <context>

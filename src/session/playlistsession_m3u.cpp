@@ -410,9 +410,10 @@ bool PlaylistSession::confirmM3uCopy(const M3uCopy &copy, const std::optional<M3
                    .arg(earlier->entries)
                    .arg(copy.entries)
                    .arg(m_playlist.name);
-        failLoad(tr("The playlist download may have been cut off: the server does not mark where the list ends, and "
-                    "a second download of it did not match the first. Nothing was changed; open the playlist again "
-                    "to retry."));
+        failLoad(
+            tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
+               "changed; open the playlist again to retry."),
+            QStringLiteral("no end marked by the server; entries %1 then %2").arg(earlier->entries).arg(copy.entries));
         return false;
     }
     qCInfo(logger::lcPlaylists()).noquote()

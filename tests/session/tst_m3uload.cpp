@@ -35,10 +35,8 @@ const QString kListPath = QStringLiteral("/list.m3u");
 
 const QString kCutOff = QStringLiteral(
     "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
-const QString kUnconfirmed =
-    QStringLiteral("The playlist download may have been cut off: the server does not mark where the list ends, and "
-                   "a second download of it did not match the first. Nothing was changed; open the playlist again "
-                   "to retry.");
+const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
+                                            "differed. Nothing was changed; open the playlist again to retry.");
 
 // `count` channels in `groups` groups, numbered from `first`; `options` are lines
 // that stand between each "#EXTINF:" line and its URL.
