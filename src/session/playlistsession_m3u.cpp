@@ -118,13 +118,21 @@ bool cutMidTransfer(const net::FetchResult &result)
 } // namespace
 
 // A body's end is known from the transfer when its framing marked it: a length
-// (reached, or the network layer reports the cut), chunks ended by the last one,
-// an HTTP/2 stream's end, or a compressed stream's trailer, which the inflating
-// checks. Only a plain body that ended with an HTTP/1.x connection is not: a cut
-// at any point, a line end among them, looks like a whole list there.
+// (reached, or the network layer reports the cut), an HTTP/2 stream's end, or a
+// compressed stream's trailer, which the inflating checks. Chunks ended by the
+// last one mark it too, but Qt 6.4 now and then reports an HTTP/1.1 body cut by
+// a connection reset as complete without saying whether that chunk came: such a
+// body is trusted only where its text ends after a whole entry. A plain body
+// that ended with an HTTP/1.x connection has no mark at all: a cut at any point,
+// a line end among them, looks like a whole list there.
 struct PlaylistSession::M3uTransfer {
+    enum class End {
+        Marked,
+        Chunks,   // marked, unless the text ends inside an entry or a line
+        Unmarked, // nothing but a second download tells
+    };
     std::optional<guide::Compression> compression;
-    bool endMarked = false;
+    End end = End::Unmarked;
     std::optional<M3uCopy> earlier;
 };
 
@@ -271,7 +279,11 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(human::bytes(body.size()), m_playlist.name);
 
-    transfer.endMarked = result.bodyEnd != net::BodyEnd::Close || transfer.compression.has_value();
+    using End = M3uTransfer::End;
+    if (transfer.compression || result.bodyEnd == net::BodyEnd::Length || result.bodyEnd == net::BodyEnd::Stream)
+        transfer.end = End::Marked;
+    else if (result.bodyEnd == net::BodyEnd::Chunks)
+        transfer.end = End::Chunks;
     transfer.earlier = std::move(earlier);
     QTimer::singleShot(m_config.phasePauseMs, this,
                        [this, body = std::move(body), generation, transfer = std::move(transfer)]() mutable {
@@ -341,7 +353,8 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTr
         }
         // Without a marked end, a body that stops inside an entry (an "#EXTINF:"
         // line still waiting for its URL, or part of one) was cut there.
-        if (!transfer.endMarked && parsed.endsInsideEntry) {
+        using End = M3uTransfer::End;
+        if (transfer.end == End::Unmarked && parsed.endsInsideEntry) {
             failCutDownload(m_parseBytes, QString());
             return;
         }
@@ -353,7 +366,9 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTr
         }
         // Anywhere else, nothing in the text tells a cut list from a whole one: it
         // is taken only when a second download gives the same entries.
-        if (!transfer.endMarked && !confirmM3uCopy({read.entries.size(), read.digest}, transfer.earlier))
+        const bool unconfirmed = transfer.end == End::Unmarked
+                                 || (transfer.end == End::Chunks && (parsed.endsInsideEntry || parsed.endsMidLine));
+        if (unconfirmed && !confirmM3uCopy({read.entries.size(), read.digest}, transfer.earlier))
             return;
         QTimer::singleShot(m_config.phasePauseMs, this,
                            [this, entries = std::move(read.entries), generation]() mutable {
@@ -367,7 +382,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTr
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result. A compressed body is
     // inflated first, within the list's cap, and goes once it has been.
-    const bool digest = !transfer.endMarked;
+    const bool digest = transfer.end != M3uTransfer::End::Marked;
     watcher->setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         util::handOver([body = std::move(body), compression = transfer.compression, maxText, digest]() mutable {
@@ -379,7 +394,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTr
                     return read;
                 body = std::move(text);
             }
-            QCryptographicHash hash(QCryptographicHash::Sha256);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
             playlist::EntryBatches::Sink seen;
             if (digest) {
                 seen = [&hash](QList<playlist::Entry> &&batch) {

@@ -62,6 +62,9 @@ struct Transfer {
     bool reset = false;   // the connection is reset at the end (or cut) instead of closed
     // Nothing but the connection's end marks the body's: only a second download tells a cut.
     bool unframed() const { return !length && !chunked && !gzip && !http2; }
+    // Only chunks mark it, and Qt may take a reset for their end: a text that ends
+    // oddly is confirmed by a second download too.
+    bool chunksOnly() const { return chunked && !gzip && !http2; }
 
     // `text` sent this way, stopped after its first `cutAt` bytes (a gzip body where
     // those bytes end once inflated); all of it for a negative `cutAt`.
@@ -283,10 +286,6 @@ void TstM3uLoad::bodies_data()
     // without its URL at the end is left out, as it always was.
     HttpResponse unfinished = HttpResponse::text(m3uBody(40) + "#EXTINF:-1,Unfinished\n", "audio/x-mpegurl");
     QTest::newRow("content-length, ends with an #EXTINF without URL") << unfinished << true;
-    unfinished.chunked = true;
-    unfinished.trickleBytes = 400;
-    unfinished.trickleIntervalMs = 40;
-    QTest::newRow("chunked, ends with an #EXTINF without URL") << unfinished << false;
     // Compressed as asked for: inflated here, whichever of the two forms comes.
     HttpResponse deflated = HttpResponse::text(qCompress(plain.body).mid(4), "audio/x-mpegurl");
     deflated.addHeader("Content-Encoding", "deflate");
@@ -384,17 +383,23 @@ void TstM3uLoad::downloads_data()
     };
     for (const Transfer &transfer : transfers) {
         const int requests = transfer.unframed() ? 2 : 1;
+        const int oddEndRequests = transfer.unframed() || transfer.chunksOnly() ? 2 : 1;
         const QString cut = transfer.unframed() ? kUnconfirmed : kCutOff;
         const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", transfer.name, what); };
         row("whole") << transfer.send(whole) << transfer.send(whole) << QString() << requests;
-        row("whole, no final line break") << transfer.send(unended) << transfer.send(unended) << QString() << requests;
+        row("whole, no final line break")
+            << transfer.send(unended) << transfer.send(unended) << QString() << oddEndRequests;
         row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << cut << requests;
         row("cut mid-line") << transfer.send(whole, midLine) << transfer.send(whole) << cut << requests;
     }
     // Sent so, the list ends there: its unfinished last entry is left out.
+    const QByteArray unfinished = whole + "#EXTINF:-1,Unfinished\n";
     const Transfer gzipLength{"gzip with length", true, false, true};
     QTest::newRow("gzip with length, whole, ends with an #EXTINF without URL")
-        << gzipLength.send(whole + "#EXTINF:-1,Unfinished") << gzipLength.send(whole) << QString() << 1;
+        << gzipLength.send(unfinished) << gzipLength.send(unfinished) << QString() << 1;
+    const Transfer chunked{"chunked", false, true};
+    QTest::newRow("chunked, whole, ends with an #EXTINF without URL")
+        << chunked.send(unfinished) << chunked.send(unfinished) << QString() << 2;
 }
 
 void TstM3uLoad::downloads()

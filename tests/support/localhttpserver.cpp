@@ -1,10 +1,13 @@
 #include "support/localhttpserver.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <zlib.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 namespace testsupport {
@@ -545,10 +549,17 @@ private:
             return;
         }
         if (m_response.reset) {
-            // What was written reaches the client first; closing with a zero linger
-            // time then sends a reset instead of the orderly end.
+            // What was written reaches the client first (closing with a zero linger
+            // time drops what the system has not sent yet); the close then sends a
+            // reset instead of the orderly end.
             while (m_socket->bytesToWrite() > 0 && m_socket->waitForBytesWritten(5000)) {
             }
+            QElapsedTimer waited;
+            waited.start();
+            int unsent = 0;
+            while (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unsent) == 0 && unsent > 0
+                   && waited.elapsed() < 5000)
+                QThread::msleep(1);
             const linger hard{1, 0};
             ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
             m_socket->abort();
