@@ -371,6 +371,7 @@ void TstM3uLoad::downloads_data()
     const qint64 midLine = secondHalf(whole, "http://", 10);
     const Transfer transfers[] = {
         {"length", true},
+        {"length, reset", true, false, false, false, true},
         {"chunked", false, true},
         {"gzip with length", true, false, true},
         {"gzip chunked", false, true, true},
