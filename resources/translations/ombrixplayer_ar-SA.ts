@@ -964,6 +964,26 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>جارٍ تنزيل قائمة التشغيل مرة أخرى للتأكد منها</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>أرسل الخادم قائمة التشغيل بصيغة مضغوطة لا يستطيع هذا البرنامج قراءتها. لم يتغيّر شيء.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>⁧تتجاوز قائمة التشغيل بعد فك ضغطها الحجم المسموح به وهو ⁨%1.⁩⁩</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>وصل تنزيل قائمة التشغيل تالفًا. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>ربما انقطع تنزيل قائمة التشغيل: اختلف تنزيلان لها. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -956,6 +956,26 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Wiedergabeliste wird zur Bestätigung erneut heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Der Server hat die Wiedergabeliste in einer komprimierten Form gesendet, die dieses Programm nicht lesen kann. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Die Wiedergabeliste ist entpackt größer als die erlaubten %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Der Download der Wiedergabeliste ist beschädigt angekommen. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Der Download der Wiedergabeliste wurde möglicherweise abgebrochen: Zwei Downloads davon waren verschieden. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -956,6 +956,26 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
             <numerusform>El servidor no ha respondido en %n segundos. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Descargando de nuevo la lista de reproducción para comprobarla</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>El servidor envió la lista de reproducción en un formato comprimido que este programa no puede leer. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Una vez descomprimida, la lista de reproducción supera el tamaño permitido de %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>La descarga de la lista de reproducción llegó dañada. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Es posible que la descarga de la lista de reproducción se cortara: dos descargas de la misma no coincidían. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -956,6 +956,26 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>Le serveur n&apos;a pas répondu dans un délai de %n secondes. Vérifiez votre connexion ou réessayez.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Nouveau téléchargement de la playlist pour la vérifier</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Le serveur a envoyé la playlist sous une forme compressée que ce programme ne sait pas lire. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Une fois décompressée, la playlist dépasse la taille autorisée de %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Le téléchargement de la playlist est arrivé endommagé. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Le téléchargement de la playlist a peut-être été interrompu : deux téléchargements de celle-ci différaient. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

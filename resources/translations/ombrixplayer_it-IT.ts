@@ -956,6 +956,26 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
             <numerusform>Il server non ha risposto entro %n secondi. Controllare la connessione o riprovare.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Nuovo download della playlist per verificarla</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Il server ha inviato la playlist in un formato compresso che questo programma non sa leggere. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Una volta decompressa, la playlist supera la dimensione consentita di %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Il download della playlist è arrivato danneggiato. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Il download della playlist potrebbe essersi interrotto: due download della stessa erano diversi. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

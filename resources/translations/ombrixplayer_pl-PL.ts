@@ -958,6 +958,26 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
             <numerusform>Serwer nie odpowiedział w ciągu %n sekund. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Ponowne pobieranie listy odtwarzania w celu jej potwierdzenia</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Serwer wysłał listę odtwarzania w skompresowanej postaci, której ten program nie potrafi odczytać. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Po rozpakowaniu lista odtwarzania przekracza dozwolony rozmiar %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Pobrana lista odtwarzania dotarła uszkodzona. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Pobieranie listy odtwarzania mogło zostać przerwane: dwa pobrania różniły się od siebie. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

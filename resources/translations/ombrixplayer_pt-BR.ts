@@ -956,6 +956,26 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
             <numerusform>O servidor não respondeu em %n segundos. Verifique sua conexão ou tente novamente.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Baixando a playlist de novo para confirmá-la</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>O servidor enviou a playlist em um formato compactado que este programa não consegue ler. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Depois de descompactada, a playlist ultrapassa o tamanho permitido de %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>O download da playlist chegou danificado. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>O download da playlist pode ter sido interrompido: dois downloads dela foram diferentes. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -958,6 +958,26 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Сервер не ответил в течение %n секунд. Проверьте подключение или повторите попытку.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Повторная загрузка плейлиста для проверки</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Сервер прислал плейлист в сжатом виде, который эта программа не умеет читать. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>После распаковки плейлист больше допустимых %1.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Плейлист загрузился повреждённым. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Загрузка плейлиста, возможно, оборвалась: две загрузки дали разный результат. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -954,6 +954,26 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Sunucu %n saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloading playlist again to confirm it</source>
+        <translation>Çalma listesi doğrulamak için yeniden indiriliyor</translation>
+    </message>
+    <message>
+        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
+        <translation>Sunucu çalma listesini bu programın okuyamadığı sıkıştırılmış bir biçimde gönderdi. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed.</source>
+        <translation>Çalma listesi açıldığında izin verilen %1 boyutunu aşıyor.</translation>
+    </message>
+    <message>
+        <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Çalma listesi hasarlı olarak indirildi. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
+    </message>
+    <message>
+        <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Çalma listesinin indirilmesi kesilmiş olabilir: iki indirme birbirinden farklıydı. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -113,6 +113,13 @@ qint64 InflatingDevice::fail(InflateResult::Outcome outcome, const QString &text
     return -1;
 }
 
+qint64 InflatingDevice::failTruncated()
+{
+    fail(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+    m_result.truncated = true;
+    return -1;
+}
+
 qint64 InflatingDevice::readData(char *data, qint64 maxSize)
 {
     if (m_finished)
@@ -126,7 +133,7 @@ qint64 InflatingDevice::readData(char *data, qint64 maxSize)
         m_stream->avail_out = room;
         const int ret = inflate(m_stream.get(), Z_NO_FLUSH);
         if (ret == Z_BUF_ERROR && inputRemaining() == 0)
-            return fail(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+            return failTruncated();
         if (ret != Z_OK && ret != Z_STREAM_END)
             return fail(InflateResult::Outcome::Failed, zlibError(*m_stream));
 
@@ -159,7 +166,7 @@ qint64 InflatingDevice::readData(char *data, qint64 maxSize)
             return produced;
         }
         if (inputRemaining() == 0 && m_stream->avail_out != 0)
-            return fail(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+            return failTruncated();
         if (produced > 0)
             return produced;
     }

@@ -31,6 +31,7 @@ struct InflateResult {
     };
     Outcome outcome = Outcome::Failed;
     QString error;
+    bool truncated = false; // Failed because the data stopped before its end
 };
 
 // True for a body of two bytes or more that starts with the gzip magic 0x1f 0x8b.
@@ -73,6 +74,7 @@ private:
     void feed();
     qint64 inputRemaining() const;
     qint64 fail(InflateResult::Outcome outcome, const QString &text);
+    qint64 failTruncated();
 
     QByteArray m_in;
     Compression m_compression;

@@ -110,6 +110,10 @@ QNetworkRequest applyRequestOptions(QNetworkRequest &request, const RequestOptio
         request.setAttribute(kMaxBodyBytesAttribute, options.maxBodyBytes);
     if (options.deadlineMs > 0)
         request.setAttribute(kDeadlineMsAttribute, options.deadlineMs);
+    if (!options.acceptEncoding.isEmpty())
+        request.setRawHeader("Accept-Encoding", options.acceptEncoding);
+    if (options.allowHttp2Cleartext)
+        request.setAttribute(QNetworkRequest::Http2CleartextAllowedAttribute, true);
     return request;
 }
 

@@ -59,6 +59,17 @@ QObject *ensureStarted()
     return g_context;
 }
 
+BodyEnd bodyEndOf(const QNetworkReply *reply)
+{
+    if (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+        return BodyEnd::Stream;
+    if (reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        return BodyEnd::Chunks;
+    if (reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+        return BodyEnd::Length;
+    return BodyEnd::Close;
+}
+
 void finishFetch(QNetworkReply *reply, ReceivedBody &body, QPromise<FetchResult> &promise, qint64 durationMs)
 {
     FetchResult result;
@@ -72,6 +83,9 @@ void finishFetch(QNetworkReply *reply, ReceivedBody &body, QPromise<FetchResult>
     result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.limitError = limitError(reply);
     result.transferTimeoutMs = reply->request().transferTimeout();
+    result.bodyEnd = bodyEndOf(reply);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    result.announcedLength = length.isValid() ? length.toLongLong() : -1;
     // Nothing is delivered of a reply that was aborted or that a limit ended.
     QByteArray bytes = body.take(reply);
     if (result.limitError.isEmpty())

@@ -16,6 +16,14 @@ class QObject;
 
 namespace net {
 
+// What marked the end of a reply's body on the wire.
+enum class BodyEnd : quint8 {
+    Close,  // HTTP/1.x without a length or chunks: the connection's end, which a cut looks like
+    Length, // the length the server announced
+    Chunks, // chunked transfer's last chunk
+    Stream, // the end of an HTTP/2 stream
+};
+
 // What a GET on the network thread ended with, gathered there before it is handed
 // on: the reply object itself never leaves that thread.
 struct FetchResult {
@@ -30,6 +38,10 @@ struct FetchResult {
     QString limitError;   // set when the size cap or deadline ended it
     // The request's transfer (idle) time-out in milliseconds; 0: none.
     int transferTimeoutMs = 0;
+    BodyEnd bodyEnd = BodyEnd::Close;
+    // The Content-Length the server announced for the body as sent; -1: none. Qt
+    // drops it from a body it inflated itself.
+    qint64 announcedLength = -1;
 };
 
 // One GET running on the network thread. Copies share the download; the future

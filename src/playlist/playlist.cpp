@@ -90,11 +90,11 @@ Playlist Playlist::fromBytes(QByteArray &&bytes)
     });
 }
 
-std::pair<Playlist, EntryBatches> EntryBatches::read(QByteArray bytes)
+std::pair<Playlist, EntryBatches> EntryBatches::read(QByteArray bytes, const Sink &seen)
 {
     // Batches that are dropped at once: the bytes are kept, not the entries.
     constexpr qsizetype kCountedBatch = 1024;
-    const EntryBatches::Sink drop = [](QList<Entry> &&) { return true; };
+    const EntryBatches::Sink drop = [&seen](QList<Entry> &&batch) { return !seen || seen(std::move(batch)); };
     EntryBatches batches;
     qsizetype entries = 0;
     const auto count = [&](LineParser &parser) {

@@ -62,8 +62,9 @@ public:
     EntryBatches() = default;
 
     // Parses the bytes as Playlist::fromBytes does and logs as it does. The
-    // playlist comes without its entries; the batches read them.
-    static std::pair<Playlist, EntryBatches> read(QByteArray bytes);
+    // playlist comes without its entries; the batches read them. `seen`, when
+    // set, is shown each batch of this first reading before it goes.
+    static std::pair<Playlist, EntryBatches> read(QByteArray bytes, const Sink &seen = {});
 
     // The number of entries.
     qsizetype size() const { return m_entries; }

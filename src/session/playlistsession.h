@@ -64,6 +64,9 @@ public:
         // endless live stream fails at the cap instead of filling memory.
         qint64 m3uMaxBodyBytes = net::kApiMaxBodyBytes;
         qint64 m3uDeadlineMs = net::kApiDeadlineMs;
+        // Off in the program: tests turn it on for a local server that answers
+        // the M3U download in HTTP/2 (net::RequestOptions::allowHttp2Cleartext).
+        bool m3uAllowHttp2Cleartext = false;
         storage::SyncWorker::Timing workerTiming;
         guide::EpgManager::Config guideConfig;
     };
@@ -184,14 +187,26 @@ private:
     xtreamcodes::ReplyWatch watchReply(Generation generation);
 
     // M3U road.
+    // A first copy of a body whose end the transfer did not mark: the entries it
+    // gave, counted and digested. A second copy is taken only if it gives the same.
+    struct M3uCopy {
+        qsizetype entries = 0;
+        QByteArray digest;
+        bool operator==(const M3uCopy &) const = default;
+    };
+    // What the transfer says of a downloaded body beyond its bytes.
+    struct M3uTransfer;
     void startM3uLoad();
-    void downloadM3u();
+    // `earlier`: set for the second download of a body without a marked end.
+    void downloadM3u(std::optional<M3uCopy> earlier = std::nullopt);
     void onM3uDownloadProgress(qint64 received, qint64 total);
-    void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation);
+    void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation,
+                         std::optional<M3uCopy> earlier);
     void abortM3uDownload();
-    // `endMarked`: the transfer marked where the body ends (its length, or a last
-    // chunk), so the body arrived whole even if it ends oddly.
-    void parseM3uBody(QByteArray body, Generation generation, bool endMarked);
+    void parseM3uBody(QByteArray body, Generation generation, M3uTransfer transfer);
+    // For a body without a marked end: true when an earlier copy gave the same
+    // entries. Otherwise the load goes on with a second download, or fails.
+    bool confirmM3uCopy(const M3uCopy &copy, const std::optional<M3uCopy> &earlier);
     // A download that broke off: the stored catalogue stays, and the next open
     // downloads again.
     void failCutDownload(qint64 received, const QString &detail);

@@ -85,6 +85,8 @@ void TstBodyDecoder::inflate()
     const InflateResult result = guide::inflateBody(input, compression, 0, {}, &out);
     QCOMPARE(result.outcome, outcome);
     QVERIFY2(result.error.startsWith(error), qPrintable(result.error));
+    // Data that stopped early is told from damaged data.
+    QCOMPARE(result.truncated, error == QLatin1String("Gzip stream truncated."));
     if (outcome == Outcome::Ok)
         QCOMPARE(out, expected);
 }

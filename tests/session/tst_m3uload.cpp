@@ -5,6 +5,8 @@
 // favourites. A failed load never touches the stored catalogue, and the next
 // open downloads again.
 
+#include <optional>
+
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -33,6 +35,8 @@ const QString kListPath = QStringLiteral("/list.m3u");
 
 const QString kCutOff = QStringLiteral(
     "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
+const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
+                                            "differed. Nothing was changed; open the playlist again to retry.");
 
 // `count` channels in `groups` groups, numbered from `first`; `options` are lines
 // that stand between each "#EXTINF:" line and its URL.
@@ -47,6 +51,45 @@ QByteArray m3uBody(int count, int first = 1, int groups = 3, const QByteArray &o
     }
     return body;
 }
+
+// How a server marks where a body ends (or does not).
+struct Transfer {
+    const char *name;
+    bool length = false;  // Content-Length
+    bool chunked = false; // chunked transfer coding
+    bool gzip = false;    // Content-Encoding: gzip
+    bool http2 = false;   // HTTP/2 after an upgrade; a cut resets the stream
+    bool reset = false;   // the connection is reset at the end (or cut) instead of closed
+    // Nothing but the connection's end marks the body's: only a second download tells a cut.
+    bool unframed() const { return !length && !chunked && !gzip && !http2; }
+    // Only chunks mark it, and Qt may take a reset for their end: a text that ends
+    // oddly is confirmed by a second download too.
+    bool chunksOnly() const { return chunked && !gzip && !http2; }
+
+    // `text` sent this way, stopped after its first `cutAt` bytes (a gzip body where
+    // those bytes end once inflated); all of it for a negative `cutAt`.
+    HttpResponse send(const QByteArray &text, qint64 cutAt = -1) const
+    {
+        HttpResponse response = HttpResponse::text(text, "audio/x-mpegurl");
+        if (gzip) {
+            qint64 flushed = 0;
+            response.body = testsupport::gzipCompress(text, cutAt, &flushed);
+            response.addHeader("Content-Encoding", "gzip");
+            if (cutAt >= 0)
+                response.dropAfterBytes = flushed;
+        } else if (cutAt >= 0) {
+            response.dropAfterBytes = cutAt;
+        }
+        response.noContentLength = !length && !chunked;
+        response.chunked = chunked;
+        response.trickleBytes = chunked ? 1000 : 0; // several chunks
+        response.http2 = http2;
+        response.reset = reset || (http2 && cutAt >= 0);
+        if (reset && cutAt < 0)
+            response.dropAfterBytes = response.body.size();
+        return response;
+    }
+};
 
 // The offset `offset` bytes into the first `text` of the body's second half.
 qint64 secondHalf(const QByteArray &body, const QByteArray &text, qint64 offset = 0)
@@ -83,6 +126,8 @@ private slots:
     void panelUrlFetchesGetPhp();
     void bodies_data();
     void bodies();
+    void downloads_data();
+    void downloads();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
     void localSchemesRefused_data();
@@ -103,12 +148,17 @@ private:
     testsupport::TestEnvironment m_env;
     testsupport::LocalHttpServer m_server;
     HttpResponse m_response;
+    std::optional<HttpResponse> m_next; // set: the next request's answer, once
 };
 
 void TstM3uLoad::initTestCase()
 {
     QVERIFY(m_server.listen());
-    m_server.setFallback([this](const HttpRequest &) { return m_response; });
+    m_server.setFallback([this](const HttpRequest &) {
+        if (m_next)
+            return *std::exchange(m_next, std::nullopt);
+        return m_response;
+    });
 }
 
 void TstM3uLoad::init()
@@ -119,6 +169,7 @@ void TstM3uLoad::init()
     QVERIFY(m_server.listen());
     m_server.clearRequests();
     m_response = HttpResponse::text(m3uBody(5), "audio/x-mpegurl");
+    m_next.reset();
 }
 
 ApiClient::Playlist TstM3uLoad::listPlaylist(const QString &publicId, const QString &pathAndQuery) const
@@ -227,11 +278,6 @@ void TstM3uLoad::bodies_data()
     chunked.trickleBytes = 400;
     chunked.trickleIntervalMs = 40;
     QTest::newRow("chunked") << chunked << false;
-    HttpResponse untilClose = plain;
-    untilClose.noContentLength = true;
-    untilClose.trickleBytes = 400;
-    untilClose.trickleIntervalMs = 40;
-    QTest::newRow("until close") << untilClose << false;
     // With its length reached, a last entry needs no line break after it.
     HttpResponse noFinalBreak = plain;
     noFinalBreak.body.chop(1);
@@ -240,10 +286,10 @@ void TstM3uLoad::bodies_data()
     // without its URL at the end is left out, as it always was.
     HttpResponse unfinished = HttpResponse::text(m3uBody(40) + "#EXTINF:-1,Unfinished\n", "audio/x-mpegurl");
     QTest::newRow("content-length, ends with an #EXTINF without URL") << unfinished << true;
-    unfinished.chunked = true;
-    unfinished.trickleBytes = 400;
-    unfinished.trickleIntervalMs = 40;
-    QTest::newRow("chunked, ends with an #EXTINF without URL") << unfinished << false;
+    // Compressed as asked for: inflated here, whichever of the two forms comes.
+    HttpResponse deflated = HttpResponse::text(qCompress(plain.body).mid(4), "audio/x-mpegurl");
+    deflated.addHeader("Content-Encoding", "deflate");
+    QTest::newRow("deflate") << deflated << true;
     // Read as the same file opened from disk is read: by its byte-order mark.
     QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray utf16 = toUtf16.encode(QString::fromUtf8(m3uBody(40)));
@@ -306,6 +352,102 @@ void TstM3uLoad::bodies()
     QVERIFY(sameCounts(storedCounts(1, id), log.countsAfter));
 }
 
+// Whole and cut lists in every form a server sends them. Where the transfer
+// marks the body's end (a length, a last chunk, gzip's trailer, the end of an
+// HTTP/2 stream) that alone tells whole from cut, however the text ends. Where
+// nothing marks it, a list is downloaded twice and taken only when both copies
+// give the same entries.
+void TstM3uLoad::downloads_data()
+{
+    QTest::addColumn<HttpResponse>("first");
+    QTest::addColumn<HttpResponse>("later"); // every request after the first
+    QTest::addColumn<QString>("message");    // empty: the whole list is imported
+    QTest::addColumn<int>("requests");
+
+    const QByteArray whole = m3uBody(400);
+    QByteArray unended = whole;
+    unended.chop(1);
+    const qint64 lineEnd = pastLineOf(whole, "http://");
+    const qint64 midLine = secondHalf(whole, "http://", 10);
+    const Transfer transfers[] = {
+        {"length", true},
+        {"length, reset", true, false, false, false, true},
+        {"chunked", false, true},
+        {"gzip with length", true, false, true},
+        {"gzip chunked", false, true, true},
+        {"gzip until close", false, false, true},
+        {"until close", false},
+        {"until close, reset", false, false, false, false, true},
+        {"http/2 with length", true, false, false, true},
+        {"http/2 without length", false, false, false, true},
+        {"gzip over http/2", false, false, true, true},
+    };
+    for (const Transfer &transfer : transfers) {
+        const int requests = transfer.unframed() ? 2 : 1;
+        const int oddEndRequests = transfer.unframed() || transfer.chunksOnly() ? 2 : 1;
+        const QString cut = transfer.unframed() ? kUnconfirmed : kCutOff;
+        const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", transfer.name, what); };
+        row("whole") << transfer.send(whole) << transfer.send(whole) << QString() << requests;
+        row("whole, no final line break")
+            << transfer.send(unended) << transfer.send(unended) << QString() << oddEndRequests;
+        row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << cut << requests;
+        row("cut mid-line") << transfer.send(whole, midLine) << transfer.send(whole) << cut << requests;
+    }
+    // Sent so, the list ends there: its unfinished last entry is left out.
+    const QByteArray unfinished = whole + "#EXTINF:-1,Unfinished\n";
+    const Transfer gzipLength{"gzip with length", true, false, true};
+    QTest::newRow("gzip with length, whole, ends with an #EXTINF without URL")
+        << gzipLength.send(unfinished) << gzipLength.send(unfinished) << QString() << 1;
+    const Transfer chunked{"chunked", false, true};
+    QTest::newRow("chunked, whole, ends with an #EXTINF without URL")
+        << chunked.send(unfinished) << chunked.send(unfinished) << QString() << 2;
+}
+
+void TstM3uLoad::downloads()
+{
+    QFETCH(HttpResponse, first);
+    QFETCH(HttpResponse, later);
+    QFETCH(QString, message);
+    QFETCH(int, requests);
+
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    app::PlaylistSession::Config config = m3uConfig();
+    config.m3uAllowHttp2Cleartext = first.http2;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    m_response.http2 = first.http2;
+    importOnce(session, playlist);
+    const auto stored = storedCounts(1, id);
+    QCOMPARE(stored.m3uChannels, 5);
+    const qint64 syncedAt = session.database()->lastFullSyncAt();
+
+    m_server.clearRequests();
+    m_next = first;
+    m_response = later;
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+
+    QCOMPARE(log.finals(), 1);
+    if (message.isEmpty()) {
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(storedCounts(1, id).m3uChannels, 400);
+    } else {
+        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+        QCOMPARE(log.failures.last(), message);
+        QVERIFY2(sameCounts(storedCounts(1, id), stored), qPrintable(describe(storedCounts(1, id))));
+        QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
+    }
+    // Every answer of an HTTP/2 row was one: each request offered the upgrade.
+    for (const HttpRequest &request : m_server.requests())
+        QCOMPARE(request.header("upgrade") == "h2c", first.http2);
+    // Qt 6.4 sends an upgraded request once more on a new connection after the
+    // answer came, and drops that connection at once: only HTTP/1.1 rows count.
+    if (!first.http2)
+        QCOMPARE(m_server.requestCount(), requests);
+}
+
 void TstM3uLoad::failureKeepsStoredCatalogue_data()
 {
     QTest::addColumn<HttpResponse>("response");
@@ -340,6 +482,32 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         << slow << QStringLiteral("The download did not finish within the allowed 5 seconds.")
         << QStringLiteral("HTTP 200 OK") << false;
 
+    // A compressed list is inflated within the list's own cap, and only when its
+    // trailer checks out.
+    HttpResponse damaged = HttpResponse::text(testsupport::gzipCompress(m3uBody(400)), "audio/x-mpegurl");
+    damaged.addHeader("Content-Encoding", "gzip");
+    damaged.body[damaged.body.size() - 6] = char(damaged.body.at(damaged.body.size() - 6) ^ 0x55); // its CRC
+    QTest::newRow("gzip with a wrong checksum")
+        << damaged
+        << QStringLiteral(
+               "The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
+        << QStringLiteral("Gzip decompression failed: incorrect data check") << true;
+    HttpResponse bomb = HttpResponse::text(testsupport::gzipCompress("#EXTM3U\n" + QByteArray(8 * 1024 * 1024, '\n')),
+                                           "audio/x-mpegurl");
+    bomb.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("gzip over the cap once inflated")
+        << bomb
+        << QStringLiteral("The playlist is larger than the allowed %1 once decompressed.")
+               .arg(human::bytes(4 * 1024 * 1024))
+        << QString() << true;
+    HttpResponse brotli = HttpResponse::text(m3uBody(40), "audio/x-mpegurl");
+    brotli.addHeader("Content-Encoding", "br");
+    QTest::newRow("a compression that was not asked for")
+        << brotli
+        << QStringLiteral(
+               "The server sent the playlist in a compressed form this program cannot read. Nothing was changed.")
+        << QStringLiteral("Content-Encoding: br") << false;
+
     // A provider that drops the connection halfway through the playlist: the part
     // that came never replaces the stored catalogue, whether the transfer tells that
     // it was cut (a length not reached, a chunk not finished) or only the text does
@@ -356,8 +524,6 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         << cut(whole, pastLineOf(body, "#EXTINF"), false) << kCutOff << QString() << true;
     QTest::newRow("until close, cut inside an #EXTINF line")
         << cut(whole, secondHalf(body, "#EXTINF", 20), false) << kCutOff << QString() << true;
-    QTest::newRow("until close, cut inside a URL")
-        << cut(whole, secondHalf(body, "http://", 10), false) << kCutOff << QString() << true;
     QTest::newRow("until close, cut inside the next entry's marker")
         << cut(whole, secondHalf(body, "#EXTINF", 4), false) << kCutOff << QString() << true;
     const HttpResponse withOptions =
@@ -366,8 +532,6 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         << cut(withOptions, pastLineOf(withOptions.body, "#EXTVLCOPT"), false) << kCutOff << QString() << true;
     // With a length, the network layer tells the cut, wherever it falls.
     const QString closed = QStringLiteral("Connection closed");
-    QTest::newRow("content-length, cut inside a URL")
-        << cut(whole, secondHalf(body, "http://", 10), true) << kCutOff << closed << false;
     HttpResponse chunked = whole;
     chunked.chunked = true;
     chunked.trickleBytes = 1000;

@@ -68,9 +68,16 @@ struct HttpResponse {
     qint64 dropAfterBytes = -1;   // >= 0: close the connection after this many body bytes
     bool dropInsideChunk = false; // chunked with dropAfterBytes: the last chunk's size line
                                   // announces the whole piece, of which only those bytes come
-    bool neverAnswer = false;     // read the request, then stay silent
-    bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
-    bool close = false;           // close the connection after the answer
+    bool reset = false;           // with dropAfterBytes: reset the connection (TCP RST) instead of
+                                  // closing it; over HTTP/2 the stream is reset (RST_STREAM)
+    // A request that offers "Upgrade: h2c" is answered in HTTP/2 on the same connection
+    // (101, then the answer on stream 1, ended by the stream's end; `chunked` does not
+    // apply). Requests that do not offer it get HTTP/1.1 as usual. The connection takes
+    // no other request (GOAWAY): later requests come on new connections.
+    bool http2 = false;
+    bool neverAnswer = false; // read the request, then stay silent
+    bool endless = false;     // send `body` (or zero bytes) again and again until the client goes
+    bool close = false;       // close the connection after the answer
     // Set: the answer waits (after delayMs) until the gate opens.
     std::shared_ptr<AnswerGate> gate;
     // With `endless`: each next piece of the body comes from this call instead of
@@ -159,6 +166,10 @@ private:
 
 // gzip (RFC 1952) of data, for routes and fixtures.
 QByteArray gzipCompress(const QByteArray &data);
+// The same, flushed to a byte boundary after the first `flushAt` bytes of data:
+// the first `*flushedSize` bytes of the result inflate to exactly those bytes,
+// as a compressed transfer cut there would.
+QByteArray gzipCompress(const QByteArray &data, qint64 flushAt, qint64 *flushedSize);
 
 } // namespace testsupport
 
