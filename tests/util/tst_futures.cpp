@@ -48,6 +48,8 @@ public:
     {
         m_stop.store(true);
         m_thread->wait();
+        // Qt's wait is not a join that ThreadSanitizer sees.
+        util::handoff::acquire(this);
     }
 
     // Returns once the thread has taken the promise: it may be finishing it already.
@@ -77,6 +79,7 @@ private:
             ++m_round;
             promise->finish();
         }
+        util::handoff::release(this);
     }
 
     std::atomic<QPromise<int> *> m_slot = nullptr;
