@@ -956,6 +956,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>Le serveur n&apos;a pas répondu dans un délai de %n secondes. Vérifiez votre connexion ou réessayez.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n seconde lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
+            <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n secondes lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1300,6 +1307,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>
             <numerusform>Le téléchargement ne s&apos;est pas terminé dans le délai autorisé de %n seconde.</numerusform>
             <numerusform>Le téléchargement ne s&apos;est pas terminé dans le délai autorisé de %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Le téléchargement était trop lent&#xa0;: moins de %1 reçus en %n seconde.</numerusform>
+            <numerusform>Le téléchargement était trop lent&#xa0;: moins de %1 reçus en %n secondes.</numerusform>
         </translation>
     </message>
 </context>

@@ -954,6 +954,12 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Sunucu %n saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Eşitleme sırasında sunucu %n saniye boyunca hiçbir şey göndermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1296,6 +1302,12 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download did not finish within the allowed %n seconds.</source>
         <translation>
             <numerusform>İndirme izin verilen %n saniye içinde tamamlanmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>İndirme çok yavaştı: %n saniyede %1 değerinden az veri geldi.</numerusform>
         </translation>
     </message>
 </context>

@@ -110,6 +110,10 @@ QNetworkRequest applyRequestOptions(QNetworkRequest &request, const RequestOptio
         request.setAttribute(kMaxBodyBytesAttribute, options.maxBodyBytes);
     if (options.deadlineMs > 0)
         request.setAttribute(kDeadlineMsAttribute, options.deadlineMs);
+    if (options.rateFloor.isSet()) {
+        request.setAttribute(kMinBytesPerSecondAttribute, options.rateFloor.bytesPerSecond);
+        request.setAttribute(kRateWindowMsAttribute, options.rateFloor.windowMs);
+    }
     return request;
 }
 

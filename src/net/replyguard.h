@@ -17,10 +17,15 @@ namespace net {
 // qint64 values; absent or 0 or less: no limit.
 inline constexpr auto kMaxBodyBytesAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b1);
 inline constexpr auto kDeadlineMsAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b2);
+// The rate floor: at least this many bytes per second over each window, counted
+// from the body's first byte. Both must be above 0.
+inline constexpr auto kMinBytesPerSecondAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b3);
+inline constexpr auto kRateWindowMsAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b4);
 
 // Going over the cap ends the reply with QNetworkReply::UnknownContentError, the
-// deadline with QNetworkReply::TimeoutError; errorString() and limitError() then
-// give the reason in words, and the body is not delivered.
+// deadline and a window below the rate floor with QNetworkReply::TimeoutError;
+// errorString() and limitError() then give the reason in words, and the body is
+// not delivered.
 void guardReply(QNetworkReply *reply);
 // The reason a guarded reply was ended by its limits; empty when it was not.
 QString limitError(const QNetworkReply *reply);

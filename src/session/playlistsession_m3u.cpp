@@ -107,6 +107,7 @@ void PlaylistSession::downloadM3u()
     net::RequestOptions options = net::xtreamRequestOptions(m_playlist.public_id);
     options.maxBodyBytes = m_config.m3uMaxBodyBytes;
     options.deadlineMs = m_config.m3uDeadlineMs;
+    options.rateFloor = downloadRateFloor();
     // Received on the network thread: a body of tens of megabytes would hold
     // this thread up while it arrives.
     abortM3uDownload();
