@@ -214,6 +214,11 @@ namespace {
 
 // What the manager's HTTP thread may hand over before the reader has read it.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
+// A body up to this size grows in the heap; the next block of a larger one is
+// at least kFirstLargeBlockBytes, above the largest block the heap keeps
+// (util::kHeapBufferLimit), so it and every later growth are mappings.
+constexpr qsizetype kSmallBodyBytes = 1024 * 1024;
+constexpr qsizetype kFirstLargeBlockBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -239,12 +244,27 @@ std::shared_ptr<ReceivedBody> ReceivedBody::attach(QNetworkReply *reply)
 
 void ReceivedBody::keep(const QByteArray &data)
 {
-    if (m_overCap)
+    if (m_overCap || data.isEmpty())
         return;
-    if (m_keepAtMost > 0 && m_bytes.size() + data.size() > m_keepAtMost) {
+    const qsizetype needed = m_bytes.size() + data.size();
+    if (m_keepAtMost > 0 && needed > m_keepAtMost) {
         m_overCap = true;
         m_bytes = QByteArray();
         return;
+    }
+    // append() grows an array by copying it into one twice its size, so each
+    // doubling holds the body twice. Reserving reallocates instead, which moves a
+    // large block's pages without copying them. Past the first megabyte the next
+    // block is a mapping of its own from the start (larger than what the heap
+    // keeps), so what a heap block held is copied once, while it is still small;
+    // and no block is asked for beyond the cap.
+    if (needed > m_bytes.capacity()) {
+        qsizetype next = qMax(needed, 2 * m_bytes.capacity());
+        if (next > kSmallBodyBytes)
+            next = qMax(next, kFirstLargeBlockBytes);
+        if (m_keepAtMost > 0)
+            next = qMin(next, qsizetype(m_keepAtMost));
+        m_bytes.reserve(next);
     }
     m_bytes.append(data);
 }
@@ -258,8 +278,8 @@ QByteArray ReceivedBody::take(QNetworkReply *reply)
     QByteArray body = std::exchange(m_bytes, QByteArray());
     if (!open || m_overCap)
         return {};
-    // A body of unannounced length grew by doubling; what it holds beyond its
-    // size would stay allocated for as long as it lives.
+    // A body of unannounced length grew ahead of its size; what it holds beyond
+    // its size would stay allocated for as long as it lives.
     if (body.capacity() > body.size())
         body.squeeze();
     return body;

@@ -36,8 +36,10 @@ QString limitError(const QNetworkReply *reply);
 // handed over and keep an abort (a size cap, a deadline, the caller) waiting
 // there, and every later request of that manager behind it. Receiving bounds
 // the reply's read buffer, so that thread pauses for the reader and takes the
-// abort in time. Past the request's size cap nothing is kept; the guard then
-// ends the reply.
+// abort in time (requests with a size cap keep to HTTP/1.1 for it, see
+// applyRequestOptions). The body grows in place and is never held twice on the
+// way. Past the request's size cap nothing is kept; the guard then ends the
+// reply.
 class ReceivedBody {
 public:
     // Starts receiving; call right after sending, before the event loop runs.

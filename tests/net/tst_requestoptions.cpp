@@ -215,6 +215,7 @@ private slots:
         QCOMPARE(own.attribute(net::kDeadlineMsAttribute).toLongLong(), net::kApiDeadlineMs);
         QCOMPARE(own.attribute(net::kMinBytesPerSecondAttribute).toLongLong(), net::kApiMinBytesPerSecond);
         QCOMPARE(own.attribute(net::kRateWindowMsAttribute).toLongLong(), net::kApiRateWindowMs);
+        QCOMPARE(own.attribute(QNetworkRequest::Http2AllowedAttribute), QVariant(false));
 
         const QNetworkRequest player =
             net::makeRequest(QUrl(QStringLiteral("http://127.0.0.1/")), net::playerRequestOptions(QString()));
