@@ -984,6 +984,17 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>ربما انقطع تنزيل قائمة التشغيل: اختلف تنزيلان لها. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانيتان أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثوانٍ أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1336,6 +1347,17 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثوانٍ).⁩</numerusform>
             <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
             <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثانيتان.⁩</numerusform>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثوانٍ.⁩</numerusform>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧كان التنزيل بطيئًا جدًا: وصل أقل من ⁨%1⁩ خلال ⁨%n⁩ ثانية.⁩</numerusform>
         </translation>
     </message>
 </context>

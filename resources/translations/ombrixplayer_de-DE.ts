@@ -976,6 +976,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Der Download der Wiedergabeliste wurde möglicherweise abgebrochen: Zwei Downloads davon waren verschieden. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Der Server hat beim Synchronisieren %n Sekunde lang nichts gesendet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
+            <numerusform>Der Server hat beim Synchronisieren %n Sekunden lang nichts gesendet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1320,6 +1327,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>
             <numerusform>Der Download wurde nicht innerhalb der erlaubten %n Sekunde abgeschlossen.</numerusform>
             <numerusform>Der Download wurde nicht innerhalb der erlaubten %n Sekunden abgeschlossen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Der Download war zu langsam: In %n Sekunde kamen weniger als %1 an.</numerusform>
+            <numerusform>Der Download war zu langsam: In %n Sekunden kamen weniger als %1 an.</numerusform>
         </translation>
     </message>
 </context>

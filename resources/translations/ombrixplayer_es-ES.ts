@@ -976,6 +976,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Es posible que la descarga de la lista de reproducción se cortara: dos descargas de la misma no coincidían. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>El servidor dejó de enviar datos durante %n segundo mientras se sincronizaba. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
+            <numerusform>El servidor dejó de enviar datos durante %n segundos mientras se sincronizaba. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1320,6 +1327,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>
             <numerusform>La descarga no ha terminado en el tiempo permitido de %n segundo.</numerusform>
             <numerusform>La descarga no ha terminado en el tiempo permitido de %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>La descarga era demasiado lenta: llegaron menos de %1 en %n segundo.</numerusform>
+            <numerusform>La descarga era demasiado lenta: llegaron menos de %1 en %n segundos.</numerusform>
         </translation>
     </message>
 </context>

@@ -976,6 +976,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Le téléchargement de la playlist a peut-être été interrompu : deux téléchargements de celle-ci différaient. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n seconde lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
+            <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n secondes lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1320,6 +1327,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>
             <numerusform>Le téléchargement ne s&apos;est pas terminé dans le délai autorisé de %n seconde.</numerusform>
             <numerusform>Le téléchargement ne s&apos;est pas terminé dans le délai autorisé de %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Le téléchargement était trop lent&#xa0;: moins de %1 reçus en %n seconde.</numerusform>
+            <numerusform>Le téléchargement était trop lent&#xa0;: moins de %1 reçus en %n secondes.</numerusform>
         </translation>
     </message>
 </context>

@@ -976,6 +976,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Il download della playlist potrebbe essersi interrotto: due download della stessa erano diversi. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Il server non ha inviato nulla per %n secondo durante la sincronizzazione. Controllare la connessione o riprovare.</numerusform>
+            <numerusform>Il server non ha inviato nulla per %n secondi durante la sincronizzazione. Controllare la connessione o riprovare.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1320,6 +1327,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>
             <numerusform>Il download non è terminato entro il limite di %n secondo.</numerusform>
             <numerusform>Il download non è terminato entro il limite di %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Il download era troppo lento: meno di %1 ricevuti in %n secondo.</numerusform>
+            <numerusform>Il download era troppo lento: meno di %1 ricevuti in %n secondi.</numerusform>
         </translation>
     </message>
 </context>

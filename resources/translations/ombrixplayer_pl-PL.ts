@@ -978,6 +978,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Pobieranie listy odtwarzania mogło zostać przerwane: dwa pobrania różniły się od siebie. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Serwer nie wysyłał danych przez %n sekundę podczas synchronizacji. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+            <numerusform>Serwer nie wysyłał danych przez %n sekundy podczas synchronizacji. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+            <numerusform>Serwer nie wysyłał danych przez %n sekund podczas synchronizacji. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1324,6 +1332,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
             <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekunda).</numerusform>
             <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekundy).</numerusform>
             <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekund).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Pobieranie było zbyt wolne: w ciągu %n sekundy dotarło mniej niż %1.</numerusform>
+            <numerusform>Pobieranie było zbyt wolne: w ciągu %n sekund dotarło mniej niż %1.</numerusform>
+            <numerusform>Pobieranie było zbyt wolne: w ciągu %n sekund dotarło mniej niż %1.</numerusform>
         </translation>
     </message>
 </context>

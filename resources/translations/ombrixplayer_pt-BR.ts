@@ -976,6 +976,13 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>O download da playlist pode ter sido interrompido: dois downloads dela foram diferentes. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>O servidor parou de enviar dados por %n segundo durante a sincronização. Verifique sua conexão ou tente novamente.</numerusform>
+            <numerusform>O servidor parou de enviar dados por %n segundos durante a sincronização. Verifique sua conexão ou tente novamente.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1320,6 +1327,13 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>
             <numerusform>O download não terminou dentro do limite de %n segundo.</numerusform>
             <numerusform>O download não terminou dentro do limite de %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>O download estava lento demais: chegaram menos de %1 em %n segundo.</numerusform>
+            <numerusform>O download estava lento demais: chegaram menos de %1 em %n segundos.</numerusform>
         </translation>
     </message>
 </context>

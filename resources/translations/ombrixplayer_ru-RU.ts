@@ -978,6 +978,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Загрузка плейлиста, возможно, оборвалась: две загрузки дали разный результат. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Сервер не отправлял данные в течение %n секунды во время синхронизации. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не отправлял данные в течение %n секунд во время синхронизации. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не отправлял данные в течение %n секунд во время синхронизации. Проверьте подключение или повторите попытку.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1324,6 +1332,14 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Загрузка не завершилась за отведенную %n секунду.</numerusform>
             <numerusform>Загрузка не завершилась за отведенные %n секунды.</numerusform>
             <numerusform>Загрузка не завершилась за отведенные %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>Загрузка шла слишком медленно: за %n секунду получено меньше %1.</numerusform>
+            <numerusform>Загрузка шла слишком медленно: за %n секунды получено меньше %1.</numerusform>
+            <numerusform>Загрузка шла слишком медленно: за %n секунд получено меньше %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -974,6 +974,12 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist download may have been cut off: two downloads of it differed. Nothing was changed; open the playlist again to retry.</source>
         <translation>Çalma listesinin indirilmesi kesilmiş olabilir: iki indirme birbirinden farklıydı. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
     </message>
+    <message numerus="yes">
+        <source>The server went silent for %n seconds while syncing. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Eşitleme sırasında sunucu %n saniye boyunca hiçbir şey göndermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1316,6 +1322,12 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download did not finish within the allowed %n seconds.</source>
         <translation>
             <numerusform>İndirme izin verilen %n saniye içinde tamamlanmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The download was too slow: less than %1 arrived in %n seconds.</source>
+        <translation>
+            <numerusform>İndirme çok yavaştı: %n saniyede %1 değerinden az veri geldi.</numerusform>
         </translation>
     </message>
 </context>

@@ -106,14 +106,28 @@ QNetworkRequest applyRequestOptions(QNetworkRequest &request, const RequestOptio
         tls.setPeerVerifyMode(QSslSocket::VerifyNone);
         request.setSslConfiguration(tls);
     }
-    if (options.maxBodyBytes > 0)
+    if (options.maxBodyBytes > 0) {
         request.setAttribute(kMaxBodyBytesAttribute, options.maxBodyBytes);
+        // Qt's HTTP/2 keeps granting the server window whatever the reader has
+        // taken, so a body pours into its buffers at the link's speed, past the
+        // read buffer and the cap alike. HTTP/1.1 stops reading the socket when
+        // the reader falls behind.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    }
     if (options.deadlineMs > 0)
         request.setAttribute(kDeadlineMsAttribute, options.deadlineMs);
     if (!options.acceptEncoding.isEmpty())
         request.setRawHeader("Accept-Encoding", options.acceptEncoding);
-    if (options.allowHttp2Cleartext)
+    if (options.allowHttp2Cleartext) {
+        // Tests only: the local server's HTTP/2 comes in clear text, and a small
+        // body does not run into the buffering that keeps capped requests off it.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
         request.setAttribute(QNetworkRequest::Http2CleartextAllowedAttribute, true);
+    }
+    if (options.rateFloor.isSet()) {
+        request.setAttribute(kMinBytesPerSecondAttribute, options.rateFloor.bytesPerSecond);
+        request.setAttribute(kRateWindowMsAttribute, options.rateFloor.windowMs);
+    }
     return request;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QVariant>
@@ -29,9 +30,13 @@ struct ReplyAccess : QNetworkReply {
 struct GuardState {
     qint64 maxBytes = 0;
     qint64 deadlineMs = 0;
-    qint64 received = 0;   // the last progress report: every byte, read or not
-    bool failing = false;  // an end is scheduled or done
-    bool aborting = false; // the guard itself is aborting the reply
+    qint64 minBytesPerSecond = 0;
+    qint64 rateWindowMs = 0;
+    qint64 received = 0;       // the last progress report: every byte, read or not
+    QElapsedTimer windowClock; // since the rate floor's window began; invalid before the body
+    qint64 windowStart = 0;    // what had been received when it began
+    bool failing = false;      // an end is scheduled or done
+    bool aborting = false;     // the guard itself is aborting the reply
     QNetworkReply::NetworkError code = QNetworkReply::NoError;
     QString message;
 };
@@ -48,6 +53,20 @@ QString deadlineMessage(qint64 deadlineMs)
     const int seconds = int((deadlineMs + 999) / 1000);
     return QCoreApplication::translate("net", "The download did not finish within the allowed %n seconds.", nullptr,
                                        seconds);
+}
+
+// The least a window of the rate floor must bring.
+qint64 floorBytes(const GuardState &state)
+{
+    return qMax<qint64>(1, state.minBytesPerSecond * state.rateWindowMs / 1000);
+}
+
+QString slowMessage(const GuardState &state)
+{
+    const int seconds = int((state.rateWindowMs + 999) / 1000);
+    return QCoreApplication::translate("net", "The download was too slow: less than %1 arrived in %n seconds.", nullptr,
+                                       seconds)
+        .arg(human::bytes(floorBytes(state)));
 }
 
 void markFailed(QNetworkReply *reply, const GuardState &state)
@@ -92,7 +111,10 @@ void guardReply(QNetworkReply *reply)
     auto state = std::make_shared<GuardState>();
     state->maxBytes = qMax<qint64>(0, request.attribute(kMaxBodyBytesAttribute).toLongLong());
     state->deadlineMs = qMax<qint64>(0, request.attribute(kDeadlineMsAttribute).toLongLong());
-    if (state->maxBytes == 0 && state->deadlineMs == 0)
+    state->minBytesPerSecond = qMax<qint64>(0, request.attribute(kMinBytesPerSecondAttribute).toLongLong());
+    state->rateWindowMs = qMax<qint64>(0, request.attribute(kRateWindowMsAttribute).toLongLong());
+    const bool rateFloor = state->minBytesPerSecond > 0 && state->rateWindowMs > 0;
+    if (state->maxBytes == 0 && state->deadlineMs == 0 && !rateFloor)
         return;
     reply->setProperty(kGuardedProperty, true);
     if (reply->isFinished())
@@ -155,6 +177,32 @@ void guardReply(QNetworkReply *reply)
         QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
         timer->start(std::chrono::milliseconds(state->deadlineMs));
     }
+
+    if (rateFloor) {
+        // Every byte restarts the idle time-out, so a server that drips a byte now
+        // and then would hold the download until its deadline. The floor is judged
+        // as bytes arrive, once a window has passed since the last judgement: a
+        // server that goes quiet is left to the time-outs, which say so, and the
+        // wait for the head is theirs too.
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, state](qint64 received, qint64) {
+            if (received <= 0 || state->failing)
+                return;
+            // The body's first bytes, or those of the reply a redirect led to, open the first window.
+            if (!state->windowClock.isValid() || received < state->windowStart) {
+                state->windowClock.start();
+                state->windowStart = received;
+                return;
+            }
+            if (state->windowClock.elapsed() < state->rateWindowMs)
+                return;
+            if (received - state->windowStart < floorBytes(*state)) {
+                endSoon(reply, state, QNetworkReply::TimeoutError, slowMessage(*state));
+                return;
+            }
+            state->windowClock.start();
+            state->windowStart = received;
+        });
+    }
 }
 
 QString limitError(const QNetworkReply *reply)
@@ -166,6 +214,11 @@ namespace {
 
 // What the manager's HTTP thread may hand over before the reader has read it.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
+// A body up to this size grows in the heap; the next block of a larger one is
+// at least kFirstLargeBlockBytes, above the largest block the heap keeps
+// (util::kHeapBufferLimit), so it and every later growth are mappings.
+constexpr qsizetype kSmallBodyBytes = 1024 * 1024;
+constexpr qsizetype kFirstLargeBlockBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -191,12 +244,27 @@ std::shared_ptr<ReceivedBody> ReceivedBody::attach(QNetworkReply *reply)
 
 void ReceivedBody::keep(const QByteArray &data)
 {
-    if (m_overCap)
+    if (m_overCap || data.isEmpty())
         return;
-    if (m_keepAtMost > 0 && m_bytes.size() + data.size() > m_keepAtMost) {
+    const qsizetype needed = m_bytes.size() + data.size();
+    if (m_keepAtMost > 0 && needed > m_keepAtMost) {
         m_overCap = true;
         m_bytes = QByteArray();
         return;
+    }
+    // append() grows an array by copying it into one twice its size, so each
+    // doubling holds the body twice. Reserving reallocates instead, which moves a
+    // large block's pages without copying them. Past the first megabyte the next
+    // block is a mapping of its own from the start (larger than what the heap
+    // keeps), so what a heap block held is copied once, while it is still small;
+    // and no block is asked for beyond the cap.
+    if (needed > m_bytes.capacity()) {
+        qsizetype next = qMax(needed, 2 * m_bytes.capacity());
+        if (next > kSmallBodyBytes)
+            next = qMax(next, kFirstLargeBlockBytes);
+        if (m_keepAtMost > 0)
+            next = qMin(next, qsizetype(m_keepAtMost));
+        m_bytes.reserve(next);
     }
     m_bytes.append(data);
 }
@@ -210,8 +278,8 @@ QByteArray ReceivedBody::take(QNetworkReply *reply)
     QByteArray body = std::exchange(m_bytes, QByteArray());
     if (!open || m_overCap)
         return {};
-    // A body of unannounced length grew by doubling; what it holds beyond its
-    // size would stay allocated for as long as it lives.
+    // A body of unannounced length grew ahead of its size; what it holds beyond
+    // its size would stay allocated for as long as it lives.
     if (body.capacity() > body.size())
         body.squeeze();
     return body;

@@ -17,10 +17,15 @@ namespace net {
 // qint64 values; absent or 0 or less: no limit.
 inline constexpr auto kMaxBodyBytesAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b1);
 inline constexpr auto kDeadlineMsAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b2);
+// The rate floor: at least this many bytes per second over each window, counted
+// from the body's first byte. Both must be above 0.
+inline constexpr auto kMinBytesPerSecondAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b3);
+inline constexpr auto kRateWindowMsAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 0x0b4);
 
 // Going over the cap ends the reply with QNetworkReply::UnknownContentError, the
-// deadline with QNetworkReply::TimeoutError; errorString() and limitError() then
-// give the reason in words, and the body is not delivered.
+// deadline and a window below the rate floor with QNetworkReply::TimeoutError;
+// errorString() and limitError() then give the reason in words, and the body is
+// not delivered.
 void guardReply(QNetworkReply *reply);
 // The reason a guarded reply was ended by its limits; empty when it was not.
 QString limitError(const QNetworkReply *reply);
@@ -31,8 +36,10 @@ QString limitError(const QNetworkReply *reply);
 // handed over and keep an abort (a size cap, a deadline, the caller) waiting
 // there, and every later request of that manager behind it. Receiving bounds
 // the reply's read buffer, so that thread pauses for the reader and takes the
-// abort in time. Past the request's size cap nothing is kept; the guard then
-// ends the reply.
+// abort in time (requests with a size cap keep to HTTP/1.1 for it, see
+// applyRequestOptions). The body grows in place and is never held twice on the
+// way. Past the request's size cap nothing is kept; the guard then ends the
+// reply.
 class ReceivedBody {
 public:
     // Starts receiving; call right after sending, before the event loop runs.

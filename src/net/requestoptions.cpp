@@ -189,7 +189,10 @@ RequestOptions appRequestOptions()
 
 RequestOptions xtreamRequestOptions(const QString &playlistId)
 {
-    return providerOptions(RequestKind::Api, playlistId, "net.xtream", kApiMaxBodyBytes, kApiDeadlineMs);
+    RequestOptions options =
+        providerOptions(RequestKind::Api, playlistId, "net.xtream", kApiMaxBodyBytes, kApiDeadlineMs);
+    options.rateFloor = RateFloor{kApiMinBytesPerSecond, kApiRateWindowMs};
+    return options;
 }
 
 RequestOptions epgRequestOptions(const QString &playlistId)

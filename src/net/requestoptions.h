@@ -28,6 +28,24 @@ inline constexpr qint64 kAppDeadlineMs = 5 * 60 * 1000;
 inline constexpr qint64 kApiDeadlineMs = 30 * 60 * 1000;
 inline constexpr qint64 kEpgDeadlineMs = 30 * 60 * 1000;
 inline constexpr qint64 kImagesDeadlineMs = 2 * 60 * 1000;
+// The slowest provider download still taken for a working link, averaged over the
+// window: far below any real connection (a 20 MB catalogue at this rate would not
+// finish within the deadline anyway), far above a server that drips a byte now and
+// then to keep the idle time-out from firing. The window is the sync watchdog's.
+inline constexpr qint64 kApiMinBytesPerSecond = 256;
+inline constexpr qint64 kApiRateWindowMs = 30 * 1000;
+
+// The slowest a body may arrive: from its first byte on, each window must bring
+// at least bytesPerSecond for each of its seconds, or the reply ends with
+// TimeoutError and the reason in words. It is judged as bytes arrive, so a server
+// that stops sending is left to the time-outs; a link that keeps the floor runs
+// for as long as its body lasts.
+struct RateFloor {
+    qint64 bytesPerSecond = 0; // 0 or less: no floor
+    qint64 windowMs = 0;       // 0 or less: no floor
+
+    bool isSet() const { return bytesPerSecond > 0 && windowMs > 0; }
+};
 
 struct RequestOptions {
     RequestKind kind = RequestKind::App;
@@ -41,6 +59,8 @@ struct RequestOptions {
     // keep a body (the speed test) clear them.
     qint64 maxBodyBytes = 0;
     qint64 deadlineMs = 0;
+    // Enforced with the limits above; none by default.
+    RateFloor rateFloor;
     // Not enforced by the client: the limit for callers that inflate the body
     // themselves (gzip XMLTV); 0 or less: none.
     qint64 maxInflatedBytes = 0;

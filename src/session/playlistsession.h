@@ -54,8 +54,12 @@ public:
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
     struct Config {
-        int phasePauseMs = 800;           // between the steps of a load
-        int watchdogMs = 30000;           // longest silence of the server during a sync request
+        int phasePauseMs = 800; // between the steps of a load
+        int watchdogMs = 30000; // longest silence of the server during a sync request
+        // The slowest a sync request or a playlist download may arrive, averaged
+        // over each watchdogMs: a server that drips a byte now and then is not
+        // silent, yet never finishes.
+        qint64 minBytesPerSecond = net::kApiMinBytesPerSecond;
         qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
         // Monotonic milliseconds that age the account information; empty: the steady
         // clock. Tests pass a clock they set.
@@ -185,6 +189,8 @@ private:
     void onWatchdogTimeout();
     // What a sync request tells the watchdog while its reply arrives.
     xtreamcodes::ReplyWatch watchReply(Generation generation);
+    // The rate floor of the load's downloads, over the watchdog's interval.
+    net::RateFloor downloadRateFloor() const;
 
     // M3U road.
     // A first copy of a body whose end the transfer did not mark: the entries it

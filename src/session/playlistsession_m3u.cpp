@@ -173,6 +173,7 @@ void PlaylistSession::downloadM3u(std::optional<M3uCopy> earlier)
     options.deadlineMs = m_config.m3uDeadlineMs;
     options.allowHttp2Cleartext = m_config.m3uAllowHttp2Cleartext;
     options.acceptEncoding = kAcceptEncoding;
+    options.rateFloor = downloadRateFloor();
     // Received on the network thread: a body of tens of megabytes would hold
     // this thread up while it arrives.
     abortM3uDownload();

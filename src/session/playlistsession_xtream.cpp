@@ -365,7 +365,27 @@ void PlaylistSession::failSync(const std::exception &error)
     const QString text = QString::fromUtf8(error.what());
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("sync failed name=\"%1\" error=%2").arg(m_playlist.name, text);
+    // A server that went silent, or a download ended by its limits, returned no
+    // error: the words say what happened.
+    const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
+    using Cause = xtreamcodes::RequestError::Cause;
+    if (request && request->cause == Cause::Silent) {
+        const int seconds = (request->silentMs + 999) / 1000;
+        failLoad(tr("The server went silent for %n seconds while syncing. Check your connection or try again.", nullptr,
+                    seconds),
+                 text);
+        return;
+    }
+    if (request && request->cause == Cause::Limit && !request->reason.isEmpty()) {
+        failLoad(request->reason, text);
+        return;
+    }
     failLoad(tr("The server returned an error while syncing."), text);
+}
+
+net::RateFloor PlaylistSession::downloadRateFloor() const
+{
+    return net::RateFloor{m_config.minBytesPerSecond, m_config.watchdogMs};
 }
 
 xtreamcodes::ReplyWatch PlaylistSession::watchReply(Generation generation)
@@ -376,6 +396,9 @@ xtreamcodes::ReplyWatch PlaylistSession::watchReply(Generation generation)
     // So every piece of the reply starts the watchdog afresh, and the whole reply
     // stops it.
     xtreamcodes::ReplyWatch watch;
+    // A server that drips a byte now and then restarts the watchdog each time: the
+    // reply must also keep a rate floor over the watchdog's interval.
+    watch.rateFloor = downloadRateFloor();
     watch.bytesArrived = [this, generation] {
         if (isCurrent(generation) && m_watchdog && m_watchdog->isActive())
             m_watchdog->start();

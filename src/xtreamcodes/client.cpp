@@ -160,13 +160,21 @@ public:
 namespace {
 
 // Both failure handlers end the same way: the message, unchanged, becomes the
-// request's RequestError and then the failure signal.
+// request's RequestError and then the failure signal. A RequestError keeps what
+// ended it, so that callers can word a silent server or a download limit.
 template <typename T>
-void deliverFailure(Client *client, QPromise<ApiResult<T>> &promise, const QString &endpoint, const QString &message)
+void deliverFailure(Client *client, QPromise<ApiResult<T>> &promise, const QString &endpoint, const QString &message,
+                    const std::exception &error)
 {
+    RequestError failure(message);
+    if (const auto *request = dynamic_cast<const RequestError *>(&error)) {
+        failure.cause = request->cause;
+        failure.reason = request->reason;
+        failure.silentMs = request->silentMs;
+    }
     // A promise that already failed keeps its first exception; one the caller
     // cancelled stays cancelled.
-    promise.setException(std::make_exception_ptr(RequestError(message)));
+    promise.setException(std::make_exception_ptr(failure));
     promise.finish();
     emit client->requestFailed(endpoint, message);
 }
@@ -194,7 +202,7 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
     if (watch.bytesArrived)
         onProgress = [arrived = watch.bytesArrived](qint64, qint64) { arrived(); };
     QFuture<void> responded = util::thenOn(
-        fetcher->fetch(url, std::move(onProgress)), client,
+        fetcher->fetch(url, std::move(onProgress), watch.rateFloor), client,
         [client, promise, options, endpoint, signal, started, category, mapper,
          replyComplete = watch.replyComplete](RawResponse response) {
             if (replyComplete)
@@ -242,14 +250,14 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
                 const QString message = failureMessage(error);
                 qCCritical(category()).noquote()
                     << QStringLiteral("parse failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
-                deliverFailure<T>(client, *promise, endpoint, message);
+                deliverFailure<T>(client, *promise, endpoint, message, error);
             });
         });
     util::onFailedOn(responded, client, [client, promise, endpoint](const std::exception &error) {
         const QString message = failureMessage(error);
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("http failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
-        deliverFailure<T>(client, *promise, endpoint, message);
+        deliverFailure<T>(client, *promise, endpoint, message, error);
     });
     return future;
 }
@@ -311,14 +319,14 @@ QFuture<ApiResult<T>> Client::Impl::runXmlRequest(const QUrl &url, const QString
                              const QString message = failureMessage(error);
                              qCCritical(logger::lcEpg()).noquote()
                                  << QStringLiteral("xml parse failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
-                             deliverFailure<T>(client, *promise, endpoint, message);
+                             deliverFailure<T>(client, *promise, endpoint, message, error);
                          });
                      });
     util::onFailedOn(responded, client, [client, promise, endpoint](const std::exception &error) {
         const QString message = failureMessage(error);
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("xml http failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
-        deliverFailure<T>(client, *promise, endpoint, message);
+        deliverFailure<T>(client, *promise, endpoint, message, error);
     });
     return future;
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "net/requestoptions.h"
 #include "xtreamcodes/apiresult.h"
 #include "xtreamcodes/endpoints.h"
 #include "xtreamcodes/parseoptions.h"
@@ -21,11 +22,13 @@
 namespace xtreamcodes {
 
 // Follows the reply of one request while it arrives, for a caller that tells a
-// slow server from a silent one. Both run on the client's thread, and either
-// may be left empty.
+// slow server from a silent one. Both functions run on the client's thread, and
+// either may be left empty.
 struct ReplyWatch {
     std::function<void()> bytesArrived;  // some bytes came in (at most ten reports a second)
     std::function<void()> replyComplete; // the whole reply is in and good; reading it begins
+    // The slowest the reply may arrive; when unset, the provider-API options' own.
+    net::RateFloor rateFloor;
 };
 
 // The client of one Xtream Codes account on a provider's panel. Every player-API

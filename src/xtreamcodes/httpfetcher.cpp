@@ -65,23 +65,32 @@ HttpFetcher::~HttpFetcher()
     }
 }
 
-QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress)
+QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress,
+                                        const net::RateFloor &rateFloor)
 {
     auto promise = std::make_shared<QPromise<RawResponse>>();
     promise->start();
     QFuture<RawResponse> future = promise->future();
 
-    const net::FetchHandle download =
-        net::NetworkThread::get(url, net::xtreamRequestOptions(m_playlistId), this, std::move(onProgress));
+    net::RequestOptions options = net::xtreamRequestOptions(m_playlistId);
+    if (rateFloor.isSet())
+        options.rateFloor = rateFloor;
+    const net::FetchHandle download = net::NetworkThread::get(url, options, this, std::move(onProgress));
     m_pending.append(Pending{download, promise});
     util::thenOn(download.future(), this, [this, url, promise](const QFuture<net::FetchResult> &finished) {
-        m_pending.removeIf([&promise](const Pending &entry) { return entry.promise == promise; });
+        bool aborted = false;
+        m_pending.removeIf([&promise, &aborted](const Pending &entry) {
+            if (entry.promise != promise)
+                return false;
+            aborted = entry.aborted;
+            return true;
+        });
         if (finished.resultCount() == 0) { // the network thread went first
             promise->future().cancel();
             promise->finish();
             return;
         }
-        onFetched(finished.result(), url, *promise);
+        onFetched(finished.result(), url, aborted, *promise);
     });
     return future;
 }
@@ -100,7 +109,8 @@ void HttpFetcher::abortAll()
         qCDebug(logger::lcNetwork()).noquote() << QStringLiteral("close aborted=%1").arg(aborted);
 }
 
-void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPromise<RawResponse> &promise)
+void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, bool aborted,
+                            QPromise<RawResponse> &promise)
 {
     const QUrl requested = url;
     const int status = result.status;
@@ -149,7 +159,18 @@ void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPr
                 << QStringLiteral("request failed error=\"%1\" duration=%2ms").arg(reason).arg(elapsed);
             message = QStringLiteral("Request to %1 failed: %2").arg(maskedUrlText(requested), reason);
         }
-        promise.setException(std::make_exception_ptr(RequestError(message)));
+        RequestError error(message);
+        if (!limit.isEmpty()) {
+            error.cause = RequestError::Cause::Limit;
+            error.reason = limit;
+        } else if (transportFailure && !aborted && result.transferTimeoutMs > 0
+                   && (result.error == QNetworkReply::OperationCanceledError
+                       || result.error == QNetworkReply::TimeoutError)) {
+            // The idle time-out ended it: the server went silent.
+            error.cause = RequestError::Cause::Silent;
+            error.silentMs = result.transferTimeoutMs;
+        }
+        promise.setException(std::make_exception_ptr(error));
     }
     promise.finish();
 }

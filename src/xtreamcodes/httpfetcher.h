@@ -28,8 +28,10 @@ public:
     ~HttpFetcher() override;
 
     // onProgress, when set, hears of the reply's bytes as they arrive, on this
-    // object's thread (see net::NetworkThread::get).
-    QFuture<RawResponse> fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress = {});
+    // object's thread (see net::NetworkThread::get). A set rate floor replaces
+    // the one of the provider-API options.
+    QFuture<RawResponse> fetch(const QUrl &url, net::NetworkThread::ProgressCallback onProgress = {},
+                               const net::RateFloor &rateFloor = {});
     // Aborts every running download (each fails its future).
     void abortAll();
 
@@ -40,7 +42,8 @@ private:
         bool aborted = false;
     };
 
-    void onFetched(const net::FetchResult &result, const QUrl &url, QPromise<RawResponse> &promise);
+    // `aborted`: abortAll ended the download.
+    void onFetched(const net::FetchResult &result, const QUrl &url, bool aborted, QPromise<RawResponse> &promise);
 
     QString m_playlistId;
     QList<Pending> m_pending;

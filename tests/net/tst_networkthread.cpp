@@ -73,6 +73,27 @@ class TestNetworkThread : public QObject {
         return max > 0 ? max : 32 * 1024 * 1024;
     }
 
+    // A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when unreadable.
+    static qint64 statusKiB(const char *field)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith(field))
+                return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
+    // Sets the kernel's peak resident size (VmHWM) back to the current one.
+    static bool resetPeakResident()
+    {
+        QFile refs(QStringLiteral("/proc/self/clear_refs"));
+        return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && statusKiB("VmHWM:") > 0;
+    }
+
     // The replies running on the network thread, looked at there.
     static QList<QUrl> runningOnNetworkThread(bool *allOnThatThread)
     {
@@ -166,6 +187,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 10000);
         QVERIFY(delivery->result.body == body);
         QCOMPARE(delivery->result.body.capacity(), delivery->result.body.size());
+    }
+
+    // While a body arrives, the process holds about the body and no more: it
+    // grows in place rather than being copied into ever larger arrays, and one
+    // over the size cap goes at the cap. Peak resident memory, as the kernel
+    // counts it, from the request to the delivery.
+    void receivingPeakStaysNearBody_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes"); // served, without an announced length
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("delivered");
+        // Just past a power of two, where growing by doubling held the most.
+        QTest::newRow("within the cap") << qint64(130) * net::kMiB << net::kApiMaxBodyBytes << true;
+        QTest::newRow("over the cap") << qint64(600) * net::kMiB << qint64(130) * net::kMiB << false;
+    }
+    void receivingPeakStaysNearBody()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's allocator keeps freed blocks and copies on every reallocation");
+#endif
+        QFETCH(qint64, bodyBytes);
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, delivered);
+        if (!resetPeakResident())
+            QSKIP("the kernel's peak resident size cannot be reset here");
+        // Served a piece at a time, so the server's own buffers stay small; by a
+        // server of its own, whose connections go with it.
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        auto served = std::make_shared<qint64>(0);
+        HttpResponse endless;
+        endless.endless = true;
+        endless.endlessSource = [served, bodyBytes]() -> QByteArray {
+            const qint64 piece = qMin<qint64>(256 * 1024, bodyBytes - *served);
+            *served += qMax<qint64>(0, piece);
+            return piece > 0 ? QByteArray(qsizetype(piece), 'p') : QByteArray();
+        };
+        server.route("GET", QStringLiteral("/unannounced"), endless);
+
+        QVERIFY(resetPeakResident());
+        const qint64 before = statusKiB("VmRSS:");
+        const auto delivery =
+            deliver(net::NetworkThread::get(server.url(QStringLiteral("/unannounced")), options(maxBytes, 0, 60000)));
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 60000);
+        const qint64 peakKiB = statusKiB("VmHWM:") - before;
+        QCOMPARE(delivery->result.body.size(), delivered ? bodyBytes : 0);
+        // What the process must hold at the end: the body, or what arrived up to
+        // the cap; beside it some megabytes of the server's and Qt's buffers.
+        // Growing by doubling held up to twice as much.
+        const qint64 heldKiB = (delivered ? bodyBytes : maxBytes) / 1024;
+        QVERIFY2(peakKiB < heldKiB + heldKiB / 2,
+                 qPrintable(QStringLiteral("peak %1 MiB for %2 MiB").arg(peakKiB / 1024).arg(heldKiB / 1024)));
     }
 
     void abortFromCaller_data()

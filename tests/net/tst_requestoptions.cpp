@@ -213,6 +213,9 @@ private slots:
                  int(QNetworkRequest::NoLessSafeRedirectPolicy));
         QCOMPARE(own.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);
         QCOMPARE(own.attribute(net::kDeadlineMsAttribute).toLongLong(), net::kApiDeadlineMs);
+        QCOMPARE(own.attribute(net::kMinBytesPerSecondAttribute).toLongLong(), net::kApiMinBytesPerSecond);
+        QCOMPARE(own.attribute(net::kRateWindowMsAttribute).toLongLong(), net::kApiRateWindowMs);
+        QCOMPARE(own.attribute(QNetworkRequest::Http2AllowedAttribute), QVariant(false));
 
         const QNetworkRequest player =
             net::makeRequest(QUrl(QStringLiteral("http://127.0.0.1/")), net::playerRequestOptions(QString()));
@@ -220,6 +223,7 @@ private slots:
         QCOMPARE(player.transferTimeout(), 0);
         QVERIFY(player.sslConfiguration().peerVerifyMode() != QSslSocket::VerifyNone);
         QVERIFY(!player.attribute(net::kMaxBodyBytesAttribute).isValid());
+        QVERIFY(!player.attribute(net::kMinBytesPerSecondAttribute).isValid());
     }
 };
 

@@ -1,19 +1,23 @@
 // A slow server is not a silent one. The sync's watchdog counts the silence of
 // the server, not the length of a phase: a long reply that keeps arriving, or
 // one that takes long to read, syncs; a server that goes quiet fails in words.
-// Every stall is reported with the time-out that ended it.
+// Every stall is reported with the time-out that ended it. A server that drips
+// a byte now and then is neither: below the rate floor over the watchdog's
+// interval, it fails in words too.
 
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
+#include "net/requestoptions.h"
 #include "session/playlistsession.h"
 #include "settings/playlistsettings.h"
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "util/human.h"
 
 using namespace sessiontest;
 using testsupport::PanelFault;
@@ -37,26 +41,30 @@ const QString kLiveItems = QStringLiteral("get_live_streams");
 enum Pace {
     Steady,       // the whole reply, piece by piece, for longer than the watchdog
     SilentAtOnce, // the request is read, nothing is ever sent
-    SilentMidway  // the head and one byte, then nothing
+    SilentMidway, // the head and one byte, then nothing
+    Drip          // a byte every piece gap: never silent, far below the rate floor
 };
 
-void pace(XtreamPanelDouble &panel, Pace kind)
+void pace(XtreamPanelDouble &panel, Pace kind, const QString &route = kLiveItems)
 {
     switch (kind) {
-    case Steady: {
-        const qsizetype size = XtreamPanelDouble::compact(panel.liveStreams()).size();
-        const int piece = int((size + kPieces - 1) / kPieces);
-        panel.setFault(kLiveItems, PanelFault::custom([piece](testsupport::HttpResponse &r) {
-                           r.trickleBytes = piece;
+    case Steady:
+        panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) {
+                           r.trickleBytes = int((r.body.size() + kPieces - 1) / kPieces);
                            r.trickleIntervalMs = kPieceGapMs;
                        }));
         break;
-    }
-    case SilentAtOnce: panel.setFault(kLiveItems, PanelFault::stalled()); break;
+    case SilentAtOnce: panel.setFault(route, PanelFault::stalled()); break;
     case SilentMidway:
-        panel.setFault(kLiveItems, PanelFault::custom([](testsupport::HttpResponse &r) {
+        panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) {
                            r.trickleBytes = 1;
                            r.trickleIntervalMs = 3600000;
+                       }));
+        break;
+    case Drip:
+        panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) {
+                           r.trickleBytes = 1;
+                           r.trickleIntervalMs = kPieceGapMs;
                        }));
         break;
     }
@@ -117,6 +125,8 @@ private slots:
     void slowReadingIsNotSilence();
     void stallNamesItsTimeout_data();
     void stallNamesItsTimeout();
+    void rateFloorOverWatchdogInterval_data();
+    void rateFloorOverWatchdogInterval();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -209,27 +219,25 @@ void TstServerSilence::stallNamesItsTimeout_data()
 {
     QTest::addColumn<bool>("xtream");
     QTest::addColumn<int>("pace");
-    QTest::newRow("m3u silent from the start") << false << int(SilentAtOnce);
-    QTest::newRow("m3u silent in the middle") << false << int(SilentMidway);
-    QTest::newRow("xtream silent in the middle") << true << int(SilentMidway);
+    QTest::addColumn<QString>("message");
+    const QString timedOut = QStringLiteral("Download timed out. The server didn't respond within 2 seconds.");
+    const QString wentSilent =
+        QStringLiteral("The server went silent for 2 seconds while syncing. Check your connection or try again.");
+    QTest::newRow("m3u silent from the start") << false << int(SilentAtOnce) << timedOut;
+    QTest::newRow("m3u silent in the middle") << false << int(SilentMidway) << timedOut;
+    QTest::newRow("xtream silent from the start") << true << int(SilentAtOnce) << wentSilent;
+    QTest::newRow("xtream silent in the middle") << true << int(SilentMidway) << wentSilent;
 }
 
 // A stalled download ends with the playlist's own provider time-out, and the
-// words say how long the server was silent.
+// words say the server went silent and for how long; a sync keeps the request's
+// own failure as the technical text.
 void TstServerSilence::stallNamesItsTimeout()
 {
     QFETCH(bool, xtream);
     QFETCH(int, pace);
-    if (xtream) {
-        ::pace(m_panel, Pace(pace));
-    } else {
-        const PanelFault silent =
-            Pace(pace) == SilentAtOnce ? PanelFault::stalled() : PanelFault::custom([](testsupport::HttpResponse &r) {
-                r.trickleBytes = 1;
-                r.trickleIntervalMs = 3600000;
-            });
-        m_panel.setFault(XtreamPanelDouble::kM3uRoute, silent);
-    }
+    QFETCH(QString, message);
+    ::pace(m_panel, Pace(pace), xtream ? kLiveItems : XtreamPanelDouble::kM3uRoute);
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
     settings::ConnectionSettings connection;
     connection.timeoutXtream = kTransferTimeoutSeconds;
@@ -241,14 +249,57 @@ void TstServerSilence::stallNamesItsTimeout()
     session.open(playlist, xtream);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kSilenceLivenessMs);
     QCOMPARE(log.names.last(), QStringLiteral("failed"));
-
-    const QString timedOut = QStringLiteral("Download timed out. The server didn't respond within 2 seconds.");
+    QCOMPARE(log.failures.first(), message);
     if (xtream) {
-        QCOMPARE(log.failures.first(), kServerError);
+        const QString timedOut = QStringLiteral("Download timed out. The server didn't respond within 2 seconds.");
         QVERIFY2(log.technicals.first().endsWith(timedOut), qPrintable(log.technicals.first()));
-    } else {
-        QCOMPARE(log.failures.first(), timedOut);
     }
+}
+
+void TstServerSilence::rateFloorOverWatchdogInterval_data()
+{
+    QTest::addColumn<bool>("xtream");
+    QTest::addColumn<int>("pace");
+    QTest::addColumn<QString>("message");
+    // The program's floor over the watchdog interval of these tests.
+    const QString tooSlow = QStringLiteral("The download was too slow: less than %1 arrived in %2 seconds.")
+                                .arg(human::bytes(net::kApiMinBytesPerSecond * kWatchdogMs / 1000))
+                                .arg(kWatchdogMs / 1000);
+    QTest::newRow("xtream drip") << true << int(Drip) << tooSlow;
+    QTest::newRow("m3u drip") << false << int(Drip) << tooSlow;
+    QTest::newRow("m3u steady download longer than the interval") << false << int(Steady) << QString();
+}
+
+// A server that sends a byte now and then restarts every silence time-out, yet
+// the load would wait for hours: under the rate floor over the watchdog's
+// interval it fails in words, on both roads. A slow link that keeps the floor
+// downloads to the end (the sync's steady reply is in watchdogCountsSilence).
+void TstServerSilence::rateFloorOverWatchdogInterval()
+{
+    QFETCH(bool, xtream);
+    QFETCH(int, pace);
+    QFETCH(QString, message);
+    ::pace(m_panel, Pace(pace), xtream ? kLiveItems : XtreamPanelDouble::kM3uRoute);
+
+    app::PlaylistSession session(nullptr, watchdogConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    SignalLog log(&session);
+    session.open(playlist, xtream);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kSilenceLivenessMs);
+    testsupport::drainEvents();
+    QCOMPARE(log.finals(), 1);
+
+    if (message.isEmpty()) {
+        QVERIFY2(log.failures.isEmpty(), qPrintable(log.failures.join(QLatin1Char('|'))));
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(storedCounts(playlist.id, playlist.public_id).m3uChannels,
+                 int(m_panel.liveStreams().size() + m_panel.vodStreams().size()));
+        return;
+    }
+    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QCOMPARE(log.failures.first(), message);
+    if (xtream)
+        QCOMPARE(m_panel.requestCount(QStringLiteral("get_vod_categories")), 0);
 }
 
 QTEST_GUILESS_MAIN(TstServerSilence)
