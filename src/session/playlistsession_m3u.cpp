@@ -85,7 +85,9 @@ bool readableCompression(const net::FetchResult &result, std::optional<guide::Co
 }
 
 // Whether the entries of two copies are the same: their texts of their own
-// and their group, in order.
+// and their group, in order. An address counts without its query: many
+// providers sign each download's addresses anew (a token or an expiry there),
+// and a list cut short differs from the whole one by its entries anyway.
 void addToDigest(QCryptographicHash &hash, const playlist::Entry &entry)
 {
     const auto add = [&hash](QStringView text) {
@@ -93,8 +95,16 @@ void addToDigest(QCryptographicHash &hash, const playlist::Entry &entry)
             QByteArrayView(reinterpret_cast<const char *>(text.data()), text.size() * qsizetype(sizeof(QChar))));
         hash.addData(QByteArrayView("\x1f", 1));
     };
-    for (int text = 0; text < playlist::Entry::kTexts; ++text)
-        add(entry.textView(playlist::Entry::Text(text)));
+    for (int text = 0; text < playlist::Entry::kTexts; ++text) {
+        const auto which = playlist::Entry::Text(text);
+        QStringView view = entry.textView(which);
+        if (which == playlist::Entry::Text::Url || which == playlist::Entry::Text::TvgLogo) {
+            const qsizetype query = view.indexOf(QLatin1Char('?'));
+            if (query >= 0)
+                view = view.first(query);
+        }
+        add(view);
+    }
     add(entry.groupTitle);
     hash.addData(QByteArrayView("\x1e", 1));
 }

@@ -401,6 +401,15 @@ void TstM3uLoad::downloads_data()
     const Transfer chunked{"chunked", false, true};
     QTest::newRow("chunked, whole, ends with an #EXTINF without URL")
         << chunked.send(unfinished) << chunked.send(unfinished) << QString() << 2;
+    // A provider that signs each download's addresses anew: the two copies are
+    // the same list all the same.
+    const Transfer untilClose{"until close"};
+    QByteArray signedOnce = whole;
+    QByteArray signedAgain = whole;
+    signedOnce.replace(".ts\n", ".ts?token=first\n");
+    signedAgain.replace(".ts\n", ".ts?token=second\n");
+    QTest::newRow("until close, whole, addresses signed anew each time")
+        << untilClose.send(signedOnce) << untilClose.send(signedAgain) << QString() << 2;
 }
 
 void TstM3uLoad::downloads()
