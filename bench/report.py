@@ -28,7 +28,7 @@ SECTIONS = [
     ("bench_settingsdialog", "Settings dialog", "opening the dialog with every control loaded and Apply with nothing changed, GUI thread until the screen caught up; building it reported beside"),
     ("bench_epgsettings", "Guide settings", "the guide settings panel over 500,000 programmes on 20,000 channels: first load and the cache figures' refresh on the GUI thread, the background count"),
     ("bench_liveoverlays", "Live overlays", "the guide drawer over 500 channels for 7 days (reload, day switch) and the channel card on a 20,000-channel category, GUI thread"),
-    ("bench_hiddencategories", "Hidden categories", "the settings tab over 5,000 M3U groups: first build, a reload with nothing changed, the bulk action, GUI thread"),
+    ("bench_hiddencategories", "Hidden categories", "the settings tab over 5,000 M3U groups: first build, a reload with nothing changed, the bulk action, GUI thread; 100,000 groups: Continue, the panel, and the Channels tab opened with all of them hidden"),
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
     ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
@@ -73,7 +73,8 @@ EXPECTED = {
                                "hiddencategories.bulk_pass"]
     + [f"hiddencategories.many_{part}{suffix}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
                                                              "reload_unchanged", "reload_changed")
-       for suffix in ("", "_cpu")],
+       for suffix in ("", "_cpu")]
+    + ["hiddencategories.all_hidden_open", "hiddencategories.all_hidden_open_cpu"],
     "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.first_paint", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass"],

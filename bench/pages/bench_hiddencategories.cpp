@@ -9,12 +9,16 @@
 // while it builds and while it is used (scrolling to the end, one switch, the
 // bulk action both ways, a reload with nothing changed and one after the
 // hidden list changed elsewhere). Each of those is the worst pass, in
-// GUI-thread CPU and in wall time.
+// GUI-thread CPU and in wall time. Last, every one of those groups hidden:
+// the longest GUI-thread stall while the Channels tab opens, on Continue and
+// from another tab by the tab rail, until only "All" is listed.
 //
-// Arguments: the parts to run, comma-separated, of "small", "continue" and
-// "panel" (all when none is given), so that a profiler sees one of them alone.
+// Arguments: the parts to run, comma-separated, of "small", "continue",
+// "panel" and "allhidden" (all when none is given), so that a profiler sees
+// one of them alone.
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,11 +44,13 @@
 #include "pages/settings/hiddencategoriespanel.h"
 #include "playlist/playlist.h"
 #include "settings/prefs.h"
+#include "settings/settingsfile.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "theme/theme.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
+#include "xui/segmentedcontrol.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
@@ -135,6 +141,12 @@ struct Worst {
         cpuMs = std::max(cpuMs, probe.worstCpuMs);
         wallMs = std::max(wallMs, probe.worstWallMs);
         passes += probe.passes;
+    }
+    void take(const Worst &other)
+    {
+        cpuMs = std::max(cpuMs, other.cpuMs);
+        wallMs = std::max(wallMs, other.wallMs);
+        passes += other.passes;
     }
 };
 
@@ -532,6 +544,86 @@ void manyPanel(ManyGroups &many)
               QStringLiteral("A reload of the panel over 100,000 groups after the hidden list changed"), changed);
 }
 
+// Every group hidden. The Channels tab opens twice: on Continue (the browser
+// learns the playlist and restores its last tab, the live one) and by the tab
+// rail from Favourites. Each time every pass of the event loop counts until
+// the column lists "All" alone with it selected, then a second more.
+void manyAllHidden(ManyGroups &many)
+{
+    QStringList allKeys;
+    allKeys.reserve(kManyGroups);
+    for (int i = 0; i < kManyGroups; ++i)
+        allKeys << prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(i), false);
+    prefs::setCategoriesHidden(kManyPublicId, false, allKeys, true);
+    // Stored before anything is measured: the writing of the list is not
+    // what opening the tab costs.
+    settings::waitForWrites();
+    benchfigure::check(prefs::hiddenCategories(kManyPublicId, false).size() == kManyGroups,
+                       QStringLiteral("not every group is hidden"));
+
+    xui::CategoryBrowserView browser(&many.db);
+    browser.resize(1400, 900);
+    browser.show();
+    QApplication::processEvents();
+    auto *column = testsupport::named<QListWidget>(&browser, "browserCategoryList");
+    const auto onlyAll = [&] {
+        return browser.currentTab() == xui::CategoryBrowserView::Live && column->count() == 1
+               && column->currentRow() == 0 && browser.currentCategory().id == -1
+               && browser.categories().size() == kManyGroups + 1;
+    };
+
+    // Every pass from the call until All alone is listed, then a second more;
+    // the wall time until it was.
+    const auto measure = [&](const char *what, const std::function<void()> &open) {
+        PassProbe probe;
+        Worst worst;
+        double wallMs = 0;
+        QElapsedTimer wall;
+        wall.start();
+        probe.start();
+        open();
+        benchfigure::check(
+            probe.runUntil([&] {
+                if (onlyAll() && wallMs == 0)
+                    wallMs = ms(wall);
+                return wallMs > 0;
+            }),
+            QStringLiteral("%1: the column has %2 rows, not All alone").arg(QLatin1String(what)).arg(column->count()));
+        probe.stop();
+        worst.take(probe);
+        printWorst(
+            QStringLiteral("%1 groups, all hidden: the Channels tab on %2").arg(kManyGroups).arg(QLatin1String(what)),
+            worst);
+        out() << "  " << wallMs << " ms until All alone was listed\n";
+        return worst;
+    };
+    Worst opened;
+    opened.take(measure("Continue", [&] {
+        browser.setXtreamKind(false);
+        browser.setPlaylistInfo(kManyPublicId, false, xtreamcodes::GeneralInformation(),
+                                QStringLiteral("http://127.0.0.1:9/list.m3u"));
+        browser.restoreLastTab(2);
+    }));
+    // Away to Favourites and back by the tab rail, as its clicks do.
+    auto *rail = testsupport::named<xui::SegmentedControl>(&browser, "browserTabRail");
+    const auto choose = [rail](const QString &tab) {
+        rail->setValue(tab);
+        emit rail->valueChanged(tab);
+    };
+    choose(QStringLiteral("favorites"));
+    PassProbe().runUntil([&] { return browser.currentTab() == xui::CategoryBrowserView::Favorites; });
+    opened.take(measure("the tab rail", [&] { choose(QStringLiteral("live")); }));
+    // Nothing was un-hidden on the way: the groups are all still listed as hidden.
+    benchfigure::check(prefs::hiddenCategories(kManyPublicId, false).size() == kManyGroups,
+                       QStringLiteral("opening the tab dropped hidden groups"));
+
+    out().flush();
+    emitWorst(QStringLiteral("hiddencategories.all_hidden_open"),
+              QStringLiteral("Opening the Channels tab with all of 100,000 groups hidden (Continue and the tab "
+                             "rail): the longest GUI-thread stall"),
+              opened);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -546,12 +638,13 @@ int main(int argc, char **argv)
     theme::applyTheme(QStringLiteral("dark"));
     xui::setAnimationsInstant(true);
 
-    const QStringList parts =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))
-                 : QStringList{QStringLiteral("small"), QStringLiteral("continue"), QStringLiteral("panel")};
+    const QStringList parts = argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))
+                                       : QStringList{QStringLiteral("small"), QStringLiteral("continue"),
+                                                     QStringLiteral("panel"), QStringLiteral("allhidden")};
     if (parts.contains(QStringLiteral("small")))
         smallPanel();
-    if (parts.contains(QStringLiteral("continue")) || parts.contains(QStringLiteral("panel"))) {
+    if (parts.contains(QStringLiteral("continue")) || parts.contains(QStringLiteral("panel"))
+        || parts.contains(QStringLiteral("allhidden"))) {
         ManyGroups many;
         if (!openManyGroups(many)) {
             benchfigure::check(false, QStringLiteral("could not import the playlist of %1 groups").arg(kManyGroups));
@@ -561,6 +654,9 @@ int main(int argc, char **argv)
             manyContinue(many);
         if (parts.contains(QStringLiteral("panel")))
             manyPanel(many);
+        // Last: it hides every group.
+        if (parts.contains(QStringLiteral("allhidden")))
+            manyAllHidden(many);
     }
     return benchfigure::exitStatus();
 }

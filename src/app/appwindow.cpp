@@ -9,6 +9,7 @@
 
 #include "account/accountkeys.h"
 #include "app/appchromebar.h"
+#include "app/inputquietwatch.h"
 #include "app/loginwindow.h"
 #include "app/pagestack.h"
 #include "app/screenshotbutton.h"
@@ -102,6 +103,8 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     m_screenshotButton = new xui::ScreenshotButton(this);
     m_screenshotButton->raise();
     createPlayerMoves();
+    m_inputQuiet =
+        new app::InputQuietWatch(QStringLiteral("reviewInputQuietTimer"), app::InputQuietWatch::kDefaultQuietMs, this);
 
     connect(m_loginPage, &LoginWindow::signedIn, this, &AppWindow::onSignedIn);
     connect(m_api, &ApiClient::sessionInvalidated, this, &AppWindow::onSessionInvalidated);

@@ -14,8 +14,9 @@ class QSystemTrayIcon;
 class UpdateGatePage;
 
 namespace app {
+class InputQuietWatch;
 class PlayerMoves;
-}
+} // namespace app
 
 namespace player {
 class Player;
@@ -177,6 +178,9 @@ private:
     xui::TransitionOverlay *m_transitionOverlay = nullptr;
     xui::ScreenshotButton *m_screenshotButton = nullptr;
     app::PlayerMoves *m_playerMoves = nullptr;
+    // The person's last input: the automatic review prompt waits until it is
+    // a few seconds old.
+    app::InputQuietWatch *m_inputQuiet = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QAction *m_trayShowAction = nullptr;
     QAction *m_trayQuitAction = nullptr;

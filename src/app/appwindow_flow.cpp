@@ -13,6 +13,7 @@
 
 #include "app/appchromebar.h"
 #include "app/appsettings.h"
+#include "app/inputquietwatch.h"
 #include "app/pagestack.h"
 #include "app/playermoves.h"
 #include "session/clearplaylist.h"
@@ -413,6 +414,10 @@ bool AppWindow::isGoodMomentForReview() const
     if (app::OfflineMode::instance()->isActive() || m_updateDialogPending || m_updateForced)
         return false;
     if (!m_playlistPage || !m_playlistPage->isVisible() || !isActiveWindow())
+        return false;
+    // Not in the middle of an action: the prompt opens under the pointer and
+    // would take the click or the key the person is about to make.
+    if (!m_inputQuiet->isQuiet())
         return false;
     const xui::LayerHost *host = xui::LayerHost::hostFor(const_cast<AppWindow *>(this));
     return !host || !host->isVisible();

@@ -229,8 +229,10 @@ public:
     // Those of them whose names are among `names`, in the same order: a few
     // named categories of a long list, found without reading it all.
     QList<CategoryRow> categoriesNamed(const QString &type, const QStringList &names) const;
-    // How many categories of the type there are, counted on the type's index.
-    int categoryCountFor(const QString &type) const;
+    // How many categories of the type there are, counted on the type's index;
+    // with atMost above 0, counted no further than that (whether a list is
+    // long is told without walking all of a long one).
+    int categoryCountFor(const QString &type, int atMost = 0) const;
     QList<LiveStreamRow> liveStreamsFor(int categoryId, int offset, int limit) const;
     QList<VodStreamRow> vodStreamsFor(int categoryId, int sort, int offset, int limit) const;
     QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;

@@ -515,14 +515,20 @@ QList<CategoryRow> PlaylistDb::categoriesNamed(const QString &type, const QStrin
     return selectCategories(m_db, type, &names);
 }
 
-int PlaylistDb::categoryCountFor(const QString &type) const
+int PlaylistDb::categoryCountFor(const QString &type, int atMost) const
 {
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
-    query.addBindValue(type);
+    if (atMost > 0) {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM categories WHERE type = ? LIMIT ?)"));
+        query.addBindValue(type);
+        query.addBindValue(atMost);
+    } else {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
+        query.addBindValue(type);
+    }
     if (!query.exec() || !query.next()) {
         sql::warnFailed("categoryCountFor"_L1, query);
         return 0;

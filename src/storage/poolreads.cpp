@@ -16,20 +16,17 @@ QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, co
     return QtConcurrent::run(util::handOver([path, type] { return PlaylistDb::storedCategories(path, type); }));
 }
 
-QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type,
-                                                         const CategoryRow &leading)
+PlaylistDb::CategoryList storedCategoriesLedBy(const QString &path, const QString &type, const CategoryRow &leading)
 {
-    return QtConcurrent::run(util::handOver([path, type, leading] {
-        PlaylistDb::CategoryList list = PlaylistDb::storedCategories(path, type);
-        if (list.rows.isEmpty())
-            return list;
-        QList<CategoryRow> rows;
-        rows.reserve(list.rows.size() + 1);
-        rows.append(leading);
-        rows.append(std::move(list.rows));
-        list.rows = std::move(rows);
+    PlaylistDb::CategoryList list = PlaylistDb::storedCategories(path, type);
+    if (list.rows.isEmpty())
         return list;
-    }));
+    QList<CategoryRow> rows;
+    rows.reserve(list.rows.size() + 1);
+    rows.append(leading);
+    rows.append(std::move(list.rows));
+    list.rows = std::move(rows);
+    return list;
 }
 
 } // namespace storage

@@ -18,11 +18,21 @@ namespace storage {
 // up the window while a large guide or a long list of groups is read.
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path);
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type);
-// As above, with `leading` put in front of the rows when there are any (the
-// column's row for all categories): done there, the window's thread does not
-// move a long list into a fresh block of memory to make room for one row.
-QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type,
-                                                         const CategoryRow &leading);
+// The categories of a type with `leading` put in front of the rows when there
+// are any (the column's row for all categories): done on the pool thread, the
+// window's thread does not move a long list into a fresh block of memory to
+// make room for one row.
+PlaylistDb::CategoryList storedCategoriesLedBy(const QString &path, const QString &type, const CategoryRow &leading);
+
+// storedCategoriesLedBy on a pool thread, the list then handed to
+// shape(list) there: what the screen works out from a list of 100,000 groups
+// is ready with it. The future holds what shape returns.
+template <typename Shape>
+auto storedCategoriesInPool(const QString &path, const QString &type, const CategoryRow &leading, Shape shape)
+{
+    return QtConcurrent::run(util::handOver(
+        [path, type, leading, shape]() mutable { return shape(storedCategoriesLedBy(path, type, leading)); }));
+}
 
 // The categories of each type, without counts, read on a pool thread and
 // shaped there by shape(type, rows): a list of 100,000 groups is neither read

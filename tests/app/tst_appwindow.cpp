@@ -18,6 +18,7 @@
 #include "app/appwindow.h"
 #include "app/loginwindow.h"
 #include "app/pagestack.h"
+#include "app/playlistnavmenu.h"
 #include "app/playermoves.h"
 #include "app/sidebar.h"
 #include "pages/playlist/playlistdetailpage.h"
@@ -29,9 +30,13 @@
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/dashboard/legacyimportdialog.h"
+#include "pages/dashboard/playlistcard.h"
+#include "pages/dashboard/playlistcarousel.h"
+#include "pages/dashboard/playlistmenu.h"
 #include "player/ui/windows/fullscreenwindow.h"
 #include "player/ui/windows/pipwindow.h"
 #include "player/ui/core/player.h"
+#include "session/sessionfixture.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
@@ -42,7 +47,9 @@
 #include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/backbutton.h"
 #include "xui/button.h"
+#include "xui/iconbutton.h"
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
@@ -151,6 +158,36 @@ class TestAppWindow : public QObject {
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         dashboard->openPlaylist(findPlaylist(dashboard, name).id);
         QCOMPARE(opened.size(), 1);
+    }
+
+    // Clicks the middle of a control as a person does: the widget shown at that
+    // point of its window must be the control or a part of it, not a veil.
+    static bool clickAsAPerson(QWidget *control)
+    {
+        if (!control || !control->isVisible())
+            return false;
+        QWidget *top = control->window();
+        const QPoint at = control->mapTo(top, control->rect().center());
+        QWidget *hit = top->childAt(at);
+        if (!hit || (hit != control && !control->isAncestorOf(hit))) {
+            qWarning() << "a click on" << control << "reaches" << hit;
+            return false;
+        }
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+        return true;
+    }
+
+    // An entry of the chrome bar's open playlist menu.
+    static QPushButton *navMenuEntry(const QString &text)
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<xui::PlaylistNavMenu *>(widget); menu && menu->isVisible()) {
+                for (QPushButton *entry : menu->findChildren<QPushButton *>())
+                    if (entry->text() == text)
+                        return entry;
+            }
+        }
+        return nullptr;
     }
 
     QWidget *currentPage() const { return named<PageStack>(m_window.get(), "AppPageStack")->currentWidget(); }
@@ -561,6 +598,52 @@ private slots:
         QCOMPARE(syncStarted.size() + settled.size(), 1);
     }
 
+    // A playlist whose cache file cannot be read, picked in the switcher while
+    // another one is shown and settled, ends on the same error pane as from its
+    // card: the veil goes, and a person reaches Back and the card's Delete cache.
+    void switchingToAnUnreadableCacheEndsOnTheErrorPane()
+    {
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        const ApiClient::Playlist sports = findPlaylist(dashboard, QStringLiteral("Sports"));
+        QVERIFY(sessiontest::spoilCacheFile(sports.public_id));
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        xui::TransitionOverlay *overlay = named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay");
+        openFromDashboard(QStringLiteral("Home"));
+        // Nothing answers for Home: its load settles on the error pane.
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
+
+        QVERIFY(clickAsAPerson(named<xui::Button>(m_window.get(), "AppChromeTitleButton")));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
+        QVERIFY(overlay->isVisible());
+        QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QTRY_VERIFY(!overlay->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(page->state(), xui::PlaylistDetailPage::State::Error);
+        QCOMPARE(named<xui::Text>(page, "playlistErrorMessage")->text(),
+                 QStringLiteral("The local cache for this playlist could not be read. Use Reload cache or Delete "
+                                "cache to start a fresh one."));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("unreadable-cache"));
+
+        QVERIFY(clickAsAPerson(named<xui::BackButton>(page, "playlistBackButton")));
+        QCOMPARE(currentPage(), dashboard);
+        xui::PlaylistCard *card = named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cardFor(sports.id);
+        QVERIFY(card);
+        m_answers->next().click(QStringLiteral("Yes"));
+        QVERIFY(clickAsAPerson(named<xui::IconButton>(card, "PlaylistCardMenuButton")));
+        QPushButton *deleteCache = nullptr;
+        for (QPushButton *entry : named<xui::PlaylistMenu>(card, "PlaylistMenu")->findChildren<QPushButton *>())
+            if (entry->text() == QStringLiteral("Delete cache"))
+                deleteCache = entry;
+        QVERIFY(clickAsAPerson(deleteCache));
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_VERIFY(toastTexts(m_window.get())
+                        .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
+                                                 "aside for inspection and a fresh cache was started.")));
+        QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
+    }
+
     // A deferred open never brings the playlist page back over the page the
     // person moved to meanwhile.
     void deferredOpenIsDroppedWhenThePageChanged_data()
@@ -679,23 +762,14 @@ private slots:
         const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
         const QString setAside = QStringLiteral("The cache file for this playlist could not be read. It was kept "
                                                 "aside for inspection and a fresh cache was started.");
-        const auto spoil = [&path] {
-            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-                QFile::remove(path + suffix);
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("not a catalogue at all\n").repeated(300));
-        };
-
-        spoil();
+        QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
         QCOMPARE(toastTexts(m_window.get()), QStringList{setAside});
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
 
-        spoil();
+        QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
         QCOMPARE(opened.size(), 1);

@@ -213,6 +213,47 @@ private slots:
         }
     }
 
+    // The prompt opens under the pointer: a click or a key of the last few
+    // seconds means the person is in the middle of something, and the prompt
+    // would take what comes next. Such a try waits for the next one, which
+    // opens it once the input has been quiet for the whole window.
+    void recentInputPostponesThePrompt_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::newRow("a click") << 0;
+        QTest::newRow("a key") << 1;
+        QTest::newRow("a turn of the wheel") << 2;
+    }
+    void recentInputPostponesThePrompt()
+    {
+        QFETCH(int, input);
+        QVERIFY(openPlaylistPage());
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
+        emit page->allTabsBrowsed();
+        if (input == 0) {
+            QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(4, 4));
+        } else if (input == 1) {
+            QTest::keyClick(page, Qt::Key_Down);
+        } else {
+            QWheelEvent wheel(QPointF(4, 4), page->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(page, &wheel);
+        }
+        fire("reviewPromptTimer");
+        testsupport::drainEvents();
+        QCOMPARE(m_answers->presented(), 0);
+        QVERIFY(activeTimer("reviewPromptRetryTimer"));
+
+        // The quiet window runs out before the next try.
+        fire("reviewInputQuietTimer");
+        fire("reviewPromptRetryTimer");
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QCOMPARE(QSettings().value(kDeclines).toInt(), 1);
+    }
+
     // A decline that cannot be stored (the settings file cannot be written) is
     // said in the log, and the count read afterwards is the one on disk, not one
     // that a later write would store behind the person's back.

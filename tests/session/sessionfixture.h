@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -182,6 +185,19 @@ inline storage::PlaylistDb::ContentCountsByType storedCounts(int id, const QStri
     if (!db.open(id, publicId))
         return {};
     return db.contentCounts();
+}
+
+// Puts a file that is no database where a playlist's cache lives, as a damaged
+// disk or a stray copy leaves one.
+inline bool spoilCacheFile(const QString &publicId)
+{
+    const QString path = storage::PlaylistDb::databasePathFor(publicId);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray("not a catalogue at all\n").repeated(300)) > 0;
 }
 
 } // namespace sessiontest

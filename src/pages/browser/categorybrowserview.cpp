@@ -318,7 +318,7 @@ void CategoryBrowserView::setPlaylistInfo(const QString &publicId, bool apiSuppo
     // another playlist's categories, against which this one's hidden list
     // would look stale. Nor are its rows this playlist's to resolve names from.
     m_categoriesSection.clear();
-    installCategoryFilter();
+    installDeferredFilter();
 }
 
 void CategoryBrowserView::setEpgShiftHours(int hours)
@@ -514,7 +514,7 @@ void CategoryBrowserView::activateTab(int playlistId, Type tab)
     clearContent();
     m_unlockedCategoryId = 0;
     // Before any pane reads, whichever tab this is.
-    installCategoryFilter();
+    installDeferredFilter();
     if (m_tabRail)
         m_tabRail->setValue(railKey(tab));
     m_column->setVisible(isContentTab(tab));

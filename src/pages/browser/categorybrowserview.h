@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "pages/browser/categorymarks.h"
 #include "storage/categoryrow.h"
 #include "records/playbackcontext.h"
 #include "player/ui/core/player.h"
@@ -81,7 +82,8 @@ public:
     };
     Q_ENUM(Type)
 
-    // Longer category lists are read on the thread pool, not in the pass of
+    // Longer category lists, and lists of locks and hidden categories longer
+    // together, are read and marked on the thread pool, not in the pass of
     // the call that shows the tab.
     static constexpr int kCategoriesReadHere = 10000;
 
@@ -192,10 +194,19 @@ private:
     void onCategoryRowChanged(int row);
     void onGateSubmitted(const QString &password);
     void showParentalGate(const storage::CategoryRow &row);
-    void pruneHiddenCategories(const QStringList &hidden);
-    // The database half of applyCategoryFilter, without pruning; returns the
-    // hidden list it read.
-    QStringList installCategoryFilter();
+    // The playlist's lock and hidden lists as stored (empty without a public id).
+    QStringList storedLocks() const;
+    QStringList storedHidden() const;
+    // Installs the list's marks: their filter goes to the catalogue, and the
+    // hidden keys of categories no longer listed leave the store.
+    void installMarks(CategoryMarks marks);
+    // The marks of the listed categories, made again when the stored lists
+    // changed since.
+    const CategoryMarks &currentMarks();
+    // The filter before the tab's categories are in: worked out by the first
+    // read that needs it.
+    void installDeferredFilter();
+    void fillCategories(QList<storage::CategoryRow> list, std::optional<CategoryMarks> marks);
     void updateFilterPlaceholder();
     void retranslateAllRow();
     storage::CategoryRow allRow() const;
@@ -235,21 +246,8 @@ private:
     // Reads of a tab's categories, counted: a read on the thread pool whose
     // count is no longer the latest is dropped.
     int m_categoryLoads = 0;
-    // The keys of the current section in a list of the store (locks, hidden
-    // categories), as names and provider ids: whether a row's key is among
-    // them is told without building the key, row by row of a long list.
-    struct SectionKeys {
-        QSet<QString> names;
-        QSet<int> ids;
-        bool useIds = false;
-        bool isEmpty() const { return names.isEmpty() && ids.isEmpty(); }
-        bool contains(const storage::CategoryRow &row) const
-        {
-            return useIds && row.xtreamId > 0 ? ids.contains(row.xtreamId) : names.contains(row.name);
-        }
-    };
-    SectionKeys sectionKeys(const QStringList &keys) const;
-    SectionKeys m_listedLocks;
+    // Which rows of categories are hidden and locked.
+    CategoryMarks m_marks;
     int m_listGeneration = 0;
     bool m_placingScheduled = false;
     int m_selectWhenListed = 0;

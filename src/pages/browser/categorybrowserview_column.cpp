@@ -2,13 +2,14 @@
 // parental locks, hidden categories and the catalogue's category filter.
 #include "pages/browser/categorybrowserview.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -167,10 +168,12 @@ private:
     mutable theme::scheme::Id m_madeScheme{};
 };
 
-QSet<QString> toSet(const QStringList &list)
-{
-    return QSet<QString>(list.cbegin(), list.cend());
-}
+// A tab's categories read on a pool thread, marked there against the lock and
+// hidden lists as they were when the read began.
+struct MarkedCategories {
+    storage::PlaylistDb::CategoryList list;
+    CategoryMarks marks;
+};
 
 } // namespace
 
@@ -264,28 +267,39 @@ void CategoryBrowserView::loadCategories()
     const int load = ++m_categoryLoads;
     // Counted by setCategories, once the filter is installed.
     m_allCount = 0;
-    if (m_db && m_db->categoryCountFor(section) > kCategoriesReadHere) {
-        // Read and converted here, a list of groups by the hundred thousand
-        // would hold the window for a second: a pool thread reads it over a
-        // connection of its own, and the column fills when it is in.
+    const QStringList locks = storedLocks();
+    const QStringList hidden = storedHidden();
+    if (m_db
+        && (m_db->categoryCountFor(section, kCategoriesReadHere + 1) > kCategoriesReadHere
+            || locks.size() + hidden.size() > kCategoriesReadHere)) {
+        // Read, converted and marked here, a list of groups by the hundred
+        // thousand, or as many hidden ones, would hold the window for a second:
+        // a pool thread reads it over a connection of its own and marks it
+        // against the lists, and the column fills when it is in.
         const QString path = m_db->databasePath();
-        util::thenOn(storage::storedCategoriesInPool(path, section, allRow()), this,
-                     [this, load, path, section](QFuture<storage::PlaylistDb::CategoryList> read) {
-                         if (read.isCanceled() || read.resultCount() < 1 || load != m_categoryLoads || !m_db
-                             || !m_db->isOpen() || m_db->databasePath() != path || section != sectionKey())
-                             return;
-                         // Taken out of the future, not copied: the list is the only
-                         // holder of its rows, so putting "All" in front moves them
-                         // instead of copying a hundred thousand rows.
-                         storage::PlaylistDb::CategoryList list = read.takeResult();
-                         // A language switch while the list was read.
-                         const QString all = allRow().name;
-                         if (!list.rows.isEmpty() && list.rows.constFirst().id == -1
-                             && list.rows.constFirst().name != all)
-                             list.rows.first().name = all;
-                         m_categoryCounts = std::move(list.counts);
-                         setCategories(std::move(list.rows));
-                     });
+        const bool xtream = m_isXtream;
+        auto marked = storage::storedCategoriesInPool(
+            path, section, allRow(), [section, xtream, locks, hidden](storage::PlaylistDb::CategoryList list) {
+                MarkedCategories read;
+                read.marks = CategoryMarks::make(list.rows, section, xtream, locks, hidden);
+                read.list = std::move(list);
+                return read;
+            });
+        util::thenOn(std::move(marked), this, [this, load, path, section](QFuture<MarkedCategories> read) {
+            if (read.isCanceled() || read.resultCount() < 1 || load != m_categoryLoads || !m_db || !m_db->isOpen()
+                || m_db->databasePath() != path || section != sectionKey())
+                return;
+            // Taken out of the future, not copied: the list is the only holder
+            // of its rows, so putting "All" in front moves them instead of
+            // copying a hundred thousand rows.
+            MarkedCategories in = read.takeResult();
+            // A language switch while the list was read.
+            const QString all = allRow().name;
+            if (!in.list.rows.isEmpty() && in.list.rows.constFirst().id == -1 && in.list.rows.constFirst().name != all)
+                in.list.rows.first().name = all;
+            m_categoryCounts = std::move(in.list.counts);
+            fillCategories(std::move(in.list.rows), std::move(in.marks));
+        });
         return;
     }
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
@@ -293,6 +307,11 @@ void CategoryBrowserView::loadCategories()
 }
 
 void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
+{
+    fillCategories(std::move(list), std::nullopt);
+}
+
+void CategoryBrowserView::fillCategories(QList<storage::CategoryRow> list, std::optional<CategoryMarks> marks)
 {
     forgetListedRows();
     // Taken over rather than copied row by row: a list may be long.
@@ -329,7 +348,13 @@ void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
         m_livePane->showChannelList(true);
     m_moviesPane->setControlsEnabled(true);
     m_seriesPane->setControlsEnabled(true);
-    applyCategoryFilter();
+    // Marks read with the list serve while the stored lists are still the
+    // ones they were made from; otherwise they are made here.
+    const QStringList locks = storedLocks();
+    const QStringList hidden = storedHidden();
+    if (!marks || !marks->holdFor(m_categoriesSection, m_categories.size(), m_isXtream, locks, hidden))
+        marks = CategoryMarks::make(m_categories, m_categoriesSection, m_isXtream, locks, hidden);
+    installMarks(std::move(*marks));
     // "All" counts through the filter, so only now that it holds the lock and
     // hidden lists as they are (the Account tab's Categories panel writes them
     // straight to the store while this view waits).
@@ -365,20 +390,15 @@ void CategoryBrowserView::rebuildCategoryList()
     const QListWidgetItem *current = m_categoryList->currentItem();
     const int rememberedId = current ? current->data(Qt::UserRole).toInt() : m_selectWhenListed;
     const QString filter = m_filterText.trimmed();
-    // One read of each list for the whole fill, not two per row.
-    SectionKeys hidden;
-    m_listedLocks = SectionKeys();
-    if (!m_publicId.isEmpty()) {
-        m_listedLocks = sectionKeys(prefs::lockedCategories(m_publicId, m_isXtream));
-        hidden = sectionKeys(prefs::hiddenCategories(m_publicId, m_isXtream));
-    }
+    // Marked once for the list, not looked up row by row.
+    const CategoryMarks &marks = currentMarks();
     ++m_listGeneration;
     m_listedRows.clear();
     m_listedRows.reserve(m_categories.size());
     for (int i = 0; i < m_categories.size(); ++i) {
         const storage::CategoryRow &row = m_categories.at(i);
         if (row.id != -1) {
-            if (!hidden.isEmpty() && hidden.contains(row))
+            if (marks.isHidden(i))
                 continue;
             if (!filter.isEmpty() && !storage::shownCategoryName(row.name).contains(filter, Qt::CaseInsensitive))
                 continue;
@@ -426,7 +446,7 @@ void CategoryBrowserView::placeListedRows(int count)
         item->setText(storage::shownCategoryName(row.name));
         item->setData(Qt::UserRole, row.id);
         item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
-        item->setData(kLockRole, !isAll && m_listedLocks.contains(row) ? 1 : 0);
+        item->setData(kLockRole, !isAll && m_marks.isLocked(m_listedRows.at(position)) ? 1 : 0);
         m_categoryList->addItem(item);
         if (m_selectWhenListed != 0 && row.id == m_selectWhenListed)
             selectRow = position;
@@ -453,34 +473,10 @@ void CategoryBrowserView::schedulePlacing()
     });
 }
 
-CategoryBrowserView::SectionKeys CategoryBrowserView::sectionKeys(const QStringList &keys) const
-{
-    // A key is the section, "|", then "x" and the provider id or "n" and the
-    // name (prefs::categoryKey).
-    SectionKeys parsed;
-    parsed.useIds = m_isXtream;
-    const QString section = sectionKey();
-    for (const QString &key : keys) {
-        if (key.size() < section.size() + 2 || !key.startsWith(section) || key.at(section.size()) != u'|')
-            continue;
-        const QStringView rest = QStringView(key).mid(section.size() + 1);
-        if (rest.front() == u'n') {
-            parsed.names.insert(rest.mid(1).toString());
-        } else if (rest.front() == u'x') {
-            bool ok = false;
-            const int id = rest.mid(1).toInt(&ok);
-            if (ok && id > 0 && rest.mid(1) == QString::number(id))
-                parsed.ids.insert(id);
-        }
-    }
-    return parsed;
-}
-
 void CategoryBrowserView::forgetListedRows()
 {
     ++m_listGeneration;
     m_listedRows.clear();
-    m_listedLocks = SectionKeys();
     m_selectWhenListed = 0;
 }
 
@@ -701,7 +697,7 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     for (int i = categoryIndexOf(row.id) + 1; i > 0 && i < m_categories.size(); ++i) {
         const storage::CategoryRow &candidate = m_categories.at(i);
         if (candidate.id == -1 || (!filter.isEmpty() && !candidate.name.contains(filter, Qt::CaseInsensitive))
-            || isCategoryHidden(candidate))
+            || m_marks.isHidden(i))
             continue;
         chosen = candidate;
         found = true;
@@ -725,135 +721,58 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     showCategory(chosen);
 }
 
-// Locks and hidden categories become the catalogue's filter. Keys with a
-// provider id ("x") name the provider's categories of any tab; keys with a name
-// ("n": M3U groups, and Xtream Codes categories without a provider id) are
-// resolved to the row ids of the categories that carry that name, read from the
-// catalogue for every section they name, whichever tab is shown.
+// Locks and hidden categories become the catalogue's filter (CategoryMarks):
+// keys with a provider id ("x") name the provider's categories of any tab;
+// keys with a name ("n": M3U groups, and Xtream Codes categories without a
+// provider id) are resolved to the row ids of the categories that carry that
+// name, from the column's rows for its own tab and by a look-up in the
+// catalogue for the others.
 void CategoryBrowserView::applyCategoryFilter()
 {
     if (!m_db)
         return;
-    pruneHiddenCategories(installCategoryFilter());
+    installMarks(CategoryMarks::make(m_categories, m_categoriesSection, m_isXtream, storedLocks(), storedHidden()));
 }
 
-QStringList CategoryBrowserView::installCategoryFilter()
+QStringList CategoryBrowserView::storedLocks() const
 {
-    if (!m_db)
-        return {};
-    const QStringList locks = m_publicId.isEmpty() ? QStringList() : prefs::lockedCategories(m_publicId, m_isXtream);
-    const QStringList hidden = m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
-
-    storage::PlaylistDb::CategoryFilter filter;
-    filter.isXtreamKind = m_isXtream;
-    // The names that keys name, by section: only the categories of those names
-    // are read, not the whole of a long list.
-    QHash<QString, QStringList> names;
-    const auto parse = [&](const QStringList &keys, QSet<int> &live, QSet<int> &vod, QSet<int> &series) {
-        for (const QString &key : keys) {
-            const qsizetype bar = key.indexOf(QLatin1Char('|'));
-            if (bar < 0)
-                continue;
-            const QString section = key.left(bar);
-            const QStringView rest = QStringView(key).mid(bar + 1);
-            if (rest.startsWith(QLatin1Char('n'))) {
-                names[section].append(rest.mid(1).toString());
-                continue;
-            }
-            if (!m_isXtream || !rest.startsWith(QLatin1Char('x')))
-                continue;
-            bool ok = false;
-            const int id = rest.mid(1).toInt(&ok);
-            if (!ok || id <= 0)
-                continue;
-            if (section == QLatin1String("live"))
-                live.insert(id);
-            else if (section == QLatin1String("vod"))
-                vod.insert(id);
-            else if (section == QLatin1String("series"))
-                series.insert(id);
-        }
-    };
-    parse(locks, filter.lockedLive, filter.lockedVod, filter.lockedSeries);
-    parse(hidden, filter.hiddenLive, filter.hiddenVod, filter.hiddenSeries);
-
-    const QSet<QString> lockSet = toSet(locks);
-    const QSet<QString> hiddenSet = toSet(hidden);
-    const bool useIds = m_isXtream;
-    const auto mark = [lockSet, hiddenSet, useIds](storage::PlaylistDb::CategoryFilter &f, const QString &section,
-                                                   const storage::CategoryRow &row) {
-        const QString key = prefs::categoryKey(section, row.xtreamId, row.name, useIds);
-        if (lockSet.contains(key))
-            f.lockedM3u.insert(row.id);
-        if (hiddenSet.contains(key))
-            f.hiddenM3u.insert(row.id);
-    };
-    // The section the column holds whole is resolved from its rows; the rest
-    // are looked up by the first listing that applies the filter. Looked up
-    // here, a thousand names among a long list of groups cost the window a
-    // first read of the pages they lie on, while the list itself is read on a
-    // pool thread and is about to be in memory anyway.
-    QHash<QString, QStringList> toLookUp;
-    for (const char *word : {"live", "vod", "series"}) {
-        const QString section = QString::fromLatin1(word);
-        const QStringList named = names.value(section);
-        if (named.isEmpty())
-            continue;
-        if (section != m_categoriesSection) {
-            toLookUp.insert(section, named);
-            continue;
-        }
-        const QSet<QString> wanted = toSet(named);
-        for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-            if (row.id != -1 && wanted.contains(row.name))
-                mark(filter, section, row);
-        }
-    }
-    if (!toLookUp.isEmpty()) {
-        filter.resolveNames = [toLookUp, mark](const storage::PlaylistDb &db, storage::PlaylistDb::CategoryFilter &f) {
-            for (auto it = toLookUp.cbegin(); it != toLookUp.cend(); ++it) {
-                for (const storage::CategoryRow &row : db.categoriesNamed(it.key(), it.value()))
-                    mark(f, it.key(), row);
-            }
-        };
-    }
-    filter.active = !locks.isEmpty() || !hidden.isEmpty();
-    m_db->setCategoryFilter(filter);
-    return hidden;
+    return m_publicId.isEmpty() ? QStringList() : prefs::lockedCategories(m_publicId, m_isXtream);
 }
 
-void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
+QStringList CategoryBrowserView::storedHidden() const
 {
-    if (hidden.isEmpty() || m_publicId.isEmpty())
-        return;
-    // The hidden keys of this section that a listed category carries.
-    const SectionKeys keys = sectionKeys(hidden);
-    SectionKeys listed;
-    listed.useIds = keys.useIds;
-    bool anyListed = false;
-    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        if (row.id == -1)
-            continue;
-        anyListed = true;
-        if (!keys.contains(row))
-            continue;
-        if (keys.useIds && row.xtreamId > 0)
-            listed.ids.insert(row.xtreamId);
-        else
-            listed.names.insert(row.name);
+    return m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
+}
+
+void CategoryBrowserView::installMarks(CategoryMarks marks)
+{
+    m_marks = std::move(marks);
+    if (m_db) {
+        // Moved out: the catalogue holds the only copy of the filter's sets.
+        m_db->setCategoryFilter(std::exchange(m_marks.filter, storage::PlaylistDb::CategoryFilter()));
     }
-    if (!anyListed)
-        return;
-    const QString prefix = sectionKey() + QLatin1Char('|');
-    for (const QString &key : hidden) {
-        if (!key.startsWith(prefix))
-            continue;
-        const SectionKeys one = sectionKeys({key});
-        const bool stillListed = (!one.names.isEmpty() && listed.names.contains(*one.names.cbegin()))
-                                 || (!one.ids.isEmpty() && listed.ids.contains(*one.ids.cbegin()));
-        if (!stillListed)
-            prefs::setCategoryHidden(m_publicId, m_isXtream, key, false);
+    // Hidden entries of categories the provider no longer lists are dropped
+    // when their tab is filled, in one write.
+    if (!m_publicId.isEmpty() && !m_marks.orphanedHidden.isEmpty()) {
+        prefs::setCategoriesHidden(m_publicId, m_isXtream, m_marks.orphanedHidden, false);
+        m_marks.orphanedHidden.clear();
+        m_marks.hidden = storedHidden();
     }
+}
+
+const CategoryMarks &CategoryBrowserView::currentMarks()
+{
+    const QStringList locks = storedLocks();
+    const QStringList hidden = storedHidden();
+    if (!m_marks.holdFor(m_categoriesSection, m_categories.size(), m_isXtream, locks, hidden))
+        installMarks(CategoryMarks::make(m_categories, m_categoriesSection, m_isXtream, locks, hidden));
+    return m_marks;
+}
+
+void CategoryBrowserView::installDeferredFilter()
+{
+    if (m_db)
+        m_db->setCategoryFilter(CategoryMarks::deferredFilter(m_isXtream, storedLocks(), storedHidden()));
 }
 
 // ---- texts -------------------------------------------------------------------------------
@@ -861,13 +780,7 @@ void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
 void CategoryBrowserView::updateFilterPlaceholder()
 {
     // The categories the list offers: hidden ones are not searched in.
-    const QSet<QString> hidden =
-        m_publicId.isEmpty() ? QSet<QString>() : toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
-    int n = 0;
-    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        if (row.id != -1 && !hidden.contains(categoryKeyOf(row)))
-            ++n;
-    }
+    const int n = m_categories.isEmpty() ? 0 : currentMarks().shown;
     m_filterField->setPlaceholderText(n > 0 ? tr("Search in %Ln categories", nullptr, n) : tr("Search in category"));
 }
 

@@ -369,13 +369,18 @@ void PlaylistDetailPage::showDeterminateProgress(int current, int total, const Q
     m_loadingSubtitle->setText(subtitle);
 }
 
-void PlaylistDetailPage::onLoadStarted()
+void PlaylistDetailPage::armNewLoad()
 {
     m_settled = false;
     if (m_silentSyncActive) {
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
     }
+}
+
+void PlaylistDetailPage::onLoadStarted()
+{
+    armNewLoad();
     setState(State::Loading);
     if (m_browser && m_session->epgManager())
         m_browser->setEpgShiftHours(epgShiftHours());
@@ -505,6 +510,12 @@ void PlaylistDetailPage::openPlaylist(const ApiClient::Playlist &playlist, bool 
                 .arg(QLatin1String(theme::current()->textTertiary),
                      tr("Updating your “%1” playlist…").toHtmlEscaped().arg(playlist.name.toHtmlEscaped())));
     }
+    // A playlist that cannot be opened at all (no public id, an unreadable
+    // cache) fails before the session announces a load: the new load is
+    // armed here, so that its error pane settles it like any other. Left to
+    // the session's start, the previous load's mark would swallow it, and the
+    // window's switching veil would never be taken away.
+    armNewLoad();
     m_session->open(playlist, isXtreamKind);
 }
 

@@ -131,6 +131,8 @@ private:
     void setPhaseTitle(const QString &title);
     void showIndeterminateProgress(const QString &subtitle);
     void showDeterminateProgress(int current, int total, const QString &subtitle);
+    // A new load may settle the page again; a background sync of the last one is over.
+    void armNewLoad();
     void onLoadStarted();
     void onSyncProgress(const QString &phase, int current, int total);
     void onWorkerPhaseChanged(const QString &title);

@@ -758,7 +758,25 @@ private slots:
         QCOMPARE(channels->count(), 1);
         QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
         QCOMPARE(rig->db.categoryFilter().hiddenM3u, (QSet<int>{rig->ids.at(1), rig->ids.at(2)}));
-        prefs::setCategoriesHidden(publicId, false, hidden, false);
+
+        // Every group hidden while the list is read again: the column offers
+        // "All" alone, chosen and empty, and the hidden list stays whole.
+        browser->restoreLastTab(10);
+        QStringList everyGroup;
+        for (int i = 0; i < groups; ++i)
+            everyGroup << QStringLiteral("live|nGroup %1").arg(i, 5, 10, QLatin1Char('0'));
+        prefs::setCategoriesHidden(publicId, false, everyGroup, true);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->categories().size(), groups + 1, 60000);
+        testsupport::drainEvents();
+        QCOMPARE(listTexts(*browser), QStringList{QStringLiteral("All Channels")});
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("All Channels"));
+        QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 0);
+        QCOMPARE(browser->currentCategory().id, -1);
+        QCOMPARE(channels->count(), 0);
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(browser, "categoryFilterField")->placeholderText(),
+                 QStringLiteral("Search in category"));
+        QCOMPARE(prefs::hiddenCategories(publicId, false).size(), groups);
+        prefs::setCategoriesHidden(publicId, false, everyGroup, false);
     }
 
     void allContentTabsBrowsedOnce()

@@ -674,6 +674,53 @@ private slots:
                  testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
     }
 
+    // A playlist that cannot be opened at all fails before any load starts.
+    // That open still settles the page, after a load that had settled before
+    // it: the window takes its switching veil away only then.
+    void anOpenThatFailsAtOnceSettles_data()
+    {
+        const QString unreadable = QStringLiteral("The local cache for this playlist could not be read. Use Reload "
+                                                  "cache or Delete cache to start a fresh one.");
+        QTest::addColumn<QString>("publicId");
+        QTest::addColumn<bool>("syncingBehind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unreadable cache") << QStringLiteral("spoiled1") << false << unreadable;
+        QTest::newRow("no public id") << QString() << false
+                                      << QStringLiteral("This playlist is missing a public identifier from the "
+                                                        "server. Refresh the playlists list and try again.");
+        // The failure is the new playlist's, not a quiet end of the old one's sync.
+        QTest::newRow("unreadable cache, the playlist before syncing behind")
+            << QStringLiteral("spoiled2") << true << unreadable;
+    }
+    void anOpenThatFailsAtOnceSettles()
+    {
+        QFETCH(QString, publicId);
+        QFETCH(bool, syncingBehind);
+        QFETCH(QString, message);
+        if (!publicId.isEmpty())
+            QVERIFY(sessiontest::spoilCacheFile(publicId));
+        PlaylistDetailPage page(nullptr);
+        QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        // The playlist before settled on its browser.
+        emit session->loadStarted();
+        emit session->readyToBrowse();
+        if (syncingBehind)
+            emit session->silentSyncStarted();
+        QCOMPARE(settled.count(), 1);
+
+        ApiClient::Playlist broken;
+        broken.id = 9;
+        broken.name = QStringLiteral("Broken");
+        broken.public_id = publicId;
+        broken.url = QStringLiteral("http://127.0.0.1:9/list.m3u");
+        page.openPlaylist(broken, false);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QCOMPARE(settled.count(), 2);
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text(), message);
+        QVERIFY(!page.isSilentSyncActive());
+    }
+
     void languageSwitchKeepsTheErrorMessage()
     {
         PlaylistDetailPage page(nullptr);
