@@ -1,5 +1,9 @@
+#include <cmath>
+
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -10,6 +14,7 @@
 #include "cardgrabs.h"
 #include "cardstest.h"
 #include "playeruitest.h"
+#include "i18n/i18n.h"
 #include "i18n/languagenotifier.h"
 #include "logger/logger.h"
 #include "player/ui/cards/actionrow.h"
@@ -18,8 +23,10 @@
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
+#include "theme/typography.h"
 #include "xui/animations.h"
 #include "xui/iconbutton.h"
 #include "xui/stepperfield.h"
@@ -50,6 +57,40 @@ struct Stage {
     QTimer *timer() const { return cardstest::timer(menu, PlayerActionMenu::kInactivityTimerName); }
     int pageWidth() const { return testsupport::named<QWidget>(menu, "ActionMenuPages")->width(); }
 };
+
+// What of a row's text cannot be read: its label's ink in the gap before its
+// value (the two drawn over each other) or past the text area (under the
+// chevron, past the edge). Looked at on the row's own painting, so that it
+// holds whatever font draws the texts.
+QStringList unreadable(ActionRow *row)
+{
+    const QImage image = cardstest::paint(*row);
+    const QRect area = row->textRect();
+    const auto inked = [&image](int fromX, int toX) {
+        for (int x = std::max(fromX, 0); x <= std::min(toX, image.width() - 1); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y).alpha() > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QStringList found;
+    const QString name =
+        row->label() + (row->valueText().isEmpty() ? QString() : QLatin1String(" / ") + row->valueText());
+    if (!row->valueText().isEmpty()) {
+        const QFontMetricsF metrics(typography::scaled(typography::bodySmallStrong(), row->scale()));
+        const int valueLeft = area.right() + 1 - int(std::ceil(metrics.horizontalAdvance(row->valueText())));
+        if (inked(valueLeft - 6, valueLeft - 3))
+            found << QStringLiteral("\"%1\": the label runs into the value").arg(name);
+    }
+    const int areaEnd = area.right() + 1;
+    const int nextInk =
+        row->showsChevron() ? row->width() - qRound(12 * row->scale()) - qRound(16 * row->scale()) : row->width();
+    if (inked(areaEnd + 2, nextInk - 2))
+        found << QStringLiteral("\"%1\": the text runs past its area").arg(name);
+    return found;
+}
 
 QStringList labels(const QList<ActionRow *> &rows)
 {
@@ -574,6 +615,48 @@ private slots:
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCOMPARE(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuStatsRow")->label(),
                  QStringLiteral("Stats"));
+    }
+
+    // Every language's texts whole or cut on purpose, never over each other, on
+    // every page of the menu at its narrowest.
+    void everyLanguageFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QList<i18n::Language> languages = i18n::availableLanguages();
+        QCOMPARE(languages.size(), 10);
+        for (const i18n::Language &language : languages)
+            QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void everyLanguageFits()
+    {
+        QFETCH(QString, language);
+        i18n::setLanguage(language);
+        const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+        QCOMPARE(i18n::currentLanguage(), language);
+        Backdrop backdrop;
+        backdrop.resize(560, 420);
+        auto *menu = new PlayerActionMenu(&backdrop);
+        backdrop.show();
+        menu->fitToSize(backdrop.size() - QSize(48, 48));
+        QCOMPARE(menu->width(), 260);
+        menu->move((backdrop.width() - menu->width()) / 2, (backdrop.height() - menu->height()) / 2);
+        menu->setTrackDelays(-150, 2500);
+        QStringList found;
+        for (const int page : {0, 1, 2}) {
+            menu->setPlaybackRate(page == 1 ? 0.75f : 1.0f);
+            menu->open();
+            menu->showPage(page);
+            cardstest::settle();
+            found += testsupport::clippedTexts(&backdrop) + testsupport::overlappingTexts(&backdrop);
+            const QList<ActionRow *> rows =
+                page == 1 ? menu->speedRows()
+                          : testsupport::named<QScrollArea>(menu, "ActionMenuMainPage")->findChildren<ActionRow *>();
+            for (ActionRow *row : rows)
+                found += unreadable(row);
+            if (language == QLatin1String("de-DE"))
+                testsupport::saveGrabs(&backdrop, QStringLiteral("menu-de-%1").arg(page));
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void grabs()

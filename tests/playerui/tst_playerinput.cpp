@@ -45,6 +45,7 @@ private slots:
     void init() { QSettings().clear(); }
 
     void oneCardAtATime();
+    void statsFromTheMenuLeadBackToIt_data();
     void statsFromTheMenuLeadBackToIt();
     void tracksAndDelays();
     void statsReachTheOpenCardOnly();
@@ -92,8 +93,25 @@ void TestPlayerInput::oneCardAtATime()
     QVERIFY(!menu->isVisible()); // opened from the bar: no way back to the menu
 }
 
+void TestPlayerInput::statsFromTheMenuLeadBackToIt_data()
+{
+    // How the statistics card leaves the screen, and whether the menu it came
+    // from is there once the player is back in sight.
+    QTest::addColumn<bool>("awayAndBack");     // the window hidden and shown again (a tab switched)
+    QTest::addColumn<bool>("closedMeanwhile"); // the card closed itself meanwhile
+    QTest::addColumn<bool>("cardAfter");
+    QTest::addColumn<bool>("menuAfter");
+    QTest::newRow("closed: back to the menu") << false << true << false << true;
+    QTest::newRow("away and back: the card stays, no menu") << true << false << true << false;
+    QTest::newRow("closed while away: nothing comes back") << true << true << false << false;
+}
+
 void TestPlayerInput::statsFromTheMenuLeadBackToIt()
 {
+    QFETCH(bool, awayAndBack);
+    QFETCH(bool, closedMeanwhile);
+    QFETCH(bool, cardAfter);
+    QFETCH(bool, menuAfter);
     Rig rig;
     rig.playAndStart(context(PlaybackContext::Live));
     auto *menu = rig.player->findChild<player::PlayerActionMenu *>();
@@ -102,8 +120,21 @@ void TestPlayerInput::statsFromTheMenuLeadBackToIt()
     emit menu->statsRequested();
     QVERIFY(info->isVisible());
     QVERIFY(!menu->isVisible());
-    info->dismiss();
-    QTRY_VERIFY(menu->isVisible());
+    if (awayAndBack) {
+        rig.host->hide();
+        testsupport::drainEvents();
+    }
+    if (closedMeanwhile)
+        info->dismiss();
+    testsupport::drainEvents();
+    if (awayAndBack) {
+        rig.host->show();
+        testsupport::drainEvents();
+    }
+    if (menuAfter)
+        QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->isVisible(), menuAfter);
+    QCOMPARE(info->isVisible(), cardAfter);
 }
 
 void TestPlayerInput::tracksAndDelays()

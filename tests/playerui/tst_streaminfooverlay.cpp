@@ -149,26 +149,48 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("kindName");
-        QTest::newRow("live") << 0 << "Live";
-        QTest::newRow("movie") << 1 << "Movie";
-        QTest::newRow("an episode reads Series") << 2 << "Series";
-        QTest::newRow("timeshift") << 3 << "Timeshift";
-        QTest::newRow("anything else") << 9 << "-";
+        QTest::addColumn<QString>("url");
+        // The card lands in screenshots and issue reports: the provider's user
+        // name and password never show in its address.
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("live") << 0 << "Live"
+                              << " http://example.com:8080/live/demo/demo-pass/1.ts "
+                              << "http://example.com:8080/live/***/***/1.ts";
+        QTest::newRow("movie") << 1 << "Movie"
+                               << "http://example.com/movie/demo/demo-pass/7.mkv"
+                               << "http://example.com/movie/***/***/7.mkv";
+        QTest::newRow("an episode reads Series") << 2 << "Series"
+                                                 << "http://example.com/series/demo/demo-pass/9.mp4"
+                                                 << "http://example.com/series/***/***/9.mp4";
+        QTest::newRow("timeshift") << 3 << "Timeshift"
+                                   << "http://example.com/timeshift/demo/demo-pass/60/2024-05-01:15-45/3.ts"
+                                   << "http://example.com/timeshift/***/***/60/2024-05-01:15-45/3.ts";
+        QTest::newRow("timeshift by query")
+            << 3 << "Timeshift"
+            << "http://example.com/streaming/timeshift.php?username=demo&password=demo-pass&stream=3&duration=60"
+            << "http://example.com/streaming/timeshift.php?username=***&password=***&stream=3&duration=60";
+        QTest::newRow("anything else, a token") << 9 << "-"
+                                                << "https://cdn.example.com/news/index.m3u8?token=a1b2c3"
+                                                << "https://cdn.example.com/news/index.m3u8?token=***";
+        QTest::newRow("nothing to hide") << 0 << "Live"
+                                         << "https://cdn.example.com/news/index.m3u8"
+                                         << "https://cdn.example.com/news/index.m3u8";
     }
     void setStream()
     {
         QFETCH(int, kind);
         QFETCH(QString, kindName);
+        QFETCH(QString, url);
+        QFETCH(QString, shown);
         StreamInfoOverlay card;
         card.setTrackDetails({video(1920, 1080, 1, 1, 25, 1)});
         card.setStats(stats());
-        card.setStream(kind, QStringLiteral("  News 24  "), QStringLiteral(" http://example.com/live/u/p/1.ts "));
+        card.setStream(kind, QStringLiteral("  News 24  "), url);
         QCOMPARE(card.streamKind(), kind);
         QCOMPARE(value(card, StreamInfoOverlay::StreamType), kindName);
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("News 24"));
         QCOMPARE(card.valueLabel(StreamInfoOverlay::Title)->toolTip(), QStringLiteral("News 24"));
-        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(),
-                 QStringLiteral("http://example.com/live/u/p/1.ts"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(), shown);
         QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->cursorPosition(), 0);
         // The stream before left nothing behind.
         QCOMPARE(values(card, StreamInfoOverlay::Resolution, StreamInfoOverlay::DataRead), dashes(16));
@@ -386,7 +408,7 @@ private slots:
     void resetAndClearDetails()
     {
         StreamInfoOverlay card;
-        card.setStream(1, QStringLiteral("Heat"), QStringLiteral("http://example.com/movie/1.mkv"));
+        card.setStream(1, QStringLiteral("Heat"), QStringLiteral("http://example.com/movie/demo/demo-pass/1.mkv"));
         card.setTrackDetails({video(1920, 1080, 1, 1, 24, 1), audio(6, 48000)});
         card.setStats(stats());
         card.setBufferingPercent(40);
@@ -396,7 +418,7 @@ private slots:
         QCOMPARE(value(card, StreamInfoOverlay::StreamType), QStringLiteral("Movie"));
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("Heat"));
         QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(),
-                 QStringLiteral("http://example.com/movie/1.mkv"));
+                 QStringLiteral("http://example.com/movie/***/***/1.mkv"));
         QCOMPARE(values(card, StreamInfoOverlay::Resolution, StreamInfoOverlay::DataRead), dashes(16));
         QCOMPARE(card.bufferingPercent(), 100.0f);
         QCOMPARE(card.streamKind(), 1);

@@ -39,10 +39,11 @@ void EpgNowNextStrip::retranslate()
     update();
 }
 
-void EpgNowNextStrip::setProgrammes(const Slot &now, const Slot &next)
+void EpgNowNextStrip::setProgrammes(const Slot &now, const Slot &next, qint64 behindSec)
 {
     m_now = now;
     m_next = next;
+    m_behindSec = std::max<qint64>(0, behindSec);
     setVisible(m_now.valid);
     updateGeometry();
     update();
@@ -52,6 +53,7 @@ void EpgNowNextStrip::clear()
 {
     m_now = Slot();
     m_next = Slot();
+    m_behindSec = 0;
     hide();
     updateGeometry();
     update();
@@ -94,7 +96,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
     painter.setBrush(theme::parseColor(t->progressTrack));
     painter.drawRoundedRect(QRectF(0, kBarTop, bar, 3), 1.5, 1.5);
     if (m_now.stopUtc > m_now.startUtc && bar > 0) {
-        const double now = double(QDateTime::currentSecsSinceEpoch());
+        const double now = double(QDateTime::currentSecsSinceEpoch() - m_behindSec);
         const double fraction = std::min(1.0, (now - double(m_now.startUtc)) / double(m_now.stopUtc - m_now.startUtc));
         if (fraction > 0) {
             painter.setBrush(accent);

@@ -22,8 +22,9 @@ public:
 
     explicit EpgNowNextStrip(QWidget *parent = nullptr);
 
-    // Shown exactly when the now slot is valid.
-    void setProgrammes(const Slot &now, const Slot &next);
+    // Shown exactly when the now slot is valid. What plays may lie behind the clock
+    // (catch-up): the progress is then drawn at the clock less `behindSec`.
+    void setProgrammes(const Slot &now, const Slot &next, qint64 behindSec = 0);
     void clear();
 
     const Slot &nowSlot() const { return m_now; }
@@ -47,6 +48,7 @@ private:
 
     Slot m_now;
     Slot m_next;
+    qint64 m_behindSec = 0;
     QString m_nextLabel;
 };
 

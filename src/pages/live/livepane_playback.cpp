@@ -242,6 +242,8 @@ void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const stora
         m_rowDelegate->setActiveStream(m_nowPlayingId, LiveChannelDelegate::Connecting);
     }
     m_player->play(ctx);
+    // Catch-up and back to live on the same channel: the strip follows what plays.
+    refreshNowNext();
     // So that F reaches the pane, unless the user is typing a search.
     if (!m_searchField->hasFocus())
         setFocus(Qt::OtherFocusReason);
@@ -494,7 +496,15 @@ void LivePane::refreshNowNext()
         m_nowNextStrip->clear();
         return;
     }
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // The programme of what plays: during catch-up on this channel that is the archive's
+    // moment, the start asked for and as far as the player has got since, not the live one.
+    const qint64 clock = QDateTime::currentSecsSinceEpoch();
+    qint64 now = clock;
+    if (m_player && m_selectedChannel.xtreamId > 0 && m_liveRow.xtreamId == m_selectedChannel.xtreamId) {
+        const player::PlaybackContext &playing = m_player->currentContext();
+        if (playing.kind == player::PlaybackContext::Timeshift && playing.timeshiftStartUtc > 0)
+            now = std::min(clock, playing.timeshiftStartUtc + qint64(std::max(0.0, m_player->positionSecs())));
+    }
     const std::optional<storage::EpgProgrammeRow> current = m_db->currentProgramme(channel, now);
     if (!current) {
         m_nowNextStrip->clear();
@@ -512,7 +522,7 @@ void LivePane::refreshNowNext()
         nextSlot.startUtc = next->startUtc;
         nextSlot.stopUtc = next->stopUtc.value_or(0);
     }
-    m_nowNextStrip->setProgrammes(nowSlot, nextSlot);
+    m_nowNextStrip->setProgrammes(nowSlot, nextSlot, clock - now);
 }
 
 } // namespace xui

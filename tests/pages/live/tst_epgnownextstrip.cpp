@@ -89,24 +89,31 @@ private slots:
     {
         QTest::addColumn<qint64>("startOffset");
         QTest::addColumn<qint64>("stopOffset");
+        QTest::addColumn<qint64>("behind"); // what plays lies this far behind the clock (catch-up)
         QTest::addColumn<bool>("fillAtStart");
         QTest::addColumn<bool>("fillAtEnd");
-        QTest::newRow("half way") << qint64(-1800) << qint64(1800) << true << false;
-        QTest::newRow("in the future") << qint64(600) << qint64(1200) << false << false;
-        QTest::newRow("ended") << qint64(-3600) << qint64(-60) << true << true;
-        QTest::newRow("no stop time") << qint64(-60) << qint64(0) << false << false;
+        QTest::newRow("half way") << qint64(-1800) << qint64(1800) << qint64(0) << true << false;
+        QTest::newRow("in the future") << qint64(600) << qint64(1200) << qint64(0) << false << false;
+        QTest::newRow("ended") << qint64(-3600) << qint64(-60) << qint64(0) << true << true;
+        QTest::newRow("no stop time") << qint64(-60) << qint64(0) << qint64(0) << false << false;
+        QTest::newRow("ended, half way in the archive")
+            << qint64(-7200) << qint64(-3600) << qint64(5400) << true << false;
+        QTest::newRow("ended, its start in the archive")
+            << qint64(-7200) << qint64(-3600) << qint64(7200 + 60) << false << false;
     }
 
-    // The track is always drawn; the fill only from the start, never past the track.
+    // The track is always drawn; the fill only from the start, never past the track,
+    // at the moment that plays.
     void progress()
     {
         QFETCH(qint64, startOffset);
         QFETCH(qint64, stopOffset);
+        QFETCH(qint64, behind);
         QFETCH(bool, fillAtStart);
         QFETCH(bool, fillAtEnd);
         EpgNowNextStrip strip;
         strip.resize(400, 30);
-        strip.setProgrammes(slot(QStringLiteral("Morning News"), startOffset, stopOffset), Slot());
+        strip.setProgrammes(slot(QStringLiteral("Morning News"), startOffset, stopOffset), Slot(), behind);
         const QImage image = testsupport::paintedAlone(strip, Qt::white);
         const int bar = strip.barWidth(400);
         const QColor track = testsupport::over(Qt::white, theme::parseColor(theme::current()->progressTrack));

@@ -132,6 +132,7 @@ private slots:
     void playerSize_data();
     void playerSize();
     void nowAndNext();
+    void nowAndNextFollowCatchup();
     void overlappingGuideAgreesEverywhere();
 };
 
@@ -556,6 +557,54 @@ void TestLivePanePreview::nowAndNext()
     QVERIFY(strip->isHidden());
     rig.pane->clearSelection();
     QVERIFY(strip->isHidden());
+}
+
+// During catch-up the strip names what plays from the archive and the programme
+// after it there, as far as the player has got; back on live, the live ones.
+void TestLivePanePreview::nowAndNextFollowCatchup()
+{
+    const QString channel = QStringLiteral("ch103.tv");
+    const qint64 now = livetest::nowUtc();
+    const qint64 headlines = now - 3 * 3600;
+    QVERIFY(m_catalogue->addProgramme(channel, headlines, headlines + 1800, QStringLiteral("Headlines")));
+    QVERIFY(m_catalogue->addProgramme(channel, headlines + 1800, headlines + 3600, QStringLiteral("Markets")));
+    QVERIFY(m_catalogue->addProgramme(channel, headlines + 3600, now - 600, QStringLiteral("Documentary")));
+    QVERIFY(m_catalogue->addProgramme(channel, now - 600, now + 1200, QStringLiteral("World Report")));
+    QVERIFY(m_catalogue->addProgramme(channel, now + 1200, now + 3000, QStringLiteral("Late News")));
+    const storage::ContentRow row = m_rows.at(2);
+    QCOMPARE(row.epgChannelId, channel);
+
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
+    auto *strip = testsupport::named<xui::EpgNowNextStrip>(rig.pane, "EpgNowNextStrip");
+    const auto shown = [strip] { return QStringList{strip->nowSlot().title, strip->nextSlot().title}; };
+    rig.play(row);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("World Report"), QStringLiteral("Late News")}));
+
+    // The archive from a minute into the headlines, as the guide drawer asks for it.
+    player::PlaybackContext catchup;
+    catchup.url = QStringLiteral("http://127.0.0.1:1/timeshift/u/p/30/archive/103.ts");
+    catchup.title = row.name;
+    catchup.kind = player::PlaybackContext::Timeshift;
+    catchup.dvrAvailable = true;
+    catchup.timeshiftStartUtc = headlines + 60;
+    const int plays = rig.engine->count(QStringLiteral("play"));
+    rig.pane->playInlinePreview(catchup, row);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), plays + 1, livetest::kWaitMs);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Headlines"), QStringLiteral("Markets")}));
+    QCOMPARE(strip->nowSlot().startUtc, headlines);
+    testsupport::saveGrabs(&rig.window, QStringLiteral("catchup"));
+
+    // Half an hour on in the archive, the next tick of the guide names the next one.
+    rig.engine->announcePlaying();
+    emit rig.engine->positionChanged(1800.0);
+    auto *tick = testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer");
+    QMetaObject::invokeMethod(tick, "timeout", Qt::DirectConnection);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Markets"), QStringLiteral("Documentary")}));
+
+    // Live again.
+    rig.play(row);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("World Report"), QStringLiteral("Late News")}));
 }
 
 void TestLivePanePreview::overlappingGuideAgreesEverywhere()

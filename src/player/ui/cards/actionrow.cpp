@@ -1,6 +1,10 @@
 #include "player/ui/cards/actionrow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +26,7 @@ constexpr int kChevronSide = 16;
 constexpr int kChevronRight = 12;
 constexpr int kChevronGap = 8;
 constexpr int kPlainRight = 14;
+constexpr int kValueGap = 8;
 constexpr float kHoverAlpha = 0.10f;
 constexpr float kPressedAlpha = 0.16f;
 constexpr int kDisabledDarker = 150;
@@ -93,6 +98,27 @@ QRect ActionRow::textRect() const
     return {left, 0, std::max(width() - rightInset - left, 0), height()};
 }
 
+ActionRow::TextLayout ActionRow::textLayout() const
+{
+    const QRect area = textRect();
+    const QFontMetricsF metrics(typography::scaled(typography::bodySmallStrong(), m_scale));
+    const auto widthOf = [&metrics](const QString &text) { return int(std::ceil(metrics.horizontalAdvance(text))); };
+    TextLayout layout;
+    int labelRoom = area.width();
+    if (!m_valueText.isEmpty()) {
+        // A value wider than the whole area is cut too; the label then gets nothing.
+        const int valueWidth = std::min(widthOf(m_valueText), area.width());
+        layout.value = metrics.elidedText(m_valueText, Qt::ElideRight, valueWidth);
+        layout.valueBox = QRect(area.x() + area.width() - valueWidth, area.y(), valueWidth, area.height());
+        labelRoom = std::max(0, area.width() - valueWidth - qRound(kValueGap * m_scale));
+    }
+    layout.label = metrics.elidedText(m_label, Qt::ElideRight, labelRoom);
+    if (widthOf(layout.label) > labelRoom) // not even the ellipsis fits
+        layout.label.clear();
+    layout.labelBox = QRect(area.x(), area.y(), widthOf(layout.label), area.height());
+    return layout;
+}
+
 void ActionRow::onClicked()
 {
     emit clicked();
@@ -142,13 +168,13 @@ void ActionRow::paintEvent(QPaintEvent *)
                           width() - qRound(kChevronRight * m_scale) - side, height());
     }
 
-    const QRect text = textRect();
+    const TextLayout texts = textLayout();
     painter.setFont(typography::scaled(typography::bodySmallStrong(), m_scale));
     painter.setPen(labelColour);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_label);
-    if (!m_valueText.isEmpty()) {
+    painter.drawText(texts.labelBox, Qt::AlignLeft | Qt::AlignVCenter, texts.label);
+    if (!texts.value.isEmpty()) {
         painter.setPen(valueColour);
-        painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, m_valueText);
+        painter.drawText(texts.valueBox, Qt::AlignRight | Qt::AlignVCenter, texts.value);
     }
 }
 

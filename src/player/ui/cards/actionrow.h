@@ -32,6 +32,17 @@ public:
     // Where the label and the value are drawn, between icon and chevron.
     QRect textRect() const;
 
+    // The label and the value as the row draws them. The value keeps its whole
+    // text at the right end; the label takes what is left before it, a gap
+    // away, cut with an ellipsis when its language words it longer than that.
+    struct TextLayout {
+        QString label;
+        QRect labelBox; // the drawn label's own width
+        QString value;
+        QRect valueBox; // empty without a value
+    };
+    TextLayout textLayout() const;
+
 signals:
     void clicked();
 

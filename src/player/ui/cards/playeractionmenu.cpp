@@ -7,8 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,6 +49,28 @@ enum Page : int {
     DelayPage = 2
 };
 
+// The header's title. The menu is narrow and a sub-page's name can be long in
+// another language: the title asks for its whole text but takes less when the
+// header has no more room, and then ends in an ellipsis instead of being cut.
+class HeaderTitle : public QLabel {
+public:
+    explicit HeaderTitle(QWidget *parent)
+        : QLabel(parent)
+    {
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    }
+};
+
 } // namespace
 
 PlayerActionMenu::PlayerActionMenu(QWidget *parent)
@@ -71,7 +95,7 @@ PlayerActionMenu::PlayerActionMenu(QWidget *parent)
     m_backButton->hide();
     connect(m_backButton, &QPushButton::clicked, this, [this] { showPage(MainPage); });
     header->addWidget(m_backButton, 0, Qt::AlignVCenter);
-    m_titleLabel = new QLabel(m_headerRow);
+    m_titleLabel = new HeaderTitle(m_headerRow);
     m_titleLabel->setObjectName(QStringLiteral("ActionMenuTitle"));
     m_titleLabel->setFont(typography::label());
     theme::bindStyleSheet(m_titleLabel, [] { return OverlayCard::primaryLabelStyleSheet(); });

@@ -13,9 +13,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
+#include "logger/logger.h"
 #include "player/ui/cards/cardparts.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -297,9 +299,11 @@ void StreamInfoOverlay::setStream(int kind, const QString &title, const QString 
     showUrl();
 }
 
+// The card is shown in screenshots and issue reports: the provider's user name and
+// password in the address are masked as everywhere else the address is shown.
 void StreamInfoOverlay::showUrl()
 {
-    m_urlField->setText(m_url.isEmpty() ? kMissing : m_url);
+    m_urlField->setText(m_url.isEmpty() ? kMissing : logger::redactUrl(QUrl(m_url)));
     m_urlField->setCursorPosition(0);
 }
 

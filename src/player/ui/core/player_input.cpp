@@ -165,9 +165,18 @@ void Player::keyPressEvent(QKeyEvent *event)
 bool Player::eventFilter(QObject *watched, QEvent *event)
 {
     m_chrome->observe(watched, event);
+    // Only a card closed in sight leads back to the menu. A card that goes out of sight
+    // with the player (a tab switched, the window minimised) is still open and comes
+    // back with it, and one that closes meanwhile (the video settings' time-out) leaves
+    // nothing behind: a menu opened out of sight would come back by itself.
     if (event->type() == QEvent::Hide
-        && (watched == m_overlays->streamInfoCard() || watched == m_overlays->videoSettingsCard()))
-        m_trackCards->maybeReturnToActionMenu();
+        && (watched == m_overlays->streamInfoCard() || watched == m_overlays->videoSettingsCard())
+        && static_cast<QWidget *>(watched)->isHidden()) {
+        if (isVisible())
+            m_trackCards->maybeReturnToActionMenu();
+        else
+            m_trackCards->forgetActionMenuReturn();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
