@@ -35,13 +35,14 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
-    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, and the longest event-loop pass from the window's close through the four players' shutdown against libVLC's own stop and release of one player"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, and the longest event-loop pass from the window's close through the four players' shutdown in GUI-thread CPU, its wall time beside"),
     ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to first picture: the player against a bare libVLC player with the same options and its own output, median (limit 1.2x) and worst"),
 ]
 
 
-# The figures each benchmark prints when run as bench/run.sh runs it. A figure
-# of this list that a benchmark did not print fails the run.
+# The figures each benchmark prints with a limit when run as bench/run.sh runs it.
+# A figure of this list that a benchmark did not print, or printed without its
+# limit, fails the run.
 EXPECTED = {
     "bench_mapping": ["mapping.vod.decode_map", "mapping.vod.peak_vs_body", "mapping.live.decode_map",
                       "mapping.live.peak_vs_body"],
@@ -53,10 +54,10 @@ EXPECTED = {
     "bench_m3uimport": ["m3uimport.import", "m3uimport.stall", "m3uimport.peak"],
     "bench_xmltv": ["xmltv.parse.10000", "xmltv.parse.100000", "xmltv.parse.500000", "xmltv.parse.1000000",
                     "xmltv.parse_growth", "xmltv.parse_zoneless", "xmltv.epg_peak"],
-    "bench_epgworker": ["epgworker.store", "epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
+    "bench_epgworker": ["epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
     "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_cpu",
                      "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_cpu",
-                     "search.unlimited.keystroke_screen_worst", "search.unlimited.two_letters_chips"],
+                     "search.unlimited.keystroke_screen_worst"],
     "bench_postergrid": ["postergrid.scroll_step_slowest"]
     + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
     "bench_livepane": ["livepane.show.first_screen", "livepane.show.fill_pass", "livepane.scroll.stall",
@@ -76,9 +77,16 @@ EXPECTED = {
        for suffix in ("", "_cpu")]
     + ["hiddencategories.all_hidden_open", "hiddencategories.all_hidden_open_cpu"],
     "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
-    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.first_paint", "videoplayback.paint_worst"],
+    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass"],
     "bench_openlatency": ["openlatency.median"],
+}
+
+# Figures each benchmark must print that are reported without a limit.
+REPORTED = {
+    "bench_epgworker": ["epgworker.store"],
+    "bench_search": ["search.unlimited.two_letters_chips"],
+    "bench_videoplayback": ["videoplayback.first_paint"],
 }
 
 
@@ -99,9 +107,35 @@ def malformed(figure):
     for key in ("baseline", "ratio", "limit", "ratio_limit", "median"):
         if key in figure and not is_number(figure[key]):
             return f"{key} is not a number ({figure[key]!r})"
-    if ("limit" in figure or "ratio_limit" in figure) and not isinstance(figure.get("pass"), bool):
-        return "a limit without a verdict"
+    if "limit" in figure and figure.get("limit_on") not in ("ratio", "value"):
+        return f"a limit on neither the ratio nor the value ({figure.get('limit_on')!r})"
+    if "pass" in figure and not isinstance(figure["pass"], bool):
+        return f"pass is not true or false ({figure['pass']!r})"
     return None
+
+
+def has_limit(figure):
+    return "limit" in figure or "ratio_limit" in figure
+
+
+def ratio_of(figure):
+    """The value over its baseline, computed here; None without a baseline above 0."""
+    baseline = figure.get("baseline")
+    return figure["value"] / baseline if is_number(baseline) and baseline > 0 else None
+
+
+def verdict(figure):
+    """Whether a figure with a limit holds it, from its value, baseline and limits
+    alone: the flag the benchmark printed is not taken on trust. A limit on the
+    ratio that has no baseline to divide by does not hold."""
+    ratio = ratio_of(figure)
+    holds = True
+    if "limit" in figure:
+        checked = ratio if figure["limit_on"] == "ratio" else figure["value"]
+        holds = checked is not None and checked <= figure["limit"]
+    if "ratio_limit" in figure:
+        holds = holds and ratio is not None and ratio <= figure["ratio_limit"]
+    return holds
 
 
 def number(value, unit=""):
@@ -213,10 +247,15 @@ def main():
             seen.add(figure["id"])
             entry["figures"].append(figure)
         # Every figure the benchmark is known for must be there: one it never
-        # printed (a crash half way, a branch that skips it) measured nothing.
-        for figure_id in EXPECTED.get(name, []):
+        # printed (a crash half way, a branch that skips it) measured nothing,
+        # and one printed without its limit holds nothing.
+        limited = {f["id"] for f in entry["figures"] if has_limit(f)}
+        for figure_id in EXPECTED.get(name, []) + REPORTED.get(name, []):
             if figure_id not in seen:
                 problems.append(f"{figure_id}: never printed")
+        for figure_id in EXPECTED.get(name, []):
+            if figure_id in seen and figure_id not in limited:
+                problems.append(f"{figure_id}: printed without its limit")
         entry["problems"] = problems
         failed += [f"{name}: {problem}" for problem in problems]
         if problems:
@@ -229,17 +268,23 @@ def main():
                 baseline = ""
                 if "baseline" in f:
                     baseline = f"{number(f['baseline'], unit)} — {f.get('baseline_title', '')}"
-                ratio = f"{f['ratio']:.2f}x" if "ratio" in f else ""
+                ratio = ratio_of(f)
+                ratio = f"{ratio:.2f}x" if ratio is not None else ""
                 limits = []
                 if "limit" in f:
                     limits.append(f"{f['limit']:.2f}x" if f.get("limit_on") == "ratio" else number(f["limit"], unit))
                 if "ratio_limit" in f:
                     limits.append(f"{f['ratio_limit']:.2f}x")
                 holds = ""
-                if "pass" in f:
+                if has_limit(f):
+                    printed = f.get("pass")
+                    f["pass"] = verdict(f)
                     holds = "yes" if f["pass"] else "**NO**"
                     if not f["pass"]:
                         failed.append(f"{f['id']}: {f['title']}")
+                    elif printed is not None and printed != f["pass"]:
+                        holds = "**NO**"
+                        failed.append(f"{f['id']}: printed as missing its limit, which its value holds")
                 title = f["title"] + (f" ({f['note']})" if f.get("note") else "")
                 value = number(f["value"], unit)
                 if "median" in f:

@@ -10,7 +10,9 @@
 //   bench_xmltv once walk|read N [none]
 //                              one bare walk or one cache read of N programmes
 //                              (without zones with "none") in a fresh process,
-//                              its seconds and rows on stdout (run as a child)
+//                              its seconds and rows on stdout, and for a read
+//                              how many of a sample of its rows differ from
+//                              the document (run as a child)
 
 #include <sys/resource.h>
 #include <time.h>
@@ -108,6 +110,10 @@ struct Comparison {
     qsizetype rows = 0;
     bool xmlError = false;
     int skipped = 0;
+    // Rows of the sample that differ from the document, over every round, and
+    // the first of them.
+    int wrong = 0;
+    QString firstWrong;
     bool ok = true;
 };
 
@@ -177,6 +183,10 @@ Comparison compare(int programmes, bool zoneless = false)
         c.rows = qsizetype(read.value(QStringLiteral("rows")).toDouble());
         c.xmlError = read.value(QStringLiteral("error")).toBool();
         c.skipped = read.value(QStringLiteral("skipped")).toInt();
+        const int wrong = read.value(QStringLiteral("wrong")).toInt(-1);
+        if (wrong != 0 && c.wrong == 0)
+            c.firstWrong = read.value(QStringLiteral("first_wrong")).toString();
+        c.wrong = wrong < 0 ? std::max(c.wrong, 1) : std::max(c.wrong, wrong);
     }
     std::sort(rounds.begin(), rounds.end(),
               [](const Round &a, const Round &b) { return a.parse * b.walk < b.parse * a.walk; });
@@ -189,10 +199,51 @@ Comparison compare(int programmes, bool zoneless = false)
     return c;
 }
 
+// Rows of a read that differ from what the document says: the first and the
+// last row and about a thousand between them, each in full (channel, start,
+// stop, title and description), a row missing counted as wrong. A read that
+// keeps the count but drops or garbles the texts measured nothing.
+// Noted in the child's line as "wrong" and "first_wrong".
+void noteWrongRows(QJsonObject &line, const QList<storage::EpgProgrammeRow> &rows, int programmes,
+                   benchguide::Zone zone)
+{
+    const int step = std::max(1, programmes / 1000);
+    QList<int> sample;
+    for (int index = 0; index < programmes; index += step)
+        sample << index;
+    if (programmes > 0 && sample.constLast() != programmes - 1)
+        sample << programmes - 1;
+    int wrong = 0;
+    QString first;
+    for (const int index : std::as_const(sample)) {
+        const benchguide::Programme want = benchguide::programmeAt(programmes, index, zone);
+        const storage::EpgProgrammeRow *row = index < rows.size() ? &rows.at(index) : nullptr;
+        if (row && row->channelId == want.channel && row->startUtc == want.startUtc && row->stopUtc == want.stopUtc
+            && row->title == want.title && row->description == want.description)
+            continue;
+        if (wrong++ == 0) {
+            first = row ? QStringLiteral("row %1: channel \"%2\", %3 to %4, \"%5\", \"%6\"; the document has "
+                                         "\"%7\", %8 to %9, \"%10\", \"%11\"")
+                              .arg(index)
+                              .arg(row->channelId)
+                              .arg(row->startUtc)
+                              .arg(row->stopUtc.value_or(-1))
+                              .arg(row->title, row->description.value_or(QStringLiteral("(none)")), want.channel)
+                              .arg(want.startUtc)
+                              .arg(want.stopUtc)
+                              .arg(want.title, want.description)
+                        : QStringLiteral("row %1 missing").arg(index);
+        }
+    }
+    line.insert(QStringLiteral("wrong"), wrong);
+    line.insert(QStringLiteral("first_wrong"), first);
+}
+
 // The child of compare(): one walk or one read.
 int once(const QByteArray &what, int programmes, bool zoneless)
 {
-    const QByteArray xml = makeGuide(programmes, zoneless ? benchguide::Zone::None : benchguide::Zone::Offset);
+    const benchguide::Zone zone = zoneless ? benchguide::Zone::None : benchguide::Zone::Offset;
+    const QByteArray xml = makeGuide(programmes, zone);
     QJsonObject line;
     benchcounter::InstructionCounter instructions;
     std::optional<double> executed;
@@ -218,12 +269,21 @@ int once(const QByteArray &what, int programmes, bool zoneless)
         line.insert(QStringLiteral("error"), result.xmlError);
         line.insert(QStringLiteral("skipped"), result.skippedNoTimezone + result.skippedUnparseable);
         line.insert(QStringLiteral("peak"), peakMiB());
+        noteWrongRows(line, result.programmes, programmes, zone);
     }
     line.insert(QStringLiteral("cpu"), cpu);
     if (executed)
         line.insert(QStringLiteral("instructions"), *executed);
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
+}
+
+void checkRows(const Comparison &c, const QString &what)
+{
+    benchfigure::check(c.wrong == 0, QStringLiteral("%1: %2 sampled rows differ from the document, first %3")
+                                         .arg(what)
+                                         .arg(c.wrong)
+                                         .arg(c.firstWrong));
 }
 
 QString sizeText(int programmes, double mib)
@@ -332,6 +392,7 @@ int main(int argc, char **argv)
                                .arg(programmes)
                                .arg(rows)
                                .arg(int(xmlError)));
+        checkRows(c, QStringLiteral("the read of %1 programmes").arg(programmes));
         costs.append({programmes, c.parse * 1e9 / programmes, c.walk * 1e9 / programmes});
         if (programmes == mainSize) {
             benchfigure::emitMemory(QStringLiteral("xmltv.peak"),
@@ -378,6 +439,7 @@ int main(int argc, char **argv)
                        QStringLiteral("%1 rows, %2 skipped").arg(rows).arg(skipped));
         benchfigure::check(c.ok && rows == mainSize && skipped == 0,
                            QStringLiteral("the read without zones gave %1 rows, %2 skipped").arg(rows).arg(skipped));
+        checkRows(c, QStringLiteral("the read without zones"));
     }
 
     // The full reader in a process of its own, so that its peak is its own.

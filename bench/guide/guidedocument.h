@@ -4,6 +4,7 @@
 // half-hour programmes, about 300 bytes per programme.
 
 #include <QByteArray>
+#include <QString>
 
 namespace benchguide {
 
@@ -40,9 +41,32 @@ enum class Zone {
     None,   // fourteen digits only: a guide whose times have no zone
 };
 
+constexpr int kChannels = 500;
+
+// What makeGuide writes for its programme `index`: the row a reader must give
+// for it, times in UTC seconds.
+struct Programme {
+    QString channel;
+    qint64 startUtc = 0;
+    qint64 stopUtc = 0;
+    QString title;
+    QString description;
+};
+
+inline Programme programmeAt(int programmes, int index, Zone zone = Zone::Offset)
+{
+    constexpr qint64 kFirstMinuteUtc = 1704067200; // 2024-01-01 00:00 UTC
+    const int perChannel = (programmes + kChannels - 1) / kChannels;
+    const qint64 startMinute = qint64(index % perChannel) * 30;
+    const qint64 offset = zone == Zone::Offset ? 3600 : 0;
+    return {QStringLiteral("channel%1.example").arg(index / perChannel), kFirstMinuteUtc + startMinute * 60 - offset,
+            kFirstMinuteUtc + (startMinute + 30) * 60 - offset,
+            QStringLiteral("Programme number %1 & friends").arg(index),
+            QStringLiteral("A description of the programme that says what happens in this episode.")};
+}
+
 inline QByteArray makeGuide(int programmes, Zone zone = Zone::Offset)
 {
-    constexpr int kChannels = 500;
     const QByteArray suffix = zone == Zone::Offset ? QByteArray(" +0100") : QByteArray();
     QByteArray xml;
     xml.reserve(qsizetype(programmes) * 300 + kChannels * 200);

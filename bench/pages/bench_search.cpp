@@ -254,8 +254,9 @@ QString likePattern(const QString &text)
 // view's cache, which nothing does while a person types.
 // `withCount` false leaves the count out, as the view's GUI thread does when the
 // count runs on the counting thread.
-void plainSearch(const QSqlDatabase &connection, const QString &text, const QString &table, int limitSetting,
-                 bool withCount = true)
+// Returns the rows read, in order.
+QList<storage::ContentRow> plainSearch(const QSqlDatabase &connection, const QString &text, const QString &table,
+                                       int limitSetting, bool withCount = true)
 {
     const bool unlimited = limitSetting <= 0;
     const int fetch =
@@ -285,6 +286,7 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
         if (count.exec())
             count.next();
     }
+    return rows;
 }
 
 // Every folded name of `table` that holds the text, counted with LIKE: what
@@ -318,6 +320,52 @@ void checkAnswer(const QSqlDatabase &connection, xui::SearchView &view, const QS
         wrong << u"%1 chips, %2 expected"_s.arg(chips).arg(expectedChips);
     benchfigure::check(wrong.isEmpty(),
                        u"search for \"%1\" with limit %2: %3"_s.arg(text).arg(limit).arg(wrong.join(u"; "_s)));
+}
+
+// The names the chips of one column show, top to bottom.
+QStringList shownNames(xui::SearchView &view, const char *column)
+{
+    QStringList names;
+    auto *area = testsupport::named<QWidget>(&view, column)->findChild<QScrollArea *>();
+    QLayout *list = area && area->widget() ? area->widget()->layout() : nullptr;
+    for (int i = 0; list && i < list->count(); ++i) {
+        if (auto *chip = qobject_cast<xui::ResultChip *>(list->itemAt(i)->widget()))
+            names << chip->name();
+    }
+    return names;
+}
+
+// The rows the view shows for a keystroke against the plain query's rows for
+// the same text, column by column, in order: counts and chips right in number
+// can still show another text's rows.
+void checkRows(const QSqlDatabase &connection, xui::SearchView &view, const QString &text, int limit, int round,
+               const QList<QList<storage::ContentRow>> &plainRows = {})
+{
+    const char *const tables[3] = {"live_streams", "vod_streams", "series"};
+    const char *const columns[3] = {"liveColumn", "moviesColumn", "seriesColumn"};
+    QStringList wrong;
+    for (int i = 0; i < 3; ++i) {
+        QStringList want;
+        for (const storage::ContentRow &row :
+             plainRows.size() == 3 ? plainRows.at(i)
+                                   : plainSearch(connection, text, QString::fromLatin1(tables[i]), limit, false))
+            want << row.name;
+        const QStringList shown = shownNames(view, columns[i]);
+        if (shown == want)
+            continue;
+        qsizetype at = 0;
+        while (at < shown.size() && at < want.size() && shown.at(at) == want.at(at))
+            ++at;
+        wrong << u"%1: %2 rows shown, %3 expected, first difference at row %4 (\"%5\" shown, \"%6\" expected)"_s
+                     .arg(QLatin1String(tables[i]))
+                     .arg(shown.size())
+                     .arg(want.size())
+                     .arg(at)
+                     .arg(shown.value(at), want.value(at));
+    }
+    benchfigure::check(
+        wrong.isEmpty(),
+        u"search for \"%1\" with limit %2 in round %3: %4"_s.arg(text).arg(limit).arg(round).arg(wrong.join(u"; "_s)));
 }
 
 double residentMiB()
@@ -452,12 +500,15 @@ int main(int argc, char **argv)
                     screen << run.screenMs;
                     worstModel = std::max(worstModel, run.modelMs);
                     longestPass = std::max(longestPass, run.longestPassMs);
+                    // The plain query's rows, for the rows the view shows.
+                    QList<QList<storage::ContentRow>> plainRows;
                     if (text.trimmed().size() < kIndexedLength) {
                         shortCpu << run.modelCpuMs;
                     } else {
                         const double cpu = threadCpuMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
-                            plainSearch(baseline, text, QString::fromLatin1(table), limit, !run.countedOnThread);
+                            plainRows << plainSearch(baseline, text, QString::fromLatin1(table), limit,
+                                                     !run.countedOnThread);
                         const double plainCpu = threadCpuMs() - cpu;
                         QElapsedTimer wall;
                         wall.start();
@@ -471,6 +522,7 @@ int main(int argc, char **argv)
                         if (run.screenCpuMs > worstScreen.ms)
                             worstScreen = {run.screenCpuMs, plainCountedCpu, text, round + 1, run.screenMs, plainWall};
                     }
+                    checkRows(baseline, bench.view(), text, limit, round + 1, plainRows);
                     if (round == 0) {
                         checkAnswer(baseline, bench.view(), text, limit, run.chips);
                         out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
@@ -550,6 +602,7 @@ int main(int argc, char **argv)
     const double unlimitedMiB = residentMiB() - idle;
     const int matches = bench.view().liveCount() + bench.view().movieCount() + bench.view().seriesCount();
     checkAnswer(baseline, bench.view(), u"st"_s, 0, unlimited.chips);
+    checkRows(baseline, bench.view(), u"st"_s, 0, 1);
     out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
         << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
         << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";

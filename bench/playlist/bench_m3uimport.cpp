@@ -7,7 +7,8 @@
 // per line), and the sqlite3 tool importing the same rows into the same schema in one transaction (.import, one
 // prepared insert, then the search index refilled as the writer does), before and
 // after the pipeline. Also the longest stall of a 10 ms timer on this (GUI)
-// thread over the whole pipeline, and its peak memory against the body's size.
+// thread over the whole pipeline, in the thread's CPU between two ticks (the
+// wall time beside), and its peak memory against the body's size.
 // The run fails when a stage fails or the catalogue does not hold every entry.
 //
 //   bench_m3uimport [entries=100000]
@@ -35,6 +36,7 @@
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "m3udocument.h"
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
@@ -227,13 +229,21 @@ int main(int argc, char **argv)
     storage::SyncWorker worker(timing);
     worker.attach(db.databasePath());
 
+    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
+    // a busy machine stretches the wall time of a gap, its CPU is what the
+    // code kept the thread busy for.
     qint64 longestStall = 0;
+    double longestCpuMs = 0;
+    double cpuAtTick = 0;
     QElapsedTimer sinceTick;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
+        const double cpu = benchprobe::threadCpuMs();
         longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
+        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
         sinceTick.restart();
+        cpuAtTick = cpu;
     });
 
     std::optional<double> cliMs = runCli();
@@ -242,6 +252,7 @@ int main(int argc, char **argv)
     const double before = benchfigure::statusMiB("VmRSS");
     benchfigure::resetPeak();
     sinceTick.start();
+    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     QElapsedTimer total;
     total.start();
@@ -268,6 +279,7 @@ int main(int argc, char **argv)
     const qsizetype downloadedSize = fetched.body.size();
     const double downloadMs = elapsedMs(stage);
     const qint64 downloadStall = std::exchange(longestStall, 0);
+    const double downloadCpu = std::exchange(longestCpuMs, 0);
     const double downloadPeak = benchfigure::statusMiB("VmHWM");
     if (fetched.error != QNetworkReply::NoError)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
@@ -284,6 +296,7 @@ int main(int argc, char **argv)
     const bool parsedOk = parsed.first.ok;
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
+    const double parseCpu = std::exchange(longestCpuMs, 0);
     const double parsePeak = benchfigure::statusMiB("VmHWM");
 
     stage.restart();
@@ -292,9 +305,12 @@ int main(int argc, char **argv)
     const double totalMs = elapsedMs(total);
     probe.stop();
     const qint64 importStall = longestStall;
+    const double importCpu = longestCpuMs;
     longestStall = std::max({downloadStall, parseStall, importStall});
-    std::printf("longest stall of the 10 ms timer: download %lld ms, parse %lld ms, import %lld ms\n", downloadStall,
-                parseStall, importStall);
+    longestCpuMs = std::max({downloadCpu, parseCpu, importCpu});
+    std::printf("longest stall of the 10 ms timer: download %lld ms, parse %lld ms, import %lld ms; most GUI-thread "
+                "CPU between two ticks: download %.1f ms, parse %.1f ms, import %.1f ms\n",
+                downloadStall, parseStall, importStall, downloadCpu, parseCpu, importCpu);
     const double peak = benchfigure::statusMiB("VmHWM");
     await(worker.release());
 
@@ -355,9 +371,16 @@ int main(int argc, char **argv)
                           "schema, one transaction, better of two rounds"_s,
                           kMaxCliRatio, ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
-    benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,
-                          double(longestStall), {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("download %1 ms, parse %2 ms, import %3 ms")
+    benchfigure::emitTime(u"m3uimport.stall"_s,
+                          u"longest GUI-thread stall during the M3U pipeline, GUI-thread CPU between two ticks of a "
+                          "10 ms timer"_s,
+                          longestCpuMs, {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("download %1 ms, parse %2 ms, import %3 ms; longest in wall time %4 ms "
+                                         "(download %5 ms, parse %6 ms, import %7 ms)")
+                              .arg(downloadCpu, 0, 'f', 1)
+                              .arg(parseCpu, 0, 'f', 1)
+                              .arg(importCpu, 0, 'f', 1)
+                              .arg(longestStall)
                               .arg(downloadStall)
                               .arg(parseStall)
                               .arg(importStall));

@@ -23,6 +23,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -44,11 +47,30 @@ const QStringList kActions{QStringLiteral("get_live_categories"),   QStringLiter
                            QStringLiteral("get_vod_categories"),    QStringLiteral("get_vod_streams"),
                            QStringLiteral("get_series_categories"), QStringLiteral("get_series")};
 
-// What the double serves: the largest reply body, and the items of each list.
+// What the double serves: the largest reply body, the items of each list and
+// their category links (each category above 0 of an item once, from its
+// category_ids or else its category_id).
 struct Served {
     qint64 largestBody = 0;
     QHash<QString, int> items; // by action
+    QHash<QString, int> links; // by action
 };
+
+int categoryLinks(const QJsonArray &items)
+{
+    int links = 0;
+    for (const QJsonValue &item : items) {
+        QSet<int> ids;
+        for (const QJsonValue &id : item[QStringLiteral("category_ids")].toArray()) {
+            if (id.toVariant().toInt() > 0)
+                ids.insert(id.toVariant().toInt());
+        }
+        if (ids.isEmpty() && item[QStringLiteral("category_id")].toVariant().toInt() > 0)
+            ids.insert(item[QStringLiteral("category_id")].toVariant().toInt());
+        links += int(ids.size());
+    }
+    return links;
+}
 
 // Asks the double for every list once, so that its own JSON generation is not
 // part of the measured sync, and counts what each list holds.
@@ -67,7 +89,9 @@ Served warmUp(const QUrl &apiUrl)
         loop.exec();
         const QByteArray body = reply->readAll();
         served.largestBody = std::max(served.largestBody, qint64(body.size()));
-        served.items.insert(action, int(QJsonDocument::fromJson(body).array().size()));
+        const QJsonArray items = QJsonDocument::fromJson(body).array();
+        served.items.insert(action, int(items.size()));
+        served.links.insert(action, categoryLinks(items));
         reply->deleteLater();
     }
     return served;
@@ -259,6 +283,25 @@ int main(int argc, char **argv)
     stored("series categories", "get_series_categories", after.seriesCategories, -1);
     benchfigure::check(before.liveStreams == 0 && before.vodStreams == 0 && before.series == 0,
                        QStringLiteral("the catalogue was empty before the sync"));
+    // Each item's category links, as served: the categories' lists show an item
+    // through them.
+    const auto linked = [&](const char *type, const char *action) {
+        const int listed = served.links.value(QLatin1String(action));
+        int count = -1;
+        if (storage::PlaylistDb *db = session.database()) {
+            QSqlQuery query(QSqlDatabase::database(db->connectionName(), false));
+            query.prepare(QStringLiteral("SELECT COUNT(*) FROM content_categories WHERE type = ?"));
+            query.addBindValue(QLatin1String(type));
+            if (query.exec() && query.next())
+                count = query.value(0).toInt();
+        }
+        benchfigure::check(
+            listed > 0 && count == listed,
+            QStringLiteral("%1 category links: %2 served, %3 stored").arg(QLatin1String(type)).arg(listed).arg(count));
+    };
+    linked("live", "get_live_streams");
+    linked("movie", "get_vod_streams");
+    linked("series", "get_series");
 
     session.reset();
     server.closeWriteChannel();

@@ -354,6 +354,27 @@ qsizetype rowCount(PlaylistDb &db, const char *table)
     return query.value(0).toLongLong();
 }
 
+qsizetype linkCount(PlaylistDb &db, const char *linkType)
+{
+    QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM content_categories WHERE type = ?"));
+    query.addBindValue(QLatin1StringView(linkType));
+    return query.exec() && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// The category links of a list: each category of an item once.
+template <typename Rows>
+qsizetype linksOf(const Rows &rows)
+{
+    qsizetype links = 0;
+    for (const auto &row : rows) {
+        QList<int> ids = row.category_ids.value_or(QList<int>());
+        std::sort(ids.begin(), ids.end());
+        links += std::unique(ids.begin(), ids.end()) - ids.begin();
+    }
+    return links;
+}
+
 struct CliFigures {
     double ms = 0;
     double peakMiB = 0;
@@ -575,6 +596,13 @@ int main(int argc, char **argv)
         CliFigures cliFirst;
         CliFigures cliSecond;
         const JobFigures first = runJob([&] { return post(firstRows); }, &db, pageType, nullptr);
+        // Every category link of the list is stored with its item: a writer
+        // that leaves them out does less than the tool it is held to.
+        benchfigure::check(linkCount(db, linkType) == linksOf(firstRows),
+                           QStringLiteral("%1: first sync stores %2 category links (%3 stored)")
+                               .arg(label)
+                               .arg(linksOf(firstRows))
+                               .arg(linkCount(db, linkType)));
         if (haveCli)
             cliFirst = runCli(cliDb, firstScript);
         PageLatency latency;
@@ -608,6 +636,11 @@ int main(int argc, char **argv)
         benchfigure::check(
             rowCount(db, table) == secondRows.size(),
             QStringLiteral("%1: the table holds the second list's %2 rows").arg(label).arg(secondRows.size()));
+        benchfigure::check(linkCount(db, linkType) == linksOf(secondRows),
+                           QStringLiteral("%1: the second sync leaves the second list's %2 category links (%3 stored)")
+                               .arg(label)
+                               .arg(linksOf(secondRows))
+                               .arg(linkCount(db, linkType)));
         if (haveCli)
             cliSecond = runCli(cliDb, secondScript);
         printJob(label, first, second, cliFirst, cliSecond);

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -162,19 +163,32 @@ void resetPeak()
         refs.write("5");
 }
 
+// CPU time of the calling thread in milliseconds: what a phase itself took,
+// whatever else the machine runs meanwhile.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct Phase {
-    double bestMs = 1e300;
-    double pairedMs = 0; // in the round whose ratio of the two phases is the median
-    QList<double> roundMs;
+    double bestMs = 1e300; // wall time
+    double pairedMs = 0;   // CPU, in the round whose ratio of the two phases' CPU is the median
+    QList<double> roundMs; // CPU
+    QList<double> wallMs;
     qint64 peakKiB = 0;
     qsizetype issues = 0;
 };
 
 // Times of `runs` rounds in a warm heap, the two phases taking turns so that
-// load from elsewhere hits both alike: each phase at its best, and both in the
-// round whose ratio is the median of the rounds' (a busy machine that slows
-// one phase of one round moves that round's ratio, not the median). Then one
-// run of each from a trimmed heap for the peak memory.
+// load from elsewhere hits both alike: each phase at its best in wall time,
+// and both in the thread's CPU time in the round whose ratio is the median of
+// the rounds' (a busy machine that slows one phase of one round moves that
+// round's ratio, not the median; and a phase waiting for a processor adds to
+// its wall time, not to its CPU: the wall-time ratio of the same code read
+// from 0.7 to 1.6 under load). Then one run of each from a trimmed heap for
+// the peak memory.
 template <typename Decode, typename Full>
 void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
 {
@@ -183,13 +197,17 @@ void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        double cpu = threadCpuMs();
         decoded.issues = decode();
-        decoded.roundMs << timer.nsecsElapsed() / 1e6;
+        decoded.roundMs << threadCpuMs() - cpu;
+        decoded.wallMs << timer.nsecsElapsed() / 1e6;
         timer.restart();
+        cpu = threadCpuMs();
         mapped.issues = full();
-        mapped.roundMs << timer.nsecsElapsed() / 1e6;
-        decoded.bestMs = std::min(decoded.bestMs, decoded.roundMs.last());
-        mapped.bestMs = std::min(mapped.bestMs, mapped.roundMs.last());
+        mapped.roundMs << threadCpuMs() - cpu;
+        mapped.wallMs << timer.nsecsElapsed() / 1e6;
+        decoded.bestMs = std::min(decoded.bestMs, decoded.wallMs.last());
+        mapped.bestMs = std::min(mapped.bestMs, mapped.wallMs.last());
     }
     QList<int> order(runs);
     std::iota(order.begin(), order.end(), 0);
@@ -287,17 +305,25 @@ void bench(const char *label, const char *id, const QByteArray &body, int count,
                 mb / (decode.bestMs / 1000), qlonglong(decode.peakKiB / 1024));
     std::printf("  decode+shape+map  %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", full.bestMs, mb / (full.bestMs / 1000),
                 qlonglong(full.peakKiB / 1024));
-    std::printf("  ratio to fromJson %.2fx at best (mapping alone about %.1f ms), %.2fx in the median round\n",
-                full.bestMs / decode.bestMs, full.bestMs - decode.bestMs, full.pairedMs / decode.pairedMs);
+    QList<double> wallRatios;
+    for (int run = 0; run < runs; ++run)
+        wallRatios << full.wallMs.at(run) / decode.wallMs.at(run);
+    const double wallRatio = benchfigure::median(wallRatios);
+    std::printf("  ratio to fromJson %.2fx at best in wall time (mapping alone about %.1f ms), %.2fx in CPU in the "
+                "median round (%.1f ms against %.1f ms), median wall-time ratio %.2fx\n",
+                full.bestMs / decode.bestMs, full.bestMs - decode.bestMs, full.pairedMs / decode.pairedMs,
+                full.pairedMs, decode.pairedMs, wallRatio);
     const QString key = QStringLiteral("mapping.") + QLatin1String(id);
     const QString what =
         QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
     benchfigure::emitTime(key + QStringLiteral(".decode_map"),
                           QStringLiteral("JSON decode + map, ") + what
-                              + QStringLiteral(", the round with the median ratio of %1 paired rounds").arg(runs),
-                          full.pairedMs, decode.pairedMs, QStringLiteral("QJsonDocument::fromJson alone, same round"),
-                          kMaxMapRatio,
-                          QStringLiteral("best of the rounds: %1 ms against %2 ms")
+                              + QStringLiteral(", CPU, the round with the median ratio of %1 paired rounds").arg(runs),
+                          full.pairedMs, decode.pairedMs,
+                          QStringLiteral("QJsonDocument::fromJson alone, CPU, same round"), kMaxMapRatio,
+                          QStringLiteral("median wall-time ratio %1x; best of the rounds in wall time: %2 ms against "
+                                         "%3 ms")
+                              .arg(wallRatio, 0, 'f', 2)
                               .arg(full.bestMs, 0, 'f', 1)
                               .arg(decode.bestMs, 0, 'f', 1));
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,

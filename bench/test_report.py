@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Checks bench/report.py's verdict on small made-up results folders: a figure
+holds its limit only by its value, baseline and limit, and an expected figure
+printed without its limit fails the run. CTest runs it (tests/CMakeLists.txt)."""
+
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPORT = pathlib.Path(__file__).resolve().parent / "report.py"
+
+
+def figure(figure_id, value, printed=None, **fields):
+    """One figure line's object; `printed` is the pass flag the benchmark printed."""
+    line = {"id": figure_id, "title": figure_id, "value": value, "unit": "ms", **fields}
+    if printed is not None:
+        line["pass"] = printed
+    return line
+
+
+# bench_multiscreen expects one figure with a limit and none without: a small
+# benchmark to hand the report.
+DRAIN = "multiscreen.drain_pass"
+
+
+def run_report(figures):
+    """The report's exit status and summary over a folder holding bench_multiscreen's log."""
+    with tempfile.TemporaryDirectory() as folder:
+        results = pathlib.Path(folder)
+        (results / "bench_multiscreen.log").write_text(
+            "".join(f"@bench {json.dumps(f)}\n" for f in figures))
+        (results / "bench_multiscreen.time").write_text("1.5 20480\n0\n")
+        done = subprocess.run([sys.executable, str(REPORT), folder], capture_output=True, text=True)
+        summary = json.loads((results / "report.json").read_text())["short_of_limits"]
+        return done.returncode, summary
+
+
+class ReportVerdict(unittest.TestCase):
+    CASES = [
+        # (what, figures, holds, words the summary must hold when it does not)
+        ("a value under its limit", [figure(DRAIN, 20, limit=100, limit_on="value", printed=True)], True, None),
+        ("a ratio under its limit", [figure(DRAIN, 30, baseline=20, limit=2, limit_on="ratio", printed=True)], True,
+         None),
+        ("a value limit and a ratio limit both held",
+         [figure(DRAIN, 30, baseline=20, limit=100, limit_on="value", ratio_limit=2, printed=True)], True, None),
+        ("the expected figure printed without its limit", [figure(DRAIN, 20)], False, "without its limit"),
+        ("the expected figure never printed", [figure("multiscreen.gui_cpu", 3)], False, "never printed"),
+        ("a value over its limit printed as holding",
+         [figure(DRAIN, 150, limit=100, limit_on="value", printed=True)], False, DRAIN),
+        ("a ratio over its limit printed as holding",
+         [figure(DRAIN, 50, baseline=20, ratio=1.0, limit=2, limit_on="ratio", printed=True)], False, DRAIN),
+        ("a ratio limit over a value in budget printed as holding",
+         [figure(DRAIN, 50, baseline=20, limit=100, limit_on="value", ratio_limit=2, printed=True)], False, DRAIN),
+        ("a limit on the ratio without a baseline", [figure(DRAIN, 20, limit=2, limit_on="ratio", printed=True)],
+         False, DRAIN),
+        ("a limit that says not what it bounds", [figure(DRAIN, 20, limit=100, printed=True)], False, "neither"),
+        ("a held limit printed as missed", [figure(DRAIN, 20, limit=100, limit_on="value", printed=False)], False,
+         DRAIN),
+    ]
+
+    def test_verdict(self):
+        for what, figures, holds, words in self.CASES:
+            with self.subTest(what):
+                status, summary = run_report(figures)
+                self.assertEqual(status, 0 if holds else 1, summary)
+                if holds:
+                    self.assertEqual(summary, [])
+                else:
+                    self.assertTrue(any(words in line for line in summary), summary)
+
+
+if __name__ == "__main__":
+    unittest.main()
