@@ -83,8 +83,8 @@ ParsedKeys parseKeys(const QStringList &keys, const QString &section, bool isXtr
 // The filter's row ids of the categories that other sections' name keys
 // name, looked up in the catalogue when a read first needs them.
 std::function<void(const storage::PlaylistDb &, Filter &)> nameLookUp(const QHash<QString, QStringList> &lockedNames,
-                                                                         const QHash<QString, QStringList> &hiddenNames,
-                                                                         bool isXtream)
+                                                                      const QHash<QString, QStringList> &hiddenNames,
+                                                                      bool isXtream)
 {
     if (lockedNames.isEmpty() && hiddenNames.isEmpty())
         return nullptr;
