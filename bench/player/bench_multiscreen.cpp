@@ -1,14 +1,16 @@
 // Four 720p live channels in the multi-screen window on the real engine: the GUI
 // thread's CPU time per second of playback, then the longest pass of the event
 // loop while the closed window's players are shut down in the background, one
-// per turn. The channels are ffmpeg-made transport streams served as endless
-// live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
+// per turn, and the longest the GUI thread sleeps in one pass meanwhile, waiting
+// on another thread. The channels are ffmpeg-made transport streams served as
+// endless live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
 
 #include <time.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,12 +48,30 @@ constexpr int kStartTimeoutMs = 60000;
 // them too: on two cores that the other tiles' decoders keep busy it read from
 // 50 to 170 ms where the CPU read from 11 to 26 ms.
 constexpr double kDrainPassLimitMs = 100.0;
+// A pass sleeps up to the timer's millisecond between two ticks; more is a wait on
+// another thread.
+constexpr double kDrainWaitLimitMs = 10.0;
 
 double threadCpuSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// How long the calling thread has waited for a processor, in ms, from the scheduler's
+// statistics (current while the thread runs); with its CPU time, what is left of the
+// wall time it slept (on a lock, a thread it joins, a reply). Nothing where the kernel
+// keeps no such statistics.
+std::optional<double> threadRunDelayMs()
+{
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return std::nullopt;
+    return fields.at(1).toDouble() / 1e6;
 }
 
 void waitMs(int ms)
@@ -64,17 +84,20 @@ void waitMs(int ms)
 // Measures the event loop's passes as the gaps between the ticks of a 1 ms
 // timer: a pass that runs long holds the next tick back. The first gap runs
 // from the clock's start, so that work done synchronously right after it (the
-// close call) counts as a pass. Each gap in wall time and in the GUI thread's
-// CPU time.
+// close call) counts as a pass. Each gap in wall time, in the GUI thread's CPU
+// time and in the time it slept (neither running nor waiting for a processor),
+// and whether the window was still on screen as it ended.
 class PassClock : public QObject {
 public:
-    PassClock()
+    explicit PassClock(const QWidget *window)
+        : m_window(window)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
         m_sinceTick.start();
         m_cpuAtTick = threadCpuSeconds();
+        m_runDelayAtTick = threadRunDelayMs();
         m_timer.start();
     }
     // The gap up to now counts too.
@@ -85,22 +108,45 @@ public:
     }
     const QList<double> &wallMs() const { return m_wallMs; }
     const QList<double> &cpuMs() const { return m_cpuMs; }
+    // Empty where the kernel keeps no scheduler statistics.
+    const QList<double> &sleptMs() const { return m_sleptMs; }
+    // The longest sleep of the passes that ended with the window on screen, or hidden.
+    double worstSleptMs(bool shown) const
+    {
+        double worst = 0;
+        for (qsizetype i = 0; i < m_sleptMs.size(); ++i)
+            if (m_shown.at(i) == shown)
+                worst = std::max(worst, m_sleptMs.at(i));
+        return worst;
+    }
 
 private:
     void tick()
     {
         const double cpu = threadCpuSeconds();
-        m_wallMs << double(m_sinceTick.nsecsElapsed()) / 1e6;
-        m_cpuMs << (cpu - m_cpuAtTick) * 1000.0;
+        const std::optional<double> runDelay = threadRunDelayMs();
+        const double wall = double(m_sinceTick.nsecsElapsed()) / 1e6;
+        const double cpuMs = (cpu - m_cpuAtTick) * 1000.0;
+        m_wallMs << wall;
+        m_cpuMs << cpuMs;
+        if (runDelay && m_runDelayAtTick) {
+            m_sleptMs << std::max(0.0, wall - cpuMs - (*runDelay - *m_runDelayAtTick));
+            m_shown << m_window->isVisible();
+        }
         m_sinceTick.start();
         m_cpuAtTick = cpu;
+        m_runDelayAtTick = runDelay;
     }
 
+    const QWidget *m_window;
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     double m_cpuAtTick = 0;
+    std::optional<double> m_runDelayAtTick;
     QList<double> m_wallMs;
     QList<double> m_cpuMs;
+    QList<double> m_sleptMs;
+    QList<bool> m_shown;
 };
 
 } // namespace
@@ -200,7 +246,7 @@ int main(int argc, char **argv)
     benchfigure::emitFigure(cpu);
 
     // Close: the standby, then the background drain, measured pass by pass.
-    PassClock clock;
+    PassClock clock(window);
     window->close();
     QElapsedTimer draining;
     draining.start();
@@ -229,6 +275,22 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("multiscreen.drain_pass_wall"),
                           QStringLiteral("Longest event-loop pass from the close through the drain, wall time"),
                           benchfigure::worst(clock.wallMs()));
+    benchfigure::check(!clock.sleptMs().isEmpty(),
+                       QStringLiteral("the kernel keeps the GUI thread's scheduler statistics"));
+    out << "longest GUI-thread sleep in a pass from the close through the drain: "
+        << benchfigure::worst(clock.sleptMs()) << " ms (standby on screen " << clock.worstSleptMs(true)
+        << " ms, after it " << clock.worstSleptMs(false) << " ms)" << Qt::endl;
+    benchfigure::Figure wait;
+    wait.id = QStringLiteral("multiscreen.drain_wait");
+    wait.title = QStringLiteral("Longest time the GUI thread sleeps (off a processor, not waiting for one) between two "
+                                "ticks of a 1 ms timer, from the close through the drain");
+    wait.value = benchfigure::worst(clock.sleptMs());
+    wait.unit = QStringLiteral("ms");
+    wait.limit = kDrainWaitLimitMs;
+    wait.note = QStringLiteral("longest in the passes with the standby on screen %1 ms, after it %2 ms")
+                    .arg(clock.worstSleptMs(true), 0, 'f', 1)
+                    .arg(clock.worstSleptMs(false), 0, 'f', 1);
+    benchfigure::emitFigure(wait);
 
     player::MultiScreenWindow::shutdown();
     delete window;

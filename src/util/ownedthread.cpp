@@ -80,6 +80,14 @@ OwnedThread makeOwnedThread(const QString &objectName)
     return thread;
 }
 
+bool hasEnded(const QThread *thread)
+{
+    if (!thread->isFinished())
+        return false;
+    const auto *owned = dynamic_cast<const OwnedQThread *>(thread);
+    return !owned || owned->systemId() <= 0 || !systemThreadAlive(owned->systemId());
+}
+
 void moveToOwnedThread(QObject *worker, const OwnedThread &thread)
 {
     worker->moveToThread(thread.get());

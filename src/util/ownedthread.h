@@ -28,4 +28,9 @@ OwnedThread makeOwnedThread(const QString &objectName);
 // Moves `worker` into the owned thread, where it is deleted as the thread ends.
 void moveToOwnedThread(QObject *worker, const OwnedThread &thread);
 
+// Whether a started thread has ended: finished and, for a thread made by
+// makeOwnedThread, its operating-system thread gone too, so that stopping it
+// waits for nothing.
+bool hasEnded(const QThread *thread);
+
 } // namespace util

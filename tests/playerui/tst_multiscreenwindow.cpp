@@ -4,11 +4,15 @@
 // hides the window and starts shutting one player down per turn of the event
 // loop, libVLC's stop off the GUI thread; shutdown() ends everything at once.
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include <QApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +20,7 @@
 
 #include "support/logcapture.h"
 #include "player/silentoutputs.h"
+#include "player/engine/vlccontroller.h"
 #include "player/ui/windows/fullscreenwindow.h"
 #include "player/ui/windows/multiscreentile.h"
 #include "player/ui/windows/multiscreenwindow.h"
@@ -121,6 +126,7 @@ private slots:
     void tileClosedFromItsOwnPlayer();
     void standbyCloseDrainsOnePlayerPerTurn();
     void shutdownDuringStandbyLeavesNothingRunning();
+    void drainGoesOnWhileThePlayersStop();
     void shutdownWaitsForTheStopsUnderWay();
     void shutdownFlushesTheDrain();
     void parkingTheTilesRestylesNoWidget();
@@ -134,6 +140,9 @@ private:
     MultiScreenRequest request(int channel, const QString &name = QString()) const;
     // Adds channels 1..n to an emptied window and returns its tiles.
     QList<QPointer<MultiScreenTile>> openTiles(int n);
+    // The same, once they play, after the window's close and its standby: the tiles
+    // wait in the drain. None when they do not all play.
+    QList<QPointer<MultiScreenTile>> drainPlayingTiles(int n);
 
     testsupport::TestEnvironment m_env;
     testsupport::LocalHttpServer m_server;
@@ -196,6 +205,24 @@ QList<QPointer<MultiScreenTile>> TestMultiScreenWindow::openTiles(int n)
             return {};
         tiles.append(MultiScreenWindow::existing()->tiles().constLast());
     }
+    return tiles;
+}
+
+QList<QPointer<MultiScreenTile>> TestMultiScreenWindow::drainPlayingTiles(int n)
+{
+    const QList<QPointer<MultiScreenTile>> tiles = openTiles(n);
+    const bool playing = QTest::qWaitFor(
+        [&tiles] {
+            return std::all_of(tiles.cbegin(), tiles.cend(), [](const QPointer<MultiScreenTile> &tile) {
+                return tile && tile->player()->state() == State::Playing;
+            });
+        },
+        testsupport::workWaitMs());
+    if (tiles.size() != n || !playing)
+        return {};
+    MultiScreenWindow *window = MultiScreenWindow::existing();
+    window->close();
+    fireStandbyTimer(window);
     return tiles;
 }
 
@@ -449,15 +476,45 @@ void TestMultiScreenWindow::standbyCloseDrainsOnePlayerPerTurn()
     QCOMPARE(playerCount(), 0);
 }
 
+void TestMultiScreenWindow::drainGoesOnWhileThePlayersStop()
+{
+    // Each player's thread is held after its background stop, as a slow end of the
+    // stop would hold it. The drain's turns go on meanwhile, and no tile is taken
+    // down while its player's thread runs: the GUI thread never waits for one.
+    struct HeldStops {
+        QSemaphore held;
+        QSemaphore release;
+        std::atomic<int> gaveUp = 0;
+    };
+    const auto stops = std::make_shared<HeldStops>();
+    player::VlcController::setAfterBackgroundStop([stops] {
+        stops->held.release();
+        if (!stops->release.tryAcquire(1, testsupport::workWaitMs()))
+            ++stops->gaveUp;
+    });
+    const auto unhold = qScopeGuard([stops] {
+        player::VlcController::setAfterBackgroundStop({});
+        stops->release.release(2);
+    });
+    const QList<QPointer<MultiScreenTile>> tiles = drainPlayingTiles(2);
+    QCOMPARE(tiles.size(), 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(stops->held.available() == 2, testsupport::workWaitMs());
+    testsupport::drainEvents();
+    QCOMPARE(MultiScreenWindow::drainingTiles().size(), 2);
+    QCOMPARE(shutDownCount(tiles), 2);
+
+    stops->release.release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!tiles.at(0) && !tiles.at(1), testsupport::workWaitMs());
+    QVERIFY(MultiScreenWindow::drainingTiles().isEmpty());
+    QCOMPARE(stops->gaveUp.load(), 0);
+    QCOMPARE(playerCount(), 0);
+}
+
 void TestMultiScreenWindow::shutdownWaitsForTheStopsUnderWay()
 {
-    const QList<QPointer<MultiScreenTile>> tiles = openTiles(2);
+    const QList<QPointer<MultiScreenTile>> tiles = drainPlayingTiles(2);
     QCOMPARE(tiles.size(), 2);
-    for (const QPointer<MultiScreenTile> &tile : tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
-    MultiScreenWindow *window = MultiScreenWindow::existing();
-    window->close();
-    fireStandbyTimer(window);
     LogCapture log;
     oneTurn(); // the first tile's player starts stopping in the background
     QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("player stop in background")).size(), 1);

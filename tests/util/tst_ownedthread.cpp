@@ -5,12 +5,29 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
 #include "util/handoff.h"
 #include "util/ownedthread.h"
+
+namespace {
+
+// Holds the end of the system thread that touched it: its destructor runs with the
+// thread's other thread-local clean-up, after QThread has finished.
+struct HeldThreadExit {
+    QSemaphore *release = nullptr;
+    ~HeldThreadExit()
+    {
+        if (release)
+            release->acquire();
+    }
+};
+thread_local HeldThreadExit heldThreadExit;
+
+} // namespace
 
 class TestOwnedThread : public QObject {
     Q_OBJECT
@@ -67,6 +84,27 @@ private slots:
         QVERIFY(QFileInfo::exists(task));
         thread.reset();
         QVERIFY(!QFileInfo::exists(task));
+    }
+
+    // A thread that has finished has not ended while its system thread still runs its
+    // clean-up: stopping it then would still wait.
+    void endedOnlyOnceTheSystemThreadIsGone()
+    {
+        QSemaphore release; // outlives the thread, whose end takes from it
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        QObject context;
+        context.moveToThread(thread.get());
+        thread->start();
+        const auto unhold = qScopeGuard([&release] { release.release(); });
+        util::postAndWait(&context, [&release] { heldThreadExit.release = &release; });
+        QVERIFY(!util::hasEnded(thread.get()));
+
+        thread->quit();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QVERIFY(!util::hasEnded(thread.get()));
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(util::hasEnded(thread.get()), 60000);
+        thread.reset();
     }
 
     void movingHandsOverTheThread()

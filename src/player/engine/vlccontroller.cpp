@@ -31,9 +31,32 @@ constexpr int kDelayApplyMs = 1000;
 constexpr int kTrackRefreshMs = 250;
 constexpr int kMaxVolume = 150;
 
+constexpr int kThreadEndPollMs = 1;
+
 int clampedVolume(int percent)
 {
     return std::clamp(percent, 0, kMaxVolume);
+}
+
+std::function<void()> &afterBackgroundStop()
+{
+    static std::function<void()> work;
+    return work;
+}
+
+// Runs `done` on the GUI thread, unless `context` is gone, once `thread` has ended
+// (or is gone), looking again every millisecond meanwhile: its last clean-up runs
+// after it has quit, and stopping it before that ends would wait for it.
+void whenEnded(const QPointer<QThread> &thread, const QPointer<QObject> &context, const std::function<void()> &done)
+{
+    if (!context)
+        return;
+    if (thread && !util::hasEnded(thread)) {
+        QTimer::singleShot(kThreadEndPollMs, QCoreApplication::instance(),
+                           [thread, context, done] { whenEnded(thread, context, done); });
+        return;
+    }
+    done();
 }
 
 } // namespace
@@ -424,17 +447,19 @@ void VlcController::setRate(float rate)
         m_api->libvlc_media_player_set_rate(m_player, rate);
 }
 
+void VlcController::setAfterBackgroundStop(std::function<void()> work)
+{
+    afterBackgroundStop() = std::move(work);
+}
+
 void VlcController::stopInBackground(QObject *context, std::function<void()> done)
 {
     const QPointer<QObject> guard(context);
-    const auto finish = [guard, done = std::move(done)] {
-        util::post(QCoreApplication::instance(), [guard, done] {
+    if (m_destroying.exchange(true) || !m_api || !m_player) {
+        util::post(QCoreApplication::instance(), [guard, done = std::move(done)] {
             if (guard)
                 done();
         });
-    };
-    if (m_destroying.exchange(true) || !m_api || !m_player) {
-        finish();
         return;
     }
     m_statsTimer->stop();
@@ -466,12 +491,18 @@ void VlcController::stopInBackground(QObject *context, std::function<void()> don
         }
     };
     // The swap thread runs its work in order: a swap under way ends before the stop, and
-    // those still queued see the controller going and do nothing.
+    // those still queued see the controller going and do nothing. The thread ends with
+    // the stop, and `done` comes once it has: the controller's destruction, which stops
+    // the thread, then finds nothing to wait for.
     ensureSwapThread();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("player stop in background");
-    util::post(m_swapWorker.get(), [release, finish] {
+    const QPointer<QThread> thread(m_swapThread.get());
+    util::post(m_swapWorker.get(), [release, after = afterBackgroundStop(), thread, guard, done = std::move(done)] {
         release();
-        finish();
+        if (after)
+            after();
+        QThread::currentThread()->quit();
+        util::post(QCoreApplication::instance(), [thread, guard, done] { whenEnded(thread, guard, done); });
     });
 }
 

@@ -129,14 +129,18 @@ public slots:
 
 public:
     // Stops and releases the player, its media and the libVLC instance on the swap thread,
-    // then runs `done` on the GUI thread unless `context` is gone by then. libVLC's stop and
-    // release wait for the stream's input, decoder and output threads to end, hundreds of
-    // milliseconds that the GUI thread need not wait through when a player is put away
-    // for good: from the call on the controller takes no more requests and reports no
-    // more events, as once `prepareDestroy` has begun. The player still hands frames to
-    // its video widget until the stop ends, so the owner keeps that widget until `done`.
-    // The destructor waits for the work under way.
+    // which then ends, and runs `done` on the GUI thread once it has, unless `context` is
+    // gone by then. libVLC's stop and release wait for the stream's input, decoder and
+    // output threads to end, hundreds of milliseconds that the GUI thread need not wait
+    // through when a player is put away for good: from the call on the controller takes
+    // no more requests and reports no more events, as once `prepareDestroy` has begun.
+    // The player still hands frames to its video widget until the stop ends, so the
+    // owner keeps that widget until `done`. The destructor waits for the work under way;
+    // after `done` there is none, and nothing of the thread left to wait for.
     void stopInBackground(QObject *context, std::function<void()> done);
+    // Tests only: work that each later background stop runs on the swap thread after the
+    // release, before the thread ends. The program sets none.
+    static void setAfterBackgroundStop(std::function<void()> work);
 
 private:
     void ensureSwapThread();
