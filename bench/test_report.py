@@ -21,18 +21,18 @@ def figure(figure_id, value, printed=None, **fields):
     return line
 
 
-# bench_multiscreen expects one figure with a limit and none without: a small
+# bench_openlatency expects one figure with a limit and none without: a small
 # benchmark to hand the report.
-DRAIN = "multiscreen.drain_pass"
+DRAIN = "openlatency.median"
 
 
 def run_report(figures):
-    """The report's exit status and summary over a folder holding bench_multiscreen's log."""
+    """The report's exit status and summary over a folder holding bench_openlatency's log."""
     with tempfile.TemporaryDirectory() as folder:
         results = pathlib.Path(folder)
-        (results / "bench_multiscreen.log").write_text(
+        (results / "bench_openlatency.log").write_text(
             "".join(f"@bench {json.dumps(f)}\n" for f in figures))
-        (results / "bench_multiscreen.time").write_text("1.5 20480\n0\n")
+        (results / "bench_openlatency.time").write_text("1.5 20480\n0\n")
         done = subprocess.run([sys.executable, str(REPORT), folder], capture_output=True, text=True)
         summary = json.loads((results / "report.json").read_text())["short_of_limits"]
         return done.returncode, summary
@@ -47,7 +47,7 @@ class ReportVerdict(unittest.TestCase):
         ("a value limit and a ratio limit both held",
          [figure(DRAIN, 30, baseline=20, limit=100, limit_on="value", ratio_limit=2, printed=True)], True, None),
         ("the expected figure printed without its limit", [figure(DRAIN, 20)], False, "without its limit"),
-        ("the expected figure never printed", [figure("multiscreen.gui_cpu", 3)], False, "never printed"),
+        ("the expected figure never printed", [figure("openlatency.worst", 3)], False, "never printed"),
         ("a value over its limit printed as holding",
          [figure(DRAIN, 150, limit=100, limit_on="value", printed=True)], False, DRAIN),
         ("a ratio over its limit printed as holding",
