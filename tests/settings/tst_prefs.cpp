@@ -11,6 +11,7 @@
 #include "settings/prefs.h"
 #include "settings/settingsfile.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -318,7 +319,9 @@ private slots:
         environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(120000));
+        // Qt's own writing of a 20,000-entry list reallocates its buffer line by line:
+        // a minute under AddressSanitizer, whose realloc always copies.
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(listAsRestarted(m_env.path(QStringLiteral("restart.ini")),
                                  prefs::hiddenCategoriesKey(kChildPlaylist, false)),
