@@ -499,10 +499,11 @@ void VlcController::stopInBackground(QObject *context, std::function<void()> don
     const QPointer<QThread> thread(m_swapThread.get());
     util::post(m_swapWorker.get(), [release, after = afterBackgroundStop(), thread, guard, done = std::move(done)] {
         release();
+        util::post(QCoreApplication::instance(), [thread, guard, done] { whenEnded(thread, guard, done); });
+        // A test holds the thread here, past the report, as a slow end of the thread would.
         if (after)
             after();
         QThread::currentThread()->quit();
-        util::post(QCoreApplication::instance(), [thread, guard, done] { whenEnded(thread, guard, done); });
     });
 }
 

@@ -139,7 +139,7 @@ public:
     // after `done` there is none, and nothing of the thread left to wait for.
     void stopInBackground(QObject *context, std::function<void()> done);
     // Tests only: work that each later background stop runs on the swap thread after the
-    // release, before the thread ends. The program sets none.
+    // release has been reported on its way, before the thread ends. The program sets none.
     static void setAfterBackgroundStop(std::function<void()> work);
 
 private:
