@@ -35,7 +35,7 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
-    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest event-loop pass from the window's close through the four players' shutdown in GUI-thread CPU, its wall time beside, and the longest the GUI thread sleeps in a pass meanwhile"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest event-loop pass from the window's close through the four players' shutdown in GUI-thread CPU, its wall time beside, and the longest the GUI thread sleeps in a pass of the drain"),
     ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to first picture: the player against a bare libVLC player with the same options and its own output, median (limit 1.2x) and worst"),
 ]
 
