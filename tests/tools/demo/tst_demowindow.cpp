@@ -193,18 +193,6 @@ void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-// Whether `button` of the player's chrome shows, after moving the pointer over
-// `player` once more. The chrome shows on a move of the pointer and hides after
-// two quiet seconds in fullscreen: on a loaded machine one pass of the event
-// loop can outlast them, and a single move before the wait would leave the
-// button hidden for good.
-bool chromeButtonShows(QWidget *player, QWidget *button)
-{
-    static int moves = 0;
-    QTest::mouseMove(player, player->rect().center() + QPoint(++moves % 2 == 0 ? 1 : -1, 0));
-    return button->isVisible();
-}
-
 // The grid's row of an item of the catalogue, loading further rows as needed;
 // invalid when the grid does not hold it.
 QModelIndex gridIndexOf(xui::PosterGridView *grid, int providerId)
@@ -582,7 +570,8 @@ private slots:
 
         QPushButton *pip = player->findChild<QPushButton *>(QStringLiteral(":/icons/picture-in-picture.svg"));
         QVERIFY(pip);
-        QTRY_VERIFY_WITH_TIMEOUT(chromeButtonShows(player, pip), workWaitMs());
+        QTest::mouseMove(player, player->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(pip->isVisible(), workWaitMs());
         click(pip);
         QTRY_VERIFY_WITH_TIMEOUT(moves->isPipActive(), workWaitMs());
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->pipWindow()));
@@ -702,7 +691,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(player->window(), workWaitMs()));
         QPushButton *listButton = player->findChild<QPushButton *>(QStringLiteral(":/icons/list-video.svg"));
         QVERIFY(listButton);
-        QTRY_VERIFY_WITH_TIMEOUT(chromeButtonShows(player, listButton), workWaitMs());
+        QTest::mouseMove(player, player->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(listButton->isVisible(), workWaitMs());
         click(listButton);
         xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(player, "LiveChannelOverlay");
         QVERIFY(overlay);
