@@ -277,14 +277,23 @@ QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
     return steps;
 }
 
-void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
+// One scroll from the top to the end of a fresh grid: each step's wall time
+// and GUI-thread CPU, and the grid's rows at the end.
+struct ScrollPass {
+    QList<double> wall;
+    QList<double> cpu;
+    double ms = 0;
+    int rows = 0;
+    QSize cell;
+    QSize size;
+};
+
+ScrollPass scrollToEnd(storage::PlaylistDb &db, int categoryRow)
 {
     Grid grid(db, categoryRow);
+    ScrollPass pass;
     QElapsedTimer timer;
     timer.start();
-    int frames = 0;
-    QList<double> pageTimes;
-    QList<double> pageCpu;
     while (grid.model.canFetchMore(QModelIndex())) {
         QElapsedTimer page;
         page.start();
@@ -293,46 +302,88 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
         grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
         grid.view.prefetchVisible();
         grid.view.viewport()->repaint();
-        pageTimes << page.nsecsElapsed() / 1e6;
-        pageCpu << threadCpuMs() - cpu;
-        ++frames;
+        pass.wall << page.nsecsElapsed() / 1e6;
+        pass.cpu << threadCpuMs() - cpu;
     }
-    const double ms = timer.nsecsElapsed() / 1e6;
+    pass.ms = timer.nsecsElapsed() / 1e6;
+    pass.rows = grid.model.rowCount();
+    pass.cell = grid.view.gridSize();
+    pass.size = grid.view.size();
+    imagecache::Service::instance()->cancelAll();
+    return pass;
+}
+
+// Every scroll to the end is made this many times, the grid's and the bare
+// view's: a step is as slow as its median over the passes. One pass's step
+// that the machine slowed (a page fault storm while the other cores build,
+// 19 ms where the step's other passes take 3) does not make that step slow,
+// where a step slow in most passes is.
+constexpr int kScrollPasses = 3;
+
+void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
+{
+    QList<ScrollPass> passes;
+    QList<QList<double>> passCpu;
+    for (int i = 0; i < kScrollPasses; ++i) {
+        passes << scrollToEnd(db, categoryRow);
+        passCpu << passes.constLast().cpu;
+        benchfigure::check(passes.constLast().rows == kMovies,
+                           QStringLiteral("the grid holds %1 rows of %2").arg(passes.constLast().rows).arg(kMovies));
+    }
+    // The figures of time from the first pass, which loads the posters as a
+    // first visit does.
+    const ScrollPass &first = passes.constFirst();
+    const QList<double> &pageTimes = first.wall;
+    const qsizetype frames = pageTimes.size();
+    const double ms = first.ms;
     const double early = median(pageTimes.mid(0, 20));
-    const double slowest = pageTimes.isEmpty() ? 0 : *std::max_element(pageTimes.cbegin(), pageTimes.cend());
     const double late = median(pageTimes.mid(qMax<qsizetype>(0, pageTimes.size() - 20)));
     benchfigure::emitTime(
         QStringLiteral("postergrid.scroll_to_end"),
         QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames), ms, {}, {},
-        {}, QStringLiteral("%1 ms per step").arg(ms / qMax(1, frames), 0, 'f', 2));
+        {}, QStringLiteral("%1 ms per step").arg(ms / qMax<qsizetype>(1, frames), 0, 'f', 2));
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
-    benchfigure::check(grid.model.rowCount() == kMovies,
-                       QStringLiteral("the grid holds %1 rows of %2").arg(grid.model.rowCount()).arg(kMovies));
-    const QList<double> bare = bareScrollSteps(db, grid.view.gridSize(), grid.view.size());
+    QList<QList<double>> bareCpu;
+    for (int i = 0; i < kScrollPasses; ++i)
+        bareCpu << bareScrollSteps(db, first.cell, first.size);
+    const QList<double> pageCpu = benchfigure::stepMedians(passCpu);
+    const QList<double> bare = benchfigure::stepMedians(bareCpu);
+    const qsizetype slowestStep = std::max_element(pageCpu.cbegin(), pageCpu.cend()) - pageCpu.cbegin();
+    QStringList slowestPasses;
+    for (const QList<double> &cpu : std::as_const(passCpu))
+        slowestPasses << QString::number(cpu.value(slowestStep), 'f', 1);
+    QStringList passWorst;
+    for (const QList<double> &cpu : std::as_const(passCpu))
+        passWorst << QString::number(benchfigure::worst(cpu), 'f', 1);
     // Every step within a frame of the GUI thread's CPU (a busy machine stretches
     // the wall time of one), and within a multiple of the bare view's slowest.
     benchfigure::Figure step = benchfigure::worstOf(
         QStringLiteral("postergrid.scroll_step_slowest"),
-        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread CPU"),
+        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread CPU, each "
+                       "step at its median of %1 passes")
+            .arg(kScrollPasses),
         pageCpu, QStringLiteral("ms"), kPageCompassMs,
-        QStringLiteral("%1 steps; slowest in wall time %2 ms").arg(pageCpu.size()).arg(slowest, 0, 'f', 1));
+        QStringLiteral("%1 steps; the slowest is step %2 (%3 ms in the passes); each pass's own slowest step %4 ms")
+            .arg(pageCpu.size())
+            .arg(slowestStep + 1)
+            .arg(slowestPasses.join(QStringLiteral(", ")))
+            .arg(passWorst.join(QStringLiteral(", "))));
     step.baseline = benchfigure::worst(bare);
     step.baselineTitle = QStringLiteral(
         "the slowest step of a bare QListView of the same layout over a QStandardItemModel, the same rows read by a "
-        "plain query, as many per step, laid out, scrolled and painted");
+        "plain query, as many per step, laid out, scrolled and painted, each step at its median of the passes");
     step.limitOnValue = true;
     step.ratioLimit = kScrollRatioLimit;
     benchfigure::emitFigure(step);
-    const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
+    const qsizetype slowestWall = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
-        << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << " ("
-        << pageCpu.value(slowestStep) << " ms of it GUI-thread CPU)\n";
-    const qsizetype busiestStep = std::max_element(pageCpu.cbegin(), pageCpu.cend()) - pageCpu.cbegin();
-    out << "the most GUI-thread CPU a step took: " << pageCpu.value(busiestStep) << " ms, step " << busiestStep + 1
-        << " (" << pageTimes.value(busiestStep) << " ms wall)\n";
-    imagecache::Service::instance()->cancelAll();
+        << late << " ms at the end; the slowest in wall time is step " << slowestWall + 1 << " of " << frames << " ("
+        << pageTimes.value(slowestWall) << " ms)\n";
+    out << "the most GUI-thread CPU a step took, at its median of " << kScrollPasses
+        << " passes: " << pageCpu.value(slowestStep) << " ms, step " << slowestStep + 1 << " ("
+        << slowestPasses.join(QStringLiteral(", ")) << " ms in the passes)\n";
 }
 
 // Flings through the first rows one frame at a time and counts, for every card

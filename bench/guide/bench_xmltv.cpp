@@ -10,6 +10,7 @@
 //   bench_xmltv once walk|read N [none]
 //                              one bare walk or one cache read of N programmes
 //                              (without zones with "none") in a fresh process,
+//                              the median of 15 passes up to 10000 programmes,
 //                              its seconds and rows on stdout, and for a read
 //                              how many of a sample of its rows differ from
 //                              the document (run as a child)
@@ -239,41 +240,54 @@ void noteWrongRows(QJsonObject &line, const QList<storage::EpgProgrammeRow> &row
     line.insert(QStringLiteral("first_wrong"), first);
 }
 
-// The child of compare(): one walk or one read.
+// A small guide's walk or read takes tens of milliseconds, where a fresh
+// process's first page faults and one busy moment of the other cores move a
+// single pass by a third (40 to 75 ms for the same walk): the child repeats it
+// and reports the median pass. Larger guides run long enough for one pass.
+int passesFor(int programmes)
+{
+    return programmes <= 10000 ? 15 : 1;
+}
+
+// The child of compare(): one walk or one read, the median of its passes.
 int once(const QByteArray &what, int programmes, bool zoneless)
 {
     const benchguide::Zone zone = zoneless ? benchguide::Zone::None : benchguide::Zone::Offset;
     const QByteArray xml = makeGuide(programmes, zone);
     QJsonObject line;
     benchcounter::InstructionCounter instructions;
-    std::optional<double> executed;
-    double cpu = 0;
-    if (what == "walk") {
-        line.insert(QStringLiteral("seconds"), bestOf(1, [&] {
-                        cpu = threadCpuSeconds();
-                        instructions.start();
-                        bufferWalk(xml);
-                        executed = instructions.stop();
-                        cpu = threadCpuSeconds() - cpu;
-                    }));
-    } else {
-        guide::XmltvParseResult result;
-        line.insert(QStringLiteral("seconds"), bestOf(1, [&] {
-                        cpu = threadCpuSeconds();
-                        instructions.start();
-                        result = guide::parseXmltv(xml, [] { return false; });
-                        executed = instructions.stop();
-                        cpu = threadCpuSeconds() - cpu;
-                    }));
+    QList<double> cpus;
+    QList<double> walls;
+    QList<double> executed;
+    guide::XmltvParseResult result;
+    for (int pass = 0; pass < passesFor(programmes); ++pass) {
+        double cpu = 0;
+        std::optional<double> counted;
+        walls << bestOf(1, [&] {
+            cpu = threadCpuSeconds();
+            instructions.start();
+            if (what == "walk")
+                bufferWalk(xml);
+            else
+                result = guide::parseXmltv(xml, [] { return false; });
+            counted = instructions.stop();
+            cpu = threadCpuSeconds() - cpu;
+        });
+        cpus << cpu;
+        if (counted)
+            executed << *counted;
+    }
+    line.insert(QStringLiteral("seconds"), benchfigure::median(walls));
+    if (what != "walk") {
         line.insert(QStringLiteral("rows"), double(result.programmes.size()));
         line.insert(QStringLiteral("error"), result.xmlError);
         line.insert(QStringLiteral("skipped"), result.skippedNoTimezone + result.skippedUnparseable);
         line.insert(QStringLiteral("peak"), peakMiB());
         noteWrongRows(line, result.programmes, programmes, zone);
     }
-    line.insert(QStringLiteral("cpu"), cpu);
-    if (executed)
-        line.insert(QStringLiteral("instructions"), *executed);
+    line.insert(QStringLiteral("cpu"), benchfigure::median(cpus));
+    if (executed.size() == cpus.size())
+        line.insert(QStringLiteral("instructions"), benchfigure::median(executed));
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
