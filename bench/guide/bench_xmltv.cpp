@@ -10,7 +10,7 @@
 //   bench_xmltv once walk|read N [none]
 //                              one bare walk or one cache read of N programmes
 //                              (without zones with "none") in a fresh process,
-//                              the median of 15 passes up to 10000 programmes,
+//                              the best of 15 passes up to 10000 programmes,
 //                              its seconds and rows on stdout, and for a read
 //                              how many of a sample of its rows differ from
 //                              the document (run as a child)
@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QBuffer>
@@ -242,14 +243,16 @@ void noteWrongRows(QJsonObject &line, const QList<storage::EpgProgrammeRow> &row
 
 // A small guide's walk or read takes tens of milliseconds, where a fresh
 // process's first page faults and one busy moment of the other cores move a
-// single pass by a third (40 to 75 ms for the same walk): the child repeats it
-// and reports the median pass. Larger guides run long enough for one pass.
+// single pass by a third or more (40 to 75 ms for the same walk; a read's
+// first passes take twice its later ones while its heap grows): the child
+// repeats it and reports its best pass, the one least disturbed. Larger guides
+// run long enough for one pass.
 int passesFor(int programmes)
 {
     return programmes <= 10000 ? 15 : 1;
 }
 
-// The child of compare(): one walk or one read, the median of its passes.
+// The child of compare(): one walk or one read, the best of its passes.
 int once(const QByteArray &what, int programmes, bool zoneless)
 {
     const benchguide::Zone zone = zoneless ? benchguide::Zone::None : benchguide::Zone::Offset;
@@ -277,7 +280,7 @@ int once(const QByteArray &what, int programmes, bool zoneless)
         if (counted)
             executed << *counted;
     }
-    line.insert(QStringLiteral("seconds"), benchfigure::median(walls));
+    line.insert(QStringLiteral("seconds"), *std::min_element(walls.cbegin(), walls.cend()));
     if (what != "walk") {
         line.insert(QStringLiteral("rows"), double(result.programmes.size()));
         line.insert(QStringLiteral("error"), result.xmlError);
@@ -285,9 +288,9 @@ int once(const QByteArray &what, int programmes, bool zoneless)
         line.insert(QStringLiteral("peak"), peakMiB());
         noteWrongRows(line, result.programmes, programmes, zone);
     }
-    line.insert(QStringLiteral("cpu"), benchfigure::median(cpus));
+    line.insert(QStringLiteral("cpu"), *std::min_element(cpus.cbegin(), cpus.cend()));
     if (executed.size() == cpus.size())
-        line.insert(QStringLiteral("instructions"), benchfigure::median(executed));
+        line.insert(QStringLiteral("instructions"), *std::min_element(executed.cbegin(), executed.cend()));
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
