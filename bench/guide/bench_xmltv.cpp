@@ -10,7 +10,8 @@
 //   bench_xmltv once walk|read N [none]
 //                              one bare walk or one cache read of N programmes
 //                              (without zones with "none") in a fresh process,
-//                              the best of 15 passes up to 10000 programmes,
+//                              the best of 15 passes up to 10000 programmes
+//                              and of 3 up to 100000,
 //                              its seconds and rows on stdout, and for a read
 //                              how many of a sample of its rows differ from
 //                              the document (run as a child)
@@ -245,11 +246,12 @@ void noteWrongRows(QJsonObject &line, const QList<storage::EpgProgrammeRow> &row
 // process's first page faults and one busy moment of the other cores move a
 // single pass by a third or more (40 to 75 ms for the same walk; a read's
 // first passes take twice its later ones while its heap grows): the child
-// repeats it and reports its best pass, the one least disturbed. Larger guides
-// run long enough for one pass.
+// repeats it and reports its best pass, the one least disturbed. A guide of
+// 100,000 gets three passes (one pass read 1.59x the walk once, where others
+// read 1.1-1.3x); the largest run long enough for one.
 int passesFor(int programmes)
 {
-    return programmes <= 10000 ? 15 : 1;
+    return programmes <= 10000 ? 15 : programmes <= 100000 ? 3 : 1;
 }
 
 // The child of compare(): one walk or one read, the best of its passes.
