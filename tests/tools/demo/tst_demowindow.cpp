@@ -193,6 +193,37 @@ void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// Why a button of the player's chrome does not show: the player's and its
+// control bar's appearance, the chrome's opacity, the cards over the video,
+// and every hidden widget from the button up to its window.
+QString chromeButtonState(const player::Player *player, const QWidget *button)
+{
+    QStringList parts;
+    parts << QStringLiteral("playerFullscreen=%1").arg(player->isFullscreenAppearance());
+    if (const auto *bar = player->findChild<player::PlayerControlBar *>())
+        parts << QStringLiteral("barFullscreen=%1 barCompact=%2")
+                     .arg(bar->isFullscreenAppearance())
+                     .arg(bar->isCompact());
+    parts << QStringLiteral("chromeOpacity=%1 cardOpen=%2 state=%3")
+                 .arg(player->chromeOpacity())
+                 .arg(player->anyOverlayCardOpen())
+                 .arg(int(player->state()));
+    QStringList shownChildren;
+    for (const QWidget *child : player->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden())
+            shownChildren << QStringLiteral("%1/%2").arg(QLatin1String(child->metaObject()->className()),
+                                                         child->objectName());
+    }
+    parts << QStringLiteral("shown over the player: %1").arg(shownChildren.join(QLatin1Char(',')));
+    QStringList hidden;
+    for (const QWidget *w = button; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            hidden << QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    }
+    parts << QStringLiteral("hidden: %1").arg(hidden.join(QLatin1Char(',')));
+    return parts.join(QLatin1String("; "));
+}
+
 // The grid's row of an item of the catalogue, loading further rows as needed;
 // invalid when the grid does not hold it.
 QModelIndex gridIndexOf(xui::PosterGridView *grid, int providerId)
@@ -564,6 +595,9 @@ private slots:
         qsizetype seen = frames.size();
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, workWaitMs());
         grabStep(QStringLiteral("fullscreen"), player->window());
+        // Back in its place the player shows its chrome until the pointer has
+        // rested a while; the story holds that while it looks for the button.
+        auto heldChrome = std::make_unique<testsupport::HeldChromeHide>();
         QTest::keyClick(player, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!moves->isInlineFullscreenActive(), workWaitMs());
         QCOMPARE(player->parentWidget(), home);
@@ -571,8 +605,9 @@ private slots:
         QPushButton *pip = player->findChild<QPushButton *>(QStringLiteral(":/icons/picture-in-picture.svg"));
         QVERIFY(pip);
         QTest::mouseMove(player, player->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(pip->isVisible(), workWaitMs());
+        QTRY_VERIFY2_WITH_TIMEOUT(pip->isVisible(), qPrintable(chromeButtonState(player, pip)), workWaitMs());
         click(pip);
+        heldChrome.reset();
         QTRY_VERIFY_WITH_TIMEOUT(moves->isPipActive(), workWaitMs());
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->pipWindow()));
         QVERIFY(QTest::qWaitForWindowExposed(player->window(), workWaitMs()));
@@ -683,8 +718,11 @@ private slots:
         const int firstChannel = live->nowPlayingId();
         QVERIFY(firstChannel > 0);
 
-        // In fullscreen the player's channel-list button slides the card in over the video.
+        // In fullscreen the player's channel-list button slides the card in over
+        // the video. The chrome that holds it shows on entering fullscreen until
+        // the pointer has rested a while; the story holds that while it looks.
         app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
+        auto heldChrome = std::make_unique<testsupport::HeldChromeHide>();
         live->setFocus();
         QTest::keyClick(live, Qt::Key_F);
         QTRY_VERIFY_WITH_TIMEOUT(moves->isInlineFullscreenActive(), workWaitMs());
@@ -692,8 +730,10 @@ private slots:
         QPushButton *listButton = player->findChild<QPushButton *>(QStringLiteral(":/icons/list-video.svg"));
         QVERIFY(listButton);
         QTest::mouseMove(player, player->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(listButton->isVisible(), workWaitMs());
+        QTRY_VERIFY2_WITH_TIMEOUT(listButton->isVisible(), qPrintable(chromeButtonState(player, listButton)),
+                                  workWaitMs());
         click(listButton);
+        heldChrome.reset();
         xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(player, "LiveChannelOverlay");
         QVERIFY(overlay);
         QTRY_VERIFY_WITH_TIMEOUT(overlay->isOpen() && overlay->isVisible(), workWaitMs());
