@@ -352,11 +352,11 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     const QList<double> bare = benchfigure::stepMedians(bareCpu);
     const qsizetype slowestStep = std::max_element(pageCpu.cbegin(), pageCpu.cend()) - pageCpu.cbegin();
     QStringList slowestPasses;
-    for (const QList<double> &cpu : std::as_const(passCpu))
-        slowestPasses << QString::number(cpu.value(slowestStep), 'f', 1);
     QStringList passWorst;
-    for (const QList<double> &cpu : std::as_const(passCpu))
+    for (const QList<double> &cpu : std::as_const(passCpu)) {
+        slowestPasses << QString::number(cpu.value(slowestStep), 'f', 1);
         passWorst << QString::number(benchfigure::worst(cpu), 'f', 1);
+    }
     // Every step within a frame of the GUI thread's CPU (a busy machine stretches
     // the wall time of one), and within a multiple of the bare view's slowest.
     benchfigure::Figure step = benchfigure::worstOf(
