@@ -220,6 +220,13 @@ bool PlayerOverlayHost::anyCardOpen() const
     return std::any_of(std::cbegin(cards), std::cend(cards), shown);
 }
 
+bool PlayerOverlayHost::cardKeepsChromeAway() const
+{
+    const QWidget *cards[] = {m_tracks,        m_streamInfo, m_cast,       m_videoSettings,
+                              m_episodePicker, m_poster,     m_actionMenu, m_notice};
+    return std::any_of(std::cbegin(cards), std::cend(cards), shown);
+}
+
 bool PlayerOverlayHost::anyCardOrResumeOpen() const
 {
     return anyCardOpen() || shown(m_resume);
