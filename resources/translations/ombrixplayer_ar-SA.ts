@@ -3043,14 +3043,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>جارٍ التحديث الآن…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>⁧فشل · ⁨%1⁩⁩</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>خطأ غير معروف</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>لم يُنزَّل بعد</translation>
     </message>

@@ -3007,14 +3007,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Wird gerade aktualisiert…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Fehlgeschlagen · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Noch nicht heruntergeladen</translation>
     </message>

@@ -3007,14 +3007,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Actualizando…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Error · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>error desconocido</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Aún no se ha descargado</translation>
     </message>

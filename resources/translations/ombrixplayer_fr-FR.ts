@@ -3007,14 +3007,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Mise à jour en cours…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Échec · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Pas encore téléchargé</translation>
     </message>

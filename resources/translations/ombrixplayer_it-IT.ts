@@ -3007,14 +3007,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Aggiornamento in corso…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Non riuscito · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Non ancora scaricato</translation>
     </message>

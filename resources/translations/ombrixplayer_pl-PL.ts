@@ -3016,14 +3016,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Trwa aktualizacja…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Błąd · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>nieznany błąd</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Jeszcze nie pobrano</translation>
     </message>

@@ -3007,14 +3007,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Atualizando agora…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Falhou · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>erro desconhecido</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Ainda não baixado</translation>
     </message>

@@ -3016,14 +3016,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Обновление…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Ошибка · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>неизвестная ошибка</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Еще не загружено</translation>
     </message>

@@ -2998,14 +2998,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Şimdi güncelleniyor…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Başarısız · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>bilinmeyen hata</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Henüz indirilmedi</translation>
     </message>
