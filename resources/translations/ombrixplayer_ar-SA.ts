@@ -5396,6 +5396,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Stream info copied to clipboard.</source>
         <translation>تم نسخ معلومات البث إلى الحافظة.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>تعذّرت قراءة معلومات البث لهذا الفيلم.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>تعذّرت قراءة معلومات البث لهذه الحلقة.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

@@ -5300,6 +5300,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Stream info copied to clipboard.</source>
         <translation>Stream-Informationen in die Zwischenablage kopiert.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Die Stream-Informationen dieses Films konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Die Stream-Informationen dieser Folge konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

@@ -5300,6 +5300,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Stream info copied to clipboard.</source>
         <translation>Información del stream copiada en el portapapeles.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>No se ha podido leer la información del stream de esta película.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>No se ha podido leer la información del stream de este episodio.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

@@ -5300,6 +5300,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Stream info copied to clipboard.</source>
         <translation>Infos sur le flux copiées dans le presse-papiers.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Impossible de lire les informations du flux pour ce film.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Impossible de lire les informations du flux pour cet épisode.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

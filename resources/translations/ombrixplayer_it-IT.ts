@@ -5300,6 +5300,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Stream info copied to clipboard.</source>
         <translation>Informazioni sul flusso copiate negli appunti.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Impossibile leggere le informazioni sul flusso di questo film.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Impossibile leggere le informazioni sul flusso di questo episodio.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

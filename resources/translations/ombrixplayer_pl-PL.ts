@@ -5324,6 +5324,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Stream info copied to clipboard.</source>
         <translation>Skopiowano informacje o strumieniu do schowka.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Nie można odczytać informacji o strumieniu tego filmu.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Nie można odczytać informacji o strumieniu tego odcinka.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

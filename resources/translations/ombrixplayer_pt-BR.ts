@@ -5300,6 +5300,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Stream info copied to clipboard.</source>
         <translation>Informações do stream copiadas para a área de transferência.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Não foi possível ler as informações do stream deste filme.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Não foi possível ler as informações do stream deste episódio.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

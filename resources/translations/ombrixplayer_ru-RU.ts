@@ -5324,6 +5324,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Stream info copied to clipboard.</source>
         <translation>Сведения о потоке скопированы в буфер обмена.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Не удалось прочитать сведения о потоке этого фильма.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Не удалось прочитать сведения о потоке этой серии.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>

@@ -5276,6 +5276,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Stream info copied to clipboard.</source>
         <translation>Yayın bilgisi panoya kopyalandı.</translation>
     </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Bu filmin yayın bilgisi okunamadı.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Bu bölümün yayın bilgisi okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>
