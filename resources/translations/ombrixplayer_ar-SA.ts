@@ -3043,14 +3043,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>جارٍ التحديث الآن…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>⁧فشل · ⁨%1⁩⁩</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>خطأ غير معروف</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>لم يُنزَّل بعد</translation>
     </message>
@@ -5403,6 +5395,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>تم نسخ معلومات البث إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>تعذّرت قراءة معلومات البث لهذا الفيلم.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>تعذّرت قراءة معلومات البث لهذه الحلقة.</translation>
     </message>
 </context>
 <context>

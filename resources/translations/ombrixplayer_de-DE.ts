@@ -3007,14 +3007,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Wird gerade aktualisiert…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Fehlgeschlagen · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Noch nicht heruntergeladen</translation>
     </message>
@@ -5307,6 +5299,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Stream-Informationen in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Die Stream-Informationen dieses Films konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Die Stream-Informationen dieser Folge konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -3007,14 +3007,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Actualizando…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Error · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>error desconocido</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Aún no se ha descargado</translation>
     </message>
@@ -5307,6 +5299,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Información del stream copiada en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>No se ha podido leer la información del stream de esta película.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>No se ha podido leer la información del stream de este episodio.</translation>
     </message>
 </context>
 <context>

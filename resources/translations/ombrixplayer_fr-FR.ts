@@ -3007,14 +3007,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Mise à jour en cours…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Échec · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Pas encore téléchargé</translation>
     </message>
@@ -5307,6 +5299,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Infos sur le flux copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Impossible de lire les informations du flux pour ce film.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Impossible de lire les informations du flux pour cet épisode.</translation>
     </message>
 </context>
 <context>

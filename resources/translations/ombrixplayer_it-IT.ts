@@ -3007,14 +3007,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Aggiornamento in corso…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Non riuscito · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Non ancora scaricato</translation>
     </message>
@@ -5307,6 +5299,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Informazioni sul flusso copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Impossibile leggere le informazioni sul flusso di questo film.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Impossibile leggere le informazioni sul flusso di questo episodio.</translation>
     </message>
 </context>
 <context>

@@ -3016,14 +3016,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Trwa aktualizacja…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Błąd · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>nieznany błąd</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Jeszcze nie pobrano</translation>
     </message>
@@ -5331,6 +5323,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Skopiowano informacje o strumieniu do schowka.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Nie można odczytać informacji o strumieniu tego filmu.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Nie można odczytać informacji o strumieniu tego odcinka.</translation>
     </message>
 </context>
 <context>

@@ -3007,14 +3007,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Atualizando agora…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Falhou · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>erro desconhecido</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Ainda não baixado</translation>
     </message>
@@ -5307,6 +5299,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Informações do stream copiadas para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Não foi possível ler as informações do stream deste filme.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Não foi possível ler as informações do stream deste episódio.</translation>
     </message>
 </context>
 <context>

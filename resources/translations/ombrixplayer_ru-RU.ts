@@ -3016,14 +3016,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Обновление…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Ошибка · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>неизвестная ошибка</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Еще не загружено</translation>
     </message>
@@ -5331,6 +5323,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Сведения о потоке скопированы в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Не удалось прочитать сведения о потоке этого фильма.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Не удалось прочитать сведения о потоке этой серии.</translation>
     </message>
 </context>
 <context>

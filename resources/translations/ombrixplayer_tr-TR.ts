@@ -2998,14 +2998,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Şimdi güncelleniyor…</translation>
     </message>
     <message>
-        <source>Failed · %1</source>
-        <translation>Başarısız · %1</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>bilinmeyen hata</translation>
-    </message>
-    <message>
         <source>Not downloaded yet</source>
         <translation>Henüz indirilmedi</translation>
     </message>
@@ -5283,6 +5275,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Stream info copied to clipboard.</source>
         <translation>Yayın bilgisi panoya kopyalandı.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this movie.</source>
+        <translation>Bu filmin yayın bilgisi okunamadı.</translation>
+    </message>
+    <message>
+        <source>Could not read stream information for this episode.</source>
+        <translation>Bu bölümün yayın bilgisi okunamadı.</translation>
     </message>
 </context>
 <context>

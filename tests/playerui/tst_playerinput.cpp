@@ -1,5 +1,6 @@
 // The player's cards, episodes, video settings scope and input.
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "player/engine/mediasettings.h"
 #include "player/engine/trackdelaystore.h"
 #include "player/ui/cards/episodepickeroverlay.h"
+#include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/episoderow.h"
 #include "player/ui/cards/playeractionmenu.h"
 #include "player/ui/chrome/playercontrolbar.h"
@@ -16,6 +18,7 @@
 #include "player/ui/cards/videosettingsoverlay.h"
 #include "playertest.h"
 #include "playeruitest.h"
+#include "support/grabwriter.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
 
@@ -60,6 +63,8 @@ private slots:
     void wheelVolume();
     void skipBursts();
     void chromeFadesAfterIdle();
+    void pointerBringsTheChromeBackAtTheEnd_data();
+    void pointerBringsTheChromeBackAtTheEnd();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -429,6 +434,90 @@ void TestPlayerInput::chromeFadesAfterIdle()
     // In fullscreen appearance the delay is two seconds whatever the configuration says.
     rig.player->setFullscreenAppearance(true);
     QCOMPARE(hide->interval(), 2000);
+}
+
+void TestPlayerInput::pointerBringsTheChromeBackAtTheEnd_data()
+{
+    QTest::addColumn<bool>("fullscreen");
+    QTest::addColumn<bool>("pointerHidden"); // the chrome had faded with the pointer when the episode ended
+    QTest::addColumn<bool>("pickerOpen");    // another card holds the video instead
+    QTest::addColumn<bool>("chromeBack");
+    QTest::newRow("chrome shown when it ends") << true << false << false << true;
+    QTest::newRow("chrome and pointer hidden when it ends") << true << true << false << true;
+    QTest::newRow("episode picker over the ended player") << true << true << true << false;
+    QTest::newRow("inline player") << false << false << false << true;
+}
+
+// At the end of an episode in fullscreen the "Finished" card comes up alone; a
+// pointer move brings back the bar with its next-episode chip beside it, as at
+// any other moment. The pointer is moved for real (the platform's cursor), so
+// both ways a move reaches the chrome run: the move event on the video and the
+// poll of the cursor position while the pointer is hidden.
+void TestPlayerInput::pointerBringsTheChromeBackAtTheEnd()
+{
+    QFETCH(bool, fullscreen);
+    QFETCH(bool, pointerHidden);
+    QFETCH(bool, pickerOpen);
+    QFETCH(bool, chromeBack);
+    playeruitest::parkPointer();
+    Rig rig(Player::detailPageConfig(), fullscreen ? QSize(1280, 720) : QSize(640, 360));
+    rig.player->setEpisodePlaylist(series());
+    rig.player->setCurrentEpisode(12);
+    rig.playAndStart(context(PlaybackContext::Episode, QStringLiteral("http://127.0.0.1:1/series/1/2/12.mkv"),
+                             QStringLiteral("Second")));
+    emit rig.engine->durationChanged(2700);
+    rig.player->setFullscreenAppearance(fullscreen);
+    auto *bar = rig.player->findChild<player::PlayerControlBar *>();
+    QTimer *poll = timer(rig.player, "cursorPollTimer");
+    if (pointerHidden) {
+        timer(rig.player, "chromeHideTimer")->start(0);
+        QTRY_COMPARE(rig.player->chromeOpacity(), 0.0);
+        QVERIFY(poll->isActive());
+    }
+
+    emit rig.engine->positionChanged(2700);
+    emit rig.engine->streamEndReached();
+    emit rig.engine->streamStopped();
+    QCOMPARE(rig.player->state(), State::Ended);
+    auto *card = testsupport::named<player::PlayerEndedOverlay>(rig.player, "PlayerEndedOverlay");
+    QVERIFY(card->isVisible());
+    QVERIFY(!bar->isVisible());
+    auto *picker = rig.player->findChild<player::EpisodePickerOverlay *>();
+    if (pickerOpen) {
+        rig.player->toggleEpisodePicker();
+        QVERIFY(picker->isVisible());
+    }
+
+    // Two moves over the video, away from the card and the bars: the first may only enter it.
+    const QPoint start = fullscreen ? QPoint(30, 200) : QPoint(30, 60);
+    for (const QPoint at : {start, start + QPoint(20, 10)}) {
+        QCursor::setPos(rig.player->mapToGlobal(at));
+        testsupport::drainEvents();
+        if (poll->isActive())
+            QMetaObject::invokeMethod(poll, "timeout", Qt::DirectConnection);
+        testsupport::drainEvents();
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // the pointer is back in any case
+    QCOMPARE(bar->isVisible(), chromeBack);
+    QCOMPARE(rig.player->chromeOpacity(), chromeBack ? 1.0 : 0.0);
+    if (pickerOpen) {
+        QVERIFY(picker->isVisible());
+        return;
+    }
+    QVERIFY(card->isVisible());
+    auto *next = rig.player->findChild<QPushButton *>(QStringLiteral("NextEpisode"));
+    QCOMPARE(next->isVisible(), fullscreen); // the episode chips are the fullscreen bar's
+    if (fullscreen)
+        QCOMPARE(next->text(), QStringLiteral("Episode 3"));
+    if (pointerHidden || !fullscreen)
+        testsupport::saveGrabs(rig.player, fullscreen ? QStringLiteral("ended-fullscreen-chrome")
+                                                      : QStringLiteral("ended-inline-chrome"));
+    // Left alone, the chrome fades again after the fullscreen delay and the card stays.
+    QTimer *hide = timer(rig.player, "chromeHideTimer");
+    QVERIFY(hide->isActive());
+    hide->start(0);
+    QTRY_COMPARE(rig.player->chromeOpacity(), 0.0);
+    QVERIFY(card->isVisible());
 }
 
 QTEST_MAIN(TestPlayerInput)

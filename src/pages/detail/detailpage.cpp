@@ -624,7 +624,7 @@ void DetailPage::openStreamInfo()
         showUrlBuildFailure("stream info url build failed name=\"%1\"", row.name);
         return;
     }
-    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(url, row.name, this);
+    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(url, row.name, StreamProbeDialog::Subject::Movie, this);
     dialog->exec();
     if (dialog)
         dialog->deleteLater();

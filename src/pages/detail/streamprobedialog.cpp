@@ -51,16 +51,17 @@ QString textViewStyle()
 
 } // namespace
 
-StreamProbeDialog::StreamProbeDialog(const QString &url, const QString &title, QWidget *parent)
-    : StreamProbeDialog(url, title, WorkerFactory(), parent)
+StreamProbeDialog::StreamProbeDialog(const QString &url, const QString &title, Subject subject, QWidget *parent)
+    : StreamProbeDialog(url, title, subject, WorkerFactory(), parent)
 {
 }
 
-StreamProbeDialog::StreamProbeDialog(const QString &url, const QString &title, const WorkerFactory &factory,
-                                     QWidget *parent)
+StreamProbeDialog::StreamProbeDialog(const QString &url, const QString &title, Subject subject,
+                                     const WorkerFactory &factory, QWidget *parent)
     : LayerWidget(parent)
     , m_url(url)
     , m_title(title)
+    , m_subject(subject)
 {
     setObjectName(QStringLiteral("StreamProbeDialog"));
     buildUi();
@@ -135,8 +136,18 @@ void StreamProbeDialog::retranslate()
     switch (m_state) {
     case State::Probing: m_statusLabel->setText(tr("Reading stream information for \"%1\"\u2026").arg(m_title)); break;
     case State::Shown: m_statusLabel->setText(m_title); break;
-    case State::Failed: m_statusLabel->setText(tr("Could not read stream information for this channel.")); break;
+    case State::Failed: m_statusLabel->setText(failureText()); break;
     }
+}
+
+QString StreamProbeDialog::failureText() const
+{
+    switch (m_subject) {
+    case Subject::Movie: return tr("Could not read stream information for this movie.");
+    case Subject::Episode: return tr("Could not read stream information for this episode.");
+    case Subject::Channel: break;
+    }
+    return tr("Could not read stream information for this channel.");
 }
 
 void StreamProbeDialog::startProbe(const WorkerFactory &factory)

@@ -28,15 +28,25 @@ public:
     // Makes the worker for a URL; the dialog moves it to its thread.
     using WorkerFactory = std::function<media::StreamInfoWorker *(const QString &url)>;
 
-    StreamProbeDialog(const QString &url, const QString &title, QWidget *parent = nullptr);
+    // What the stream plays: a failure names it.
+    enum class Subject {
+        Channel,
+        Movie,
+        Episode
+    };
+    Q_ENUM(Subject)
+
+    StreamProbeDialog(const QString &url, const QString &title, Subject subject, QWidget *parent = nullptr);
     // As above, with the probe worker from the factory (tests).
-    StreamProbeDialog(const QString &url, const QString &title, const WorkerFactory &factory, QWidget *parent);
+    StreamProbeDialog(const QString &url, const QString &title, Subject subject, const WorkerFactory &factory,
+                      QWidget *parent);
     ~StreamProbeDialog() override;
 
     bool dismissOnScrimClick() const override { return true; }
 
     QString url() const { return m_url; }
     QString title() const { return m_title; }
+    Subject subject() const { return m_subject; }
     QString report() const { return m_report; }
     Button *closeButton() const { return m_closeButton; }
     // The probe's thread and worker while they exist.
@@ -46,6 +56,7 @@ public:
 private:
     void buildUi();
     void retranslate();
+    QString failureText() const;
     void startProbe(const WorkerFactory &factory);
     void onProbeReady(const QString &report, bool ok);
     void copyReport();
@@ -60,6 +71,7 @@ private:
 
     QString m_url;
     QString m_title;
+    Subject m_subject = Subject::Channel;
     QString m_report;
     State m_state = State::Probing;
     DialogHeader *m_header = nullptr;

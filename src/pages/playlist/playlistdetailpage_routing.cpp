@@ -167,7 +167,8 @@ void PlaylistDetailPage::showStreamInfo(const storage::ContentRow &row)
         warnNoUrl(row, "stream info empty URL name=\"%1\"");
         return;
     }
-    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(url, row.name, this);
+    QPointer<StreamProbeDialog> dialog =
+        new StreamProbeDialog(url, row.name, StreamProbeDialog::Subject::Channel, this);
     dialog->exec();
     if (dialog)
         dialog->deleteLater();

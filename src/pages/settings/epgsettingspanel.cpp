@@ -147,9 +147,13 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     QWidget *frame = m_updatesCard->card();
 
     auto *statusLine = new QWidget(frame);
-    auto *statusLayout = new QHBoxLayout(statusLine);
-    statusLayout->setContentsMargins(14, 10, 14, 10);
+    auto *statusColumn = new QVBoxLayout(statusLine);
+    statusColumn->setContentsMargins(14, 10, 14, 10);
+    statusColumn->setSpacing(4);
+    auto *statusLayout = new QHBoxLayout;
+    statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(8);
+    statusColumn->addLayout(statusLayout);
     m_statusDot = new QLabel(statusLine);
     m_statusDot->setObjectName(QStringLiteral("statusDot"));
     m_statusDot->setFixedSize(8, 8);
@@ -172,6 +176,14 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     m_statusText->setObjectName(QStringLiteral("statusText"));
     m_statusText->setTextFormat(Qt::PlainText);
     statusLayout->addWidget(m_statusText, 1, Qt::AlignVCenter);
+    // Under the sentence, in line with it past the dot.
+    m_statusDetail = new Text(QString(), Text::BodySmall, Text::Error, statusLine);
+    m_statusDetail->setObjectName(QStringLiteral("statusDetail"));
+    m_statusDetail->setTextFormat(Qt::PlainText); // a server's or the database's words
+    m_statusDetail->setWordWrap(true);
+    m_statusDetail->setContentsMargins(16, 0, 0, 0);
+    m_statusDetail->hide();
+    statusColumn->addWidget(m_statusDetail);
     body->addWidget(statusLine);
 
     if (!m_retryTimer) {

@@ -128,6 +128,8 @@ private:
     void onProgress(qlonglong received, qlonglong total);
     void onSaveProgress(int done, int total);
     bool storedStatusFailed() const;
+    // Why the last fetch failed: as this panel saw it fail, else as stored.
+    QString failureReason() const;
     // When a stored refused guide is tried again (seconds since the epoch); 0
     // when the stored failure is tried again at the next periodic check.
     qint64 refusedGuideNextTry() const;
@@ -190,6 +192,10 @@ private:
     int m_chipState = ChipNeutral;
     QLabel *m_statusDot = nullptr;
     Text *m_statusText = nullptr;
+    // Why the last fetch failed, under the status sentence while it tells of
+    // the failure: "Last update" keeps saying when the stored guide was made.
+    Text *m_statusDetail = nullptr;
+    QString m_failureText; // the reason this panel saw the last fetch fail with
     QTimer *m_retryTimer = nullptr;
     int m_retrySeconds = 60;
     Clock m_clock;

@@ -41,6 +41,7 @@ void EpgSettingsPanel::setEpgManager(guide::EpgManager *manager, storage::Playli
     if (manager) {
         connect(manager, &guide::EpgManager::started, this, [this] {
             m_activity = Downloading;
+            m_failureText.clear();
             setFetchState(true, QString());
             refreshStatusChip();
         });
@@ -52,9 +53,13 @@ void EpgSettingsPanel::setEpgManager(guide::EpgManager *manager, storage::Playli
             refreshStatusChip();
         });
         connect(manager, &guide::EpgManager::failed, this, [this](const QString &message) {
+            // The reason goes under the status; "Last update" goes on naming the
+            // guide that is kept, which a failed fetch never replaces.
             m_activity = Failed;
             m_statusNote.clear();
-            setFetchState(false, message);
+            m_failureText = message;
+            setFetchState(false, QString());
+            refreshCacheInfo();
             refreshStatusChip();
         });
         connect(manager, &guide::EpgManager::canceled, this, [this] {
@@ -128,6 +133,16 @@ bool EpgSettingsPanel::storedStatusFailed() const
     return m_playlistDb && m_playlistDb->isOpen() && m_playlistDb->epgStatus().status == QLatin1String("failed");
 }
 
+QString EpgSettingsPanel::failureReason() const
+{
+    if (m_activity == Failed && !m_failureText.isEmpty())
+        return m_failureText;
+    if (!storedStatusFailed())
+        return QString();
+    const QString stored = m_playlistDb->epgStatus().lastError;
+    return stored.isEmpty() ? QString() : guide::failureText(stored);
+}
+
 qint64 EpgSettingsPanel::refusedGuideNextTry() const
 {
     if (!m_playlistDb || !m_playlistDb->isOpen())
@@ -193,6 +208,7 @@ void EpgSettingsPanel::refreshStatusChip()
         activity = Failed;
 
     QString sentence;
+    QString detail;
     int chip = ChipSuccess;
     if (!m_saved.enabled) {
         sentence = tr("Cache sync disabled");
@@ -215,6 +231,7 @@ void EpgSettingsPanel::refreshStatusChip()
             sentence = tr("Last sync failed · retrying in %1s").arg(qMax(0, m_retrySeconds));
         if (m_nextUpdateValue)
             m_nextUpdateValue->setText(nextTry.isEmpty() ? QStringLiteral("-") : nextTry);
+        detail = failureReason();
         chip = ChipError;
     } else if (activity == Downloading) {
         sentence = tr("Downloading guide data…");
@@ -227,6 +244,10 @@ void EpgSettingsPanel::refreshStatusChip()
         theme::restyle(m_statusDot);
     }
     m_statusText->setText(sentence);
+    if (m_statusDetail) {
+        m_statusDetail->setText(detail);
+        m_statusDetail->setVisible(!detail.isEmpty());
+    }
 }
 
 QString EpgSettingsPanel::cachedCountsText(int programmes, int channels)
@@ -269,15 +290,17 @@ void EpgSettingsPanel::refreshCacheInfo()
         show(tr("Updating now…"), dash, countsText);
         return;
     }
-    if (status.status == QLatin1String("failed")) {
-        const QString nextTry = nextTryText();
-        show(tr("Failed · %1")
-                 .arg(status.lastError.isEmpty() ? tr("unknown error") : guide::failureText(status.lastError)),
-             nextTry.isEmpty() ? dash : nextTry, countsText);
-        return;
-    }
+    // A failed fetch keeps the guide it meant to replace: "Last update" names
+    // that guide, and the status line says the fetch failed and why.
+    const bool failed = status.status == QLatin1String("failed");
     if (status.lastUpdatedAt <= 0 || (counted && m_counts.programmes <= 0)) {
         show(tr("Not downloaded yet"), dash, dash);
+        return;
+    }
+    if (failed) {
+        const QString nextTry = nextTryText();
+        show(account::formatDateTime(QDateTime::fromSecsSinceEpoch(status.lastUpdatedAt)),
+             nextTry.isEmpty() ? dash : nextTry, countsText);
         return;
     }
     qint64 interval = 86400;
@@ -305,14 +328,16 @@ void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databas
                      if (!m_playlistDb || !m_playlistDb->isOpen())
                          return;
                      m_counts = {key, counts.programmes, counts.channels};
-                     // While a download runs, or its outcome stands in "Last update",
-                     // only the counts change; otherwise the rows are shown anew.
-                     if (m_fetching || m_activity == Failed || !m_statusNote.isEmpty()) {
+                     // While a download runs, or a cancellation stands in "Last
+                     // update", only the counts change; otherwise the rows are shown
+                     // anew (with "Next update" as the status has it).
+                     if (m_fetching || !m_statusNote.isEmpty()) {
                          if (m_cachedValue && m_counts.key == key)
                              m_cachedValue->setText(cachedCountsText(counts.programmes, counts.channels));
                          return;
                      }
                      refreshCacheInfo();
+                     refreshStatusChip();
                  });
 }
 

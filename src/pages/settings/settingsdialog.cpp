@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
@@ -117,6 +118,13 @@ QString currentData(const QComboBox *box)
 }
 
 } // namespace
+
+QString detail::inLanguageDirection(const QString &text)
+{
+    if (QLocale(i18n::currentLanguage()).textDirection() != Qt::RightToLeft)
+        return text;
+    return QChar(0x2067) + text + QChar(0x2069); // right-to-left isolate ... pop directional isolate
+}
 
 void styleSettingsCombo(QComboBox *box)
 {
@@ -822,7 +830,7 @@ void SettingsDialog::retranslateUi()
     }
 
     if (m_colorFormatValue)
-        m_colorFormatValue->setText(tr("NV12 (8-bit, 4:2:0)"));
+        m_colorFormatValue->setText(detail::inLanguageDirection(tr("NV12 (8-bit, 4:2:0)")));
     for (QComboBox *box : {m_logLevelCombo, m_colorSpaceCombo, m_colorRangeCombo}) {
         for (int i = 0; box && i < box->count(); ++i) {
             const QString source = box->itemData(i, kChoiceSourceRole).toString();

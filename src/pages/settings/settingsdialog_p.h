@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "imagecache/keys.h"
 #include "player/engine/enginekeys.h"
 #include "settings/keys.h"
@@ -25,5 +27,11 @@ inline constexpr QLatin1StringView kDefaultColorRange = player::keys::kDefaultCo
 inline constexpr const char *kLanguageKey = settings::keys::kLanguage;
 inline constexpr const char *kWindowGeometryKey = settings::keys::window::kGeometry;
 inline constexpr const char *kWindowMaximizedKey = settings::keys::window::kMaximized;
+
+// A technical value (a pixel format with its bit depth and sampling) as the
+// interface language writes it, isolated in that language's direction. Its
+// first letter belongs to a Latin name, which would lay out a right-to-left
+// language's words left to right and tear its numbers from their words.
+QString inLanguageDirection(const QString &text);
 
 } // namespace xui::detail

@@ -368,7 +368,9 @@ QWidget *SettingsDialog::buildPlaybackPane()
            QT_TRANSLATE_NOOP("xui::SettingsDialog", "GPU API used to present decoded video frames."), m_rendererValue,
            true);
 
-    m_colorFormatValue = new Text(tr("NV12 (8-bit, 4:2:0)"), Text::BodyStrong, Text::Tertiary);
+    m_colorFormatValue =
+        new Text(detail::inLanguageDirection(tr("NV12 (8-bit, 4:2:0)")), Text::BodyStrong, Text::Tertiary);
+    m_colorFormatValue->setObjectName(QStringLiteral("colorFormatValue"));
     addRow(body, QT_TRANSLATE_NOOP("xui::SettingsDialog", "Color format"),
            QT_TRANSLATE_NOOP("xui::SettingsDialog", "Pixel format the decoder delivers frames in."), m_colorFormatValue,
            true,

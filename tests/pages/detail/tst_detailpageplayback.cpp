@@ -446,6 +446,7 @@ private slots:
                 auto *dialog = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(dialog);
                 QCOMPARE(dialog->title(), QStringLiteral("Charlie"));
+                QCOMPARE(dialog->subject(), xui::StreamProbeDialog::Subject::Movie);
                 QVERIFY(dialog->url().contains(QStringLiteral("/movie/user1/pw1/%1.mp4").arg(kCharlie)));
             })
             .reject();

@@ -115,7 +115,8 @@ private slots:
 
 private:
     // Shows a dialog for the URL on the window, not modal.
-    StreamProbeDialog *open(const QString &url, const QString &title);
+    StreamProbeDialog *open(const QString &url, const QString &title,
+                            StreamProbeDialog::Subject subject = StreamProbeDialog::Subject::Channel);
 
     testsupport::TestEnvironment m_env;
     testsupport::LocalHttpServer m_server;
@@ -144,9 +145,10 @@ void TestStreamProbeDialog::cleanup()
     testsupport::drainEvents();
 }
 
-StreamProbeDialog *TestStreamProbeDialog::open(const QString &url, const QString &title)
+StreamProbeDialog *TestStreamProbeDialog::open(const QString &url, const QString &title,
+                                               StreamProbeDialog::Subject subject)
 {
-    auto *dialog = new StreamProbeDialog(url, title, m_window.get());
+    auto *dialog = new StreamProbeDialog(url, title, subject, m_window.get());
     dialog->show();
     return dialog;
 }
@@ -188,25 +190,40 @@ void TestStreamProbeDialog::reportOfAServedClipAndCopy()
 
 void TestStreamProbeDialog::unreadableStreams_data()
 {
+    using Subject = StreamProbeDialog::Subject;
     QTest::addColumn<QString>("url");
-    QTest::newRow("not found") << m_server.url(QStringLiteral("/movie/ann/pw/6.mp4")).toString();
-    QTest::newRow("nobody listening") << QStringLiteral("http://127.0.0.1:1/live/1.ts");
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("failure");
+    const QString channel = QStringLiteral("Could not read stream information for this channel.");
+    QTest::newRow("not found") << m_server.url(QStringLiteral("/movie/ann/pw/6.mp4")).toString() << Subject::Channel
+                               << channel;
+    QTest::newRow("nobody listening") << QStringLiteral("http://127.0.0.1:1/live/1.ts") << Subject::Channel << channel;
     // Provider data never reads local files.
-    QTest::newRow("local file") << QUrl::fromLocalFile(m_env.path(QStringLiteral("clips/pattern.mp4"))).toString();
-    QTest::newRow("local path") << m_env.path(QStringLiteral("clips/pattern.mp4"));
+    QTest::newRow("local file") << QUrl::fromLocalFile(m_env.path(QStringLiteral("clips/pattern.mp4"))).toString()
+                                << Subject::Channel << channel;
+    QTest::newRow("local path") << m_env.path(QStringLiteral("clips/pattern.mp4")) << Subject::Channel << channel;
+    // The failure names what was probed.
+    QTest::newRow("movie not found") << m_server.url(QStringLiteral("/movie/ann/pw/6.mp4")).toString() << Subject::Movie
+                                     << QStringLiteral("Could not read stream information for this movie.");
+    QTest::newRow("episode not found") << m_server.url(QStringLiteral("/movie/ann/pw/6.mp4")).toString()
+                                       << Subject::Episode
+                                       << QStringLiteral("Could not read stream information for this episode.");
 }
 
 void TestStreamProbeDialog::unreadableStreams()
 {
     QFETCH(QString, url);
-    QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("News"));
-    const QString failure = QStringLiteral("Could not read stream information for this channel.");
+    QFETCH(StreamProbeDialog::Subject, subject);
+    QFETCH(QString, failure);
+    QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("News"), subject);
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), failure, 20000);
     QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->tone(), xui::Text::Error);
     QVERIFY(testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->toPlainText().isEmpty());
     QVERIFY(!testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled());
     if (qstrcmp(QTest::currentDataTag(), "not found") == 0)
         testsupport::saveGrabs(dialog, QStringLiteral("failed"));
+    if (qstrcmp(QTest::currentDataTag(), "movie not found") == 0)
+        testsupport::saveGrabs(dialog, QStringLiteral("failed-movie"));
     dialog->reject();
     delete dialog;
 }
@@ -217,7 +234,7 @@ void TestStreamProbeDialog::closeNeverWaitsForTheProbe()
     QPointer<media::StreamInfoWorker> worker;
     QPointer<QThread> thread;
     QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(
-        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"), StreamProbeDialog::Subject::Channel,
         [&worker, release](const QString &url) {
             auto *stuck = new StuckWorker(url, release);
             worker = stuck;
@@ -248,7 +265,7 @@ void TestStreamProbeDialog::closeAsTheProbeFinishes()
     QList<QPointer<QThread>> threads;
     for (int round = 0; round < 300; ++round) {
         auto *dialog = new StreamProbeDialog(
-            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"), StreamProbeDialog::Subject::Channel,
             [round](const QString &url) { return new QuickProbeWorker(url, (round % 40) * 250); }, m_window.get());
         threads << qobject_cast<QThread *>(dialog->probeThread());
         dialog->reject();
@@ -278,7 +295,7 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
     QPointer<QThread> heeding;
     {
         StreamProbeDialog dialog(
-            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"), StreamProbeDialog::Subject::Channel,
             [](const QString &url) { return new CancellableProbeWorker(url); }, m_window.get());
         heeding = qobject_cast<QThread *>(dialog.probeThread());
     }
@@ -291,7 +308,7 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
     QPointer<QThread> stuck;
     {
         StreamProbeDialog dialog(
-            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"), StreamProbeDialog::Subject::Channel,
             [release](const QString &url) { return new StuckWorker(url, release); }, m_window.get());
         stuck = qobject_cast<QThread *>(dialog.probeThread());
     }
@@ -308,7 +325,7 @@ void TestStreamProbeDialog::scrimClickCloses()
 {
     auto release = std::make_shared<std::atomic_bool>(false);
     QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(
-        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"), StreamProbeDialog::Subject::Channel,
         [release](const QString &url) { return new StuckWorker(url, release); }, m_window.get());
     testsupport::LayerAnswers answers;
     answers.next().clickScrim();

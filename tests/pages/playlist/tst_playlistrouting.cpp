@@ -15,6 +15,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/detail/detailoverlays.h"
 #include "pages/detail/detailpage.h"
+#include "pages/detail/streamprobedialog.h"
 #include "pages/live/epgguidedrawer.h"
 #include "playlistpagefixture.h"
 #include "player/ui/core/player.h"
@@ -439,7 +440,11 @@ private slots:
     {
         testsupport::LayerAnswers answers;
         answers.next()
-            .run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("StreamProbeDialog")); })
+            .run([](QWidget *layer) {
+                auto *dialog = qobject_cast<xui::StreamProbeDialog *>(layer);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->subject(), xui::StreamProbeDialog::Subject::Channel);
+            })
             .reject();
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
             ->streamInfoRequested(

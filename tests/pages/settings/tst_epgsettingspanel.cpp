@@ -134,6 +134,8 @@ private slots:
     void completedDownload();
     void failedDownloadCountsDown();
     void failedRefreshRetriesWhenThePaneSays();
+    void failedFetchKeepsTheLastUpdate_data();
+    void failedFetchKeepsTheLastUpdate();
     void cancelledDownload();
     void downloadWithoutSize();
     void progressTexts_data();
@@ -567,7 +569,8 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
     const QString message = failed.constFirst().constFirst().toString();
     QVERIFY(!message.isEmpty());
-    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), message);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("Not downloaded yet"));
+    QCOMPARE(named<xui::Text>(&panel, "statusDetail")->text(), message);
     QCOMPARE(panel.activity(), int(EpgSettingsPanel::Failed));
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
@@ -589,7 +592,8 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     stopRetryTimer(later);
     later.setEpgManager(&manager, m_db);
     later.loadPlaylist(m_id, false);
-    QVERIFY(named<xui::Text>(&later, "lastUpdateValue")->text().startsWith(QStringLiteral("Failed · ")));
+    QCOMPARE(named<xui::Text>(&later, "lastUpdateValue")->text(), QStringLiteral("Not downloaded yet"));
+    QCOMPARE(named<xui::Text>(&later, "statusDetail")->text(), message);
     QCOMPARE(named<xui::Text>(&later, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     manager.detach();
 }
@@ -643,6 +647,85 @@ void TstEpgSettingsPanel::failedRefreshRetriesWhenThePaneSays()
     const auto requests = m_server->requests(QStringLiteral("/guide.xml"));
     QCOMPARE(requests.size(), before + 1);
     QCOMPARE(requests.constLast().method, QByteArray("HEAD"));
+    manager.detach();
+}
+
+void TstEpgSettingsPanel::failedFetchKeepsTheLastUpdate_data()
+{
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("earlierGuide");
+    QTest::newRow("disk full over an earlier guide") << 200 << true << true;
+    QTest::newRow("guide gone, earlier guide kept") << 404 << false << true;
+    QTest::newRow("guide gone, never downloaded") << 404 << false << false;
+    QTest::newRow("fetched over an earlier guide") << 200 << false << true;
+}
+
+// "Last update" says when the stored guide was last brought up to date, after a
+// fetch that failed too; why it failed stands under the status line, in the
+// panel that saw it and, once the failure is stored, in a panel opened later.
+void TstEpgSettingsPanel::failedFetchKeepsTheLastUpdate()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, earlierGuide);
+    useServer(httpStatus == 200 ? HttpResponse::text(guideXml(12, 2), "application/xml")
+                                : HttpResponse::text("gone", "text/plain", httpStatus));
+    if (earlierGuide) {
+        setStatus(QStringLiteral("complete"), QDateTime::currentSecsSinceEpoch() - 600);
+        addProgrammes(3, 1);
+    }
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    QSignalSpy completed(&manager, &guide::EpgManager::completed);
+    if (diskFull)
+        setDiskFull(true);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count() + completed.count(), 1, 30000);
+    const bool fails = diskFull || httpStatus != 200;
+    QCOMPARE(failed.count(), fails ? 1 : 0);
+    const QString message = fails ? failed.constFirst().constFirst().toString() : QString();
+
+    const qint64 updatedAt = m_db->epgStatus().lastUpdatedAt;
+    const QString last = earlierGuide ? xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt))
+                                      : QStringLiteral("Not downloaded yet");
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(),
+                              earlierGuide
+                                  ? (fails ? QStringLiteral("1 ch  /  3 pg") : QStringLiteral("2 ch  /  12 pg"))
+                                  : QStringLiteral("-"),
+                              30000);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), last);
+    auto *detail = named<xui::Text>(&panel, "statusDetail");
+    QCOMPARE(detail->isVisibleTo(&panel), fails);
+    if (fails) {
+        QVERIFY(!message.isEmpty());
+        QCOMPARE(detail->text(), message);
+        QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    }
+    if (fails && earlierGuide) {
+        panel.resize(630, panel.sizeHint().height());
+        testsupport::saveGrabs(&panel, diskFull ? QStringLiteral("epg-failed-disk-full")
+                                                : QStringLiteral("epg-failed-guide-gone"));
+    }
+
+    // A panel opened later reads the stored outcome; a full disk kept the
+    // failure from being stored, so that guide still reads as up to date.
+    EpgSettingsPanel later;
+    stopRetryTimer(later);
+    later.setEpgManager(&manager, m_db);
+    later.loadPlaylist(m_id, false);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&later, "cachedValue")->text(),
+                              named<xui::Text>(&panel, "cachedValue")->text(), 30000);
+    QCOMPARE(named<xui::Text>(&later, "lastUpdateValue")->text(), last);
+    const bool stored = httpStatus != 200;
+    QCOMPARE(named<xui::Text>(&later, "statusDetail")->isVisibleTo(&later), stored);
+    if (stored)
+        QCOMPARE(named<xui::Text>(&later, "statusDetail")->text(), message);
     manager.detach();
 }
 
@@ -789,12 +872,12 @@ void TstEpgSettingsPanel::cacheRows_data()
     QTest::newRow("running") << "in_progress" << 1 << "" << 600 << 6 << "Updating now…"
                              << "-"
                              << "4 ch  /  600 pg";
-    QTest::newRow("failed") << "failed" << 1 << "boom" << 0 << 6 << "Failed · boom"
-                            << "-"
-                            << "-";
-    QTest::newRow("failed without text") << "failed" << 1 << "" << 8 << 6 << "Failed · unknown error"
-                                         << "-"
-                                         << "4 ch  /  8 pg";
+    QTest::newRow("failed, nothing kept") << "failed" << 1 << "boom" << 0 << 6 << "Not downloaded yet"
+                                          << "-"
+                                          << "-";
+    QTest::newRow("failed, earlier guide kept") << "failed" << 1 << "" << 8 << 6 << "time"
+                                                << "-"
+                                                << "4 ch  /  8 pg";
     QTest::newRow("never") << "none" << -1 << "" << 0 << 6 << "Not downloaded yet"
                            << "-"
                            << "-";

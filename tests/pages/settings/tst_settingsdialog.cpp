@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <limits>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include "i18n/i18n.h"
@@ -120,6 +125,39 @@ QStringList startupValues()
         QStringLiteral("log=%1").arg(player::vlcLogLevel()),
         QStringLiteral("params=%1").arg(pairs.join(QLatin1Char(','))),
     };
+}
+
+// The characters of a label's text from left to right as the label shows them:
+// on one line, in the direction the label takes from its text, without the
+// invisible direction marks.
+QString shownOrder(const QLabel *label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QPair<qreal, int>> placed;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).category() == QChar::Other_Format)
+            continue;
+        qreal x = std::numeric_limits<qreal>::max();
+        for (const QGlyphRun &run : line.glyphRuns(i, 1)) {
+            for (const QPointF &at : run.positions())
+                x = std::min(x, at.x());
+        }
+        placed.append({x, i});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const QPair<qreal, int> &a, const QPair<qreal, int> &b) { return a.first < b.first; });
+    QString shown;
+    for (const QPair<qreal, int> &p : placed)
+        shown += text.at(p.second);
+    return shown;
 }
 
 } // namespace
@@ -839,6 +877,43 @@ private slots:
         QVERIFY(stored.contains("image_ram_mb=1024"));
         QVERIFY(stored.contains("color_space=2020"));
         QCOMPARE(toasts.shown(xui::Toast::Error).size(), 1);
+    }
+
+    // The Playback pane's technical texts mix Latin names and digits with the
+    // language's words; each number stays beside its word and each Latin token
+    // whole, however the language writes ("8 بت" is "8-bit" in Arabic).
+    void technicalTextsReadInOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label"); // a part of the label's text
+        QTest::addColumn<QString>("shown"); // a run of its characters as shown, left to right
+        QTest::newRow("colour format, Arabic") << "ar-SA"
+                                               << "NV12" << QStringLiteral("تب 8");
+        QTest::newRow("colour format, English") << "en-US"
+                                                << "NV12"
+                                                << "NV12 (8-bit, 4:2:0)";
+        QTest::newRow("engine parameters, Arabic") << "ar-SA"
+                                                   << "key=value"
+                                                   << "--key=value";
+    }
+    void technicalTextsReadInOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        i18n::setLanguage(language);
+        open();
+        m_dialog->openPane(3);
+        const QLabel *found = nullptr;
+        for (const QLabel *candidate : m_dialog->findChildren<QLabel *>()) {
+            if (candidate->text().contains(label) && candidate->isVisible())
+                found = candidate;
+        }
+        QVERIFY(found);
+        const QString order = shownOrder(found);
+        QVERIFY2(order.contains(shown), qPrintable(order));
+        if (qstrcmp(QTest::currentDataTag(), "colour format, Arabic") == 0)
+            testsupport::saveGrabs(m_dialog, QStringLiteral("playback-ar-SA"));
     }
 
     void grabs()

@@ -13,9 +13,11 @@ public:
     virtual bool isPipMode() const = 0;
     // 1 while the player shows, 0 while it is hidden.
     virtual int presentationMode() const = 0;
-    // A card that takes the pointer is open, or the owner suppressed the chrome.
+    // A card that keeps the chrome away is open (any card that takes the
+    // pointer but the "Finished" card), or the owner suppressed the chrome.
     virtual bool anyOverlayCardOpen() const = 0;
-    // The same, or the resume offer shows.
+    // A card that takes the pointer is open, the "Finished" card included, or
+    // the resume offer shows, or the owner suppressed the chrome.
     virtual bool anyOverlayOrResumeOpen() const = 0;
 
     virtual void showChrome() = 0;

@@ -215,8 +215,13 @@ void PlayerOverlayHost::closeAll()
 
 bool PlayerOverlayHost::anyCardOpen() const
 {
-    const QWidget *cards[] = {m_tracks, m_streamInfo, m_cast,       m_videoSettings, m_episodePicker,
-                              m_ended,  m_poster,     m_actionMenu, m_notice};
+    return cardKeepsChromeAway() || shown(m_ended);
+}
+
+bool PlayerOverlayHost::cardKeepsChromeAway() const
+{
+    const QWidget *cards[] = {m_tracks,        m_streamInfo, m_cast,       m_videoSettings,
+                              m_episodePicker, m_poster,     m_actionMenu, m_notice};
     return std::any_of(std::cbegin(cards), std::cend(cards), shown);
 }
 

@@ -104,6 +104,10 @@ public:
     void closeAll();
     // A card that takes the pointer is open (the error card does not count).
     bool anyCardOpen() const;
+    // The same, but for the "Finished" card, which lets the chrome come back
+    // beside it: at the end of a film or an episode the bar and its episode
+    // chips are the way on.
+    bool cardKeepsChromeAway() const;
     bool anyCardOrResumeOpen() const;
     // Any card drawn over the middle of the video, the error card included.
     bool cardOverVideo() const;

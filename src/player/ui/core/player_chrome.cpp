@@ -31,7 +31,7 @@ bool Player::chromeAutoHides() const
 
 bool Player::anyOverlayCardOpen() const
 {
-    return m_chromeSuppressed || m_overlays->anyCardOpen();
+    return m_chromeSuppressed || m_overlays->cardKeepsChromeAway();
 }
 
 bool Player::anyOverlayOrResumeOpen() const
