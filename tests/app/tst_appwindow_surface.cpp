@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QOpenGLWidget>
-#include <QPlatformSurfaceEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,41 +18,13 @@
 #include "support/accountservicedouble.h"
 #include "support/named.h"
 #include "support/pixels.h"
+#include "support/surfacewatch.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
 namespace {
-
-// Counts what happens to the native surface of one QWindow: on X11 a surface
-// destroyed and made again under a shown window is a stretch of black frames.
-class SurfaceWatch : public QObject {
-public:
-    explicit SurfaceWatch(QWindow *window)
-        : m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    int created = 0;
-    int destroyed = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::PlatformSurface) {
-            if (static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
-                == QPlatformSurfaceEvent::SurfaceCreated)
-                ++created;
-            else
-                ++destroyed;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWindow> m_window;
-};
 
 // Whether a player's video widget with its OpenGL canvas is in the window.
 bool holdsVideoCanvas(const QWidget *window)
@@ -161,7 +131,7 @@ private slots:
         QVERIFY(shown);
         const WId shownId = window->winId();
         const QSurface::SurfaceType shownType = shown->surfaceType();
-        SurfaceWatch watch(shown);
+        testsupport::SurfaceWatch watch(shown);
 
         // What the window paints reaches the screen: its surface is not a black one.
         QImage onScreen;
