@@ -17,6 +17,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
+#include "player/engine/vlcvideowidget.h"
 #include "player/ui/windows/multiscreenwindow.h"
 #include "app/updatedialog.h"
 #include "app/updategatepage.h"
@@ -75,6 +76,9 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
 
     // Raised to 1 by the first paint, so the window appears with its content.
     setWindowOpacity(0.0);
+    // Before anything makes the native window (the title-bar theme does): the players
+    // built behind the start-up logo would otherwise have it re-created under the logo.
+    player::VlcVideoWidget::prepareWindowSurface(this);
     theme::installTitleBarTheme(this);
 
     auto *windowLayout = new QVBoxLayout(this);

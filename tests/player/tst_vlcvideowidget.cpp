@@ -1,10 +1,12 @@
 // The video widget without a real stream: the geometry rules, the colour settings and the
 // frame hand-over that libVLC's video thread drives.
+#include <algorithm>
 #include <cstring>
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "player/engine/vlccontroller.h"
 #include "player/engine/vlcvideowidget.h"
@@ -64,6 +66,7 @@ private slots:
     void newFormatDropsTheReadyFrame();
 
     void worksWithoutOpenGlOrController();
+    void windowSurfaceIsLeftAloneWithoutOpenGl();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -325,6 +328,22 @@ void TestVlcVideoWidget::worksWithoutOpenGlOrController()
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(10, 10), QColor(Qt::black));
     widget.hide();
+}
+
+// Without OpenGL no video canvas is ever made, so a window that will hold video keeps
+// the raster surface it can flush: an OpenGL child there would make it flush through
+// OpenGL, which cannot work.
+void TestVlcVideoWidget::windowSurfaceIsLeftAloneWithoutOpenGl()
+{
+    QWidget window;
+    VlcVideoWidget::prepareWindowSurface(&window);
+    const QList<QWidget *> children = window.findChildren<QWidget *>();
+    QVERIFY(std::none_of(children.cbegin(), children.cend(),
+                         [](const QWidget *child) { return child->inherits("QOpenGLWidget"); }));
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
 QTEST_MAIN(TestVlcVideoWidget)

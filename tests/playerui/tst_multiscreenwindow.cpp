@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "support/logcapture.h"
 #include "player/silentoutputs.h"
@@ -33,6 +34,7 @@
 #include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
 #include "support/stylechangecounter.h"
+#include "support/surfacewatch.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/transportstreamloop.h"
@@ -135,6 +137,7 @@ private slots:
     void emptyStateShowsItsWholeText();
     void emptyCloseHidesAtOnceAndRaisesTheMainWindow();
     void grabs();
+    void emptyWindowKeepsItsSurfaceForItsFirstTile();
 
 private:
     MultiScreenRequest request(int channel, const QString &name = QString()) const;
@@ -680,6 +683,31 @@ void TestMultiScreenWindow::grabs()
         QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == State::Playing, testsupport::workWaitMs());
     window->close();
     testsupport::saveGrabs(window->standbyOverlay(), QStringLiteral("standby"));
+}
+
+// Opened from the menu with no stream yet, the window shows its empty page; the
+// first tile's video canvas must not make it replace its native window then,
+// which shows as black frames where the window was.
+void TestMultiScreenWindow::emptyWindowKeepsItsSurfaceForItsFirstTile()
+{
+    MultiScreenWindow::shutdown();
+    testsupport::drainEvents();
+    delete MultiScreenWindow::existing();
+    MultiScreenWindow::showInstance();
+    MultiScreenWindow *window = MultiScreenWindow::existing();
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::workWaitMs()));
+    QCOMPARE(window->currentPage(), 0);
+    QWindow *shown = window->windowHandle();
+    const WId shownId = window->winId();
+    testsupport::SurfaceWatch watch(shown);
+
+    QCOMPARE(MultiScreenWindow::addStream(request(1)), int(MultiScreenWindow::Added));
+    Player *p = window->tiles().first()->player();
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Playing, testsupport::workWaitMs());
+    QCOMPARE(watch.destroyed, 0);
+    QCOMPARE(watch.created, 0);
+    QCOMPARE(window->windowHandle(), shown);
+    QCOMPARE(window->winId(), shownId);
 }
 
 QTEST_MAIN(TestMultiScreenWindow)

@@ -46,6 +46,7 @@ namespace {
 constexpr char kVertexShader[] = ":/shaders/yuv.vert";
 constexpr char kFragmentShader[] = ":/shaders/yuv.frag";
 constexpr char kNv12[] = "NV12";
+constexpr char kSurfaceKeeperName[] = "VideoSurfaceKeeper";
 
 // libVLC's picture adjustment codes as the settings card sends them.
 constexpr int kAdjustContrast = 1;
@@ -339,6 +340,23 @@ QSize VlcVideoWidget::sizeHint() const
 QString VlcVideoWidget::backendName()
 {
     return QStringLiteral("OpenGL");
+}
+
+void VlcVideoWidget::prepareWindowSurface(QWidget *window)
+{
+    if (!window || !window->isWindow() || !openGlAvailable())
+        return;
+    const QLatin1String name(kSurfaceKeeperName);
+    if (window->findChild<QOpenGLWidget *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // Never shown, so it makes no context and draws nothing; it only tells Qt, as the
+    // window is created, that an OpenGL child belongs to it.
+    auto *keeper = new QOpenGLWidget(window);
+    keeper->setObjectName(name);
+    keeper->setAttribute(Qt::WA_TransparentForMouseEvents);
+    keeper->setFocusPolicy(Qt::NoFocus);
+    keeper->setGeometry(0, 0, 0, 0);
+    keeper->hide();
 }
 
 void VlcVideoWidget::attachController(VlcController *controller)

@@ -68,6 +68,14 @@ public:
     void reloadColorSettings();
 
     static QString backendName();
+    // Gives a top-level window that will hold video later the native surface the video
+    // needs, before the window is first shown. On X11 the first OpenGL child added to a
+    // window shown with a raster surface makes Qt destroy and re-create the window's
+    // native window with an OpenGL one, which shows as black frames over whatever the
+    // window showed; a hidden OpenGL child from the start makes the window begin with
+    // that surface. Does nothing where no OpenGL context can be made, since no video
+    // child is made there either, or when the window already has its keeper.
+    static void prepareWindowSurface(QWidget *window);
     // Whether the picture is drawn with OpenGL (false: background only).
     bool hasOpenGl() const { return m_canvas != nullptr; }
     // Schedules a repaint of the picture.

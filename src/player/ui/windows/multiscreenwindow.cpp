@@ -28,6 +28,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "player/engine/vlcvideowidget.h"
 #include "player/ui/base/playerstyles.h"
 #include "player/ui/core/player.h"
 #include "player/ui/windows/fullscreenwindow.h"
@@ -369,6 +370,9 @@ MultiScreenWindow::MultiScreenWindow()
     setObjectName(QStringLiteral("MultiScreenWindow"));
     setAttribute(Qt::WA_StyledBackground, true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Opened from the menu it shows its empty page first; its first tile's video must
+    // not have the shown window re-created then.
+    VlcVideoWidget::prepareWindowSurface(this);
     // The background comes from the palette alone, never from a style sheet: a
     // sheet on the window would put every widget of every tile under style-sheet
     // styling, and parking a closed window's tiles on the drain host would then
