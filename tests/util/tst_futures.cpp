@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,44 @@ void waitFinished(const QFuture<T> &f)
     QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
 }
 
+// How long a side of the hand-over below spins before it sleeps: far more than the
+// other side takes to answer when it has a core, far less than a scheduler's slice.
+constexpr auto kSpin = std::chrono::microseconds(50);
+
+void relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits until slot no longer holds value and returns what it holds then. It spins a
+// short while first, so that with a core of its own it sees the other thread's move
+// within a fraction of a microsecond, then sleeps until the other thread moves the
+// slot: on shared cores a waiter gives its core to the thread it waits for instead
+// of spinning through that thread's turn.
+template <typename T>
+T awaitChange(std::atomic<T> &slot, T value)
+{
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
+    T now = slot.load();
+    while (now == value) {
+        if (std::chrono::steady_clock::now() < spinUntil)
+            relax();
+        else
+            slot.wait(value);
+        now = slot.load();
+    }
+    return now;
+}
+
+template <typename T>
+void storeAndWake(std::atomic<T> &slot, T value)
+{
+    slot.store(value);
+    slot.notify_all();
+}
+
 // A thread that finishes each promise handed to it the moment it sees it, so that
 // the finish meets whatever the handing thread does next to the same future.
 class Finisher {
@@ -46,7 +85,7 @@ public:
     }
     ~Finisher()
     {
-        m_stop.store(true);
+        storeAndWake(m_slot, &m_stop);
         m_thread->wait();
         // Qt's wait is not a join that ThreadSanitizer sees.
         util::handoff::acquire(this);
@@ -55,23 +94,22 @@ public:
     // Returns once the thread has taken the promise: it may be finishing it already.
     void finish(QPromise<int> *promise)
     {
-        m_slot.store(promise);
-        while (m_slot.load() != nullptr)
-            QThread::yieldCurrentThread();
+        storeAndWake(m_slot, promise);
+        awaitChange(m_slot, promise);
     }
 
 private:
     void run(bool fail)
     {
-        while (!m_stop.load()) {
-            QPromise<int> *promise = m_slot.load();
-            if (!promise)
-                continue;
+        for (;;) {
+            QPromise<int> *promise = awaitChange(m_slot, static_cast<QPromise<int> *>(nullptr));
+            if (promise == &m_stop)
+                break;
             if (fail)
                 promise->setException(std::make_exception_ptr(CustomError("failed")));
             else
                 promise->addResult(1);
-            m_slot.store(nullptr);
+            storeAndWake(m_slot, static_cast<QPromise<int> *>(nullptr));
             // A pause of a few microseconds at most, longer each round, so that the
             // finish sweeps over everything the other thread does in the meantime.
             for (int i = 0; i < (m_round % 128) * 32; ++i)
@@ -83,7 +121,7 @@ private:
     }
 
     std::atomic<QPromise<int> *> m_slot = nullptr;
-    std::atomic_bool m_stop = false;
+    QPromise<int> m_stop; // never started: its address in the slot ends the thread
     int m_round = 0; // the finishing thread's own
     volatile int m_sink = 0;
     std::unique_ptr<QThread> m_thread;
