@@ -36,8 +36,8 @@ void waitFinished(const QFuture<T> &f)
     QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
 }
 
-// How long a side of the hand-over below spins before it sleeps: far more than the
-// other side takes to answer when it has a core, far less than a scheduler's slice.
+// How long either side of the hand-over below spins: far more than the other side
+// takes to answer when both have a core, far less than a scheduler's time slice.
 constexpr auto kSpin = std::chrono::microseconds(50);
 
 void relax()
@@ -47,69 +47,74 @@ void relax()
 #endif
 }
 
-// Waits until slot no longer holds value and returns what it holds then. It spins a
-// short while first, so that with a core of its own it sees the other thread's move
-// within a fraction of a microsecond, then sleeps until the other thread moves the
-// slot: on shared cores a waiter gives its core to the thread it waits for instead
-// of spinning through that thread's turn.
-template <typename T>
-T awaitChange(std::atomic<T> &slot, T value)
+void settle(QPromise<int> &promise, bool fail)
 {
-    const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
-    T now = slot.load();
-    while (now == value) {
-        if (std::chrono::steady_clock::now() < spinUntil)
-            relax();
-        else
-            slot.wait(value);
-        now = slot.load();
-    }
-    return now;
-}
-
-template <typename T>
-void storeAndWake(std::atomic<T> &slot, T value)
-{
-    slot.store(value);
-    slot.notify_all();
+    if (fail)
+        promise.setException(std::make_exception_ptr(CustomError("failed")));
+    else
+        promise.addResult(1);
 }
 
 // A thread that finishes each promise handed to it the moment it sees it, so that
 // the finish meets whatever the handing thread does next to the same future.
+//
+// Neither side waits for the other for long: when both threads have a core, the
+// hand-over takes a fraction of a microsecond; when the cores are shared and the
+// finishing thread has none just then, the handing thread takes the promise back
+// and finishes it itself (a round without the race) rather than spin through the
+// other thread's turn or sleep until the scheduler brings it back. The finishing
+// thread sleeps while nothing comes.
 class Finisher {
 public:
     explicit Finisher(bool fail)
-        : m_thread(QThread::create([this, fail] { run(fail); }))
+        : m_fail(fail)
+        , m_thread(QThread::create([this] { run(); }))
     {
         m_thread->start();
     }
     ~Finisher()
     {
-        storeAndWake(m_slot, &m_stop);
+        m_slot.store(&m_stop);
+        m_slot.notify_all();
         m_thread->wait();
         // Qt's wait is not a join that ThreadSanitizer sees.
         util::handoff::acquire(this);
     }
 
-    // Returns once the thread has taken the promise: it may be finishing it already.
+    // Returns once the thread has taken the promise, which it may be finishing
+    // already, or once this thread has finished it itself.
     void finish(QPromise<int> *promise)
     {
-        storeAndWake(m_slot, promise);
-        awaitChange(m_slot, promise);
+        m_slot.store(promise);
+        m_slot.notify_all();
+        const auto until = std::chrono::steady_clock::now() + kSpin;
+        while (m_slot.load() == promise) {
+            if (std::chrono::steady_clock::now() >= until) {
+                QPromise<int> *expected = promise;
+                if (m_slot.compare_exchange_strong(expected, nullptr)) {
+                    settle(*promise, m_fail);
+                    promise->finish();
+                    ++m_finishedHere;
+                }
+                return;
+            }
+            relax();
+        }
     }
 
+    // The rounds that went without the race: on shared cores, many of them.
+    int finishedHere() const { return m_finishedHere; }
+
 private:
-    void run(bool fail)
+    void run()
     {
         for (;;) {
-            QPromise<int> *promise = awaitChange(m_slot, static_cast<QPromise<int> *>(nullptr));
+            QPromise<int> *promise = waitForPromise();
             if (promise == &m_stop)
                 break;
-            if (fail)
-                promise->setException(std::make_exception_ptr(CustomError("failed")));
-            else
-                promise->addResult(1);
-            storeAndWake(m_slot, static_cast<QPromise<int> *>(nullptr));
+            if (!m_slot.compare_exchange_strong(promise, nullptr))
+                continue; // taken back
+            settle(*promise, m_fail);
             // A pause of a few microseconds at most, longer each round, so that the
             // finish sweeps over everything the other thread does in the meantime.
             for (int i = 0; i < (m_round % 128) * 32; ++i)
@@ -120,8 +125,25 @@ private:
         util::handoff::release(this);
     }
 
+    // Spins a while for the next promise, so that it is taken at once, then sleeps
+    // until one comes, and spins again after each wake-up.
+    QPromise<int> *waitForPromise()
+    {
+        for (;;) {
+            const auto until = std::chrono::steady_clock::now() + kSpin;
+            do {
+                if (QPromise<int> *promise = m_slot.load())
+                    return promise;
+                relax();
+            } while (std::chrono::steady_clock::now() < until);
+            m_slot.wait(nullptr);
+        }
+    }
+
+    const bool m_fail;
     std::atomic<QPromise<int> *> m_slot = nullptr;
     QPromise<int> m_stop; // never started: its address in the slot ends the thread
+    int m_finishedHere = 0; // the handing thread's own
     int m_round = 0; // the finishing thread's own
     volatile int m_sink = 0;
     std::unique_ptr<QThread> m_thread;
@@ -172,6 +194,7 @@ private slots:
                     }));
                 }
             }
+            qInfo("%d of %d promises were finished on the other thread", kRounds - finisher.finishedHere(), kRounds);
         }
         QTRY_VERIFY_WITH_TIMEOUT(results.back().isFinished(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(runs, kRounds, 60000);
@@ -208,6 +231,7 @@ private slots:
                     QCoreApplication::processEvents();
                 delete context;
             }
+            qInfo("%d of %d promises were finished on the other thread", kRounds - finisher.finishedHere(), kRounds);
         }
         QCoreApplication::processEvents();
         int cancelled = 0;
