@@ -142,9 +142,9 @@ private:
 
     const bool m_fail;
     std::atomic<QPromise<int> *> m_slot = nullptr;
-    QPromise<int> m_stop; // never started: its address in the slot ends the thread
+    QPromise<int> m_stop;   // never started: its address in the slot ends the thread
     int m_finishedHere = 0; // the handing thread's own
-    int m_round = 0; // the finishing thread's own
+    int m_round = 0;        // the finishing thread's own
     volatile int m_sink = 0;
     std::unique_ptr<QThread> m_thread;
 };
