@@ -81,3 +81,11 @@ void ProgramRun::kill()
     m_process.waitForFinished(5000);
     collect();
 }
+
+bool ProgramRun::quit(int timeoutMs)
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return false;
+    m_process.terminate();
+    return waitForExit(timeoutMs) && m_process.exitCode() == 0;
+}
