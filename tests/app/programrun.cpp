@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 
 ProgramRun::ProgramRun(const QProcessEnvironment &environment, const QStringList &arguments)
@@ -87,5 +88,9 @@ bool ProgramRun::quit(int timeoutMs)
     if (m_process.state() == QProcess::NotRunning)
         return false;
     m_process.terminate();
-    return waitForExit(timeoutMs) && m_process.exitCode() == 0;
+    if (waitForExit(timeoutMs) && m_process.exitCode() == 0)
+        return true;
+    // All of it: a sanitizer's report comes last, and a failure message is cut short.
+    qWarning().noquote() << "the program did not end cleanly; its output:\n" << output();
+    return false;
 }

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(messages.indexOf(QStringLiteral("starting")) < messages.indexOf(QStringLiteral("ready")));
 
         // Asked to end, it quits through its own shutdown.
-        QVERIFY2(first.quit(), qPrintable(first.output()));
+        QVERIFY(first.quit());
         messages = logMessages(log);
         QVERIFY2(messages.indexOf(QStringLiteral("ready")) < messages.indexOf(QStringLiteral("shutting down")),
                  qPrintable(messages.join(QLatin1Char('\n'))));
@@ -184,7 +184,7 @@ private slots:
                      .hasMatch(),
                  qPrintable(messages.at(i)));
         QCOMPARE(messages.at(i + 1), QStringLiteral("run mode=portable elevated=false"));
-        QVERIFY2(run.quit(), qPrintable(run.output()));
+        QVERIFY(run.quit());
     }
 
     void settingOffAllowsSeveralInstances()
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(restarted.output().contains(QStringLiteral("restart waiting for singleton release")));
         QVERIFY(!QFileInfo::exists(socketPath()));
         for (ProgramRun *run : {&first, &second, &restarted})
-            QVERIFY2(run->quit(), qPrintable(run->output()));
+            QVERIFY(run->quit());
     }
 
     void restartWaitsForTheOldInstance()
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
-        QVERIFY2(restarted.quit(), qPrintable(restarted.output()));
+        QVERIFY(restarted.quit());
     }
 
     void restartTakesTheNameFromAnInstanceThatKeepsAnswering()
@@ -244,7 +244,7 @@ private slots:
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
         for (ProgramRun *run : {&restarted, &old})
-            QVERIFY2(run->quit(), qPrintable(run->output()));
+            QVERIFY(run->quit());
     }
 
     void staleSocketDoesNotBlock()
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
-        QVERIFY2(next.quit(), qPrintable(next.output()));
+        QVERIFY(next.quit());
     }
 
     void oneUsersInstanceNeverAnswersAnother()
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(forwarded.output().contains(QLatin1String(kForwarded)));
         QCOMPARE(forwarded.exitCode(), 0);
         for (ProgramRun *run : {&mine, &theirs, &fallback})
-            QVERIFY2(run->quit(), qPrintable(run->output()));
+            QVERIFY(run->quit());
     }
 
     void selfTestRunsBesideARunningInstance()
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(run.output().contains(QStringLiteral("starting")));
         QVERIFY(!run.output().contains(QLatin1String(kForwarded)));
         QVERIFY(!run.output().contains(QStringLiteral("ready")));
-        QVERIFY2(running.quit(), qPrintable(running.output()));
+        QVERIFY(running.quit());
     }
 };
 
