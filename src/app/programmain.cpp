@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 
 #include <sys/socket.h>
@@ -50,8 +51,11 @@ int g_terminatePipe[2] = {-1, -1};
 
 void onTerminateSignal(int)
 {
+    // The interrupted code may be about to read errno.
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_terminatePipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 // A request to end the process (SIGTERM: the session ending, `kill`) quits the way
