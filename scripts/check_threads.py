@@ -13,10 +13,11 @@ background reads and counts are made by storage (storage::SearchCounter,
 storage/poolreads.h), the session or the guide, and a screen continues with the
 answer on its own thread; its catalogue reads go through storage::PlaylistDb.
 Nowhere under src/ does a future get Qt's own continuation (QFuture::then,
-onFailed, onCanceled): Qt 6.4.2 runs one twice when it is attached while another
-thread finishes the future. Continuations go through util::thenOn and
-util::onFailedOn (src/util/futures.h), which watch the future instead.
-Comments are not read.
+onFailed, onCanceled, however spelt, and QtFuture::whenAll, whenAny and
+QFuture::unwrap, which attach one inside Qt): Qt 6.4.2 runs one twice when it is
+attached while another thread finishes the future. Continuations go through
+util::thenOn and util::onFailedOn (src/util/futures.h), which watch the future
+instead. Comments and what string and character literals hold are not read.
 
     scripts/check_threads.py SRC_DIR     check the tree, list every place that breaks the rule
     scripts/check_threads.py --self-test check the checker on small made-up trees
@@ -40,7 +41,23 @@ THREAD_RULES = [
     (re.compile(r"^\s*(?:static\s+)?QThread\s+\w+\s*(?:[;{(]|$)"), "holds a QThread object"),
 ]
 CONNECTION_RULE = re.compile(r"\bQSqlDatabase::addDatabase\s*\(")
-CONTINUATION_RULE = re.compile(r"(?:\.|->)\s*(?:then|onFailed|onCanceled)\s*\(")
+# Qt's continuations, read over the whole file (a call may start on the line after its
+# object), in any spelling: `f.then(`, `f.then<int>(`, `f.template then<int>(`.
+_TEMPLATE_ARGS = r"(?:<(?:[^<>;{}]|<(?:[^<>;{}]|<[^<>;{}]*>)*>)*>\s*)?"
+_MEMBER_CALL = r"(?:\.|->)\s*(?:template\s+)?(?P<name>%s)\s*" + _TEMPLATE_ARGS + r"\("
+CONTINUATION_RULES = [
+    (re.compile(_MEMBER_CALL % r"then|onFailed|onCanceled"),
+     "attaches Qt's own continuation to a future; use util::thenOn or util::onFailedOn (util/futures.h)"),
+    # These attach a continuation inside Qt, to every future they are given.
+    (re.compile(r"\bQtFuture\s*::\s*(?:template\s+)?(?P<name>whenAll|whenAny)\b"),
+     "combines futures through Qt's own continuations; continue with each through util::thenOn (util/futures.h)"),
+    (re.compile(_MEMBER_CALL % r"unwrap"),
+     "unwraps a nested future through Qt's own continuation; continue with the outer one through util::thenOn "
+     "(util/futures.h)"),
+    # It would bring whenAll and whenAny in unqualified, out of the rule above's sight.
+    (re.compile(r"\busing\s+namespace\s+(?:::\s*)?(?P<name>QtFuture)\b"),
+     "brings Qt's future combinators in unqualified; name none of them (util/futures.h)"),
+]
 # Below src/pages/ no thread, pool job or connection is named at all.
 SCREENS = "pages/"
 SCREEN_RULES = [
@@ -52,7 +69,12 @@ SCREEN_RULES = [
     (re.compile(r"\bQSqlDatabase\b"), "reaches a database connection; a screen reads through storage::PlaylistDb"),
 ]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
-LINE_COMMENT = re.compile(r"//.*$")
+# The start of a raw string's body: R"delimiter( after an optional encoding prefix.
+RAW_STRING_PREFIXES = ("R", "u8R", "uR", "UR", "LR")
+RAW_DELIMITER = re.compile(r'([^()\\\s"]{0,16})\(')
+NOT_LINE_BREAK = re.compile(r"[^\n]")
+PLAIN_CODE = re.compile(r'[^"\'/\n#]*')
+INCLUDE = re.compile(r'#\s*include\s*(?:"[^"\n]*"|<[^>\n]*>)')
 
 
 def sources(src):
@@ -65,29 +87,88 @@ def sources(src):
                 yield os.path.relpath(path, src).replace(os.sep, "/"), path
 
 
-def code_lines(handle):
-    """(number, line) with comments blanked out; strings are left as they are."""
-    in_block = False
-    for number, line in enumerate(handle, 1):
-        text = ""
-        rest = line
-        while rest:
-            if in_block:
-                end = rest.find("*/")
-                if end < 0:
-                    rest = ""
-                    break
-                rest = rest[end + 2:]
-                in_block = False
+def _blank(text):
+    """text with every character but line breaks turned into a space."""
+    return NOT_LINE_BREAK.sub(" ", text)
+
+
+def _token_before(text, i):
+    """The identifier or number that ends right before position i."""
+    start = i
+    while start > 0 and (text[start - 1].isalnum() or text[start - 1] == "_"):
+        start -= 1
+    return text[start:i]
+
+
+def code_text(text):
+    """text with comments and the insides of string and character literals blanked out,
+    so that the rules read only code; line breaks stay where they are, and so do the
+    paths of #include lines, which the screens' rules read."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            out.append(c)
+            i += 1
+            line_start = True
+            continue
+        if line_start and c == "#":
+            include = INCLUDE.match(text, i)
+            if include:
+                out.append(include.group())
+                i = include.end()
+                line_start = False
                 continue
-            start = rest.find("/*")
-            if start < 0:
-                text += rest
-                break
-            text += rest[:start]
-            rest = rest[start + 2:]
-            in_block = True
-        yield number, LINE_COMMENT.sub("", text)
+        if not c.isspace():
+            line_start = False
+        if text.startswith("//", i):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+        elif c == '"' and _token_before(text, i) in RAW_STRING_PREFIXES and RAW_DELIMITER.match(text, i + 1):
+            delimiter = RAW_DELIMITER.match(text, i + 1).group(1)
+            end = text.find(")" + delimiter + '"', i + 1)
+            end = n if end < 0 else end + len(delimiter) + 2
+            out.append('"' + _blank(text[i + 1:end - 1]) + text[end - 1:end])
+            i = end
+            continue
+        elif c == '"' or (c == "'" and not _token_before(text, i)[:1].isdigit()):
+            # An ordinary string or character literal; a quote after a number's digits
+            # is a digit separator (1'000) and stays code.
+            end = i + 1
+            while end < n and text[end] not in (c, "\n"):
+                end += 2 if text[end] == "\\" else 1
+            end = min(end, n)
+            closed = end < n and text[end] == c
+            out.append(c + _blank(text[i + 1:end]) + (c if closed else ""))
+            i = end + 1 if closed else end
+            continue
+        else:
+            # Plain code up to the next character that may start a comment, a literal,
+            # a line or an #include.
+            plain = PLAIN_CODE.match(text, i + 1)
+            out.append(text[i:plain.end()])
+            if plain.end() > i + 1 and not text[i + 1:plain.end()].isspace():
+                line_start = False
+            i = plain.end()
+            continue
+        out.append(_blank(text[i:end]))
+        i = end
+    return "".join(out)
+
+
+def continuation_lines(code):
+    """{line number: message} of every place in the blanked code that reaches Qt's own
+    continuations, at the line of the call's name; the first rule found on a line wins."""
+    found = {}
+    for pattern, what in CONTINUATION_RULES:
+        for match in pattern.finditer(code):
+            found.setdefault(code.count("\n", 0, match.start("name")) + 1, what)
+    return found
 
 
 def check(src):
@@ -98,26 +179,27 @@ def check(src):
         may_connect = relative.startswith(CONNECTION_OPENERS)
         screen = relative.startswith(SCREENS)
         with open(path, encoding="utf-8", errors="replace") as handle:
-            for number, line in code_lines(handle):
-                found = len(problems)
-                if not may_thread:
-                    for pattern, what in THREAD_RULES:
-                        if pattern.search(line):
-                            problems.append("%s:%d: %s; a worker thread is a util::OwnedThread of its owner "
-                                            "(util/ownedthread.h)" % (relative, number, what))
-                            break
-                if not may_connect and CONNECTION_RULE.search(line):
-                    problems.append("%s:%d: opens a database connection; database work goes through storage"
-                                    % (relative, number))
-                if CONTINUATION_RULE.search(line):
-                    problems.append("%s:%d: attaches Qt's own continuation to a future; use util::thenOn or "
-                                    "util::onFailedOn (util/futures.h)" % (relative, number))
-                # A line is reported once: the rules above say more than the screens' own.
-                if screen and len(problems) == found:
-                    for pattern, what in SCREEN_RULES:
-                        if pattern.search(line):
-                            problems.append("%s:%d: %s" % (relative, number, what))
-                            break
+            code = code_text(handle.read())
+        continuations = continuation_lines(code)
+        for number, line in enumerate(code.split("\n"), 1):
+            found = len(problems)
+            if not may_thread:
+                for pattern, what in THREAD_RULES:
+                    if pattern.search(line):
+                        problems.append("%s:%d: %s; a worker thread is a util::OwnedThread of its owner "
+                                        "(util/ownedthread.h)" % (relative, number, what))
+                        break
+            if not may_connect and CONNECTION_RULE.search(line):
+                problems.append("%s:%d: opens a database connection; database work goes through storage"
+                                % (relative, number))
+            if number in continuations:
+                problems.append("%s:%d: %s" % (relative, number, continuations[number]))
+            # A line is reported once: the rules above say more than the screens' own.
+            if screen and len(problems) == found:
+                for pattern, what in SCREEN_RULES:
+                    if pattern.search(line):
+                        problems.append("%s:%d: %s" % (relative, number, what))
+                        break
     return problems
 
 
@@ -170,6 +252,37 @@ def self_test():
                               "auto x = done.onCanceled([] {});\nthenOn(f, this, fn);\nm_then(1);\n"},
          ["session/load.cpp:1: attaches Qt's own continuation", "session/load.cpp:2: attaches Qt's own continuation",
           "session/load.cpp:3: attaches Qt's own continuation"]),
+        # The same fault in other spellings: explicit template arguments, a dependent
+        # name, the call on the line after the object, and Qt's helpers that attach a
+        # continuation inside Qt (combining futures, unwrapping a nested one).
+        ({"session/load.cpp": "auto r = future.then<int>(fn);\n"},
+         ["session/load.cpp:1: attaches Qt's own continuation"]),
+        ({"session/load.cpp": "auto r = future.template then<QList<int>>(fn);\n"},
+         ["session/load.cpp:1: attaches Qt's own continuation"]),
+        ({"session/load.cpp": "auto r = future.\n    then(fn);\nauto s = future\n    ->onFailed(fn);\n"},
+         ["session/load.cpp:2: attaches Qt's own continuation", "session/load.cpp:4: attaches Qt's own continuation"]),
+        ({"session/load.cpp": "auto all = QtFuture::whenAll(a, b);\n"},
+         ["session/load.cpp:1: combines futures through Qt's own continuations"]),
+        ({"session/load.cpp": "auto any = QtFuture::whenAny(list.begin(), list.end());\n"},
+         ["session/load.cpp:1: combines futures through Qt's own continuations"]),
+        ({"session/load.cpp": "QFuture<int> inner = nested.unwrap();\n"},
+         ["session/load.cpp:1: unwraps a nested future through Qt's own continuation"]),
+        ({"session/load.cpp": "using namespace QtFuture;\nauto all = whenAll(a, b);\n"},
+         ["session/load.cpp:1: brings Qt's future combinators in unqualified"]),
+        # A comment or a string before a real call does not hide it.
+        ({"session/load.cpp": "open(QUrl(u\"http://host/\"_s)); f.then(fn);\nconst char *s = \"/*\"; f.then(fn);\n"},
+         ["session/load.cpp:1: attaches Qt's own continuation", "session/load.cpp:2: attaches Qt's own continuation"]),
+        # What only looks like them: the project's helpers, members and functions of
+        # their own names, comments, strings, raw strings, digit separators.
+        ({"session/load.cpp": "util::thenOn(f, this, fn);\nutil::onFailedOn(f, this, fn);\nm_then_.then_(1);\n"
+                              "x.thenOn(1);\nunwrap(value);\nunwrapFailure(e);\nm_done.whenAllDone();\n"
+                              "// f.then(fn); QtFuture::whenAll(a)\n/* f.\n then(fn) */\n"
+                              "log(\"call f.then(fn) or QtFuture::whenAny(a)\");\n"
+                              "auto re = QStringLiteral(R\"(\"'.then()\"/*)\");\nint n = 1'000; c = '\"';\n"
+                              "f.thenLater(\"x\");\n"},
+         []),
+        ({"pages/a/strings.cpp": "log(u\"no QThread here\"_s);\n#include \"util/ownedthread.h\"\n"},
+         ["pages/a/strings.cpp:2: owns a worker thread"]),
         # Said once, by the rule that says most.
         ({"pages/a/both.cpp": "QThread *t = new QThread;\n"}, ["pages/a/both.cpp:1: makes a QThread"]),
     ]

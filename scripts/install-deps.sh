@@ -18,11 +18,23 @@ packages=(
   clang-format  # the test suite's format_check
 )
 
+# One question to dpkg for all of them: each call reads its whole database, and
+# one call per package made a second start wait seconds for nothing. A package
+# counts only when it is wholly installed for this machine's architecture (or for
+# all): one that was removed, is selected for removal, half-installed or unpacked
+# only, or that dpkg has never heard of, is missing.
+native=$(dpkg --print-architecture)
+declare -A installed=()
+while IFS='|' read -r name arch status; do
+  if [[ ($arch == "$native" || $arch == all) && ($status == "install ok installed" || $status == "hold ok installed") ]]
+  then
+    installed[$name]=1
+  fi
+done < <(dpkg-query -W -f='${Package}|${Architecture}|${Status}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

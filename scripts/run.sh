@@ -13,16 +13,45 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 source scripts/configs.sh
 
+# Configures build-release with the given options unless its cache holds them all
+# already: the build reconfigures by itself when a CMake file changes, and a
+# configure of its own cost every start seconds.
+configure() {
+  local cache=build-release/CMakeCache.txt
+  if [[ -f $cache && -f build-release/build.ninja ]]; then
+    local -A held=()
+    local line
+    while IFS= read -r line; do
+      [[ $line =~ ^([A-Za-z0-9_.+-]+):[A-Z]+=(.*)$ ]] && held[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+    done < "$cache"
+    local current=1 args=("$@") i=0 name
+    while (( i < ${#args[@]} )); do
+      case ${args[i]} in
+        -G)
+          [[ ${held[CMAKE_GENERATOR]:-} == "${args[i + 1]:-}" ]] || current=0
+          i=$((i + 2)) ;;
+        -D*=*)
+          name=${args[i]#-D}
+          [[ ${held[${name%%[:=]*}]-unset} == "${name#*=}" ]] || current=0
+          i=$((i + 1)) ;;
+        *) current=0; break ;;
+      esac
+    done
+    [[ $current == 1 ]] && return 0
+  fi
+  cmake -S . -B build-release "$@"
+}
+
 if [[ "${1:-}" == "--shipped" ]]; then
   shift
   ombrix_config_args shipped
-  cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
+  configure "${OMBRIX_CONFIG_ARGS[@]}"
   cmake --build build-release --target ombrix-player
   exec build-release/bin/ombrix-player "$@"
 fi
 
 ombrix_config_args demo
-cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
+configure "${OMBRIX_CONFIG_ARGS[@]}"
 cmake --build build-release --target ombrix-demo-service ombrix-player-demo
 
 service_args=()

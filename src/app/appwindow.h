@@ -60,6 +60,9 @@ public:
     static void bringToFront(QWidget *window);
     // Default size centred on the primary screen; forgets the saved geometry.
     void resetWindowGeometry();
+    // Closes the window and quits without asking first or hiding to the tray: the
+    // tray menu's Quit, and a request to end the process (SIGTERM).
+    void quitWithoutAsking();
 
     // Whether the latest version announced is newer than the running one:
     // numeric per dot-separated part, the first three parts compared; a
@@ -154,7 +157,6 @@ private:
     void fitWindowToScreen();
     void createTrayIcon();
     void retranslateUi();
-    void quitFromTray();
     void suspendPlayersForTray();
     void resumePlayersAfterTray();
     void restoreShellAfterTray();

@@ -229,7 +229,7 @@ void AppWindow::createTrayIcon()
     connect(m_trayShowAction, &QAction::triggered, this, [this] { bringToFront(); });
     connect(m_trayQuitAction, &QAction::triggered, this, [this] {
         qCInfo(logger::lcUi).noquote() << QStringLiteral("tray quit requested");
-        quitFromTray();
+        quitWithoutAsking();
     });
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -250,7 +250,7 @@ void AppWindow::retranslateUi()
         m_transitionOverlay->setText(tr("Switching"));
 }
 
-void AppWindow::quitFromTray()
+void AppWindow::quitWithoutAsking()
 {
     m_quitRequested = true;
     close();

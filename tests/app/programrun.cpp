@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 
 ProgramRun::ProgramRun(const QProcessEnvironment &environment, const QStringList &arguments)
@@ -80,4 +81,16 @@ void ProgramRun::kill()
     m_process.kill();
     m_process.waitForFinished(5000);
     collect();
+}
+
+bool ProgramRun::quit(int timeoutMs)
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return false;
+    m_process.terminate();
+    if (waitForExit(timeoutMs) && m_process.exitCode() == 0)
+        return true;
+    // All of it: a sanitizer's report comes last, and a failure message is cut short.
+    qWarning().noquote() << "the program did not end cleanly; its output:\n" << output();
+    return false;
 }

@@ -36,6 +36,10 @@ public:
     qint64 processId() const { return m_process.processId(); }
     // Ends the program at once, as a crash would: nothing is cleaned up.
     void kill();
+    // Asks the program to end (SIGTERM) and waits for it: true when it ended by
+    // itself with exit code 0. Its exit runs the sanitizers' checks, whose
+    // report (a leak, say) changes the exit code; a failed end logs the output.
+    bool quit(int timeoutMs = 120000);
 
 private:
     void collect();

@@ -46,14 +46,14 @@ QStringList logMessages(const QString &path)
 void writeSetting(const QProcessEnvironment &environment, const QString &key, const QVariant &value)
 {
     QSettings settings(ProgramRun::settingsPath(environment), QSettings::IniFormat);
-    if (value.isValid())
-        settings.setValue(key, value);
-    else
-        settings.remove(key);
+    settings.setValue(key, value);
 }
 
 } // namespace
 
+// Each run that lives a normal life is ended with quit(), so that its exit runs the
+// sanitizers' checks and their report fails the test; only the runs that stand for
+// a crash are killed.
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -65,9 +65,11 @@ class TestStartup : public QObject {
 private slots:
     void initTestCase() { m_base = ProgramRun::baseEnvironment(); }
 
+    // Each function starts without a settings file: a run that quits writes its
+    // settings back, in the spelling of its own, along with what it read.
     void cleanup()
     {
-        writeSetting(m_base, QStringLiteral("general/single_instance"), QVariant());
+        QFile::remove(ProgramRun::settingsPath(m_base));
         QFile::remove(socketPath());
     }
 
@@ -150,9 +152,15 @@ private slots:
         QVERIFY(after.startsWith(before));
         QVERIFY(!after.contains('\0'));
         QVERIFY(!after.contains(kForwarded));
-        const QStringList messages = logMessages(log);
+        QStringList messages = logMessages(log);
         QCOMPARE(messages.count(QStringLiteral("starting")), 1);
         QVERIFY(messages.indexOf(QStringLiteral("starting")) < messages.indexOf(QStringLiteral("ready")));
+
+        // Asked to end, it quits through its own shutdown.
+        QVERIFY(first.quit());
+        messages = logMessages(log);
+        QVERIFY2(messages.indexOf(QStringLiteral("ready")) < messages.indexOf(QStringLiteral("shutting down")),
+                 qPrintable(messages.join(QLatin1Char('\n'))));
     }
 
     void startupDiagnosticsLines()
@@ -176,6 +184,7 @@ private slots:
                      .hasMatch(),
                  qPrintable(messages.at(i)));
         QCOMPARE(messages.at(i + 1), QStringLiteral("run mode=portable elevated=false"));
+        QVERIFY(run.quit());
     }
 
     void settingOffAllowsSeveralInstances()
@@ -193,6 +202,8 @@ private slots:
         QVERIFY(restarted.waitForOutput(QStringLiteral("ready")));
         QVERIFY(restarted.output().contains(QStringLiteral("restart waiting for singleton release")));
         QVERIFY(!QFileInfo::exists(socketPath()));
+        for (ProgramRun *run : {&first, &second, &restarted})
+            QVERIFY(run->quit());
     }
 
     void restartWaitsForTheOldInstance()
@@ -213,6 +224,7 @@ private slots:
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
+        QVERIFY(restarted.quit());
     }
 
     void restartTakesTheNameFromAnInstanceThatKeepsAnswering()
@@ -231,6 +243,8 @@ private slots:
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
+        for (ProgramRun *run : {&restarted, &old})
+            QVERIFY(run->quit());
     }
 
     void staleSocketDoesNotBlock()
@@ -248,6 +262,7 @@ private slots:
         QVERIFY(third.output().contains(QLatin1String(kForwarded)));
         // Also what a sanitizer found in it (its report changes the exit code).
         QCOMPARE(third.exitCode(), 0);
+        QVERIFY(next.quit());
     }
 
     void oneUsersInstanceNeverAnswersAnother()
@@ -276,6 +291,8 @@ private slots:
         QVERIFY(forwarded.waitForExit());
         QVERIFY(forwarded.output().contains(QLatin1String(kForwarded)));
         QCOMPARE(forwarded.exitCode(), 0);
+        for (ProgramRun *run : {&mine, &theirs, &fallback})
+            QVERIFY(run->quit());
     }
 
     void selfTestRunsBesideARunningInstance()
@@ -292,6 +309,7 @@ private slots:
         QVERIFY(run.output().contains(QStringLiteral("starting")));
         QVERIFY(!run.output().contains(QLatin1String(kForwarded)));
         QVERIFY(!run.output().contains(QStringLiteral("ready")));
+        QVERIFY(running.quit());
     }
 };
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -35,43 +36,85 @@ void waitFinished(const QFuture<T> &f)
     QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
 }
 
+// How long either side of the hand-over below spins: far more than the other side
+// takes to answer when both have a core, far less than a scheduler's time slice.
+constexpr auto kSpin = std::chrono::microseconds(50);
+
+void relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+void settle(QPromise<int> &promise, bool fail)
+{
+    if (fail)
+        promise.setException(std::make_exception_ptr(CustomError("failed")));
+    else
+        promise.addResult(1);
+}
+
 // A thread that finishes each promise handed to it the moment it sees it, so that
 // the finish meets whatever the handing thread does next to the same future.
+//
+// Neither side waits for the other for long: when both threads have a core, the
+// hand-over takes a fraction of a microsecond; when the cores are shared and the
+// finishing thread has none just then, the handing thread takes the promise back
+// and finishes it itself (a round without the race) rather than spin through the
+// other thread's turn or sleep until the scheduler brings it back. The finishing
+// thread sleeps while nothing comes.
 class Finisher {
 public:
     explicit Finisher(bool fail)
-        : m_thread(QThread::create([this, fail] { run(fail); }))
+        : m_fail(fail)
+        , m_thread(QThread::create([this] { run(); }))
     {
         m_thread->start();
     }
     ~Finisher()
     {
-        m_stop.store(true);
+        m_slot.store(&m_stop);
+        m_slot.notify_all();
         m_thread->wait();
         // Qt's wait is not a join that ThreadSanitizer sees.
         util::handoff::acquire(this);
     }
 
-    // Returns once the thread has taken the promise: it may be finishing it already.
+    // Returns once the thread has taken the promise, which it may be finishing
+    // already, or once this thread has finished it itself.
     void finish(QPromise<int> *promise)
     {
         m_slot.store(promise);
-        while (m_slot.load() != nullptr)
-            QThread::yieldCurrentThread();
+        m_slot.notify_all();
+        const auto until = std::chrono::steady_clock::now() + kSpin;
+        while (m_slot.load() == promise) {
+            if (std::chrono::steady_clock::now() >= until) {
+                QPromise<int> *expected = promise;
+                if (m_slot.compare_exchange_strong(expected, nullptr)) {
+                    settle(*promise, m_fail);
+                    promise->finish();
+                    ++m_finishedHere;
+                }
+                return;
+            }
+            relax();
+        }
     }
 
+    // The rounds that went without the race: on shared cores, many of them.
+    int finishedHere() const { return m_finishedHere; }
+
 private:
-    void run(bool fail)
+    void run()
     {
-        while (!m_stop.load()) {
-            QPromise<int> *promise = m_slot.load();
-            if (!promise)
-                continue;
-            if (fail)
-                promise->setException(std::make_exception_ptr(CustomError("failed")));
-            else
-                promise->addResult(1);
-            m_slot.store(nullptr);
+        for (;;) {
+            QPromise<int> *promise = waitForPromise();
+            if (promise == &m_stop)
+                break;
+            if (!m_slot.compare_exchange_strong(promise, nullptr))
+                continue; // taken back
+            settle(*promise, m_fail);
             // A pause of a few microseconds at most, longer each round, so that the
             // finish sweeps over everything the other thread does in the meantime.
             for (int i = 0; i < (m_round % 128) * 32; ++i)
@@ -82,9 +125,26 @@ private:
         util::handoff::release(this);
     }
 
+    // Spins a while for the next promise, so that it is taken at once, then sleeps
+    // until one comes, and spins again after each wake-up.
+    QPromise<int> *waitForPromise()
+    {
+        for (;;) {
+            const auto until = std::chrono::steady_clock::now() + kSpin;
+            do {
+                if (QPromise<int> *promise = m_slot.load())
+                    return promise;
+                relax();
+            } while (std::chrono::steady_clock::now() < until);
+            m_slot.wait(nullptr);
+        }
+    }
+
+    const bool m_fail;
     std::atomic<QPromise<int> *> m_slot = nullptr;
-    std::atomic_bool m_stop = false;
-    int m_round = 0; // the finishing thread's own
+    QPromise<int> m_stop;   // never started: its address in the slot ends the thread
+    int m_finishedHere = 0; // the handing thread's own
+    int m_round = 0;        // the finishing thread's own
     volatile int m_sink = 0;
     std::unique_ptr<QThread> m_thread;
 };
@@ -134,6 +194,7 @@ private slots:
                     }));
                 }
             }
+            qInfo("%d of %d promises were finished on the other thread", kRounds - finisher.finishedHere(), kRounds);
         }
         QTRY_VERIFY_WITH_TIMEOUT(results.back().isFinished(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(runs, kRounds, 60000);
@@ -170,6 +231,7 @@ private slots:
                     QCoreApplication::processEvents();
                 delete context;
             }
+            qInfo("%d of %d promises were finished on the other thread", kRounds - finisher.finishedHere(), kRounds);
         }
         QCoreApplication::processEvents();
         int cancelled = 0;
