@@ -118,10 +118,12 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
     }
     const net::BodyCoding coding = net::BodyCoding::of(reply->rawHeaderPairs(), body);
     if (coding.form == net::BodyCoding::Form::Unreadable) {
-        qCWarning(logger::lcEpg).noquote() << QStringLiteral("body compressed in a form that is not read encoding=\"%1\"")
-                                                  .arg(QString::fromLatin1(coding.label));
-        const QString text = QStringLiteral("The program guide came compressed in a form this program cannot read (%1).")
-                                 .arg(QString::fromLatin1(coding.label));
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("body compressed in a form that is not read encoding=\"%1\"")
+                   .arg(QString::fromLatin1(coding.label));
+        const QString text =
+            QStringLiteral("The program guide came compressed in a form this program cannot read (%1).")
+                .arg(QString::fromLatin1(coding.label));
         // The same guide would come so again.
         failWith(text, failureText(text), Failure::Refused);
         return;
@@ -206,11 +208,10 @@ bool EpgWorker::inflatingEndedWell(const InflatingDevice &text, qint64 wireBytes
     }
     if (result.outcome != InflateResult::Outcome::Ok) {
         // Over the cap the guide's own sentence, which the settings show translated.
-        const QString error =
-            result.outcome == InflateResult::Outcome::TooLarge
-                ? QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
-                      .arg(human::bytes(maxInflatedBytes()))
-                : result.error;
+        const QString error = result.outcome == InflateResult::Outcome::TooLarge
+                                  ? QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
+                                        .arg(human::bytes(maxInflatedBytes()))
+                                  : result.error;
         qCWarning(logger::lcEpg).noquote() << QStringLiteral("gzip decompression failed error=\"%1\"").arg(error);
         failWith(error, failureText(error), Failure::Refused);
         return false;

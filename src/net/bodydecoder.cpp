@@ -53,8 +53,10 @@ bool looksLikeText(QByteArrayView body)
 // The magic numbers of compressed forms that are not inflated here.
 bool hasUnreadableMagic(QByteArrayView body)
 {
-    return body.startsWith("\x28\xb5\x2f\xfd")             // zstd
-           || body.startsWith(QByteArrayView("\xfd" "7zXZ\0", 6)); // xz
+    return body.startsWith("\x28\xb5\x2f\xfd") // zstd
+           || body.startsWith(QByteArrayView("\xfd"
+                                             "7zXZ\0",
+                                             6)); // xz
 }
 
 // Content codings of compressed forms that are not inflated here.
@@ -242,7 +244,8 @@ qint64 InflatingDevice::readData(char *data, qint64 maxSize)
                     return produced;
                 continue;
             }
-            if (m_compression == Compression::Gzip && rest.size() == 1 && static_cast<unsigned char>(rest.at(0)) == 0x1f)
+            if (m_compression == Compression::Gzip && rest.size() == 1
+                && static_cast<unsigned char>(rest.at(0)) == 0x1f)
                 return failTruncated();
             m_finished = true;
             m_result = InflateResult();

@@ -15,8 +15,7 @@ M3uEvidence::Judgement M3uEvidence::judge() const
 
     Reason unconfirmed = Reason::NoEndMarked;
     switch (framing) {
-    case net::BodyEnd::Length:
-        return {Verdict::Whole, Reason::Marked};
+    case net::BodyEnd::Length: return {Verdict::Whole, Reason::Marked};
     case net::BodyEnd::Chunks:
         // Qt 6.4 now and then reports chunks cut by a connection reset as ended;
         // a text that ends after a whole entry is taken at their word.

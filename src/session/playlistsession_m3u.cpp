@@ -231,9 +231,8 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     net::FetchResult result = finished.result();
     M3uEvidence evidence;
     evidence.framing = result.bodyEnd;
-    evidence.catalogueStored = m_countsBefore.m3uChannels + m_countsBefore.liveStreams + m_countsBefore.vodStreams
-                                   + m_countsBefore.series
-                               > 0;
+    evidence.catalogueStored =
+        m_countsBefore.m3uChannels + m_countsBefore.liveStreams + m_countsBefore.vodStreams + m_countsBefore.series > 0;
 
     if (result.error != QNetworkReply::NoError) {
         QString detail = result.errorString;
@@ -376,22 +375,21 @@ void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compressi
                 qCInfo(logger::lcPlaylists()).noquote()
                     << QStringLiteral("m3u inflated size=%1 from=%2 name=\"%3\"")
                            .arg(human::bytes(inflated.text.size()), human::bytes(inflated.wireBytes), m_playlist.name);
-                QTimer::singleShot(m_config.phasePauseMs, this,
-                                   [this, text = std::move(inflated.text), generation, evidence,
-                                    first = std::move(first)]() mutable {
-                                       if (isCurrent(generation))
-                                           parseM3uBody(std::move(text), generation, evidence, std::move(first));
-                                   });
+                QTimer::singleShot(
+                    m_config.phasePauseMs, this,
+                    [this, text = std::move(inflated.text), generation, evidence, first = std::move(first)]() mutable {
+                        if (isCurrent(generation))
+                            parseM3uBody(std::move(text), generation, evidence, std::move(first));
+                    });
             });
     // The compressed body goes as soon as it has been inflated; the text grows
     // in place within the list's cap.
     watcher->setFuture(QtConcurrent::run(
-        QThreadPool::globalInstance(),
-        util::handOver([body = std::move(body), compression, maxText]() mutable {
+        QThreadPool::globalInstance(), util::handOver([body = std::move(body), compression, maxText]() mutable {
             Inflated inflated;
             inflated.wireBytes = body.size();
-            inflated.result = net::inflateBody(std::exchange(body, QByteArray()), compression, maxText, {},
-                                               &inflated.text);
+            inflated.result =
+                net::inflateBody(std::exchange(body, QByteArray()), compression, maxText, {}, &inflated.text);
             return inflated;
         })));
 }
@@ -424,24 +422,22 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     // batches as it writes them, letting the body go as it goes, so that the
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result.
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                         util::handOver([body = std::move(body)]() mutable {
-                                             M3uRead read;
-                                             QCryptographicHash hash(QCryptographicHash::Sha1);
-                                             const playlist::EntryBatches::Sink seen =
-                                                 [&hash](QList<playlist::Entry> &&batch) {
-                                                     for (const playlist::Entry &entry : std::as_const(batch))
-                                                         addToDigest(hash, entry);
-                                                     return true;
-                                                 };
-                                             std::tie(read.parsed, read.entries) =
-                                                 playlist::EntryBatches::read(std::move(body), seen);
-                                             read.copy.entries = read.entries.size();
-                                             read.copy.digest = hash.result();
-                                             const QString &unended = read.parsed.unendedAddress;
-                                             read.copy.unendedLength = unended.isEmpty() ? -1 : unended.size();
-                                             return read;
-                                         })));
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), util::handOver([body = std::move(body)]() mutable {
+                              M3uRead read;
+                              QCryptographicHash hash(QCryptographicHash::Sha1);
+                              const playlist::EntryBatches::Sink seen = [&hash](QList<playlist::Entry> &&batch) {
+                                  for (const playlist::Entry &entry : std::as_const(batch))
+                                      addToDigest(hash, entry);
+                                  return true;
+                              };
+                              std::tie(read.parsed, read.entries) = playlist::EntryBatches::read(std::move(body), seen);
+                              read.copy.entries = read.entries.size();
+                              read.copy.digest = hash.result();
+                              const QString &unended = read.parsed.unendedAddress;
+                              read.copy.unendedLength = unended.isEmpty() ? -1 : unended.size();
+                              return read;
+                          })));
 }
 
 void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEvidence evidence,
@@ -489,9 +485,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         }
         importM3uCopy(std::move(read.entries), generation);
         return;
-    case Verdict::Cut:
-        refuseCut(judgement.reason, m_parseBytes, QString());
-        return;
+    case Verdict::Cut: refuseCut(judgement.reason, m_parseBytes, QString()); return;
     case Verdict::DownloadAgain: {
         qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("m3u download unconfirmed reason=\"%1\" entries=%2 "
                                                                 "name=\"%3\"")
@@ -529,8 +523,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         return;
     }
     case Verdict::TakeUnconfirmed:
-    case Verdict::KeepStored:
-        break; // only when a second download failed: m3uCheckFailed
+    case Verdict::KeepStored: break; // only when a second download failed: m3uCheckFailed
     }
 }
 

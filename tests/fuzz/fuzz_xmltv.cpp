@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
     if (net::hasGzipMagic(body)) {
         QByteArray inflated;
-        const net::InflateResult result =
-            net::inflateBody(body, net::Compression::Gzip, kMaxInflated, {}, &inflated);
+        const net::InflateResult result = net::inflateBody(body, net::Compression::Gzip, kMaxInflated, {}, &inflated);
         if (result.outcome != net::InflateResult::Outcome::Ok)
             return 0;
         body = inflated;

@@ -84,8 +84,8 @@ void TstBodyDecoder::coding_data()
     QTest::newRow("deflate over a playlist") << QByteArray("deflate") << text() << Form::Plain;
     QTest::newRow("br over a playlist") << QByteArray("br") << text() << Form::Plain;
     QTest::newRow("gzip over a guide after white space") << QByteArray("gzip") << "\r\n  " + xml << Form::Plain;
-    QTest::newRow("gzip over a byte-order mark") << QByteArray("x-gzip") << QByteArray("\xef\xbb\xbf#EXTM3U\n")
-                                                 << Form::Plain;
+    QTest::newRow("gzip over a byte-order mark")
+        << QByteArray("x-gzip") << QByteArray("\xef\xbb\xbf#EXTM3U\n") << Form::Plain;
     QTest::newRow("deflate over utf-16") << QByteArray("deflate") << QByteArray("\xff\xfe#\0E\0", 6) << Form::Plain;
     QTest::newRow("no label over gzip") << QByteArray() << gz << Form::Gzip;
     QTest::newRow("br over gzip") << QByteArray("br") << gz << Form::Gzip;
@@ -97,15 +97,15 @@ void TstBodyDecoder::coding_data()
     QTest::newRow("deflate over raw deflate") << QByteArray("deflate") << raw << Form::Deflate;
     // Bytes that start like nothing known go by the label: a body that claims to
     // be compressed and is not fails as damaged data.
-    QTest::newRow("deflate over unknown text") << QByteArray("deflate") << QByteArray("not deflate at all")
-                                               << Form::Deflate;
+    QTest::newRow("deflate over unknown text")
+        << QByteArray("deflate") << QByteArray("not deflate at all") << Form::Deflate;
     // Compressed in a form that is not read.
     QTest::newRow("br over binary") << QByteArray("br") << raw << Form::Unreadable;
     QTest::newRow("identity, zstd over binary") << QByteArray("identity, zstd") << raw << Form::Unreadable;
     QTest::newRow("zstd magic without a label")
         << QByteArray() << QByteArray("\x28\xb5\x2f\xfd\x00\x58\x61\x00", 8) << Form::Unreadable;
-    QTest::newRow("gzip over zstd magic") << QByteArray("gzip") << QByteArray("\x28\xb5\x2f\xfd\x00\x58", 6)
-                                          << Form::Unreadable;
+    QTest::newRow("gzip over zstd magic")
+        << QByteArray("gzip") << QByteArray("\x28\xb5\x2f\xfd\x00\x58", 6) << Form::Unreadable;
     QTest::newRow("empty body") << QByteArray("br") << QByteArray() << Form::Plain;
 }
 
@@ -151,9 +151,8 @@ void TstBodyDecoder::inflate_data()
                                  << "Gzip stream truncated.";
     // Cut right after a member: the next member's first byte alone is no end.
     const qsizetype firstMember = testsupport::gzipCompress(half).size();
-    QTest::newRow("cut one byte into the second member")
-        << twoMembers.left(firstMember + 1) << Compression::Gzip << Outcome::Failed << QByteArray()
-        << "Gzip stream truncated.";
+    QTest::newRow("cut one byte into the second member") << twoMembers.left(firstMember + 1) << Compression::Gzip
+                                                         << Outcome::Failed << QByteArray() << "Gzip stream truncated.";
     QTest::newRow("cut inside the second member's header")
         << twoMembers.left(firstMember + 5) << Compression::Gzip << Outcome::Failed << QByteArray()
         << "Gzip stream truncated.";

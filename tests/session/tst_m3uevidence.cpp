@@ -76,16 +76,13 @@ void TstM3uEvidence::judge_data()
         // Chunks that end oddly, and anything that ends with the connection, are
         // downloaded again: a gzip body cut between members has whole trailers.
         QTest::addRow("%s, chunks, ends in a whole address", form)
-            << evidence(BodyEnd::Chunks, End::WholeAddress, compressed) << Verdict::DownloadAgain
-            << Reason::EndsOddly;
+            << evidence(BodyEnd::Chunks, End::WholeAddress, compressed) << Verdict::DownloadAgain << Reason::EndsOddly;
         QTest::addRow("%s, chunks, ends inside an entry", form)
-            << evidence(BodyEnd::Chunks, End::InsideEntry, compressed) << Verdict::DownloadAgain
-            << Reason::EndsOddly;
+            << evidence(BodyEnd::Chunks, End::InsideEntry, compressed) << Verdict::DownloadAgain << Reason::EndsOddly;
         QTest::addRow("%s, close, line break", form)
             << evidence(BodyEnd::Close, End::LineBreak, compressed) << Verdict::DownloadAgain << Reason::NoEndMarked;
         QTest::addRow("%s, close, ends in a whole address", form)
-            << evidence(BodyEnd::Close, End::WholeAddress, compressed) << Verdict::DownloadAgain
-            << Reason::NoEndMarked;
+            << evidence(BodyEnd::Close, End::WholeAddress, compressed) << Verdict::DownloadAgain << Reason::NoEndMarked;
         // Only a cut ends so without a mark.
         QTest::addRow("%s, close, ends inside an entry", form)
             << evidence(BodyEnd::Close, End::InsideEntry, compressed) << Verdict::Cut << Reason::InsideEntry;
@@ -116,8 +113,8 @@ void TstM3uEvidence::judge_data()
     const auto different = [](M3uEvidence &e) { e.copies = Copies::Different; };
     QTest::newRow("close, copies agree") << with(evidence(BodyEnd::Close, End::LineBreak), same) << Verdict::Whole
                                          << Reason::Confirmed;
-    QTest::newRow("close, copies differ") << with(evidence(BodyEnd::Close, End::LineBreak), different)
-                                          << Verdict::Differed << Reason::NoEndMarked;
+    QTest::newRow("close, copies differ")
+        << with(evidence(BodyEnd::Close, End::LineBreak), different) << Verdict::Differed << Reason::NoEndMarked;
     QTest::newRow("chunks ending oddly, copies agree")
         << with(evidence(BodyEnd::Chunks, End::WholeAddress), same) << Verdict::Whole << Reason::Confirmed;
     QTest::newRow("chunks ending oddly, copies differ")
@@ -137,9 +134,8 @@ void TstM3uEvidence::judge_data()
     // No second copy came.
     const auto checkFailed = [](M3uEvidence &e) { e.checkFailed = true; };
     const auto stored = [](M3uEvidence &e) { e.catalogueStored = true; };
-    QTest::newRow("check failed, nothing stored")
-        << with(evidence(BodyEnd::Close, End::LineBreak), checkFailed) << Verdict::TakeUnconfirmed
-        << Reason::NoEndMarked;
+    QTest::newRow("check failed, nothing stored") << with(evidence(BodyEnd::Close, End::LineBreak), checkFailed)
+                                                  << Verdict::TakeUnconfirmed << Reason::NoEndMarked;
     QTest::newRow("check failed, catalogue stored")
         << with(with(evidence(BodyEnd::Close, End::WholeAddress), checkFailed), stored) << Verdict::KeepStored
         << Reason::NoEndMarked;

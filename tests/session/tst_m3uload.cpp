@@ -405,8 +405,7 @@ void TstM3uLoad::downloads_data()
         row("whole") << transfer.send(whole) << transfer.send(whole) << true << QString() << requests;
         row("whole, no final line break")
             << transfer.send(unended) << transfer.send(unended) << true << QString() << oddEndRequests;
-        row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << true << cut
-                                 << cutRequests;
+        row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << true << cut << cutRequests;
         row("cut mid-line") << transfer.send(whole, midLine) << transfer.send(whole) << true << cut << cutRequests;
     }
     // Sent so, the list ends there: its unfinished last entry is left out.
@@ -438,14 +437,12 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("until close, the last address cut short, a new token in every path")
         << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/").chopped(5))
         << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kUnconfirmed << 2;
-    QTest::newRow("until close, whole, sent slowly and steadily")
-        << [&] {
-               HttpResponse slow = untilClose.send(whole);
-               slow.trickleBytes = 2048;
-               slow.trickleIntervalMs = 10;
-               return slow;
-           }()
-        << untilClose.send(whole) << true << QString() << 2;
+    QTest::newRow("until close, whole, sent slowly and steadily") << [&] {
+        HttpResponse slow = untilClose.send(whole);
+        slow.trickleBytes = 2048;
+        slow.trickleIntervalMs = 10;
+        return slow;
+    }() << untilClose.send(whole) << true << QString() << 2;
 
     // A provider that allows one download at a time: without a catalogue to keep,
     // the first copy is taken, since it shows no sign of a cut.
@@ -463,11 +460,11 @@ void TstM3uLoad::downloads_data()
     for (const bool stored : {true, false}) {
         const char *what = stored ? "catalogue stored" : "nothing stored";
         QTest::addRow("until close, cut 2 bytes into an address each time, %s", what)
-            << untilClose.send(whole, intoAddress + 2) << untilClose.send(whole, intoAddress + 2) << stored
-            << kCutOff << 1;
+            << untilClose.send(whole, intoAddress + 2) << untilClose.send(whole, intoAddress + 2) << stored << kCutOff
+            << 1;
         QTest::addRow("until close, cut after the scheme of an address each time, %s", what)
-            << untilClose.send(whole, intoAddress + 7) << untilClose.send(whole, intoAddress + 7) << stored
-            << kCutOff << 1;
+            << untilClose.send(whole, intoAddress + 7) << untilClose.send(whole, intoAddress + 7) << stored << kCutOff
+            << 1;
     }
     QTest::newRow("length, ends 2 bytes into an address")
         << Transfer{"length", true}.send(whole.left(intoAddress + 2)) << HttpResponse() << true << kCutOff << 1;
@@ -485,8 +482,7 @@ void TstM3uLoad::downloads_data()
         << firstMember << twoMembers << true << kUnconfirmed << 2;
     HttpResponse lengthMembers = twoMembers;
     lengthMembers.noContentLength = false;
-    QTest::newRow("gzip with length, whole in two members") << lengthMembers << lengthMembers << true << QString()
-                                                            << 1;
+    QTest::newRow("gzip with length, whole in two members") << lengthMembers << lengthMembers << true << QString() << 1;
 
     // Labels that name no compression, and labels that the bytes contradict: the
     // first bytes decide.
@@ -497,8 +493,7 @@ void TstM3uLoad::downloads_data()
         QTest::addRow("length, plain list labelled %s", label) << labelled << labelled << true << QString() << 1;
     }
     HttpResponse zlibUnlabelled = length.send(qCompress(whole).mid(4));
-    QTest::newRow("length, zlib stream without a label") << zlibUnlabelled << zlibUnlabelled << true << QString()
-                                                          << 1;
+    QTest::newRow("length, zlib stream without a label") << zlibUnlabelled << zlibUnlabelled << true << QString() << 1;
 }
 
 void TstM3uLoad::downloads()

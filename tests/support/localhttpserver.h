@@ -70,9 +70,9 @@ struct HttpResponse {
                                   // announces the whole piece, of which only those bytes come
     bool reset = false;           // with dropAfterBytes: reset the connection (TCP RST) instead of
                                   // closing it
-    bool neverAnswer = false; // read the request, then stay silent
-    bool endless = false;     // send `body` (or zero bytes) again and again until the client goes
-    bool close = false;       // close the connection after the answer
+    bool neverAnswer = false;     // read the request, then stay silent
+    bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
+    bool close = false;           // close the connection after the answer
     // Set: the answer waits (after delayMs) until the gate opens.
     std::shared_ptr<AnswerGate> gate;
     // With `endless`: each next piece of the body comes from this call instead of
