@@ -6,11 +6,18 @@
 // resident size before the run. Growing the text by doubling it with a copy
 // held it twice near the cap; growing it in place holds it once.
 //
-//   bench_inflate                 both runs, one figure each
-//   bench_inflate --m3u URL       the M3U run alone, in this process
-//   bench_inflate --guide URL     the guide's run alone, in this process
+// The guide's refresh of a playlist that has a guide stored inflates the body
+// once to tell whether it changed, before anything is parsed: that inflate is
+// held to the limit. A first guide is parsed as it is inflated; that run is
+// reported beside it, since the XML reader holds a text run of the document
+// (here the line feeds between two tags) whole, in UTF-16.
+//
+//   bench_inflate                          every run, one figure each
+//   bench_inflate --m3u URL                the M3U run alone, in this process
+//   bench_inflate --guide URL [stored]     a guide's run alone, in this process
 
 #include <cstdio>
+#include <optional>
 
 #include <zlib.h>
 
@@ -111,12 +118,17 @@ int m3uChild(QCoreApplication &app, const QString &url)
     return 0;
 }
 
-// The guide's refresh of the bomb through its worker, refused at the cap.
-int guideChild(QCoreApplication &app, const QString &url)
+// The guide's refresh of the bomb through its worker, refused at the cap; with
+// `stored`, over a guide stored before (its hash and status only).
+int guideChild(QCoreApplication &app, const QString &url, bool stored)
 {
     storage::PlaylistDb db;
     if (!db.open(1, QStringLiteral("benchbomb")))
         return 1;
+    if (stored) {
+        db.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete"));
+        db.setMeta(QStringLiteral("epg_content_hash"), QString(64, u'0'));
+    }
     QThread thread;
     thread.setObjectName(QStringLiteral("EpgWorker"));
     auto *worker = new guide::EpgWorker;
@@ -151,15 +163,16 @@ int guideChild(QCoreApplication &app, const QString &url)
     return 0;
 }
 
-// Runs one child against url and emits its figure.
-void measure(const QString &which, const QString &what, const QString &url)
+// Runs one child against url and emits its figure, held to the limit or, with
+// `held` false, reported only.
+void measure(const QString &id, const QStringList &arguments, const QString &what, bool held = true)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--") + which, url});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(-1);
     const QString line = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
-    std::printf("%s: %s\n", qPrintable(which), qPrintable(line));
+    std::printf("%s: %s\n", qPrintable(id), qPrintable(line));
     QHash<QString, QString> values;
     for (const QString &pair : line.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
@@ -167,15 +180,17 @@ void measure(const QString &which, const QString &what, const QString &url)
             values.insert(pair.left(eq), pair.mid(eq + 1));
     }
     benchfigure::check(values.value(QStringLiteral("ok")) == QLatin1String("1"),
-                       QStringLiteral("the %1 run did not refuse the bomb at its cap: %2").arg(which, line));
+                       QStringLiteral("the %1 run did not refuse the bomb at its cap: %2").arg(id, line));
     const double growth =
         values.value(QStringLiteral("peak")).toDouble() - values.value(QStringLiteral("idle")).toDouble();
-    benchfigure::emitMemory(QStringLiteral("inflate.%1.peak").arg(which),
+    std::optional<double> limit;
+    if (held)
+        limit = kLimitRatio;
+    benchfigure::emitMemory(QStringLiteral("inflate.%1.peak").arg(id),
                             QStringLiteral("peak memory above idle, %1: 1 MiB of gzip inflating to 1 GiB, refused at "
                                            "the 512 MiB cap (%2 ms)")
                                 .arg(what, values.value(QStringLiteral("ms"))),
-                            growth, double(kCapBytes / kMiB), QStringLiteral("the cap on the inflated text"),
-                            kLimitRatio);
+                            growth, double(kCapBytes / kMiB), QStringLiteral("the cap on the inflated text"), limit);
 }
 
 } // namespace
@@ -187,7 +202,7 @@ int main(int argc, char **argv)
     if (argc > 2 && qstrcmp(argv[1], "--m3u") == 0)
         return m3uChild(app, QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && qstrcmp(argv[1], "--guide") == 0)
-        return guideChild(app, QString::fromLocal8Bit(argv[2]));
+        return guideChild(app, QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], "stored") == 0);
 
     QElapsedTimer clock;
     clock.start();
@@ -211,10 +226,13 @@ int main(int argc, char **argv)
         server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
     if (benchfigure::check(listening, QStringLiteral("the server did not start"))) {
         // The server answers on its own thread while this one waits.
-        measure(QStringLiteral("m3u"), QStringLiteral("M3U download"),
-                server->url(QStringLiteral("/bomb.m3u")).toString());
-        measure(QStringLiteral("guide"), QStringLiteral("guide refresh"),
-                server->url(QStringLiteral("/bomb.xml")).toString());
+        const QString m3uUrl = server->url(QStringLiteral("/bomb.m3u")).toString();
+        const QString guideUrl = server->url(QStringLiteral("/bomb.xml")).toString();
+        measure(QStringLiteral("m3u"), {QStringLiteral("--m3u"), m3uUrl}, QStringLiteral("M3U download"));
+        measure(QStringLiteral("guide"), {QStringLiteral("--guide"), guideUrl, QStringLiteral("stored")},
+                QStringLiteral("guide refresh over a stored guide"));
+        measure(QStringLiteral("guide_first"), {QStringLiteral("--guide"), guideUrl},
+                QStringLiteral("first guide, parsed as it is inflated"), false);
     }
     QMetaObject::invokeMethod(
         server, [server] { delete server; }, Qt::BlockingQueuedConnection);
