@@ -556,9 +556,6 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
 
 void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, Generation generation)
 {
-    // Whatever copy waited for confirmation is settled by this one.
-    if (!m_db->meta(kUnconfirmedCopyKey).isEmpty())
-        m_db->setMeta(kUnconfirmedCopyKey, QString());
     QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), generation]() mutable {
         if (isCurrent(generation))
             importM3uEntries(std::move(entries), generation);
@@ -586,6 +583,9 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generatio
                 importFailed();
                 return;
             }
+            // Whatever copy waited for confirmation is settled by this one.
+            if (!m_db->meta(kUnconfirmedCopyKey).isEmpty())
+                m_db->setMeta(kUnconfirmedCopyKey, QString());
             m_diff.m3uChannels.added = std::move(result.channelsAdded);
             m_diff.m3uChannels.removed = std::move(result.channelsRemoved);
             m_diff.m3uCategories.added = std::move(result.categoriesAdded);
