@@ -50,6 +50,7 @@ benches=(
   "bench_m3uimport|100000|300"
   "bench_xmltv|10000,100000,500000,1000000|900"
   "bench_epgworker|500000 250 1024|600"
+  "bench_inflate||180"
   "bench_catalogue||180"
   "bench_search||240"
   "bench_theme||120"

@@ -969,14 +969,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>جارٍ تنزيل قائمة التشغيل مرة أخرى للتأكد منها</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>أرسل الخادم قائمة التشغيل بصيغة مضغوطة لا يستطيع هذا البرنامج قراءتها. لم يتغيّر شيء.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>⁧تتجاوز قائمة التشغيل بعد فك ضغطها الحجم المسموح به وهو ⁨%1.⁩⁩</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>وصل تنزيل قائمة التشغيل تالفًا. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
     </message>
@@ -994,6 +986,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
             <numerusform>⁧توقف الخادم عن الإرسال لمدة ⁨%n⁩ ثانية أثناء المزامنة. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>أرسل الخادم قائمة التشغيل مضغوطة بصيغة لا يستطيع هذا البرنامج قراءتها. لم يتغيّر شيء؛ اطلب من مزوّد الخدمة قائمة تشغيل غير مضغوطة أو مضغوطة بصيغة gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>⁧تتجاوز قائمة التشغيل بعد فك ضغطها الحجم المسموح به وهو ⁨%1⁩. لم يتغيّر شيء؛ اطلب من مزوّد الخدمة قائمة تشغيل أصغر، مثل قائمة تضم القنوات المباشرة فقط.⁩</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>رفض مزوّد الخدمة تنزيلًا ثانيًا يلزم للتأكد من أن قائمة التشغيل وصلت كاملة. احتُفظ بقنواتك المحفوظة؛ افتح قائمة التشغيل مرة أخرى لاحقًا وسيتم تأكيد القائمة الجديدة.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1088,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>انقطع آخر تحديث لدليل البرامج.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>⁧وصل دليل البرامج مضغوطًا بصيغة لا يستطيع هذا البرنامج قراءتها (⁨%1⁩).⁩</translation>
     </message>
 </context>
 <context>

@@ -961,14 +961,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Wiedergabeliste wird zur Bestätigung erneut heruntergeladen</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Der Server hat die Wiedergabeliste in einer komprimierten Form gesendet, die dieses Programm nicht lesen kann. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Die Wiedergabeliste ist entpackt größer als die erlaubten %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Der Download der Wiedergabeliste ist beschädigt angekommen. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
     </message>
@@ -982,6 +974,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>Der Server hat beim Synchronisieren %n Sekunde lang nichts gesendet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
             <numerusform>Der Server hat beim Synchronisieren %n Sekunden lang nichts gesendet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Der Server hat die Wiedergabeliste in einer komprimierten Form gesendet, die dieses Programm nicht lesen kann. Es wurde nichts geändert; bitten Sie Ihren Anbieter um eine unkomprimierte oder mit gzip komprimierte Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Die Wiedergabeliste ist entpackt größer als die erlaubten %1. Es wurde nichts geändert; bitten Sie Ihren Anbieter um eine kleinere Wiedergabeliste, zum Beispiel eine nur mit Live-Sendern.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Der Anbieter hat einen zweiten Download abgelehnt, der nötig ist, um zu bestätigen, dass die Wiedergabeliste vollständig angekommen ist. Ihre gespeicherten Sender wurden behalten; öffnen Sie die Wiedergabeliste später erneut, dann wird die neue Liste bestätigt.</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1076,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>Die letzte Aktualisierung des Programmführers wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>Der Programmführer kam in einer komprimierten Form, die dieses Programm nicht lesen kann (%1).</translation>
     </message>
 </context>
 <context>

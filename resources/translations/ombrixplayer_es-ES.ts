@@ -961,14 +961,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Descargando de nuevo la lista de reproducción para comprobarla</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>El servidor envió la lista de reproducción en un formato comprimido que este programa no puede leer. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Una vez descomprimida, la lista de reproducción supera el tamaño permitido de %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>La descarga de la lista de reproducción llegó dañada. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
     </message>
@@ -982,6 +974,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
             <numerusform>El servidor dejó de enviar datos durante %n segundo mientras se sincronizaba. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
             <numerusform>El servidor dejó de enviar datos durante %n segundos mientras se sincronizaba. Comprueba tu conexión o inténtalo de nuevo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>El servidor envió la lista de reproducción en un formato comprimido que este programa no puede leer. No se ha cambiado nada; pide a tu proveedor una lista de reproducción sin comprimir o comprimida con gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Una vez descomprimida, la lista de reproducción supera el tamaño permitido de %1. No se ha cambiado nada; pide a tu proveedor una lista de reproducción más pequeña, por ejemplo solo con los canales en directo.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>El proveedor rechazó una segunda descarga, necesaria para confirmar que la lista de reproducción llegó completa. Se han conservado tus canales guardados; vuelve a abrir la lista de reproducción más tarde y se confirmará la nueva lista.</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1076,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>La última actualización de la guía de programación se interrumpió.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>La guía de programación llegó comprimida en un formato que este programa no puede leer (%1).</translation>
     </message>
 </context>
 <context>

@@ -961,14 +961,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Nouveau téléchargement de la playlist pour la vérifier</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Le serveur a envoyé la playlist sous une forme compressée que ce programme ne sait pas lire. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Une fois décompressée, la playlist dépasse la taille autorisée de %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Le téléchargement de la playlist est arrivé endommagé. Rien n&apos;a été modifié. Rouvrez la playlist pour réessayer.</translation>
     </message>
@@ -982,6 +974,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n seconde lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
             <numerusform>Le serveur n&apos;a plus rien envoyé pendant %n secondes lors de la synchronisation. Vérifiez votre connexion ou réessayez.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Le serveur a envoyé la playlist sous une forme compressée que ce programme ne sait pas lire. Rien n&apos;a été modifié ; demandez à votre fournisseur une playlist non compressée ou compressée en gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Une fois décompressée, la playlist dépasse la taille autorisée de %1. Rien n&apos;a été modifié ; demandez à votre fournisseur une playlist plus petite, par exemple avec les chaînes en direct uniquement.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Le fournisseur a refusé un second téléchargement, nécessaire pour confirmer que la playlist est arrivée complète. Vos chaînes enregistrées ont été conservées ; rouvrez la playlist plus tard et la nouvelle liste sera confirmée.</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1076,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>La dernière mise à jour du guide des programmes a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>Le guide des programmes est arrivé compressé sous une forme que ce programme ne sait pas lire (%1).</translation>
     </message>
 </context>
 <context>

@@ -961,14 +961,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Nuovo download della playlist per verificarla</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Il server ha inviato la playlist in un formato compresso che questo programma non sa leggere. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Una volta decompressa, la playlist supera la dimensione consentita di %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Il download della playlist è arrivato danneggiato. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
     </message>
@@ -982,6 +974,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
             <numerusform>Il server non ha inviato nulla per %n secondo durante la sincronizzazione. Controllare la connessione o riprovare.</numerusform>
             <numerusform>Il server non ha inviato nulla per %n secondi durante la sincronizzazione. Controllare la connessione o riprovare.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Il server ha inviato la playlist in un formato compresso che questo programma non sa leggere. Non è stato modificato nulla; chiedere al proprio fornitore una playlist non compressa o compressa con gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Una volta decompressa, la playlist supera la dimensione consentita di %1. Non è stato modificato nulla; chiedere al proprio fornitore una playlist più piccola, per esempio con i soli canali in diretta.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Il fornitore ha rifiutato un secondo download, necessario per confermare che la playlist è arrivata completa. I canali salvati sono stati mantenuti; riaprire la playlist più tardi e il nuovo elenco verrà confermato.</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1076,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>L’ultimo aggiornamento della guida TV è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>La guida TV è arrivata compressa in un formato che questo programma non sa leggere (%1).</translation>
     </message>
 </context>
 <context>

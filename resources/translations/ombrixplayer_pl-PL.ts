@@ -963,14 +963,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Ponowne pobieranie listy odtwarzania w celu jej potwierdzenia</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Serwer wysłał listę odtwarzania w skompresowanej postaci, której ten program nie potrafi odczytać. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Po rozpakowaniu lista odtwarzania przekracza dozwolony rozmiar %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Pobrana lista odtwarzania dotarła uszkodzona. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
     </message>
@@ -985,6 +977,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
             <numerusform>Serwer nie wysyłał danych przez %n sekundy podczas synchronizacji. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
             <numerusform>Serwer nie wysyłał danych przez %n sekund podczas synchronizacji. Sprawdź połączenie lub spróbuj ponownie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Serwer wysłał listę odtwarzania w skompresowanej postaci, której ten program nie potrafi odczytać. Nic nie zostało zmienione; poproś dostawcę o listę odtwarzania bez kompresji lub skompresowaną w formacie gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Po rozpakowaniu lista odtwarzania przekracza dozwolony rozmiar %1. Nic nie zostało zmienione; poproś dostawcę o mniejszą listę odtwarzania, na przykład zawierającą tylko kanały na żywo.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Dostawca odrzucił drugie pobranie, potrzebne do potwierdzenia, że lista odtwarzania dotarła w całości. Zapisane kanały zostały zachowane; otwórz listę odtwarzania ponownie później, a nowa lista zostanie potwierdzona.</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>Ostatnia aktualizacja przewodnika po programach została przerwana.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>Przewodnik po programach dotarł w skompresowanej postaci, której ten program nie potrafi odczytać (%1).</translation>
     </message>
 </context>
 <context>

@@ -961,14 +961,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Baixando a playlist de novo para confirmá-la</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>O servidor enviou a playlist em um formato compactado que este programa não consegue ler. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Depois de descompactada, a playlist ultrapassa o tamanho permitido de %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>O download da playlist chegou danificado. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
     </message>
@@ -982,6 +974,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
             <numerusform>O servidor parou de enviar dados por %n segundo durante a sincronização. Verifique sua conexão ou tente novamente.</numerusform>
             <numerusform>O servidor parou de enviar dados por %n segundos durante a sincronização. Verifique sua conexão ou tente novamente.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>O servidor enviou a playlist em um formato compactado que este programa não consegue ler. Nada foi alterado; peça ao seu provedor uma playlist sem compactação ou compactada com gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Depois de descompactada, a playlist ultrapassa o tamanho permitido de %1. Nada foi alterado; peça ao seu provedor uma playlist menor, por exemplo só com os canais ao vivo.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>O provedor recusou um segundo download, necessário para confirmar que a playlist chegou completa. Seus canais salvos foram mantidos; abra a playlist novamente mais tarde e a nova lista será confirmada.</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1076,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>A última atualização do guia de programação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>O guia de programação chegou compactado em um formato que este programa não consegue ler (%1).</translation>
     </message>
 </context>
 <context>

@@ -963,14 +963,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Повторная загрузка плейлиста для проверки</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Сервер прислал плейлист в сжатом виде, который эта программа не умеет читать. Ничего не изменено.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>После распаковки плейлист больше допустимых %1.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Плейлист загрузился повреждённым. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
     </message>
@@ -985,6 +977,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Сервер не отправлял данные в течение %n секунд во время синхронизации. Проверьте подключение или повторите попытку.</numerusform>
             <numerusform>Сервер не отправлял данные в течение %n секунд во время синхронизации. Проверьте подключение или повторите попытку.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Сервер прислал плейлист в сжатом виде, который эта программа не умеет читать. Ничего не изменено; попросите провайдера о несжатом плейлисте или о плейлисте, сжатом gzip.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>После распаковки плейлист больше допустимых %1. Ничего не изменено; попросите провайдера о плейлисте поменьше, например только с каналами в прямом эфире.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Провайдер отказал во второй загрузке, которая нужна, чтобы убедиться, что плейлист пришёл целиком. Сохранённые каналы оставлены; откройте плейлист позже ещё раз, и новый список будет подтверждён.</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>Последнее обновление телегида было прервано.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>Телепрограмма пришла в сжатом виде, который эта программа не умеет читать (%1).</translation>
     </message>
 </context>
 <context>

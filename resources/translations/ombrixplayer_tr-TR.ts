@@ -959,14 +959,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Çalma listesi doğrulamak için yeniden indiriliyor</translation>
     </message>
     <message>
-        <source>The server sent the playlist in a compressed form this program cannot read. Nothing was changed.</source>
-        <translation>Sunucu çalma listesini bu programın okuyamadığı sıkıştırılmış bir biçimde gönderdi. Hiçbir şey değiştirilmedi.</translation>
-    </message>
-    <message>
-        <source>The playlist is larger than the allowed %1 once decompressed.</source>
-        <translation>Çalma listesi açıldığında izin verilen %1 boyutunu aşıyor.</translation>
-    </message>
-    <message>
         <source>The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.</source>
         <translation>Çalma listesi hasarlı olarak indirildi. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
     </message>
@@ -979,6 +971,18 @@ Connect once to download it, then it will be available offline.</source>
         <translation>
             <numerusform>Eşitleme sırasında sunucu %n saniye boyunca hiçbir şey göndermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server sent the playlist compressed in a form this program cannot read. Nothing was changed; ask your provider for a plain or gzip-compressed playlist.</source>
+        <translation>Sunucu çalma listesini bu programın okuyamadığı sıkıştırılmış bir biçimde gönderdi. Hiçbir şey değiştirilmedi; sağlayıcınızdan sıkıştırılmamış ya da gzip ile sıkıştırılmış bir çalma listesi isteyin.</translation>
+    </message>
+    <message>
+        <source>The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask your provider for a smaller playlist, for example one with live channels only.</source>
+        <translation>Çalma listesi açıldığında izin verilen %1 boyutunu aşıyor. Hiçbir şey değiştirilmedi; sağlayıcınızdan daha küçük bir çalma listesi isteyin, örneğin yalnızca canlı kanalları içeren bir liste.</translation>
+    </message>
+    <message>
+        <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
+        <translation>Sağlayıcı, çalma listesinin eksiksiz geldiğini doğrulamak için gereken ikinci indirmeyi reddetti. Kayıtlı kanallarınız korundu; çalma listesini daha sonra yeniden açın, yeni liste o zaman doğrulanacak.</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1073,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The last guide update was interrupted.</source>
         <translation>Son program rehberi güncellemesi yarıda kesildi.</translation>
+    </message>
+    <message>
+        <source>The program guide came compressed in a form this program cannot read (%1).</source>
+        <translation>Yayın akışı bu programın okuyamadığı sıkıştırılmış bir biçimde geldi (%1).</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ constexpr const char *kFailureTexts[] = {
     QT_TRANSLATE_NOOP("guide::EpgWorker", "Gzip stream truncated."),
     QT_TRANSLATE_NOOP("guide::EpgWorker", "Gzip decompression failed: %1"),
     QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide is larger than the allowed %1 once decompressed."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide came compressed in a form this program cannot read (%1)."),
     QT_TRANSLATE_NOOP("guide::EpgWorker", "The last guide update was interrupted."),
 };
 

@@ -9,13 +9,13 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "guide/bodydecoder.h"
-
 class QNetworkReply;
 
 namespace net {
 class ReceivedBody;
-}
+class InflatingDevice;
+enum class Compression;
+} // namespace net
 
 namespace guide {
 
@@ -97,11 +97,10 @@ private:
 
     // Body and replace transaction.
     void processDownload(QNetworkReply *reply, const QString &sourceSignature);
-    std::optional<Compression> bodyCompression(QNetworkReply *reply, const QByteArray &body) const;
     qint64 maxInflatedBytes() const;
-    std::optional<QByteArray> hashInflatedText(const QByteArray &body, Compression compression);
-    bool inflatingEndedWell(const InflatingDevice &text, qint64 wireBytes);
-    bool finalizeReplaceTransaction(const QByteArray &body, std::optional<Compression> compression,
+    std::optional<QByteArray> hashInflatedText(const QByteArray &body, net::Compression compression);
+    bool inflatingEndedWell(const net::InflatingDevice &text, qint64 wireBytes);
+    bool finalizeReplaceTransaction(const QByteArray &body, std::optional<net::Compression> compression,
                                     const std::optional<QByteArray> &knownHash, const QByteArray &wireHash,
                                     const QString &sourceSignature, qint64 wireBytes);
     void failWith(const QString &stored, const QString &emitted, Failure kind = Failure::Transient);

@@ -15,11 +15,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "guide/bodydecoder.h"
+#include "guide/contenthash.h"
 #include "guide/epgmanager.h"
 #include "guide/epgworkersupport.h"
 #include "guide/xmltvparseresult.h"
 #include "logger/logger.h"
+#include "net/bodydecoder.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "util/human.h"
@@ -27,6 +28,9 @@
 namespace guide {
 
 using namespace epgworker;
+using net::Compression;
+using net::InflateResult;
+using net::InflatingDevice;
 
 namespace {
 
@@ -112,7 +116,23 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         failWith(text, failureText(text));
         return;
     }
-    const std::optional<Compression> compression = bodyCompression(reply, body);
+    const net::BodyCoding coding = net::BodyCoding::of(reply->rawHeaderPairs(), body);
+    if (coding.form == net::BodyCoding::Form::Unreadable) {
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("body compressed in a form that is not read encoding=\"%1\"")
+                   .arg(QString::fromLatin1(coding.label));
+        const QString text =
+            QStringLiteral("The program guide came compressed in a form this program cannot read (%1).")
+                .arg(QString::fromLatin1(coding.label));
+        // The same guide would come so again.
+        failWith(text, failureText(text), Failure::Refused);
+        return;
+    }
+    const std::optional<Compression> compression = coding.compression();
+    if (compression == Compression::Gzip)
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
+    else if (compression == Compression::Deflate)
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("body deflate-compressed, decompressing before parsing");
 
     // The body as it came is hashed first: bytes equal to those of the stored
     // guide need no inflating at all. The stored hash stays that of the text,
@@ -158,21 +178,6 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         emit completed(true);
 }
 
-// How the body is compressed; nothing for a body taken as it came.
-std::optional<Compression> EpgWorker::bodyCompression(QNetworkReply *reply, const QByteArray &body) const
-{
-    if (hasGzipMagic(body)) {
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
-        return Compression::Gzip;
-    }
-    if (reply->rawHeader("Content-Encoding").trimmed().toLower() == "deflate") {
-        // Offered with gzip; taken as it came it would parse as nothing at all.
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("body deflate-compressed, decompressing before parsing");
-        return Compression::Deflate;
-    }
-    return std::nullopt;
-}
-
 qint64 EpgWorker::maxInflatedBytes() const
 {
     return m_maxInflatedBytes > 0 ? m_maxInflatedBytes : net::epgRequestOptions(m_publicId).maxInflatedBytes;
@@ -202,9 +207,13 @@ bool EpgWorker::inflatingEndedWell(const InflatingDevice &text, qint64 wireBytes
         return false;
     }
     if (result.outcome != InflateResult::Outcome::Ok) {
-        qCWarning(logger::lcEpg).noquote()
-            << QStringLiteral("gzip decompression failed error=\"%1\"").arg(result.error);
-        failWith(result.error, failureText(result.error), Failure::Refused);
+        // Over the cap the guide's own sentence, which the settings show translated.
+        const QString error = result.outcome == InflateResult::Outcome::TooLarge
+                                  ? QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
+                                        .arg(human::bytes(maxInflatedBytes()))
+                                  : result.error;
+        qCWarning(logger::lcEpg).noquote() << QStringLiteral("gzip decompression failed error=\"%1\"").arg(error);
+        failWith(error, failureText(error), Failure::Refused);
         return false;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")

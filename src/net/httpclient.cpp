@@ -118,12 +118,6 @@ QNetworkRequest applyRequestOptions(QNetworkRequest &request, const RequestOptio
         request.setAttribute(kDeadlineMsAttribute, options.deadlineMs);
     if (!options.acceptEncoding.isEmpty())
         request.setRawHeader("Accept-Encoding", options.acceptEncoding);
-    if (options.allowHttp2Cleartext) {
-        // Tests only: the local server's HTTP/2 comes in clear text, and a small
-        // body does not run into the buffering that keeps capped requests off it.
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
-        request.setAttribute(QNetworkRequest::Http2CleartextAllowedAttribute, true);
-    }
     if (options.rateFloor.isSet()) {
         request.setAttribute(kMinBytesPerSecondAttribute, options.rateFloor.bytesPerSecond);
         request.setAttribute(kRateWindowMsAttribute, options.rateFloor.windowMs);

@@ -61,8 +61,6 @@ QObject *ensureStarted()
 
 BodyEnd bodyEndOf(const QNetworkReply *reply)
 {
-    if (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
-        return BodyEnd::Stream;
     if (reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
         return BodyEnd::Chunks;
     if (reply->header(QNetworkRequest::ContentLengthHeader).isValid())

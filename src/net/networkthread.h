@@ -16,12 +16,12 @@ class QObject;
 
 namespace net {
 
-// What marked the end of a reply's body on the wire.
+// What marked the end of a reply's body on the wire. Capped downloads, the only
+// ones that come through here, keep to HTTP/1.1 (see applyRequestOptions).
 enum class BodyEnd : quint8 {
-    Close,  // HTTP/1.x without a length or chunks: the connection's end, which a cut looks like
+    Close,  // without a length or chunks: the connection's end, which a cut looks like
     Length, // the length the server announced
     Chunks, // chunked transfer's last chunk
-    Stream, // the end of an HTTP/2 stream
 };
 
 // What a GET on the network thread ended with, gathered there before it is handed

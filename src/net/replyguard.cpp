@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "net/bodybuffer.h"
 #include "util/human.h"
 
 namespace net {
@@ -214,11 +215,6 @@ namespace {
 
 // What the manager's HTTP thread may hand over before the reader has read it.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
-// A body up to this size grows in the heap; the next block of a larger one is
-// at least kFirstLargeBlockBytes, above the largest block the heap keeps
-// (util::kHeapBufferLimit), so it and every later growth are mappings.
-constexpr qsizetype kSmallBodyBytes = 1024 * 1024;
-constexpr qsizetype kFirstLargeBlockBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -252,20 +248,7 @@ void ReceivedBody::keep(const QByteArray &data)
         m_bytes = QByteArray();
         return;
     }
-    // append() grows an array by copying it into one twice its size, so each
-    // doubling holds the body twice. Reserving reallocates instead, which moves a
-    // large block's pages without copying them. Past the first megabyte the next
-    // block is a mapping of its own from the start (larger than what the heap
-    // keeps), so what a heap block held is copied once, while it is still small;
-    // and no block is asked for beyond the cap.
-    if (needed > m_bytes.capacity()) {
-        qsizetype next = qMax(needed, 2 * m_bytes.capacity());
-        if (next > kSmallBodyBytes)
-            next = qMax(next, kFirstLargeBlockBytes);
-        if (m_keepAtMost > 0)
-            next = qMin(next, qsizetype(m_keepAtMost));
-        m_bytes.reserve(next);
-    }
+    reserveFor(m_bytes, needed, m_keepAtMost);
     m_bytes.append(data);
 }
 

@@ -64,10 +64,6 @@ struct RequestOptions {
     // Not enforced by the client: the limit for callers that inflate the body
     // themselves (gzip XMLTV); 0 or less: none.
     qint64 maxInflatedBytes = 0;
-    // Offer HTTP/2 to a cleartext (http:) server by an "Upgrade: h2c"; over TLS it
-    // is offered anyway. Off in the program; tests turn it on to meet a local
-    // server that answers in HTTP/2.
-    bool allowHttp2Cleartext = false;
     // Set: sent as the request's Accept-Encoding, and the body is handed over as
     // it came, compressed, for the caller to inflate and check. Empty: Qt asks
     // for compression itself and inflates silently, which hides whether a

@@ -92,8 +92,12 @@ public:
     // The text's last line, with no line feed after it.
     void addUnendedLine(QStringView line)
     {
+        const bool pending = m_pending;
         addLine(line);
         m_result.endsMidLine = !trimmedView(line).isEmpty();
+        // A pending entry that took this line took it as its address.
+        if (pending && !m_pending)
+            m_result.unendedAddress = trimmedView(line).toString();
     }
     Playlist finish();
     // The receiver of the batches declined one: the rest is not read.

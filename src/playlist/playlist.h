@@ -39,6 +39,14 @@ struct Playlist {
     // The last line that held anything has no line feed after it. A whole text
     // may end so; a download cut inside a line (a URL's among them) always does.
     bool endsMidLine = false;
+    // That last line, when it gave the last entry its address: the line as
+    // written (trimmed, its options included). A download cut inside it ends
+    // with a part of it, which may still look like an address.
+    QString unendedAddress;
+
+    // unendedAddress holds no whole address: a scheme, "://" and a host. Only a
+    // text cut off inside its last address ends so.
+    bool endsInPartialAddress() const;
 
     static Playlist fromText(const QString &text);
     // Bytes as downloaded, decoded as fromFile decodes a file: by its

@@ -16,6 +16,7 @@
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
 #include "playlist/entry.h"
+#include "session/m3uevidence.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
@@ -24,6 +25,10 @@
 #include "xtreamcodes/streamurls.h"
 
 class QTimer;
+
+namespace net {
+enum class Compression;
+}
 
 namespace playlist {
 class EntryBatches;
@@ -68,9 +73,6 @@ public:
         // endless live stream fails at the cap instead of filling memory.
         qint64 m3uMaxBodyBytes = net::kApiMaxBodyBytes;
         qint64 m3uDeadlineMs = net::kApiDeadlineMs;
-        // Off in the program: tests turn it on for a local server that answers
-        // the M3U download in HTTP/2 (net::RequestOptions::allowHttp2Cleartext).
-        bool m3uAllowHttp2Cleartext = false;
         storage::SyncWorker::Timing workerTiming;
         guide::EpgManager::Config guideConfig;
     };
@@ -193,29 +195,43 @@ private:
     net::RateFloor downloadRateFloor() const;
 
     // M3U road.
-    // A first copy of a body whose end the transfer did not mark: the entries it
-    // gave, counted and digested. A second copy is taken only if it gives the same.
+    // A copy of a downloaded list, by what a cut changes: the count of its
+    // entries, a digest of their names and groups in order, and, where the text
+    // ends without a line break, the length of that last line (an address cut
+    // short is shorter, whatever token of the download it carries).
     struct M3uCopy {
         qsizetype entries = 0;
         QByteArray digest;
+        qsizetype unendedLength = -1; // -1: the text ends with a line break
         bool operator==(const M3uCopy &) const = default;
+        // Kept in the database's meta table between loads.
+        QString toText() const;
+        static std::optional<M3uCopy> fromText(const QString &text);
     };
-    // What the transfer says of a downloaded body beyond its bytes.
-    struct M3uTransfer;
+    // What the parse of a copy gives.
+    struct M3uRead;
+    // What is kept of a first copy while a second one downloads to confirm it.
+    struct M3uFirstCopy;
     void startM3uLoad();
-    // `earlier`: set for the second download of a body without a marked end.
-    void downloadM3u(std::optional<M3uCopy> earlier = std::nullopt);
+    // `first`: set for the second download of a list that nothing showed whole.
+    void downloadM3u(std::shared_ptr<M3uFirstCopy> first = {});
     void onM3uDownloadProgress(qint64 received, qint64 total);
     void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation,
-                         std::optional<M3uCopy> earlier);
+                         std::shared_ptr<M3uFirstCopy> first);
     void abortM3uDownload();
-    void parseM3uBody(QByteArray body, Generation generation, M3uTransfer transfer);
-    // For a body without a marked end: true when an earlier copy gave the same
-    // entries. Otherwise the load goes on with a second download, or fails.
-    bool confirmM3uCopy(const M3uCopy &copy, const std::optional<M3uCopy> &earlier);
-    // A download that broke off: the stored catalogue stays, and the next open
-    // downloads again.
-    void failCutDownload(qint64 received, const QString &detail);
+    // A download that brought no list: the load fails, unless it was the second
+    // download of a list, whose first copy is then judged without it.
+    void failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first, const QString &message,
+                         const QString &technical = QString());
+    // A list that was cut: the stored catalogue stays, and the next open downloads again.
+    void refuseCut(M3uEvidence::Reason reason, qint64 received, const QString &detail);
+    void inflateM3uBody(QByteArray body, net::Compression compression, Generation generation, M3uEvidence evidence,
+                        std::shared_ptr<M3uFirstCopy> first);
+    void parseM3uBody(QByteArray body, Generation generation, M3uEvidence evidence,
+                      std::shared_ptr<M3uFirstCopy> first);
+    void onM3uParsed(M3uRead read, Generation generation, M3uEvidence evidence, std::shared_ptr<M3uFirstCopy> first);
+    void m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first, Generation generation, const QString &why);
+    void importM3uCopy(playlist::EntryBatches entries, Generation generation);
     void importM3uEntries(playlist::EntryBatches entries, Generation generation);
 
     // Completion.

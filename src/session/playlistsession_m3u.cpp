@@ -1,6 +1,8 @@
-// The M3U road of a playlist session: download, parse on the global pool,
-// import on the sync worker, then the common finish. Every step carries the
-// load generation it belongs to and does nothing once that has moved on.
+// The M3U road of a playlist session: download, inflate and parse on the
+// global pool, import on the sync worker, then the common finish. Every step
+// carries the load generation it belongs to and does nothing once that has
+// moved on. Whether a downloaded list came whole is decided in one place,
+// M3uEvidence::judge; this file gathers what it needs and acts on its answer.
 
 #include "session/playlistsession.h"
 
@@ -18,8 +20,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "session/sessionsteps.h"
-#include "guide/bodydecoder.h"
 #include "logger/logger.h"
+#include "net/bodydecoder.h"
 #include "net/networkthread.h"
 #include "playlist/playlist.h"
 #include "util/futures.h"
@@ -32,6 +34,8 @@ namespace {
 const QString kUsername = QStringLiteral("username");
 const QString kType = QStringLiteral("type");
 const QString kOutput = QStringLiteral("output");
+// A copy that no second download could confirm, kept until a later one does.
+const QString kUnconfirmedCopyKey = QStringLiteral("m3u_unconfirmed_copy");
 
 // A panel URL (one with a "username") is fetched from the panel's M3U script:
 // player_api.php becomes get.php, and a missing type or output gets the values
@@ -65,29 +69,9 @@ QUrl m3uDownloadUrl(const QString &playlistUrl)
 // both the length it was sent with and whether it ended).
 constexpr char kAcceptEncoding[] = "gzip, deflate";
 
-// How a body was compressed, from its Content-Encoding: false for a compression
-// that cannot be read, which `encoding` then names.
-bool readableCompression(const net::FetchResult &result, std::optional<guide::Compression> *compression,
-                         QByteArray *encoding)
-{
-    for (const auto &[name, value] : result.headers) {
-        if (name.compare("content-encoding", Qt::CaseInsensitive) != 0)
-            continue;
-        *encoding = value.trimmed().toLower();
-        if (*encoding == "gzip" || *encoding == "x-gzip")
-            *compression = guide::Compression::Gzip;
-        else if (*encoding == "deflate")
-            *compression = guide::Compression::Deflate;
-        else if (!encoding->isEmpty() && *encoding != "identity")
-            return false;
-    }
-    return true;
-}
-
-// Whether the entries of two copies are the same: their texts of their own
-// and their group, in order. An address counts without its query: many
-// providers sign each download's addresses anew (a token or an expiry there),
-// and a list cut short differs from the whole one by its entries anyway.
+// What a cut changes of a list: how many entries it has, and their names and
+// groups. The addresses are left out, since many providers put a token of each
+// download into them (in the query or the path).
 void addToDigest(QCryptographicHash &hash, const playlist::Entry &entry)
 {
     const auto add = [&hash](QStringView text) {
@@ -95,27 +79,10 @@ void addToDigest(QCryptographicHash &hash, const playlist::Entry &entry)
             QByteArrayView(reinterpret_cast<const char *>(text.data()), text.size() * qsizetype(sizeof(QChar))));
         hash.addData(QByteArrayView("\x1f", 1));
     };
-    for (int text = 0; text < playlist::Entry::kTexts; ++text) {
-        const auto which = playlist::Entry::Text(text);
-        QStringView view = entry.textView(which);
-        if (which == playlist::Entry::Text::Url || which == playlist::Entry::Text::TvgLogo) {
-            const qsizetype query = view.indexOf(QLatin1Char('?'));
-            if (query >= 0)
-                view = view.first(query);
-        }
-        add(view);
-    }
+    add(entry.textView(playlist::Entry::Text::Name));
     add(entry.groupTitle);
     hash.addData(QByteArrayView("\x1e", 1));
 }
-
-// What the parse task gives: the body read once, after it was inflated.
-struct ReadM3u {
-    playlist::Playlist parsed;
-    playlist::EntryBatches entries;
-    guide::InflateResult inflated{guide::InflateResult::Outcome::Ok, {}}; // Ok when there was nothing to inflate
-    QByteArray digest;                                                    // of the entries, when asked for
-};
 
 // A body that stopped coming after the server had accepted the request: the
 // connection broke mid-transfer. Limits and aborts say so in their own words.
@@ -125,25 +92,51 @@ bool cutMidTransfer(const net::FetchResult &result)
            && result.error != QNetworkReply::OperationCanceledError;
 }
 
+// Why a list was not taken without a second copy, for the log and the detail.
+QString unconfirmedWhy(M3uEvidence::Reason reason)
+{
+    return reason == M3uEvidence::Reason::EndsOddly
+               ? QStringLiteral("the last chunk came, but the text ends inside an entry or a line")
+               : QStringLiteral("no end marked by the server");
+}
+
 } // namespace
 
-// A body's end is known from the transfer when its framing marked it: a length
-// (reached, or the network layer reports the cut), an HTTP/2 stream's end, or a
-// compressed stream's trailer, which the inflating checks. Chunks ended by the
-// last one mark it too, but Qt 6.4 now and then reports an HTTP/1.1 body cut by
-// a connection reset as complete without saying whether that chunk came: such a
-// body is trusted only where its text ends after a whole entry. A plain body
-// that ended with an HTTP/1.x connection has no mark at all: a cut at any point,
-// a line end among them, looks like a whole list there.
-struct PlaylistSession::M3uTransfer {
-    enum class End {
-        Marked,
-        Chunks,   // marked, unless the text ends inside an entry or a line
-        Unmarked, // nothing but a second download tells
-    };
-    std::optional<guide::Compression> compression;
-    End end = End::Unmarked;
-    std::optional<M3uCopy> earlier;
+QString PlaylistSession::M3uCopy::toText() const
+{
+    return QStringLiteral("%1;%2;%3").arg(entries).arg(QString::fromLatin1(digest.toHex())).arg(unendedLength);
+}
+
+std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const QString &text)
+{
+    const QStringList parts = text.split(u';');
+    if (parts.size() != 3)
+        return std::nullopt;
+    M3uCopy copy;
+    bool entriesOk = false;
+    bool lengthOk = false;
+    copy.entries = parts.at(0).toLongLong(&entriesOk);
+    copy.digest = QByteArray::fromHex(parts.at(1).toLatin1());
+    copy.unendedLength = parts.at(2).toLongLong(&lengthOk);
+    if (!entriesOk || !lengthOk || copy.digest.isEmpty())
+        return std::nullopt;
+    return copy;
+}
+
+// What the parse task gives: the playlist's verdict, its entries still to be
+// read, and the copy they make.
+struct PlaylistSession::M3uRead {
+    playlist::Playlist parsed;
+    playlist::EntryBatches entries;
+    M3uCopy copy;
+};
+
+// What is kept of a first copy while a second one downloads to confirm it.
+struct PlaylistSession::M3uFirstCopy {
+    M3uCopy copy;
+    M3uEvidence evidence;
+    // Kept only where nothing is stored: taken when no second copy comes.
+    std::optional<playlist::EntryBatches> entries;
 };
 
 void PlaylistSession::startM3uLoad()
@@ -153,7 +146,7 @@ void PlaylistSession::startM3uLoad()
     downloadM3u();
 }
 
-void PlaylistSession::downloadM3u(std::optional<M3uCopy> earlier)
+void PlaylistSession::downloadM3u(std::shared_ptr<M3uFirstCopy> first)
 {
     const QUrl url = m3uDownloadUrl(m_playlist.url);
     // The address comes from the account service: a file:, data: or qrc: URL would
@@ -165,10 +158,10 @@ void PlaylistSession::downloadM3u(std::optional<M3uCopy> earlier)
         failLoad(tr("The playlist address must start with http:// or https://."));
         return;
     }
-    if (earlier) {
+    if (first) {
         qCInfo(logger::lcPlaylists()).noquote()
             << QStringLiteral("m3u downloading again to confirm entries=%1 name=\"%2\"")
-                   .arg(earlier->entries)
+                   .arg(first->copy.entries)
                    .arg(m_playlist.name);
         emit phaseTitleChanged(tr("Downloading playlist again to confirm it"));
     } else {
@@ -181,7 +174,6 @@ void PlaylistSession::downloadM3u(std::optional<M3uCopy> earlier)
     net::RequestOptions options = net::xtreamRequestOptions(m_playlist.public_id);
     options.maxBodyBytes = m_config.m3uMaxBodyBytes;
     options.deadlineMs = m_config.m3uDeadlineMs;
-    options.allowHttp2Cleartext = m_config.m3uAllowHttp2Cleartext;
     options.acceptEncoding = kAcceptEncoding;
     options.rateFloor = downloadRateFloor();
     // Received on the network thread: a body of tens of megabytes would hold
@@ -195,10 +187,10 @@ void PlaylistSession::downloadM3u(std::optional<M3uCopy> earlier)
         });
     m_m3uDownload = download;
     util::thenOn(download.future(), this,
-                 [this, download, generation, earlier](const QFuture<net::FetchResult> &finished) {
+                 [this, download, generation, first](const QFuture<net::FetchResult> &finished) {
                      if (m_m3uDownload == download)
                          m_m3uDownload = net::FetchHandle();
-                     onM3uDownloaded(finished, generation, earlier);
+                     onM3uDownloaded(finished, generation, first);
                  });
 }
 
@@ -224,7 +216,7 @@ void PlaylistSession::onM3uDownloadProgress(qint64 received, qint64 total)
 }
 
 void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation,
-                                      std::optional<M3uCopy> earlier)
+                                      std::shared_ptr<M3uFirstCopy> first)
 {
     if (!isCurrent(generation)) {
         qCDebug(logger::lcPlaylists()).noquote()
@@ -233,10 +225,14 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     }
     if (finished.resultCount() == 0) { // the network thread stopped first
         qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download failed reason=\"network stopped\"");
-        failLoad(human::networkErrorMessage(nullptr));
+        failM3uDownload(first, human::networkErrorMessage(nullptr));
         return;
     }
     net::FetchResult result = finished.result();
+    M3uEvidence evidence;
+    evidence.framing = result.bodyEnd;
+    evidence.catalogueStored =
+        m_countsBefore.m3uChannels + m_countsBefore.liveStreams + m_countsBefore.vodStreams + m_countsBefore.series > 0;
 
     if (result.error != QNetworkReply::NoError) {
         QString detail = result.errorString;
@@ -244,7 +240,8 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
         if (dash > 0)
             detail = detail.mid(dash + 3).trimmed();
         if (cutMidTransfer(result)) {
-            failCutDownload(result.body.size(), detail);
+            evidence.brokeOff = true;
+            refuseCut(evidence.judge().reason, result.body.size(), detail);
             return;
         }
         // A download ended by its size cap or deadline says so in words; the
@@ -259,7 +256,7 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
         }
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(reason, detail);
-        failLoad(reason, detail);
+        failM3uDownload(first, reason, detail);
         return;
     }
 
@@ -267,52 +264,138 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     if (body.isEmpty()) {
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_playlist.name);
-        failLoad(tr("The server returned an empty playlist."));
+        failM3uDownload(first, tr("The server returned an empty playlist."));
         return;
     }
     // The network layer reports a length not reached as an error; a body shorter
     // than announced is never whole, whatever it said.
     if (result.announcedLength > body.size()) {
-        failCutDownload(body.size(),
-                        QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
+        evidence.brokeOff = true;
+        refuseCut(evidence.judge().reason, body.size(),
+                  QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
         return;
     }
-    M3uTransfer transfer;
-    QByteArray encoding;
-    if (!readableCompression(result, &transfer.compression, &encoding)) {
+    const net::BodyCoding coding = net::BodyCoding::of(result.headers, body);
+    if (coding.form == net::BodyCoding::Form::Unreadable) {
+        const QString label = QString::fromLatin1(coding.label);
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download failed reason=unsupported-encoding encoding=\"%1\" name=\"%2\"")
-                   .arg(QString::fromLatin1(encoding), m_playlist.name);
-        failLoad(tr("The server sent the playlist in a compressed form this program cannot read. Nothing was changed."),
-                 QStringLiteral("Content-Encoding: %1").arg(QString::fromLatin1(encoding)));
+                   .arg(label, m_playlist.name);
+        failM3uDownload(first,
+                        tr("The server sent the playlist compressed in a form this program cannot read. Nothing was "
+                           "changed; ask your provider for a plain or gzip-compressed playlist."),
+                        QStringLiteral("Content-Encoding: %1").arg(label));
         return;
     }
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(human::bytes(body.size()), m_playlist.name);
 
-    using End = M3uTransfer::End;
-    if (transfer.compression || result.bodyEnd == net::BodyEnd::Length || result.bodyEnd == net::BodyEnd::Stream)
-        transfer.end = End::Marked;
-    else if (result.bodyEnd == net::BodyEnd::Chunks)
-        transfer.end = End::Chunks;
-    transfer.earlier = std::move(earlier);
+    const std::optional<net::Compression> compression = coding.compression();
+    evidence.compressed = compression.has_value();
+    if (compression) {
+        inflateM3uBody(std::move(body), *compression, generation, evidence, std::move(first));
+        return;
+    }
     QTimer::singleShot(m_config.phasePauseMs, this,
-                       [this, body = std::move(body), generation, transfer = std::move(transfer)]() mutable {
+                       [this, body = std::move(body), generation, evidence, first = std::move(first)]() mutable {
                            if (isCurrent(generation))
-                               parseM3uBody(std::move(body), generation, std::move(transfer));
+                               parseM3uBody(std::move(body), generation, evidence, std::move(first));
                        });
 }
 
-void PlaylistSession::failCutDownload(qint64 received, const QString &detail)
+void PlaylistSession::failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first, const QString &message,
+                                      const QString &technical)
 {
-    qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download cut received=%1 detail=\"%2\" name=\"%3\"")
-                                                    .arg(human::bytes(received), detail, m_playlist.name);
-    failLoad(tr("The playlist download was cut off before the end. Nothing was changed; open the playlist again "
-                "to retry."),
-             detail);
+    if (first)
+        m3uCheckFailed(first, m_generation, technical.isEmpty() ? message : technical);
+    else
+        failLoad(message, technical);
 }
 
-void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTransfer transfer)
+void PlaylistSession::refuseCut(M3uEvidence::Reason reason, qint64 received, const QString &detail)
+{
+    using Reason = M3uEvidence::Reason;
+    QString why = detail;
+    if (why.isEmpty() && reason == Reason::InsideEntry)
+        why = QStringLiteral("the text ends inside an entry, and nothing marked the end");
+    else if (why.isEmpty() && reason == Reason::PartialAddress)
+        why = QStringLiteral("the text ends inside an address");
+    qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download cut received=%1 detail=\"%2\" name=\"%3\"")
+                                                    .arg(human::bytes(received), why, m_playlist.name);
+    failLoad(tr("The playlist download was cut off before the end. Nothing was changed; open the playlist again "
+                "to retry."),
+             why);
+}
+
+void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compression, Generation generation,
+                                     M3uEvidence evidence, std::shared_ptr<M3uFirstCopy> first)
+{
+    struct Inflated {
+        QByteArray text;
+        net::InflateResult result;
+        qint64 wireBytes = 0;
+    };
+    auto *watcher = new QFutureWatcher<Inflated>(this);
+    const qint64 maxText = m_config.m3uMaxBodyBytes;
+    connect(watcher, &QFutureWatcher<Inflated>::finished, this,
+            [this, watcher, generation, evidence, first = std::move(first), maxText]() mutable {
+                watcher->deleteLater();
+                if (!isCurrent(generation))
+                    return;
+                Inflated inflated;
+                if (watcher->future().resultCount() > 0)
+                    inflated = watcher->future().takeResult();
+                const net::InflateResult &result = inflated.result;
+                using Outcome = net::InflateResult::Outcome;
+                if (result.outcome == Outcome::TooLarge) {
+                    qCWarning(logger::lcNetwork()).noquote()
+                        << QStringLiteral("m3u inflate failed reason=too-large limit=%1 name=\"%2\"")
+                               .arg(human::bytes(maxText), m_playlist.name);
+                    failM3uDownload(first, tr("The playlist is larger than the allowed %1 once decompressed. "
+                                              "Nothing was changed; ask your provider for a smaller playlist, for "
+                                              "example one with live channels only.")
+                                               .arg(human::bytes(maxText)));
+                    return;
+                }
+                if (result.outcome != Outcome::Ok && result.truncated) {
+                    evidence.trailerCame = false;
+                    refuseCut(evidence.judge().reason, inflated.wireBytes, result.error);
+                    return;
+                }
+                if (result.outcome != Outcome::Ok) {
+                    qCWarning(logger::lcNetwork()).noquote()
+                        << QStringLiteral("m3u inflate failed reason=damaged error=\"%1\" name=\"%2\"")
+                               .arg(result.error, m_playlist.name);
+                    failM3uDownload(first,
+                                    tr("The playlist download arrived damaged. Nothing was changed; open the "
+                                       "playlist again to retry."),
+                                    result.error);
+                    return;
+                }
+                qCInfo(logger::lcPlaylists()).noquote()
+                    << QStringLiteral("m3u inflated size=%1 from=%2 name=\"%3\"")
+                           .arg(human::bytes(inflated.text.size()), human::bytes(inflated.wireBytes), m_playlist.name);
+                QTimer::singleShot(
+                    m_config.phasePauseMs, this,
+                    [this, text = std::move(inflated.text), generation, evidence, first = std::move(first)]() mutable {
+                        if (isCurrent(generation))
+                            parseM3uBody(std::move(text), generation, evidence, std::move(first));
+                    });
+            });
+    // The compressed body goes as soon as it has been inflated; the text grows
+    // in place within the list's cap.
+    watcher->setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(), util::handOver([body = std::move(body), compression, maxText]() mutable {
+            Inflated inflated;
+            inflated.wireBytes = body.size();
+            inflated.result =
+                net::inflateBody(std::exchange(body, QByteArray()), compression, maxText, {}, &inflated.text);
+            return inflated;
+        })));
+}
+
+void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEvidence evidence,
+                                   std::shared_ptr<M3uFirstCopy> first)
 {
     emit phaseTitleChanged(tr("Parsing playlist"));
     m_parseBytes = body.size();
@@ -321,130 +404,162 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uTr
     emit parseStarted(m_parseBytes);
     m_worker->attach(m_db->databasePath());
 
-    auto *watcher = new QFutureWatcher<ReadM3u>(this);
-    const qint64 maxText = m_config.m3uMaxBodyBytes;
-    connect(watcher, &QFutureWatcher<ReadM3u>::finished, this, [this, watcher, generation, transfer, maxText] {
-        watcher->deleteLater();
-        // A parse that threw leaves no result; it is reported like unreadable text.
-        ReadM3u read;
-        if (watcher->future().resultCount() > 0) {
-            read = watcher->future().takeResult();
-        } else {
-            read.parsed.ok = false;
-        }
-        const playlist::Playlist &parsed = read.parsed;
-        if (!isCurrent(generation))
-            return;
-        emit parseFinished();
-
-        const guide::InflateResult &inflated = read.inflated;
-        if (inflated.outcome != guide::InflateResult::Outcome::Ok) {
-            qCWarning(logger::lcNetwork()).noquote()
-                << QStringLiteral("m3u inflate failed reason=\"%1\" name=\"%2\"").arg(inflated.error, m_playlist.name);
-            if (inflated.outcome == guide::InflateResult::Outcome::TooLarge) {
-                failLoad(
-                    tr("The playlist is larger than the allowed %1 once decompressed.").arg(human::bytes(maxText)));
-            } else if (inflated.truncated) {
-                failCutDownload(m_parseBytes, inflated.error);
-            } else {
-                failLoad(tr("The playlist download arrived damaged. Nothing was changed; open the playlist again to "
-                            "retry."),
-                         inflated.error);
-            }
-            return;
-        }
-        if (!parsed.ok) {
-            qCCritical(logger::lcPlaylists()).noquote()
-                << QStringLiteral("m3u parse failed reason=\"%1\" name=\"%2\"")
-                       .arg(parsed.error.isEmpty() ? QStringLiteral("invalid playlist") : parsed.error,
-                            m_playlist.name);
-            failLoad(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
-                                            : parsed.error);
-            return;
-        }
-        // Without a marked end, a body that stops inside an entry (an "#EXTINF:"
-        // line still waiting for its URL, or part of one) was cut there.
-        using End = M3uTransfer::End;
-        if (transfer.end == End::Unmarked && parsed.endsInsideEntry) {
-            failCutDownload(m_parseBytes, QString());
-            return;
-        }
-        if (read.entries.size() == 0) {
-            qCWarning(logger::lcPlaylists()).noquote()
-                << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_playlist.name);
-            failLoad(tr("Playlist downloaded but contains no entries."));
-            return;
-        }
-        // Anywhere else, nothing in the text tells a cut list from a whole one: it
-        // is taken only when a second download gives the same entries.
-        const bool unconfirmed = transfer.end == End::Unmarked
-                                 || (transfer.end == End::Chunks && (parsed.endsInsideEntry || parsed.endsMidLine));
-        if (unconfirmed && !confirmM3uCopy({read.entries.size(), read.digest}, transfer.earlier))
-            return;
-        QTimer::singleShot(m_config.phasePauseMs, this,
-                           [this, entries = std::move(read.entries), generation]() mutable {
-                               if (isCurrent(generation))
-                                   importM3uEntries(std::move(entries), generation);
-                           });
-    });
+    auto *watcher = new QFutureWatcher<M3uRead>(this);
+    connect(watcher, &QFutureWatcher<M3uRead>::finished, this,
+            [this, watcher, generation, evidence, first = std::move(first)]() mutable {
+                watcher->deleteLater();
+                // A parse that threw leaves no result; it is reported like unreadable text.
+                M3uRead read;
+                if (watcher->future().resultCount() > 0)
+                    read = watcher->future().takeResult();
+                else
+                    read.parsed.ok = false;
+                if (isCurrent(generation))
+                    onM3uParsed(std::move(read), generation, evidence, std::move(first));
+            });
     // The parse reads the body once to judge it and count its entries, and
     // keeps the body instead of the entries: the import reads them again in
     // batches as it writes them, letting the body go as it goes, so that the
     // whole list of entries never stands in memory. The task holds the only
-    // copy of the body and hands it on with the result. A compressed body is
-    // inflated first, within the list's cap, and goes once it has been.
-    const bool digest = transfer.end != M3uTransfer::End::Marked;
-    watcher->setFuture(QtConcurrent::run(
-        QThreadPool::globalInstance(),
-        util::handOver([body = std::move(body), compression = transfer.compression, maxText, digest]() mutable {
-            ReadM3u read;
-            if (compression) {
-                QByteArray text;
-                read.inflated = guide::inflateBody(std::exchange(body, QByteArray()), *compression, maxText, {}, &text);
-                if (read.inflated.outcome != guide::InflateResult::Outcome::Ok)
-                    return read;
-                body = std::move(text);
-            }
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            playlist::EntryBatches::Sink seen;
-            if (digest) {
-                seen = [&hash](QList<playlist::Entry> &&batch) {
-                    for (const playlist::Entry &entry : std::as_const(batch))
-                        addToDigest(hash, entry);
-                    return true;
-                };
-            }
-            std::tie(read.parsed, read.entries) = playlist::EntryBatches::read(std::move(body), seen);
-            if (digest)
-                read.digest = hash.result();
-            return read;
-        })));
+    // copy of the body and hands it on with the result.
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), util::handOver([body = std::move(body)]() mutable {
+                              M3uRead read;
+                              QCryptographicHash hash(QCryptographicHash::Sha1);
+                              const playlist::EntryBatches::Sink seen = [&hash](QList<playlist::Entry> &&batch) {
+                                  for (const playlist::Entry &entry : std::as_const(batch))
+                                      addToDigest(hash, entry);
+                                  return true;
+                              };
+                              std::tie(read.parsed, read.entries) = playlist::EntryBatches::read(std::move(body), seen);
+                              read.copy.entries = read.entries.size();
+                              read.copy.digest = hash.result();
+                              const QString &unended = read.parsed.unendedAddress;
+                              read.copy.unendedLength = unended.isEmpty() ? -1 : unended.size();
+                              return read;
+                          })));
 }
 
-bool PlaylistSession::confirmM3uCopy(const M3uCopy &copy, const std::optional<M3uCopy> &earlier)
+void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEvidence evidence,
+                                  std::shared_ptr<M3uFirstCopy> first)
 {
-    if (!earlier) {
-        qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("m3u download end unmarked entries=%1 name=\"%2\"")
-                                                     .arg(copy.entries)
-                                                     .arg(m_playlist.name);
-        downloadM3u(copy);
-        return false;
+    emit parseFinished();
+    const playlist::Playlist &parsed = read.parsed;
+    if (!parsed.ok) {
+        qCCritical(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u parse failed reason=\"%1\" name=\"%2\"")
+                   .arg(parsed.error.isEmpty() ? QStringLiteral("invalid playlist") : parsed.error, m_playlist.name);
+        failM3uDownload(first, parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
+                                                      : parsed.error);
+        return;
     }
-    if (copy != *earlier) {
+    evidence.endsInsideEntry = parsed.endsInsideEntry;
+    evidence.endsMidLine = parsed.endsMidLine;
+    evidence.endsInPartialAddress = parsed.endsInPartialAddress();
+    if (first) {
+        evidence.copies = read.copy == first->copy ? M3uEvidence::Copies::Same : M3uEvidence::Copies::Different;
+    } else {
+        const std::optional<M3uCopy> remembered = M3uCopy::fromText(m_db->meta(kUnconfirmedCopyKey));
+        evidence.rememberedCopyAgrees = remembered && *remembered == read.copy;
+    }
+
+    const M3uEvidence::Judgement judgement = evidence.judge();
+    using Verdict = M3uEvidence::Verdict;
+    using Reason = M3uEvidence::Reason;
+    const qsizetype entries = read.entries.size();
+    if (entries == 0 && (judgement.verdict == Verdict::Whole || judgement.verdict == Verdict::DownloadAgain)) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_playlist.name);
+        failM3uDownload(first, tr("Playlist downloaded but contains no entries."));
+        return;
+    }
+    switch (judgement.verdict) {
+    case Verdict::Whole:
+        if (judgement.reason == Reason::Confirmed || judgement.reason == Reason::ConfirmedEarlier) {
+            qCInfo(logger::lcPlaylists()).noquote()
+                << QStringLiteral("m3u download confirmed entries=%1 by=%2 name=\"%3\"")
+                       .arg(entries)
+                       .arg(judgement.reason == Reason::Confirmed ? QStringLiteral("second-download")
+                                                                  : QStringLiteral("earlier-download"))
+                       .arg(m_playlist.name);
+        }
+        importM3uCopy(std::move(read.entries), generation);
+        return;
+    case Verdict::Cut: refuseCut(judgement.reason, m_parseBytes, QString()); return;
+    case Verdict::DownloadAgain: {
+        qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("m3u download unconfirmed reason=\"%1\" entries=%2 "
+                                                                "name=\"%3\"")
+                                                     .arg(unconfirmedWhy(judgement.reason))
+                                                     .arg(entries)
+                                                     .arg(m_playlist.name);
+        auto kept = std::make_shared<M3uFirstCopy>();
+        kept->copy = read.copy;
+        kept->evidence = evidence;
+        if (!evidence.catalogueStored)
+            kept->entries = std::move(read.entries);
+        downloadM3u(std::move(kept));
+        return;
+    }
+    case Verdict::Differed: {
+        const M3uCopy &earlier = first->copy;
+        QString detail = QStringLiteral("%1; entries %2 then %3")
+                             .arg(unconfirmedWhy(judgement.reason))
+                             .arg(earlier.entries)
+                             .arg(read.copy.entries);
+        if (earlier.entries == read.copy.entries && earlier.unendedLength != read.copy.unendedLength)
+            detail += QStringLiteral(", the last address %1 then %2 characters long")
+                          .arg(earlier.unendedLength)
+                          .arg(read.copy.unendedLength);
+        else if (earlier.entries == read.copy.entries)
+            detail += QStringLiteral(", named differently");
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download unconfirmed first=%1 second=%2 name=\"%3\"")
-                   .arg(earlier->entries)
-                   .arg(copy.entries)
+                   .arg(earlier.entries)
+                   .arg(read.copy.entries)
                    .arg(m_playlist.name);
-        failLoad(
-            tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
-               "changed; open the playlist again to retry."),
-            QStringLiteral("no end marked by the server; entries %1 then %2").arg(earlier->entries).arg(copy.entries));
-        return false;
+        failLoad(tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
+                    "changed; open the playlist again to retry."),
+                 detail);
+        return;
     }
-    qCInfo(logger::lcPlaylists()).noquote()
-        << QStringLiteral("m3u download confirmed entries=%1 name=\"%2\"").arg(copy.entries).arg(m_playlist.name);
-    return true;
+    case Verdict::TakeUnconfirmed:
+    case Verdict::KeepStored: break; // only when a second download failed: m3uCheckFailed
+    }
+}
+
+void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first, Generation generation,
+                                     const QString &why)
+{
+    M3uEvidence evidence = first->evidence;
+    evidence.checkFailed = true;
+    const M3uEvidence::Judgement judgement = evidence.judge();
+    if (judgement.verdict == M3uEvidence::Verdict::TakeUnconfirmed && first->entries) {
+        qCInfo(logger::lcNetwork()).noquote()
+            << QStringLiteral("m3u download unconfirmed taking first copy check=\"%1\" entries=%2 name=\"%3\"")
+                   .arg(why)
+                   .arg(first->copy.entries)
+                   .arg(m_playlist.name);
+        importM3uCopy(std::move(*first->entries), generation);
+        return;
+    }
+    qCWarning(logger::lcNetwork()).noquote()
+        << QStringLiteral("m3u download unconfirmed keeping stored catalogue check=\"%1\" entries=%2 name=\"%3\"")
+               .arg(why)
+               .arg(first->copy.entries)
+               .arg(m_playlist.name);
+    m_db->setMeta(kUnconfirmedCopyKey, first->copy.toText());
+    failLoad(tr("The provider refused a second download, which is needed to confirm that the playlist arrived "
+                "whole. Your stored channels were kept; open the playlist again later and the new list will be "
+                "confirmed."),
+             why);
+}
+
+void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, Generation generation)
+{
+    QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), generation]() mutable {
+        if (isCurrent(generation))
+            importM3uEntries(std::move(entries), generation);
+    });
 }
 
 void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generation generation)
@@ -468,6 +583,9 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generatio
                 importFailed();
                 return;
             }
+            // Whatever copy waited for confirmation is settled by this one.
+            if (!m_db->meta(kUnconfirmedCopyKey).isEmpty())
+                m_db->setMeta(kUnconfirmedCopyKey, QString());
             m_diff.m3uChannels.added = std::move(result.channelsAdded);
             m_diff.m3uChannels.removed = std::move(result.channelsRemoved);
             m_diff.m3uCategories.added = std::move(result.categoriesAdded);

@@ -10,7 +10,7 @@
 #include <QByteArray>
 
 #include "fuzzsupport.h"
-#include "guide/bodydecoder.h"
+#include "net/bodydecoder.h"
 #include "guide/xmltvparseresult.h"
 #include "xmltv/epg.h"
 #include "xmltv/epglite.h"
@@ -25,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzzsupport::ensureApplication();
     QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (guide::hasGzipMagic(body)) {
+    if (net::hasGzipMagic(body)) {
         QByteArray inflated;
-        const guide::InflateResult result =
-            guide::inflateBody(body, guide::Compression::Gzip, kMaxInflated, {}, &inflated);
-        if (result.outcome != guide::InflateResult::Outcome::Ok)
+        const net::InflateResult result = net::inflateBody(body, net::Compression::Gzip, kMaxInflated, {}, &inflated);
+        if (result.outcome != net::InflateResult::Outcome::Ok)
             return 0;
         body = inflated;
     }

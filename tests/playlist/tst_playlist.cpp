@@ -288,7 +288,8 @@ void TestPlaylist::structure()
     QCOMPARE(result.omittedWarnings, 0);
 }
 
-// Where a text that was cut short ends: inside an entry, inside a line, or
+// Where a text that was cut short ends: inside an entry, inside a line (an
+// address among them, whose part may or may not still be an address), or
 // between entries, which no text can tell from its true end.
 void TestPlaylist::endsInsideEntry_data()
 {
@@ -296,30 +297,55 @@ void TestPlaylist::endsInsideEntry_data()
     QTest::addColumn<bool>("inside");
     QTest::addColumn<bool>("midLine");
     QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("address"); // the unended last line that gave an entry its address
+    QTest::addColumn<bool>("partial");    // that line is no whole address
 
     const QByteArray first = "#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n";
-    QTest::newRow("after an entry's URL") << first << false << false << 1;
-    QTest::newRow("white space after the last line feed") << first + "  \r" << false << false << 1;
-    QTest::newRow("no line break after the last URL") << first.chopped(1) << false << true << 1;
-    QTest::newRow("comment after the last entry") << first + "#EXT-X-ENDLIST" << false << true << 1;
-    QTest::newRow("header alone") << QByteArray("#EXTM3U") << false << true << 0;
-    QTest::newRow("lone hash after the last entry") << first + "#" << false << true << 1;
-    QTest::newRow("after an #EXTINF line") << first + "#EXTINF:-1,B\n" << true << false << 1;
-    QTest::newRow("inside an #EXTINF line") << first + "#EXTINF:-1 tvg-id=\"b" << true << true << 1;
+    QTest::newRow("after an entry's URL") << first << false << false << 1 << QString() << false;
+    QTest::newRow("white space after the last line feed")
+        << first + "  \r" << false << false << 1 << QString() << false;
+    QTest::newRow("no line break after the last URL")
+        << first.chopped(1) << false << true << 1 << QStringLiteral("http://h/a") << false;
+    QTest::newRow("comment after the last entry")
+        << first + "#EXT-X-ENDLIST" << false << true << 1 << QString() << false;
+    QTest::newRow("header alone") << QByteArray("#EXTM3U") << false << true << 0 << QString() << false;
+    QTest::newRow("lone hash after the last entry") << first + "#" << false << true << 1 << QString() << false;
+    QTest::newRow("after an #EXTINF line") << first + "#EXTINF:-1,B\n" << true << false << 1 << QString() << false;
+    QTest::newRow("inside an #EXTINF line")
+        << first + "#EXTINF:-1 tvg-id=\"b" << true << true << 1 << QString() << false;
     QTest::newRow("after the option lines of an entry")
         << first + "#EXTINF:-1,B\n#EXTGRP:News\n#EXTVLCOPT:http-referrer=x\n#KODIPROP:k=v\n"
-        << true << false << 1;
-    QTest::newRow("inside an option line") << first + "#EXTINF:-1,B\n#EXTVLCOPT:http-us" << true << true << 1;
-    QTest::newRow("inside the marker of the next entry") << first + "#EXTI" << true << true << 1;
-    QTest::newRow("marker without its colon") << first + "#EXTINF\r\n" << true << false << 1;
-    QTest::newRow("after the first #EXTINF line") << QByteArray("#EXTM3U\n#EXTINF:-1,A") << true << true << 0;
+        << true << false << 1 << QString() << false;
+    QTest::newRow("inside an option line")
+        << first + "#EXTINF:-1,B\n#EXTVLCOPT:http-us" << true << true << 1 << QString() << false;
+    QTest::newRow("inside the marker of the next entry") << first + "#EXTI" << true << true << 1 << QString() << false;
+    QTest::newRow("marker without its colon") << first + "#EXTINF\r\n" << true << false << 1 << QString() << false;
+    QTest::newRow("after the first #EXTINF line")
+        << QByteArray("#EXTM3U\n#EXTINF:-1,A") << true << true << 0 << QString() << false;
+    // The last address cut short: only a scheme, "://" and a host make one whole.
+    const QByteArray next = first + "#EXTINF:-1,B\n";
+    const auto addressRow = [&](const char *tag, const char *line, bool partial) {
+        QTest::newRow(tag) << next + line << false << true << 2 << QString::fromLatin1(line) << partial;
+    };
+    addressRow("two letters of an address", "ht", true);
+    addressRow("the scheme and its colon", "http:", true);
+    addressRow("the scheme alone", "http://", true);
+    addressRow("user information without a host", "http://user:pw@", true);
+    addressRow("no scheme", "streams.example/b.ts", true);
+    addressRow("a host", "http://h", false);
+    addressRow("a host and a port", "http://h:80", false);
+    addressRow("options cut short", "http://h/b.ts|User-Agent=Bo", false);
+    addressRow("a multicast group", "udp://@239.0.0.1:1234", false);
+    QTest::newRow("two letters of an address, with a line break") << next + "ht\n"
+                                                                  << false << false << 2 << QString() << false;
     // Bytes are read in stretches of many lines; only the last may end mid-line.
     QByteArray large = "#EXTM3U\n";
     for (int i = 0; i < 8000; ++i)
         large +=
             "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://h/live/u/p/" + QByteArray::number(i) + ".ts\n";
-    QTest::newRow("many lines, after the last URL") << large << false << false << 8000;
-    QTest::newRow("many lines, inside the last URL") << large.chopped(4) << false << true << 8000;
+    QTest::newRow("many lines, after the last URL") << large << false << false << 8000 << QString() << false;
+    QTest::newRow("many lines, inside the last URL")
+        << large.chopped(4) << false << true << 8000 << QStringLiteral("http://h/live/u/p/7999") << false;
 }
 
 void TestPlaylist::endsInsideEntry()
@@ -328,18 +354,24 @@ void TestPlaylist::endsInsideEntry()
     QFETCH(bool, inside);
     QFETCH(bool, midLine);
     QFETCH(int, entries);
+    QFETCH(QString, address);
+    QFETCH(bool, partial);
 
     const Playlist text = Playlist::fromText(QString::fromUtf8(bytes));
     QVERIFY(text.ok);
     QCOMPARE(text.endsInsideEntry, inside);
     QCOMPARE(text.endsMidLine, midLine);
     QCOMPARE(text.entries.size(), entries);
+    QCOMPARE(text.unendedAddress, address);
+    QCOMPARE(text.endsInPartialAddress(), partial);
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray wide = utf16.encode(QString::fromUtf8(bytes));
     for (const Playlist &read : {Playlist::fromBytes(bytes), playlist::EntryBatches::read(bytes).first,
                                  playlist::EntryBatches::read(wide).first}) {
         QCOMPARE(read.endsInsideEntry, inside);
         QCOMPARE(read.endsMidLine, midLine);
+        QCOMPARE(read.unendedAddress, address);
+        QCOMPARE(read.endsInPartialAddress(), partial);
     }
 }
 

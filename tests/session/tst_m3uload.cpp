@@ -21,6 +21,7 @@
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
+#include "support/logcapture.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
@@ -37,6 +38,9 @@ const QString kCutOff = QStringLiteral(
     "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
 const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
                                             "differed. Nothing was changed; open the playlist again to retry.");
+const QString kKeptStored = QStringLiteral(
+    "The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your "
+    "stored channels were kept; open the playlist again later and the new list will be confirmed.");
 
 // `count` channels in `groups` groups, numbered from `first`; `options` are lines
 // that stand between each "#EXTINF:" line and its URL.
@@ -58,13 +62,14 @@ struct Transfer {
     bool length = false;  // Content-Length
     bool chunked = false; // chunked transfer coding
     bool gzip = false;    // Content-Encoding: gzip
-    bool http2 = false;   // HTTP/2 after an upgrade; a cut resets the stream
     bool reset = false;   // the connection is reset at the end (or cut) instead of closed
-    // Nothing but the connection's end marks the body's: only a second download tells a cut.
-    bool unframed() const { return !length && !chunked && !gzip && !http2; }
+    // Nothing but the connection's end marks the body's: only a second download
+    // tells a cut. A compressed body's trailer does not mark it either, since a
+    // cut between two gzip members leaves every trailer whole.
+    bool unframed() const { return !length && !chunked; }
     // Only chunks mark it, and Qt may take a reset for their end: a text that ends
     // oddly is confirmed by a second download too.
-    bool chunksOnly() const { return chunked && !gzip && !http2; }
+    bool chunksOnly() const { return chunked; }
 
     // `text` sent this way, stopped after its first `cutAt` bytes (a gzip body where
     // those bytes end once inflated); all of it for a negative `cutAt`.
@@ -83,8 +88,7 @@ struct Transfer {
         response.noContentLength = !length && !chunked;
         response.chunked = chunked;
         response.trickleBytes = chunked ? 1000 : 0; // several chunks
-        response.http2 = http2;
-        response.reset = reset || (http2 && cutAt >= 0);
+        response.reset = reset;
         if (reset && cutAt < 0)
             response.dropAfterBytes = response.body.size();
         return response;
@@ -130,6 +134,8 @@ private slots:
     void downloads();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
+    void refusedCheckKeepsStoredCatalogue_data();
+    void refusedCheckKeepsStoredCatalogue();
     void localSchemesRefused_data();
     void localSchemesRefused();
     void lockedCatalogueFailsImport();
@@ -270,36 +276,42 @@ void TstM3uLoad::bodies_data()
 {
     QTest::addColumn<HttpResponse>("response");
     QTest::addColumn<bool>("lengthKnown");
+    QTest::addColumn<qlonglong>("textSize"); // what is parsed; -1: the body as it came
 
     HttpResponse plain = HttpResponse::text(m3uBody(40), "audio/x-mpegurl");
-    QTest::newRow("content-length") << plain << true;
+    QTest::newRow("content-length") << plain << true << -1LL;
     HttpResponse chunked = plain;
     chunked.chunked = true;
     chunked.trickleBytes = 400;
     chunked.trickleIntervalMs = 40;
-    QTest::newRow("chunked") << chunked << false;
+    QTest::newRow("chunked") << chunked << false << -1LL;
     // With its length reached, a last entry needs no line break after it.
     HttpResponse noFinalBreak = plain;
     noFinalBreak.body.chop(1);
-    QTest::newRow("content-length, no final line break") << noFinalBreak << true;
+    QTest::newRow("content-length, no final line break") << noFinalBreak << true << -1LL;
     // With its length reached the body came as the server sent it: an entry
     // without its URL at the end is left out, as it always was.
     HttpResponse unfinished = HttpResponse::text(m3uBody(40) + "#EXTINF:-1,Unfinished\n", "audio/x-mpegurl");
-    QTest::newRow("content-length, ends with an #EXTINF without URL") << unfinished << true;
-    // Compressed as asked for: inflated here, whichever of the two forms comes.
+    QTest::newRow("content-length, ends with an #EXTINF without URL") << unfinished << true << -1LL;
+    // Compressed as asked for: inflated here, whichever of the two forms comes,
+    // and the parse shows the size of the text it reads.
     HttpResponse deflated = HttpResponse::text(qCompress(plain.body).mid(4), "audio/x-mpegurl");
     deflated.addHeader("Content-Encoding", "deflate");
-    QTest::newRow("deflate") << deflated << true;
+    QTest::newRow("deflate") << deflated << true << qlonglong(plain.body.size());
+    HttpResponse gzipped = HttpResponse::text(testsupport::gzipCompress(plain.body), "audio/x-mpegurl");
+    gzipped.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("gzip") << gzipped << true << qlonglong(plain.body.size());
     // Read as the same file opened from disk is read: by its byte-order mark.
     QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray utf16 = toUtf16.encode(QString::fromUtf8(m3uBody(40)));
-    QTest::newRow("utf-16 with byte-order mark") << HttpResponse::text(utf16, "audio/x-mpegurl") << true;
+    QTest::newRow("utf-16 with byte-order mark") << HttpResponse::text(utf16, "audio/x-mpegurl") << true << -1LL;
 }
 
 void TstM3uLoad::bodies()
 {
     QFETCH(HttpResponse, response);
     QFETCH(bool, lengthKnown);
+    QFETCH(qlonglong, textSize);
     m_response = response;
 
     app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
@@ -317,11 +329,13 @@ void TstM3uLoad::bodies()
     QCOMPARE(log.titles, (QStringList{QStringLiteral("Downloading playlist"), QStringLiteral("Parsing playlist"),
                                       QStringLiteral("Finishing up")}));
     const qlonglong size = response.body.size();
+    const qlonglong parsed = textSize < 0 ? size : textSize;
     QCOMPARE(parseStarted.size(), 1);
-    QCOMPARE(parseStarted.first().first().toLongLong(), size);
+    QCOMPARE(parseStarted.first().first().toLongLong(), parsed);
     QCOMPARE(parseFinished.size(), 1);
-    QCOMPARE(session.parseBytes(), size);
-    QVERIFY(log.subtitles.contains(QStringLiteral("Parsing %1  ·  0.0s").arg(human::bytes(size))));
+    QCOMPARE(session.parseBytes(), parsed);
+    QVERIFY2(log.subtitles.contains(QStringLiteral("Parsing %1  ·  0.0s").arg(human::bytes(parsed))),
+             qPrintable(log.subtitles.join(QLatin1Char('|'))));
     QCOMPARE(log.subtitles.last(), QStringLiteral("Saving to local cache"));
 
     const QString fullText = QStringLiteral("%1 / %1  ·  100%").arg(human::bytes(size));
@@ -353,15 +367,17 @@ void TstM3uLoad::bodies()
 }
 
 // Whole and cut lists in every form a server sends them. Where the transfer
-// marks the body's end (a length, a last chunk, gzip's trailer, the end of an
-// HTTP/2 stream) that alone tells whole from cut, however the text ends. Where
-// nothing marks it, a list is downloaded twice and taken only when both copies
-// give the same entries.
+// marks the body's end (a length, a last chunk) that, with a compressed body's
+// trailer, tells whole from cut. Where nothing marks it, a list is downloaded
+// twice and taken only when both copies give the same entries. Wherever it
+// comes from, a list whose last line breaks off inside an address is cut, and
+// none of its entries is stored.
 void TstM3uLoad::downloads_data()
 {
     QTest::addColumn<HttpResponse>("first");
     QTest::addColumn<HttpResponse>("later"); // every request after the first
-    QTest::addColumn<QString>("message");    // empty: the whole list is imported
+    QTest::addColumn<bool>("stored");        // a catalogue of 5 channels is stored before
+    QTest::addColumn<QString>("message");    // empty: the whole list (400 channels) is imported
     QTest::addColumn<int>("requests");
 
     const QByteArray whole = m3uBody(400);
@@ -371,68 +387,136 @@ void TstM3uLoad::downloads_data()
     const qint64 midLine = secondHalf(whole, "http://", 10);
     const Transfer transfers[] = {
         {"length", true},
-        {"length, reset", true, false, false, false, true},
+        {"length, reset", true, false, false, true},
         {"chunked", false, true},
         {"gzip with length", true, false, true},
         {"gzip chunked", false, true, true},
         {"gzip until close", false, false, true},
         {"until close", false},
-        {"until close, reset", false, false, false, false, true},
-        {"http/2 with length", true, false, false, true},
-        {"http/2 without length", false, false, false, true},
-        {"gzip over http/2", false, false, true, true},
+        {"until close, reset", false, false, false, true},
     };
     for (const Transfer &transfer : transfers) {
         const int requests = transfer.unframed() ? 2 : 1;
         const int oddEndRequests = transfer.unframed() || transfer.chunksOnly() ? 2 : 1;
-        const QString cut = transfer.unframed() ? kUnconfirmed : kCutOff;
+        // A compressed body cut short lacks its trailer: cut at once, whatever framed it.
+        const QString cut = transfer.unframed() && !transfer.gzip ? kUnconfirmed : kCutOff;
+        const int cutRequests = transfer.unframed() && !transfer.gzip ? 2 : 1;
         const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", transfer.name, what); };
-        row("whole") << transfer.send(whole) << transfer.send(whole) << QString() << requests;
+        row("whole") << transfer.send(whole) << transfer.send(whole) << true << QString() << requests;
         row("whole, no final line break")
-            << transfer.send(unended) << transfer.send(unended) << QString() << oddEndRequests;
-        row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << cut << requests;
-        row("cut mid-line") << transfer.send(whole, midLine) << transfer.send(whole) << cut << requests;
+            << transfer.send(unended) << transfer.send(unended) << true << QString() << oddEndRequests;
+        row("cut at a line end") << transfer.send(whole, lineEnd) << transfer.send(whole) << true << cut << cutRequests;
+        row("cut mid-line") << transfer.send(whole, midLine) << transfer.send(whole) << true << cut << cutRequests;
     }
     // Sent so, the list ends there: its unfinished last entry is left out.
     const QByteArray unfinished = whole + "#EXTINF:-1,Unfinished\n";
     const Transfer gzipLength{"gzip with length", true, false, true};
     QTest::newRow("gzip with length, whole, ends with an #EXTINF without URL")
-        << gzipLength.send(unfinished) << gzipLength.send(unfinished) << QString() << 1;
+        << gzipLength.send(unfinished) << gzipLength.send(unfinished) << true << QString() << 1;
     const Transfer chunked{"chunked", false, true};
     QTest::newRow("chunked, whole, ends with an #EXTINF without URL")
-        << chunked.send(unfinished) << chunked.send(unfinished) << QString() << 2;
-    // A provider that signs each download's addresses anew: the two copies are
-    // the same list all the same.
+        << chunked.send(unfinished) << chunked.send(unfinished) << true << QString() << 2;
+
+    // A provider that signs each download's addresses anew, in the query or in
+    // the path: the two copies are the same list all the same, since a cut shows
+    // in the entries and their names, not in their addresses.
     const Transfer untilClose{"until close"};
-    QByteArray signedOnce = whole;
-    QByteArray signedAgain = whole;
-    signedOnce.replace(".ts\n", ".ts?token=first\n");
-    signedAgain.replace(".ts\n", ".ts?token=second\n");
+    const auto signedWith = [](QByteArray text, const QByteArray &from, const QByteArray &to) {
+        return text.replace(from, to);
+    };
     QTest::newRow("until close, whole, addresses signed anew each time")
-        << untilClose.send(signedOnce) << untilClose.send(signedAgain) << QString() << 2;
+        << untilClose.send(signedWith(whole, ".ts\n", ".ts?token=first\n"))
+        << untilClose.send(signedWith(whole, ".ts\n", ".ts?token=second\n")) << true << QString() << 2;
+    QTest::newRow("until close, whole, a new token in every address's path")
+        << untilClose.send(signedWith(whole, "/ch/", "/tok/a1b2c3d4/ch/"))
+        << untilClose.send(signedWith(whole, "/ch/", "/tok/e5f6a7b8/ch/")) << true << QString() << 2;
+    QTest::newRow("until close, whole, a new token in every path, no final line break")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/"))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << QString() << 2;
+    // Cut inside the last address, the token cannot hide it: the address is shorter.
+    QTest::newRow("until close, the last address cut short, a new token in every path")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/").chopped(5))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kUnconfirmed << 2;
+    QTest::newRow("until close, whole, sent slowly and steadily") << [&] {
+        HttpResponse slow = untilClose.send(whole);
+        slow.trickleBytes = 2048;
+        slow.trickleIntervalMs = 10;
+        return slow;
+    }() << untilClose.send(whole) << true << QString() << 2;
+
+    // A provider that allows one download at a time: without a catalogue to keep,
+    // the first copy is taken, since it shows no sign of a cut.
+    for (const int status : {429, 403}) {
+        QTest::addRow("until close, whole, the second download answered %d, nothing stored", status)
+            << untilClose.send(whole) << HttpResponse::text("Too many downloads", "text/plain", status) << false
+            << QString() << 2;
+    }
+    QTest::newRow("until close, whole, the second download fails on the server, nothing stored")
+        << untilClose.send(whole) << HttpResponse::text("oops", "text/plain", 503) << false << QString() << 2;
+
+    // A server that cuts the list inside an address every time, the same way: the
+    // two copies agree, but no entry may carry a fragment for its address.
+    const qint64 intoAddress = pastLineOf(whole, "#EXTINF");
+    for (const bool stored : {true, false}) {
+        const char *what = stored ? "catalogue stored" : "nothing stored";
+        QTest::addRow("until close, cut 2 bytes into an address each time, %s", what)
+            << untilClose.send(whole, intoAddress + 2) << untilClose.send(whole, intoAddress + 2) << stored << kCutOff
+            << 1;
+        QTest::addRow("until close, cut after the scheme of an address each time, %s", what)
+            << untilClose.send(whole, intoAddress + 7) << untilClose.send(whole, intoAddress + 7) << stored << kCutOff
+            << 1;
+    }
+    QTest::newRow("length, ends 2 bytes into an address")
+        << Transfer{"length", true}.send(whole.left(intoAddress + 2)) << HttpResponse() << true << kCutOff << 1;
+
+    // gzip in two members, cut between them: each member that came is whole.
+    const QByteArray members =
+        testsupport::gzipCompress(whole.left(lineEnd)) + testsupport::gzipCompress(whole.mid(lineEnd));
+    HttpResponse twoMembers = HttpResponse::text(members, "audio/x-mpegurl");
+    twoMembers.addHeader("Content-Encoding", "gzip");
+    twoMembers.noContentLength = true;
+    HttpResponse firstMember = twoMembers;
+    firstMember.dropAfterBytes = testsupport::gzipCompress(whole.left(lineEnd)).size();
+    QTest::newRow("gzip until close, whole in two members") << twoMembers << twoMembers << true << QString() << 2;
+    QTest::newRow("gzip until close, two members cut between them")
+        << firstMember << twoMembers << true << kUnconfirmed << 2;
+    HttpResponse lengthMembers = twoMembers;
+    lengthMembers.noContentLength = false;
+    QTest::newRow("gzip with length, whole in two members") << lengthMembers << lengthMembers << true << QString() << 1;
+
+    // Labels that name no compression, and labels that the bytes contradict: the
+    // first bytes decide.
+    const Transfer length{"length", true};
+    for (const char *label : {"none", "utf-8", "identity", "gzip", "deflate", "br"}) {
+        HttpResponse labelled = length.send(whole);
+        labelled.addHeader("Content-Encoding", label);
+        QTest::addRow("length, plain list labelled %s", label) << labelled << labelled << true << QString() << 1;
+    }
+    HttpResponse zlibUnlabelled = length.send(qCompress(whole).mid(4));
+    QTest::newRow("length, zlib stream without a label") << zlibUnlabelled << zlibUnlabelled << true << QString() << 1;
 }
 
 void TstM3uLoad::downloads()
 {
     QFETCH(HttpResponse, first);
     QFETCH(HttpResponse, later);
+    QFETCH(bool, stored);
     QFETCH(QString, message);
     QFETCH(int, requests);
 
     const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
     const ApiClient::Playlist playlist = listPlaylist(id);
-    app::PlaylistSession::Config config = m3uConfig();
-    config.m3uAllowHttp2Cleartext = first.http2;
-    app::PlaylistSession session(nullptr, config, nullptr);
-    m_response.http2 = first.http2;
-    importOnce(session, playlist);
-    const auto stored = storedCounts(1, id);
-    QCOMPARE(stored.m3uChannels, 5);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    if (stored)
+        importOnce(session, playlist);
+    const auto before = storedCounts(1, id);
+    QCOMPARE(before.m3uChannels, stored ? 5 : 0);
     const qint64 syncedAt = session.database()->lastFullSyncAt();
 
     m_server.clearRequests();
     m_next = first;
     m_response = later;
+    testsupport::LogCapture logs;
     SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
@@ -445,16 +529,20 @@ void TstM3uLoad::downloads()
     } else {
         QCOMPARE(log.names.last(), QStringLiteral("failed"));
         QCOMPARE(log.failures.last(), message);
-        QVERIFY2(sameCounts(storedCounts(1, id), stored), qPrintable(describe(storedCounts(1, id))));
+        QVERIFY2(sameCounts(storedCounts(1, id), before), qPrintable(describe(storedCounts(1, id))));
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
     }
-    // Every answer of an HTTP/2 row was one: each request offered the upgrade.
-    for (const HttpRequest &request : m_server.requests())
-        QCOMPARE(request.header("upgrade") == "h2c", first.http2);
-    // Qt 6.4 sends an upgraded request once more on a new connection after the
-    // answer came, and drops that connection at once: only HTTP/1.1 rows count.
-    if (!first.http2)
-        QCOMPARE(m_server.requestCount(), requests);
+    // Whatever was taken, no stored entry carries a fragment for its address.
+    for (const storage::ContentRow &row : session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000))
+        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")), qPrintable(row.url));
+    QCOMPARE(m_server.requestCount(), requests);
+    // Chunks that came to their last one marked the end: nothing says they did not.
+    if (first.chunked) {
+        QVERIFY2(logs.texts(QStringLiteral("network"), QStringLiteral("end unmarked")).isEmpty(),
+                 qPrintable(logs.messages().join(QLatin1Char('\n'))));
+        for (const QString &technical : std::as_const(log.technicals))
+            QVERIFY2(!technical.contains(QLatin1String("no end marked")), qPrintable(technical));
+    }
 }
 
 void TstM3uLoad::failureKeepsStoredCatalogue_data()
@@ -500,21 +588,26 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         << damaged
         << QStringLiteral(
                "The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
-        << QStringLiteral("Gzip decompression failed: incorrect data check") << true;
+        << QStringLiteral("Gzip decompression failed: incorrect data check") << false;
     HttpResponse bomb = HttpResponse::text(testsupport::gzipCompress("#EXTM3U\n" + QByteArray(8 * 1024 * 1024, '\n')),
                                            "audio/x-mpegurl");
     bomb.addHeader("Content-Encoding", "gzip");
     QTest::newRow("gzip over the cap once inflated")
         << bomb
-        << QStringLiteral("The playlist is larger than the allowed %1 once decompressed.")
+        << QStringLiteral("The playlist is larger than the allowed %1 once decompressed. Nothing was changed; ask "
+                          "your provider for a smaller playlist, for example one with live channels only.")
                .arg(human::bytes(4 * 1024 * 1024))
-        << QString() << true;
-    HttpResponse brotli = HttpResponse::text(m3uBody(40), "audio/x-mpegurl");
+        << QString() << false;
+    // Really compressed, in a form that is not read: no sign of a playlist in its
+    // first bytes (a plain list under such a label is read as it came).
+    QByteArray rawDeflate = qCompress(m3uBody(40)).mid(6);
+    rawDeflate.chop(4);
+    HttpResponse brotli = HttpResponse::text(rawDeflate, "audio/x-mpegurl");
     brotli.addHeader("Content-Encoding", "br");
-    QTest::newRow("a compression that was not asked for")
+    QTest::newRow("a compression that is not read")
         << brotli
-        << QStringLiteral(
-               "The server sent the playlist in a compressed form this program cannot read. Nothing was changed.")
+        << QStringLiteral("The server sent the playlist compressed in a form this program cannot read. Nothing was "
+                          "changed; ask your provider for a plain or gzip-compressed playlist.")
         << QStringLiteral("Content-Encoding: br") << false;
 
     // A provider that drops the connection halfway through the playlist: the part
@@ -529,16 +622,17 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         return response;
     };
     // Without a length, the end of the connection reads as the end of the body.
+    const QString insideEntry = QStringLiteral("the text ends inside an entry, and nothing marked the end");
     QTest::newRow("until close, cut after an #EXTINF line")
-        << cut(whole, pastLineOf(body, "#EXTINF"), false) << kCutOff << QString() << true;
+        << cut(whole, pastLineOf(body, "#EXTINF"), false) << kCutOff << insideEntry << true;
     QTest::newRow("until close, cut inside an #EXTINF line")
-        << cut(whole, secondHalf(body, "#EXTINF", 20), false) << kCutOff << QString() << true;
+        << cut(whole, secondHalf(body, "#EXTINF", 20), false) << kCutOff << insideEntry << true;
     QTest::newRow("until close, cut inside the next entry's marker")
-        << cut(whole, secondHalf(body, "#EXTINF", 4), false) << kCutOff << QString() << true;
+        << cut(whole, secondHalf(body, "#EXTINF", 4), false) << kCutOff << insideEntry << true;
     const HttpResponse withOptions =
         HttpResponse::text(m3uBody(400, 1, 3, "#EXTGRP:News\n#EXTVLCOPT:http-user-agent=Box/1.0\n"));
     QTest::newRow("until close, cut after the option lines of an entry")
-        << cut(withOptions, pastLineOf(withOptions.body, "#EXTVLCOPT"), false) << kCutOff << QString() << true;
+        << cut(withOptions, pastLineOf(withOptions.body, "#EXTVLCOPT"), false) << kCutOff << insideEntry << true;
     // With a length, the network layer tells the cut, wherever it falls.
     const QString closed = QStringLiteral("Connection closed");
     HttpResponse chunked = whole;
@@ -568,6 +662,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     const qint64 syncedAt = session.database()->lastFullSyncAt();
 
     m_response = response;
+    testsupport::LogCapture logs;
     SignalLog log(&session);
     QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
     session.reset();
@@ -577,6 +672,9 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(log.finals(), 1);
     QCOMPARE(log.names.last(), QStringLiteral("failed"));
     QVERIFY(!message.isEmpty());
+    // The playlist's failures are told in the playlist's words, never the guide's.
+    const QStringList guideWords = logs.messages().filter(QStringLiteral("program guide"));
+    QVERIFY2(guideWords.isEmpty(), qPrintable(guideWords.join(QLatin1Char('\n'))));
     QCOMPARE(log.failures.last(), message);
     QCOMPARE(log.technicals.last(), technical);
     QCOMPARE(parseFinished.size(), parsed ? 1 : 0);
@@ -599,6 +697,61 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(m_server.requestCount(), requests + 1);
+}
+
+// A provider that allows one download at a time, with a catalogue stored: the
+// stored one stays, and a later download that gives the same list confirms the
+// copy that could not be confirmed, even in another run of the program.
+void TstM3uLoad::refusedCheckKeepsStoredCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("later"); // the list the next open downloads
+    QTest::addColumn<int>("requests");     // its downloads
+    const QByteArray whole = m3uBody(400);
+    QTest::newRow("the same list: confirmed by its first download") << whole << 1;
+    QTest::newRow("another list: downloaded twice") << m3uBody(401) << 2;
+}
+
+void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(int, requests);
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    const Transfer untilClose{"until close"};
+    {
+        app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+        importOnce(session, playlist);
+        const auto stored = storedCounts(1, id);
+        const qint64 syncedAt = session.database()->lastFullSyncAt();
+
+        m_server.clearRequests();
+        m_next = untilClose.send(m3uBody(400));
+        m_response = HttpResponse::text("Too many downloads", "text/plain", 429);
+        SignalLog log(&session);
+        session.reset();
+        session.open(playlist, false);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QCOMPARE(log.finals(), 1);
+        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+        QCOMPARE(log.failures.last(), kKeptStored);
+        QCOMPARE(log.technicals.last(), QStringLiteral("HTTP 429 Too Many Requests"));
+        QCOMPARE(m_server.requestCount(), 2);
+        QVERIFY(sameCounts(storedCounts(1, id), stored));
+        QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
+        session.reset();
+    }
+
+    // A new session, as after a restart.
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    m_server.clearRequests();
+    m_next.reset();
+    m_response = untilClose.send(later);
+    SignalLog log(&session);
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
+    QCOMPARE(m_server.requestCount(), requests);
 }
 
 // An address made by the account service never has the program read its own

@@ -183,96 +183,6 @@ QByteArray gzipCompress(const QByteArray &data, qint64 flushAt, qint64 *flushedS
     return out;
 }
 
-namespace {
-
-// HTTP/2 (RFC 9113) as far as an answer in cleartext needs it.
-namespace h2 {
-
-constexpr QByteArrayView kPreface("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n");
-constexpr qint64 kDefaultWindow = 65535;
-constexpr qint64 kMaxFrame = 16384;
-enum FrameType : quint8 {
-    Data = 0x0,
-    Headers = 0x1,
-    ResetStream = 0x3,
-    Settings = 0x4,
-    Ping = 0x6,
-    GoAway = 0x7,
-    WindowUpdate = 0x8,
-};
-enum Flag : quint8 {
-    EndStream = 0x1,
-    Ack = 0x1,
-    EndHeaders = 0x4,
-};
-constexpr quint16 kInitialWindowSize = 0x4;
-constexpr quint32 kInternalError = 0x2;
-
-quint32 readU32(const char *p)
-{
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8)
-           | quint32(quint8(p[3]));
-}
-
-QByteArray u32(quint32 v)
-{
-    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    return QByteArray(bytes, sizeof bytes);
-}
-
-QByteArray frame(quint8 type, quint8 flags, quint32 stream, const QByteArray &payload)
-{
-    const auto size = quint32(payload.size());
-    const char head[] = {char(size >> 16), char(size >> 8), char(size), char(type), char(flags)};
-    return QByteArray(head, sizeof head) + u32(stream) + payload;
-}
-
-// An HPACK integer with an N-bit prefix; `first` holds the bits above it.
-QByteArray hpackInt(quint64 value, int prefixBits, quint8 first = 0)
-{
-    const quint64 max = (quint64(1) << prefixBits) - 1;
-    if (value < max)
-        return QByteArray(1, char(first | value));
-    QByteArray out(1, char(first | max));
-    value -= max;
-    while (value >= 128) {
-        out.append(char((value & 0x7f) | 0x80));
-        value >>= 7;
-    }
-    out.append(char(value));
-    return out;
-}
-
-QByteArray hpackString(const QByteArray &text)
-{
-    return hpackInt(quint64(text.size()), 7) + text;
-}
-
-// Every field as a literal without indexing, nothing Huffman-coded; the status by
-// the static table's name ":status" (index 8).
-QByteArray headerBlock(int status, const HeaderList &headers)
-{
-    QByteArray block = hpackInt(8, 4) + hpackString(QByteArray::number(status));
-    for (const auto &[name, value] : headers)
-        block += QByteArray(1, '\0') + hpackString(name.toLower()) + hpackString(value);
-    return block;
-}
-
-// The initial window a SETTINGS payload sets; `current` when it sets none.
-qint64 initialWindow(QByteArrayView payload, qint64 current)
-{
-    for (qsizetype at = 0; at + 6 <= payload.size(); at += 6) {
-        const quint16 id = quint16((quint8(payload[at]) << 8) | quint8(payload[at + 1]));
-        if (id == kInitialWindowSize)
-            current = readU32(payload.data() + at + 2);
-    }
-    return current;
-}
-
-} // namespace h2
-
-} // namespace
-
 // One client connection: parses requests one after another (keep-alive) and
 // writes each answer as its route prescribes.
 class LocalHttpServer::Connection : public QObject {
@@ -311,7 +221,7 @@ private:
 
     void processBuffer()
     {
-        while (!m_busy && !m_h2) {
+        while (!m_busy) {
             if (!m_headerDone) {
                 const qsizetype end = m_buffer.indexOf("\r\n\r\n");
                 if (end < 0)
@@ -325,9 +235,6 @@ private:
             m_headerDone = false;
             dispatch();
         }
-        // After an upgrade the rest is the client's HTTP/2 frames, whatever the answer does.
-        if (m_h2)
-            processFrames();
     }
 
     void parseHead(const QByteArray &head)
@@ -426,10 +333,6 @@ private:
         HttpResponse &r = m_response;
         const bool head = m_request.method == "HEAD";
         QByteArray body = r.gzip ? gzipCompress(r.body) : r.body;
-        if (r.http2 && m_request.header("upgrade").toLower().contains("h2c")) {
-            startHttp2Answer(std::move(body), head);
-            return;
-        }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' '
                          + (r.reason.isEmpty() ? reasonPhrase(r.status) : r.reason) + "\r\n";
         bool hasLength = false;
@@ -470,11 +373,7 @@ private:
     void writeBodyBytes(const QByteArray &data, qint64 announced = -1)
     {
         const bool cut = announced > data.size();
-        if (m_h2) {
-            for (qsizetype at = 0; at < data.size(); at += h2::kMaxFrame)
-                m_socket->write(h2::frame(h2::Data, 0, 1, data.mid(at, h2::kMaxFrame)));
-            m_h2Window -= data.size();
-        } else if (m_response.chunked && (!data.isEmpty() || cut)) {
+        if (m_response.chunked && (!data.isEmpty() || cut)) {
             m_socket->write(QByteArray::number(cut ? announced : data.size(), 16) + "\r\n" + data
                             + (cut ? QByteArray() : QByteArray("\r\n")));
         } else {
@@ -505,8 +404,6 @@ private:
         }
         qint64 piece = r.trickleBytes > 0 ? r.trickleBytes : m_pending.size();
         piece = qMin<qint64>(piece, m_pending.size());
-        if (m_h2)
-            piece = qMin(piece, m_h2Window); // the rest waits for the client's window update
         const qint64 whole = piece;
         if (r.dropAfterBytes >= 0)
             piece = qMin(piece, r.dropAfterBytes - m_sentBody);
@@ -520,17 +417,10 @@ private:
             return;
         }
         if (!m_pending.isEmpty())
-            return; // the timer, or the client's window update, sends the next piece
+            return; // the timer sends the next piece
         m_timer.stop();
-        if (m_h2) {
-            // The stream's end ends the body.
-            m_socket->write(h2::frame(h2::Data, h2::EndStream, 1, {}));
-            closeHttp2();
-            m_busy = false;
-            return;
-        } else if (r.chunked) {
+        if (r.chunked)
             m_socket->write("0\r\n\r\n");
-        }
         m_busy = false;
         if (m_closeAfter) {
             m_socket->disconnectFromHost();
@@ -543,11 +433,6 @@ private:
     void drop()
     {
         m_timer.stop();
-        if (m_response.reset && m_h2) {
-            m_socket->write(h2::frame(h2::ResetStream, 0, 1, h2::u32(h2::kInternalError)));
-            closeHttp2();
-            return;
-        }
         if (m_response.reset) {
             // What was written reaches the client first (closing with a zero linger
             // time drops what the system has not sent yet); the close then sends a
@@ -567,102 +452,6 @@ private:
         }
         m_socket->flush();
         m_socket->disconnectFromHost();
-    }
-
-    // Ends an HTTP/2 connection after its one stream: no other stream is taken
-    // (GOAWAY), and the connection closes once the client has answered a ping,
-    // and so has read every frame before it. Qt 6.4 does not finish a stream
-    // whose connection closes before it read the stream's end.
-    void closeHttp2()
-    {
-        m_socket->write(h2::frame(h2::GoAway, 0, 0, h2::u32(1) + h2::u32(0)));
-        m_socket->write(h2::frame(h2::Ping, 0, 0, QByteArray(8, '\0')));
-        m_h2Closing = true;
-    }
-
-    // Switches the connection to HTTP/2 and answers the request on stream 1.
-    void startHttp2Answer(QByteArray body, bool head)
-    {
-        const HttpResponse &r = m_response;
-        m_h2 = true;
-        const QByteArray settings = QByteArray::fromBase64(
-            m_request.header("http2-settings"), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        m_h2InitialWindow = h2::initialWindow(settings, h2::kDefaultWindow);
-        m_h2StreamWindow = m_h2InitialWindow;
-        m_h2Window = qMin(m_h2ConnectionWindow, m_h2StreamWindow);
-        m_socket->write("HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\nUpgrade: h2c\r\n\r\n");
-        m_socket->write(h2::frame(h2::Settings, 0, 0, {}));
-
-        HeaderList headers;
-        bool hasLength = false;
-        for (const auto &h : r.headers) {
-            hasLength = hasLength || h.first.toLower() == "content-length";
-            headers.append(h);
-        }
-        if (r.gzip)
-            headers.append(qMakePair(QByteArray("content-encoding"), QByteArray("gzip")));
-        if (!r.noContentLength && !r.endless && !hasLength)
-            headers.append(qMakePair(QByteArray("content-length"), QByteArray::number(body.size())));
-        m_pending = head ? QByteArray() : body;
-        m_sentBody = 0;
-        if (r.endless && m_pending.isEmpty())
-            m_pending = QByteArray(64 * 1024, '\0');
-        m_endlessPattern = m_pending;
-        m_socket->write(h2::frame(h2::Headers, h2::EndHeaders, 1, h2::headerBlock(r.status, headers)));
-        if (r.trickleBytes > 0) {
-            m_timer.setInterval(qMax(0, r.trickleIntervalMs));
-            m_timer.callOnTimeout(this, &Connection::sendPiece, Qt::UniqueConnection);
-            sendPiece();
-            m_timer.start();
-        } else {
-            sendPiece();
-        }
-    }
-
-    // The client's frames after the upgrade: its preface, settings to acknowledge,
-    // window updates that let more of the body go, pings. New requests on the
-    // connection are not taken: the answer ends with the connection.
-    void processFrames()
-    {
-        if (!m_h2PrefaceSeen) {
-            if (m_buffer.size() < h2::kPreface.size())
-                return;
-            m_buffer.remove(0, h2::kPreface.size());
-            m_h2PrefaceSeen = true;
-        }
-        bool windowGrew = false;
-        while (m_buffer.size() >= 9) {
-            const qsizetype length = (quint8(m_buffer[0]) << 16) | (quint8(m_buffer[1]) << 8) | quint8(m_buffer[2]);
-            if (m_buffer.size() < 9 + length)
-                break;
-            const auto type = quint8(m_buffer[3]);
-            const auto flags = quint8(m_buffer[4]);
-            const quint32 stream = h2::readU32(m_buffer.constData() + 5) & 0x7fffffff;
-            const QByteArray payload = m_buffer.mid(9, length);
-            m_buffer.remove(0, 9 + length);
-            if (type == h2::Settings && !(flags & h2::Ack)) {
-                const qint64 initial = h2::initialWindow(payload, m_h2InitialWindow);
-                m_h2StreamWindow += initial - m_h2InitialWindow;
-                m_h2InitialWindow = initial;
-                m_socket->write(h2::frame(h2::Settings, h2::Ack, 0, {}));
-                windowGrew = true;
-            } else if (type == h2::WindowUpdate && payload.size() == 4) {
-                const qint64 increment = h2::readU32(payload.constData()) & 0x7fffffff;
-                (stream == 0 ? m_h2ConnectionWindow : m_h2StreamWindow) += increment;
-                windowGrew = true;
-            } else if (type == h2::Ping && !(flags & h2::Ack)) {
-                m_socket->write(h2::frame(h2::Ping, h2::Ack, 0, payload));
-            } else if (type == h2::Ping && m_h2Closing) {
-                m_socket->disconnectFromHost();
-                return;
-            }
-        }
-        // What the body took is already off the window; the updates add to what is left.
-        if (windowGrew) {
-            m_h2Window = qMin(m_h2ConnectionWindow - m_sentBody, m_h2StreamWindow - m_sentBody);
-            if (m_busy && !m_pending.isEmpty() && !m_timer.isActive())
-                sendPiece();
-        }
     }
 
     // The next piece of an endless body from its source, in pieces of the trickle
@@ -711,15 +500,6 @@ private:
     QByteArray m_sourced; // taken from an endless body's source, not yet sent
     qint64 m_sentBody = 0;
     QTimer m_timer;
-    // HTTP/2 after an upgrade: the client's windows for the answer (stream 1 and
-    // the connection, each counted from the start of the body) and what of them is left.
-    bool m_h2 = false;
-    bool m_h2PrefaceSeen = false;
-    bool m_h2Closing = false; // waiting for the answer to the last ping
-    qint64 m_h2InitialWindow = h2::kDefaultWindow;
-    qint64 m_h2StreamWindow = h2::kDefaultWindow;
-    qint64 m_h2ConnectionWindow = h2::kDefaultWindow;
-    qint64 m_h2Window = h2::kDefaultWindow;
 };
 
 LocalHttpServer::LocalHttpServer(QObject *parent)

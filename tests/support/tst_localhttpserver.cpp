@@ -29,7 +29,6 @@ class TestLocalHttpServer : public QObject {
         QList<QNetworkReply::RawHeaderPair> headers;
         qint64 elapsedMs = 0;
         int readyReads = 0;
-        bool http2 = false;
     };
 
     Outcome fetch(const QNetworkRequest &request, const QByteArray &method = "GET", const QByteArray &body = {},
@@ -49,7 +48,6 @@ class TestLocalHttpServer : public QObject {
         o.error = reply->error();
         o.body = reply->readAll();
         o.headers = reply->rawHeaderPairs();
-        o.http2 = reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
         o.elapsedMs = clock.elapsed();
         reply->deleteLater();
         return o;
@@ -188,27 +186,16 @@ private slots:
         QVERIFY(o.body.size() <= 1000);
     }
 
-    // An offered upgrade is answered in HTTP/2, whole (a body larger than the
-    // client's first window waits for its window updates) or with the stream
-    // reset midway; an HTTP/1.1 connection can be reset midway too.
-    void answersInHttp2AndResets_data()
+    // A connection can be reset midway, whatever frames the body.
+    void resetsConnections_data()
     {
-        QTest::addColumn<bool>("http2");
-        QTest::addColumn<bool>("withLength");
-        QTest::addColumn<qint64>("dropAfter");
         QTest::addColumn<bool>("chunked");
-        QTest::newRow("http/1.1 chunked reset") << false << false << qint64(30000) << true;
-        QTest::newRow("http/2 with length") << true << true << qint64(-1) << false;
-        QTest::newRow("http/2 without length") << true << false << qint64(-1) << false;
-        QTest::newRow("http/2 stream reset") << true << true << qint64(30000) << false;
-        QTest::newRow("http/1.1 connection reset") << false << true << qint64(30000) << false;
+        QTest::newRow("chunked") << true;
+        QTest::newRow("with length") << false;
     }
 
-    void answersInHttp2AndResets()
+    void resetsConnections()
     {
-        QFETCH(bool, http2);
-        QFETCH(bool, withLength);
-        QFETCH(qint64, dropAfter);
         QFETCH(bool, chunked);
         LocalHttpServer server;
         QVERIFY(server.listen());
@@ -216,27 +203,17 @@ private slots:
         for (int i = 0; payload.size() < 200000; ++i)
             payload += QByteArray::number(i) + '\n';
         HttpResponse r = HttpResponse::text(payload);
-        r.http2 = http2;
-        r.noContentLength = !withLength;
-        r.dropAfterBytes = dropAfter;
-        r.reset = dropAfter >= 0;
+        r.dropAfterBytes = 30000;
+        r.reset = true;
         r.chunked = chunked;
         r.trickleBytes = chunked ? 1000 : 0;
-        server.route("GET", QStringLiteral("/h2"), r);
-        QNetworkRequest request(server.url(QStringLiteral("/h2")));
-        request.setAttribute(QNetworkRequest::Http2CleartextAllowedAttribute, http2);
-        const Outcome o = fetch(request);
-        QCOMPARE(o.http2, http2);
+        server.route("GET", QStringLiteral("/reset"), r);
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/reset"))));
         QCOMPARE(o.status, 200);
-        if (dropAfter < 0) {
-            QCOMPARE(o.error, QNetworkReply::NoError);
-            QCOMPARE(o.body, payload);
-        } else {
-            // Qt 6.4 reports an HTTP/1.1 body cut by a reset as complete now and
-            // then, whatever its framing; a reset HTTP/2 stream always fails.
-            QVERIFY(!http2 || o.error != QNetworkReply::NoError);
-            QVERIFY(o.body.size() <= dropAfter);
-        }
+        // Qt 6.4 reports a body cut by a reset as complete now and then, whatever
+        // its framing; what came is never more than was sent.
+        QVERIFY(o.body.size() <= r.dropAfterBytes);
+        QVERIFY(o.body.size() < payload.size());
     }
 
     // On the wire: a cut at a chunk's end leaves whole chunks and no last one; a cut

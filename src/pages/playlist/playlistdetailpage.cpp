@@ -234,11 +234,11 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     m_errorDetail->setFont(typography::mono13());
     theme::bindStyleSheet(m_errorDetail, [] { return colourRule(theme::current()->textMuted); });
     m_errorDetail->hide();
+    // The detail spans the card, its lines centred: squeezed between stretches
+    // it took the narrow width of its size hint, and a height made for another.
     auto *detailRow = new QHBoxLayout;
     detailRow->setContentsMargins(0, 12, 0, 0);
-    detailRow->addStretch();
-    detailRow->addWidget(m_errorDetail, 0, Qt::AlignHCenter);
-    detailRow->addStretch();
+    detailRow->addWidget(m_errorDetail);
     cardLayout->addLayout(detailRow);
     cardLayout->addSpacing(24);
 
@@ -263,7 +263,15 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     cardLayout->addWidget(m_logsLink, 0, Qt::AlignHCenter);
     cardLayout->addSpacing(12);
 
-    layout->addWidget(card, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by an alignment: an aligned item's
+    // height is asked for at the pane's width, at which the wrapped texts take
+    // fewer lines than on the card.
+    auto *cardRow = new QHBoxLayout;
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->addStretch();
+    cardRow->addWidget(card);
+    cardRow->addStretch();
+    layout->addLayout(cardRow);
     layout->addStretch(2);
 
     connect(m_backButton, &BackButton::clicked, this, &PlaylistDetailPage::backToListRequested);

@@ -564,6 +564,12 @@ private slots:
             << QStringLiteral(" GET http://h/get.php?username=joe&password=s3cret&type=m3u failed ")
             << QStringLiteral("GET http://h/get.php?username=●●●●●&password=●●●●●&type=m3u failed");
         QTest::newRow("markup stays text") << QStringLiteral("<b>HTTP 500</b>") << QStringLiteral("<b>HTTP 500</b>");
+        const QString longDetail =
+            QStringLiteral("the last chunk came, but the text ends inside an entry or a line; entries "
+                           "80000 then 100000, the last address 52 then 49 characters long");
+        QTest::newRow("long") << longDetail << longDetail;
+        const QString differed = QStringLiteral("no end marked by the server; entries 80000 then 100000");
+        QTest::newRow("differed") << differed << differed;
     }
 
     void errorDetail()
@@ -574,12 +580,36 @@ private slots:
         page.show();
         QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
         emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
-            ->failed(QStringLiteral("The server returned an error while syncing."), technical);
+            ->failed(QStringLiteral("The playlist download may have been cut off: two downloads of it differed. "
+                                    "Nothing was changed; open the playlist again to retry."),
+                     technical);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
         QCOMPARE(settled.count(), 1);
         QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->isHidden(), shown.isEmpty());
         QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->text(), shown);
         QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->textFormat(), Qt::PlainText);
+
+        // However long, the detail is shown whole, every line of it, and the
+        // message and the buttons stay clear of it.
+        page.resize(1100, 720);
+        QCoreApplication::sendPostedEvents();
+        const auto *detail = testsupport::named<QLabel>(&page, "playlistErrorDetail");
+        const auto *message = testsupport::named<xui::Text>(&page, "playlistErrorMessage");
+        const auto *retry = testsupport::named<xui::Button>(&page, "playlistRetryButton");
+        if (!shown.isEmpty()) {
+            QTRY_VERIFY(detail->isVisible());
+            QVERIFY2(detail->height() >= detail->heightForWidth(detail->width()),
+                     qPrintable(QStringLiteral("%1 px shown of %2 px at %3 px wide")
+                                    .arg(detail->height())
+                                    .arg(detail->heightForWidth(detail->width()))
+                                    .arg(detail->width())));
+            const QRect detailArea(detail->mapTo(&page, QPoint()), detail->size());
+            QVERIFY(!detailArea.intersects(QRect(retry->mapTo(&page, QPoint()), retry->size())));
+            QVERIFY(!detailArea.intersects(QRect(message->mapTo(&page, QPoint()), message->size())));
+            QVERIFY(page.rect().contains(detailArea));
+        }
+        testsupport::saveGrabs(&page,
+                               QStringLiteral("error-detail-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
     }
 
     void retryWithoutPlaylistGoesBack()

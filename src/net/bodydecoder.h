@@ -7,19 +7,45 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QIODevice>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
 struct z_stream_s;
 
-// Turning a downloaded guide body into the XMLTV text it carries, and its content
-// hash. Both stop early when asked to, so a worker that is being shut down never
-// sits on a huge body.
-namespace guide {
+// Turning a downloaded body into the text it carries: how it was compressed,
+// read from its Content-Encoding and its first bytes in one place, and the
+// inflating, which stops early when asked to, so that a thread being shut down
+// never sits on a huge body. The guide and the M3U download both read their
+// bodies through here.
+namespace net {
 
 enum class Compression {
     Gzip,    // one or more gzip members (a zlib stream is recognised as well)
     Deflate, // "Content-Encoding: deflate": a zlib stream, or raw deflate data
+};
+
+// How a body came. The label alone never refuses a body: one that names no
+// compression ("identity", "none", "utf-8", an unknown word) means a plain
+// body, and where the label and the bytes disagree, the first bytes decide
+// (gzip's magic, a zlib header, or the start of a playlist or an XML document).
+// Only bytes that are compressed in a form that is not read are refused.
+struct BodyCoding {
+    enum class Form {
+        Plain,
+        Gzip,
+        Deflate,
+        Unreadable, // compressed in a form this program cannot inflate
+    };
+    Form form = Form::Plain;
+    // The Content-Encoding as sent, trimmed and in lower case; empty when none.
+    QByteArray label;
+
+    // The compression to inflate; nothing for a plain or an unreadable body.
+    std::optional<Compression> compression() const;
+
+    static BodyCoding of(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body);
 };
 
 struct InflateResult {
@@ -35,17 +61,18 @@ struct InflateResult {
 };
 
 // True for a body of two bytes or more that starts with the gzip magic 0x1f 0x8b.
-bool hasGzipMagic(const QByteArray &body);
+bool hasGzipMagic(QByteArrayView body);
 
 // Inflates in into out. maxBytes <= 0: no limit. isCancelled may be empty; it is
 // asked after every block of output. Members that follow the first gzip member
 // are inflated too (a gzip file may be several members); other bytes after the
-// end of the data are ignored.
+// end of the data are ignored. The output grows in place, never held twice, so
+// that inflating up to the limit takes about the limit.
 InflateResult inflateBody(const QByteArray &in, Compression compression, qint64 maxBytes,
                           const std::function<bool()> &isCancelled, QByteArray *out);
 
 // A compressed body inflated as it is read: a sequential, read-only device that
-// produces the text block by block on each read, so a guide of any size passes
+// produces the text block by block on each read, so a body of any size passes
 // through the caller's buffer only. Reading ends (read() returns 0 or less) at
 // the end of the data or at the first failure; result() then says which, with
 // the same outcomes and texts as inflateBody. isCancelled is asked on every read.
@@ -89,7 +116,4 @@ private:
     InflateResult m_result;
 };
 
-// SHA-256 of data as 64 lower-case hexadecimal digits; nothing when cancelled.
-std::optional<QByteArray> contentHashHex(const QByteArray &data, const std::function<bool()> &isCancelled);
-
-} // namespace guide
+} // namespace net

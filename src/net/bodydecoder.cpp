@@ -1,15 +1,14 @@
-#include "guide/bodydecoder.h"
+#include "net/bodydecoder.h"
 
 #include <algorithm>
 #include <limits>
 
 #include <zlib.h>
 
-#include <QCryptographicHash>
-
+#include "net/bodybuffer.h"
 #include "util/human.h"
 
-namespace guide {
+namespace net {
 
 namespace {
 
@@ -17,20 +16,58 @@ constexpr int kOutputBlock = 65536;
 constexpr int kGzipOrZlibWindow = 47; // 32 KiB window, gzip or zlib header recognised
 constexpr int kZlibWindow = 15;
 constexpr int kRawDeflateWindow = -15;
-constexpr qsizetype kHashBlock = 8 * 1024 * 1024;
 // Never feed zlib more than its 32-bit counters hold at once.
 constexpr qsizetype kMaxInputBlock = qsizetype(1) << 30;
-// Reserve the likely inflated size up front, within reason; untouched pages of a
-// large reservation cost no memory.
-constexpr qsizetype kMaxReserve = qsizetype(1) << 30;
+// The first guess of a body's inflated size, as a multiple of its compressed
+// size: text compresses about this well. Growing past it costs no copy.
+constexpr qint64 kLikelyRatio = 4;
 
-bool looksLikeZlibHeader(const QByteArray &in)
+bool looksLikeZlibHeader(QByteArrayView in)
 {
     if (in.size() < 2)
         return false;
     const auto cmf = static_cast<unsigned char>(in.at(0));
     const auto flg = static_cast<unsigned char>(in.at(1));
     return (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
+}
+
+// The first bytes of a text the program reads as it came: a byte-order mark, or
+// (after white space) the start of an M3U playlist, an XML document or an HTML
+// page. Compressed data never starts so.
+bool looksLikeText(QByteArrayView body)
+{
+    if (body.startsWith("\xef\xbb\xbf") || body.startsWith("\xff\xfe") || body.startsWith("\xfe\xff"))
+        return true;
+    qsizetype start = 0;
+    while (start < body.size() && start < 256 && QByteArrayView(" \t\r\n").contains(body.at(start)))
+        ++start;
+    const QByteArrayView head = body.sliced(start).first(std::min<qsizetype>(body.size() - start, 16));
+    for (const char *opening : {"#extm3u", "#extinf", "<?xml", "<tv", "<!doctype", "<html"}) {
+        const QByteArrayView prefix(opening);
+        if (head.size() >= prefix.size() && head.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The magic numbers of compressed forms that are not inflated here.
+bool hasUnreadableMagic(QByteArrayView body)
+{
+    return body.startsWith("\x28\xb5\x2f\xfd") // zstd
+           || body.startsWith(QByteArrayView("\xfd"
+                                             "7zXZ\0",
+                                             6)); // xz
+}
+
+// Content codings of compressed forms that are not inflated here.
+bool namesUnreadableCompression(QByteArrayView coding)
+{
+    for (const char *name : {"br", "compress", "x-compress", "zstd", "bzip2", "x-bzip2", "lzma", "xz", "lz4", "exi",
+                             "pack200-gzip", "aes128gcm", "dcb", "dcz"}) {
+        if (coding == QByteArrayView(name))
+            return true;
+    }
+    return false;
 }
 
 InflateResult failure(InflateResult::Outcome outcome, const QString &text)
@@ -49,7 +86,53 @@ QString zlibError(const z_stream &stream)
 
 } // namespace
 
-bool hasGzipMagic(const QByteArray &body)
+std::optional<Compression> BodyCoding::compression() const
+{
+    switch (form) {
+    case Form::Gzip: return Compression::Gzip;
+    case Form::Deflate: return Compression::Deflate;
+    case Form::Plain:
+    case Form::Unreadable: break;
+    }
+    return std::nullopt;
+}
+
+BodyCoding BodyCoding::of(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body)
+{
+    BodyCoding coding;
+    bool gzip = false;
+    bool deflate = false;
+    bool unreadable = false;
+    for (const auto &[name, value] : headers) {
+        if (name.compare("content-encoding", Qt::CaseInsensitive) != 0)
+            continue;
+        coding.label = value.trimmed().toLower();
+        for (const QByteArray &part : coding.label.split(',')) {
+            const QByteArray token = part.trimmed();
+            gzip = gzip || token == "gzip" || token == "x-gzip";
+            deflate = deflate || token == "deflate";
+            unreadable = unreadable || namesUnreadableCompression(token);
+        }
+    }
+    // The bytes first: what they show is what came, whatever the label says.
+    if (body.isEmpty())
+        return coding;
+    if (hasGzipMagic(body))
+        coding.form = Form::Gzip;
+    else if (looksLikeText(body))
+        coding.form = Form::Plain;
+    else if (hasUnreadableMagic(body))
+        coding.form = Form::Unreadable;
+    else if (gzip)
+        coding.form = Form::Gzip;
+    else if (deflate || looksLikeZlibHeader(body))
+        coding.form = Form::Deflate;
+    else if (unreadable)
+        coding.form = Form::Unreadable;
+    return coding;
+}
+
+bool hasGzipMagic(QByteArrayView body)
 {
     return body.size() > 1 && static_cast<unsigned char>(body.at(0)) == 0x1f
            && static_cast<unsigned char>(body.at(1)) == 0x8b;
@@ -140,8 +223,7 @@ qint64 InflatingDevice::readData(char *data, qint64 maxSize)
         const qint64 produced = room - m_stream->avail_out;
         if (m_produced + produced > m_limit) {
             return fail(InflateResult::Outcome::TooLarge,
-                        QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
-                            .arg(human::bytes(m_limit)));
+                        QStringLiteral("The inflated body is larger than the allowed %1.").arg(human::bytes(m_limit)));
         }
         m_produced += produced;
         if (m_hash && produced > 0)
@@ -150,16 +232,21 @@ qint64 InflatingDevice::readData(char *data, qint64 maxSize)
             return fail(InflateResult::Outcome::Cancelled, QString());
 
         if (ret == Z_STREAM_END) {
-            // Another gzip member may follow; anything else after the data is ignored.
+            // Another gzip member may follow; anything else after the data is ignored,
+            // but not the first byte of a member whose second never came.
             feed();
             const qint64 offset = m_in.size() - inputRemaining();
-            if (m_compression == Compression::Gzip && hasGzipMagic(m_in.mid(offset, 2))) {
+            const QByteArrayView rest = QByteArrayView(m_in).sliced(offset);
+            if (m_compression == Compression::Gzip && hasGzipMagic(rest)) {
                 if (inflateReset(m_stream.get()) != Z_OK)
                     return fail(InflateResult::Outcome::Failed, zlibError(*m_stream));
                 if (produced > 0)
                     return produced;
                 continue;
             }
+            if (m_compression == Compression::Gzip && rest.size() == 1
+                && static_cast<unsigned char>(rest.at(0)) == 0x1f)
+                return failTruncated();
             m_finished = true;
             m_result = InflateResult();
             m_result.outcome = InflateResult::Outcome::Ok;
@@ -179,30 +266,25 @@ InflateResult inflateBody(const QByteArray &in, Compression compression, qint64 
     InflatingDevice device(in, compression, maxBytes, isCancelled);
     if (device.atEnd())
         return device.result();
-    const qint64 limit = maxBytes > 0 ? maxBytes : std::numeric_limits<qint64>::max();
-    out->reserve(static_cast<qsizetype>(std::min<qint64>({in.size() * qint64(10), limit, kMaxReserve})));
-    QByteArray buffer(kOutputBlock, Qt::Uninitialized);
+    // Inflated straight into the output, which grows by reallocating: a block
+    // of several megabytes is a mapping whose pages move, never a copy, so the
+    // output stands in memory once even as it nears the limit.
+    const qint64 likely = std::min<qint64>(in.size() * kLikelyRatio, maxBytes > 0 ? maxBytes : kMaxInputBlock);
+    out->reserve(qsizetype(std::max<qint64>(likely, kOutputBlock)));
     qint64 read = 0;
-    while ((read = device.read(buffer.data(), kOutputBlock)) > 0)
-        out->append(buffer.constData(), qsizetype(read));
+    do {
+        const qsizetype size = out->size();
+        reserveFor(*out, size + kOutputBlock, maxBytes > 0 ? maxBytes + kOutputBlock : 0);
+        out->resize(size + kOutputBlock);
+        read = device.read(out->data() + size, kOutputBlock);
+        out->resize(size + std::max<qint64>(read, 0));
+    } while (read > 0);
     if (!device.finishedWell()) {
-        out->clear();
+        *out = QByteArray();
+    } else if (out->capacity() > out->size()) {
         out->squeeze();
     }
     return device.result();
 }
 
-std::optional<QByteArray> contentHashHex(const QByteArray &data, const std::function<bool()> &isCancelled)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (qsizetype offset = 0; offset < data.size(); offset += kHashBlock) {
-        if (isCancelled && isCancelled())
-            return std::nullopt;
-        hash.addData(QByteArrayView(data.constData() + offset, std::min(kHashBlock, data.size() - offset)));
-    }
-    if (isCancelled && isCancelled())
-        return std::nullopt;
-    return hash.result().toHex();
-}
-
-} // namespace guide
+} // namespace net
