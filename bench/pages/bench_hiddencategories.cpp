@@ -695,19 +695,18 @@ void manyAllHidden(ManyGroups &many)
         const bool ready = PassProbe().runUntil([&] { return accountView() && accountView()->isReady(); });
         benchfigure::check(ready, QStringLiteral("the Settings tab did not build its pages"));
         xui::AccountView *view = accountView();
-        auto *panel = view ? qobject_cast<xui::HiddenCategoriesPanel *>(
-                                 view->panelOfKind(xui::AccountView::CategoriesPage))
-                           : nullptr;
+        auto *panel =
+            view ? qobject_cast<xui::HiddenCategoriesPanel *>(view->panelOfKind(xui::AccountView::CategoriesPage))
+                 : nullptr;
         if (!panel) {
             benchfigure::check(false, QStringLiteral("the Settings tab has no Categories panel"));
             return nullptr;
         }
         view->findChild<xui::TabBar *>(QStringLiteral("tabBar"))
             ->setCurrentIndex(int(view->tabKinds().indexOf(xui::AccountView::CategoriesPage)));
-        const bool counted =
-            PassProbe().runUntil([&] { return panel->isVisible() && countText(*panel) == expected; });
-        benchfigure::check(counted, QStringLiteral("the Categories panel counts %1, not %2")
-                                        .arg(countText(*panel), expected));
+        const bool counted = PassProbe().runUntil([&] { return panel->isVisible() && countText(*panel) == expected; });
+        benchfigure::check(counted,
+                           QStringLiteral("the Categories panel counts %1, not %2").arg(countText(*panel), expected));
         return panel;
     };
     const QString noneShown = QStringLiteral("0/%1 categories").arg(kManyGroups);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include <QFuture>
 #include <QString>
@@ -38,9 +39,8 @@ PlaylistDb::CategoryList storedCategoriesLedBy(const QString &path, const QStrin
 template <typename Shape>
 auto storedCategoriesInPool(const QString &path, const QString &type, const CategoryRow &leading, Shape shape)
 {
-    return QtConcurrent::run(readPool(), util::handOver([path, type, leading, shape]() mutable {
-        return shape(storedCategoriesLedBy(path, type, leading));
-    }));
+    auto read = [path, type, leading, shape]() mutable { return shape(storedCategoriesLedBy(path, type, leading)); };
+    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
 }
 
 // The categories of each type, without counts, read on a pool thread and
@@ -51,13 +51,14 @@ template <typename Shape>
 auto categoryRowsInPool(const QString &path, const QStringList &types, Shape shape)
 {
     using Shaped = std::invoke_result_t<Shape &, const QString &, const QList<CategoryRow> &>;
-    return QtConcurrent::run(readPool(), util::handOver([path, types, shape]() mutable {
+    auto read = [path, types, shape]() mutable {
         QList<Shaped> shaped;
         shaped.reserve(types.size());
         for (const QString &type : types)
             shaped.append(shape(type, PlaylistDb::storedCategories(path, type, false).rows));
         return shaped;
-    }));
+    };
+    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
 }
 
 } // namespace storage

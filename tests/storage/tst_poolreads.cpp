@@ -76,11 +76,10 @@ void TstPoolReads::readsWhileTheGlobalPoolIsTaken_data()
                                                [](const PlaylistDb::CategoryList &list) { return namesOf(list.rows); });
     }) << QStringLiteral("All,News,Sport");
     QTest::newRow("category rows of each type") << Read([](const QString &path) {
-        return util::thenOn(storage::categoryRowsInPool(path, {QStringLiteral("live"), QStringLiteral("vod")},
-                                                        [](const QString &, const QList<CategoryRow> &rows) {
-                                                            return namesOf(rows);
-                                                        }),
-                            qApp, [](const QList<QString> &shaped) { return shaped.join(u'|'); });
+        return util::thenOn(
+            storage::categoryRowsInPool(path, {QStringLiteral("live"), QStringLiteral("vod")},
+                                        [](const QString &, const QList<CategoryRow> &rows) { return namesOf(rows); }),
+            qApp, [](const QList<QString> &shaped) { return shaped.join(u'|'); });
     }) << QStringLiteral("News,Sport|Drama");
     QTest::newRow("guide counts") << Read([](const QString &path) {
         return util::thenOn(storage::storedGuideCountsInPool(path), qApp, [](const PlaylistDb::GuideCounts &counts) {
