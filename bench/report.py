@@ -77,7 +77,8 @@ EXPECTED = {
     + [f"hiddencategories.many_{part}{suffix}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
                                                              "reload_unchanged", "reload_changed")
        for suffix in ("", "_cpu")]
-    + ["hiddencategories.all_hidden_open", "hiddencategories.all_hidden_open_cpu"],
+    + ["hiddencategories.all_hidden_open", "hiddencategories.all_hidden_open_cpu",
+       "hiddencategories.all_shown_open", "hiddencategories.all_shown_open_cpu"],
     "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass", "multiscreen.drain_wait"],

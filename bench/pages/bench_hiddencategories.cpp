@@ -11,7 +11,10 @@
 // hidden list changed elsewhere). Each of those is the worst pass, in
 // GUI-thread CPU and in wall time. Last, every one of those groups hidden:
 // the longest GUI-thread stall while the Channels tab opens, on Continue and
-// from another tab by the tab rail, until only "All" is listed.
+// by the tab rail after the Settings tab's Categories panel hid them all with
+// its bulk action, until only "All" is listed and the tab is painted, in a
+// window as the program's and with Qt's thread pool of a one-core machine;
+// beside it the same click with every group shown again.
 //
 // Arguments: the parts to run, comma-separated, of "small", "continue",
 // "panel" and "allhidden" (all when none is given), so that a profiler sees
@@ -31,8 +34,10 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +46,7 @@
 #include "../common/benchhome.h"
 #include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
+#include "pages/settings/accountview.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "playlist/playlist.h"
 #include "settings/prefs.h"
@@ -50,10 +56,13 @@
 #include "theme/theme.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
+#include "xui/iconbutton.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/tabbar.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
+#include "support/paintcounter.h"
 
 namespace {
 
@@ -544,10 +553,54 @@ void manyPanel(ManyGroups &many)
               QStringLiteral("A reload of the panel over 100,000 groups after the hidden list changed"), changed);
 }
 
-// Every group hidden. The Channels tab opens twice: on Continue (the browser
-// learns the playlist and restores its last tab, the live one) and by the tab
-// rail from Favourites. Each time every pass of the event loop counts until
-// the column lists "All" alone with it selected, then a second more.
+// Qt sizes its global thread pool by the machine's cores, and its raster
+// painting splits large fills over that pool and waits for them on the GUI
+// thread: the Channels tab is opened with the pool of a machine with one core,
+// as people open it there, whatever the machine running the benchmark.
+class OneCorePool {
+public:
+    OneCorePool()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OneCorePool() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    OneCorePool(const OneCorePool &) = delete;
+    OneCorePool &operator=(const OneCorePool &) = delete;
+
+private:
+    int m_threads;
+};
+
+// The browser as the program holds it: in the content of a top-level window,
+// whose content the guide drawer covers.
+class BrowserWindow : public QWidget {
+public:
+    explicit BrowserWindow(storage::PlaylistDb *db)
+    {
+        setAutoFillBackground(true);
+        auto *outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget(this);
+        outer->addWidget(content);
+        auto *inner = new QVBoxLayout(content);
+        inner->setContentsMargins(24, 24, 24, 24);
+        browser = new xui::CategoryBrowserView(db, content);
+        inner->addWidget(browser);
+        resize(1400, 900);
+        show();
+        QApplication::processEvents();
+    }
+    xui::CategoryBrowserView *browser = nullptr;
+};
+
+// Every group hidden. The Channels tab opens as a person opens it: on Continue
+// (the browser learns the playlist and restores its last tab, the live one),
+// and by the tab rail after the Settings tab's Categories panel hid every
+// group with its bulk action. Each time every pass of the event loop counts
+// until the column lists "All" alone with it selected and the tab has been
+// painted, then a second more. The same click with every group shown again
+// (the panel's bulk action once more) is measured beside it.
 void manyAllHidden(ManyGroups &many)
 {
     QStringList allKeys;
@@ -561,67 +614,141 @@ void manyAllHidden(ManyGroups &many)
     benchfigure::check(prefs::hiddenCategories(kManyPublicId, false).size() == kManyGroups,
                        QStringLiteral("not every group is hidden"));
 
-    xui::CategoryBrowserView browser(&many.db);
-    browser.resize(1400, 900);
-    browser.show();
-    QApplication::processEvents();
+    const OneCorePool oneCore;
+    BrowserWindow window(&many.db);
+    xui::CategoryBrowserView &browser = *window.browser;
     auto *column = testsupport::named<QListWidget>(&browser, "browserCategoryList");
+    auto *stack = testsupport::named<QStackedWidget>(&browser, "browserContentStack");
+    auto *livePane = browser.pane(xui::CategoryBrowserView::Live);
+    const testsupport::PaintCounter columnPaints(column->viewport());
+    const testsupport::PaintCounter panePaints(livePane);
     const auto onlyAll = [&] {
         return browser.currentTab() == xui::CategoryBrowserView::Live && column->count() == 1
                && column->currentRow() == 0 && browser.currentCategory().id == -1
                && browser.categories().size() == kManyGroups + 1;
     };
+    // "All" stays chosen: it was when the tab was left.
+    const auto allListed = [&] {
+        return browser.currentTab() == xui::CategoryBrowserView::Live && column->count() == kManyGroups + 1
+               && column->currentRow() == 0 && browser.currentCategory().id == -1;
+    };
 
-    // Every pass from the call until All alone is listed, then a second more;
-    // the wall time until it was.
-    const auto measure = [&](const char *what, const std::function<void()> &open) {
+    // Every pass from the call until the column is as `listed` says and the
+    // tab has been painted since the call, then a second more; the wall time
+    // until it was.
+    const auto measure = [&](const QString &what, const std::function<void()> &open,
+                             const std::function<bool()> &listed) {
         PassProbe probe;
         Worst worst;
         double wallMs = 0;
+        const int columnBefore = columnPaints.count;
+        const int paneBefore = panePaints.count;
+        const auto shown = [&] {
+            return listed() && stack->currentWidget() == livePane && columnPaints.count > columnBefore
+                   && panePaints.count > paneBefore;
+        };
         QElapsedTimer wall;
         wall.start();
         probe.start();
         open();
-        benchfigure::check(
-            probe.runUntil([&] {
-                if (onlyAll() && wallMs == 0)
-                    wallMs = ms(wall);
-                return wallMs > 0;
-            }),
-            QStringLiteral("%1: the column has %2 rows, not All alone").arg(QLatin1String(what)).arg(column->count()));
+        const bool reached = probe.runUntil([&] {
+            if (shown() && wallMs == 0)
+                wallMs = ms(wall);
+            return wallMs > 0;
+        });
         probe.stop();
+        benchfigure::check(reached, QStringLiteral("%1: the column has %2 rows, painted %3 times")
+                                        .arg(what)
+                                        .arg(column->count())
+                                        .arg(columnPaints.count - columnBefore));
         worst.take(probe);
-        printWorst(
-            QStringLiteral("%1 groups, all hidden: the Channels tab on %2").arg(kManyGroups).arg(QLatin1String(what)),
-            worst);
-        out() << "  " << wallMs << " ms until All alone was listed\n";
+        printWorst(QStringLiteral("%1 groups: the Channels tab on %2").arg(kManyGroups).arg(what), worst);
+        out() << "  " << wallMs << " ms until the tab was listed and painted\n";
         return worst;
     };
+
     Worst opened;
-    opened.take(measure("Continue", [&] {
-        browser.setXtreamKind(false);
-        browser.setPlaylistInfo(kManyPublicId, false, xtreamcodes::GeneralInformation(),
-                                QStringLiteral("http://127.0.0.1:9/list.m3u"));
-        browser.restoreLastTab(2);
-    }));
-    // Away to Favourites and back by the tab rail, as its clicks do.
+    opened.take(measure(
+        QStringLiteral("Continue, all hidden"),
+        [&] {
+            browser.setXtreamKind(false);
+            browser.setEpgManager(nullptr, &many.db);
+            browser.setPlaylistInfo(kManyPublicId, false, xtreamcodes::GeneralInformation(),
+                                    QStringLiteral("http://127.0.0.1:9/list.m3u"));
+            browser.restoreLastTab(2);
+        },
+        onlyAll));
+
+    // The Settings tab by the rail, as its clicks do, and its Categories panel.
     auto *rail = testsupport::named<xui::SegmentedControl>(&browser, "browserTabRail");
     const auto choose = [rail](const QString &tab) {
         rail->setValue(tab);
         emit rail->valueChanged(tab);
     };
-    choose(QStringLiteral("favorites"));
-    PassProbe().runUntil([&] { return browser.currentTab() == xui::CategoryBrowserView::Favorites; });
-    opened.take(measure("the tab rail", [&] { choose(QStringLiteral("live")); }));
+    const auto accountView = [&] {
+        return qobject_cast<xui::AccountView *>(browser.pane(xui::CategoryBrowserView::Account));
+    };
+    // The Settings tab opens on its first page: its Categories tab is chosen
+    // each time, and the panel is looked at until it counts `expected`.
+    const auto categoriesPanel = [&](const QString &expected) -> xui::HiddenCategoriesPanel * {
+        choose(QStringLiteral("account"));
+        const bool ready = PassProbe().runUntil([&] { return accountView() && accountView()->isReady(); });
+        benchfigure::check(ready, QStringLiteral("the Settings tab did not build its pages"));
+        xui::AccountView *view = accountView();
+        auto *panel =
+            view ? qobject_cast<xui::HiddenCategoriesPanel *>(view->panelOfKind(xui::AccountView::CategoriesPage))
+                 : nullptr;
+        if (!panel) {
+            benchfigure::check(false, QStringLiteral("the Settings tab has no Categories panel"));
+            return nullptr;
+        }
+        view->findChild<xui::TabBar *>(QStringLiteral("tabBar"))
+            ->setCurrentIndex(int(view->tabKinds().indexOf(xui::AccountView::CategoriesPage)));
+        const bool counted = PassProbe().runUntil([&] { return panel->isVisible() && countText(*panel) == expected; });
+        benchfigure::check(counted,
+                           QStringLiteral("the Categories panel counts %1, not %2").arg(countText(*panel), expected));
+        return panel;
+    };
+    const QString noneShown = QStringLiteral("0/%1 categories").arg(kManyGroups);
+    const QString allShown = QStringLiteral("%1/%1 categories").arg(kManyGroups);
+    xui::HiddenCategoriesPanel *panel = categoriesPanel(noneShown);
+    if (!panel)
+        return;
+    // The panel's bulk action, then the Channels tab by the rail: once with
+    // every group shown, then, back in the panel, with every group hidden.
+    const auto bulk = [&](const QString &expected) {
+        panel->column(xui::HiddenCategoriesPanel::LiveColumn).extraButton->click();
+        const bool counted = PassProbe().runUntil([&] { return countText(*panel) == expected; });
+        benchfigure::check(counted,
+                           QStringLiteral("the bulk action counts %1, not %2").arg(countText(*panel), expected));
+        // As before Continue: the writing of the list is the bulk action's.
+        settings::waitForWrites();
+    };
+    bulk(allShown);
+    Worst shownOpen;
+    shownOpen.take(measure(
+        QStringLiteral("the tab rail, all shown"), [&] { choose(QStringLiteral("live")); }, allListed));
+    if (categoriesPanel(allShown) != panel)
+        return;
+    bulk(noneShown);
+    opened.take(measure(
+        QStringLiteral("the tab rail after the panel hid every group"), [&] { choose(QStringLiteral("live")); },
+        onlyAll));
     // Nothing was un-hidden on the way: the groups are all still listed as hidden.
     benchfigure::check(prefs::hiddenCategories(kManyPublicId, false).size() == kManyGroups,
                        QStringLiteral("opening the tab dropped hidden groups"));
 
     out().flush();
     emitWorst(QStringLiteral("hiddencategories.all_hidden_open"),
-              QStringLiteral("Opening the Channels tab with all of 100,000 groups hidden (Continue and the tab "
-                             "rail): the longest GUI-thread stall"),
+              QStringLiteral("Opening the Channels tab with all of 100,000 groups hidden (Continue, and the tab rail "
+                             "after the Categories panel's bulk action; one-core thread pool), until listed and "
+                             "painted: the longest GUI-thread stall"),
               opened);
+    emitWorst(QStringLiteral("hiddencategories.all_shown_open"),
+              QStringLiteral("Opening the Channels tab with all of 100,000 groups shown again (the tab rail after "
+                             "the Categories panel's bulk action; one-core thread pool), until every group is listed "
+                             "and painted: the longest GUI-thread stall"),
+              shownOpen);
 }
 
 } // namespace

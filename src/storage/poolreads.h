@@ -1,10 +1,12 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include <QFuture>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "storage/playlistdb.h"
@@ -16,6 +18,13 @@ namespace storage {
 // of that thread (PlaylistDb::storedGuideCounts, storedCategories): a screen
 // continues with the result on its own thread (util::thenOn) instead of holding
 // up the window while a large guide or a long list of groups is read.
+//
+// They run on a pool of their own, not on Qt's global one: Qt's raster painting
+// splits large fills over the global pool and waits for them on the window's
+// thread, so a read of 100,000 groups queued there (on a machine with one core
+// the pool's only thread) would hold every paint of the window until it ended.
+QThreadPool *readPool();
+
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path);
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type);
 // The categories of a type with `leading` put in front of the rows when there
@@ -30,8 +39,8 @@ PlaylistDb::CategoryList storedCategoriesLedBy(const QString &path, const QStrin
 template <typename Shape>
 auto storedCategoriesInPool(const QString &path, const QString &type, const CategoryRow &leading, Shape shape)
 {
-    return QtConcurrent::run(util::handOver(
-        [path, type, leading, shape]() mutable { return shape(storedCategoriesLedBy(path, type, leading)); }));
+    auto read = [path, type, leading, shape]() mutable { return shape(storedCategoriesLedBy(path, type, leading)); };
+    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
 }
 
 // The categories of each type, without counts, read on a pool thread and
@@ -42,13 +51,14 @@ template <typename Shape>
 auto categoryRowsInPool(const QString &path, const QStringList &types, Shape shape)
 {
     using Shaped = std::invoke_result_t<Shape &, const QString &, const QList<CategoryRow> &>;
-    return QtConcurrent::run(util::handOver([path, types, shape]() mutable {
+    auto read = [path, types, shape]() mutable {
         QList<Shaped> shaped;
         shaped.reserve(types.size());
         for (const QString &type : types)
             shaped.append(shape(type, PlaylistDb::storedCategories(path, type, false).rows));
         return shaped;
-    }));
+    };
+    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
 }
 
 } // namespace storage

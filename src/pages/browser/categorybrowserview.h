@@ -260,6 +260,9 @@ private:
     ParentalGate *m_parentalGate = nullptr;
     bool m_isXtream = false;
     int m_unlockedCategoryId = 0;
+    // While a lock just logged shows its category again: the gate does not
+    // log the lock a second time.
+    bool m_lockJustLogged = false;
     bool m_liveBrowsed = false;
     bool m_moviesBrowsed = false;
     bool m_seriesBrowsed = false;

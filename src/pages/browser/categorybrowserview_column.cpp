@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -590,7 +591,8 @@ void CategoryBrowserView::showParentalGate(const storage::CategoryRow &row)
 {
     if (!m_parentalGate || !m_contentStack)
         return;
-    qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category locked name=\"%1\"").arg(row.name);
+    if (!m_lockJustLogged)
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category locked name=\"%1\"").arg(row.name);
     m_livePane->stopPreview();
     m_parentalGate->setCategoryName(storage::shownCategoryName(row.name));
     m_parentalGate->reset();
@@ -668,8 +670,12 @@ void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bo
     if (!type.isEmpty())
         m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
     rebuildCategoryList();
-    if (m_currentCategory.id != 0)
+    if (m_currentCategory.id != 0) {
+        // Locking the open category raises the gate over it, whose line would
+        // say again what the line above said.
+        const QScopedValueRollback<bool> logged(m_lockJustLogged, true);
         showCategory(m_currentCategory);
+    }
 }
 
 void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)

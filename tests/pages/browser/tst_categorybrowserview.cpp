@@ -22,6 +22,7 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/logcapture.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
@@ -467,6 +468,36 @@ private slots:
         QTRY_VERIFY(!prefs::isCategoryLocked(kPublicId, true, QStringLiteral("vod|x11")));
         QCOMPARE(allMoviesCount(), 5);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Drama"))->data(kLockRole).toInt(), 0);
+    }
+
+    // Locking a category logs it once, whether the gate then covers it (it is
+    // the one open) or not; meeting the gate later logs the gate's own line.
+    void lockingLogsOnce_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("gate");
+        QTest::newRow("the open category") << QStringLiteral("Drama") << true;
+        QTest::newRow("another category") << QStringLiteral("Action") << false;
+    }
+    void lockingLogsOnce()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, gate);
+        QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
+        open(1);
+        pick(opened);
+        const QString line = QStringLiteral("parental category locked name=\"Drama\"");
+        testsupport::LogCapture log("ui");
+        m_browser->toggleCategoryLock(row(QStringLiteral("Drama")), false);
+        QCOMPARE(log.messages().count(line), 1);
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget()
+                     == testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"),
+                 gate);
+
+        log.clear();
+        pick(QStringLiteral("Adult"));
+        pick(QStringLiteral("Drama"));
+        QCOMPARE(log.messages().count(line), 1);
     }
 
     void lockingNeedsAParentalPassword()
