@@ -17,7 +17,11 @@ onFailed, onCanceled, however spelt, and QtFuture::whenAll, whenAny and
 QFuture::unwrap, which attach one inside Qt): Qt 6.4.2 runs one twice when it is
 attached while another thread finishes the future. Continuations go through
 util::thenOn and util::onFailedOn (src/util/futures.h), which watch the future
-instead. Comments and what string and character literals hold are not read.
+instead. The program's own background work runs on util::workPool()
+(src/util/workpool.h), never on Qt's global pool: Qt 6.4's raster painting splits
+large fills over the global pool and waits for them on the window's thread, so
+work queued there holds the window's paints. Comments and what string and
+character literals hold are not read.
 
     scripts/check_threads.py SRC_DIR     check the tree, list every place that breaks the rule
     scripts/check_threads.py --self-test check the checker on small made-up trees
@@ -57,6 +61,16 @@ CONTINUATION_RULES = [
     # It would bring whenAll and whenAny in unqualified, out of the rule above's sight.
     (re.compile(r"\busing\s+namespace\s+(?:::\s*)?(?P<name>QtFuture)\b"),
      "brings Qt's future combinators in unqualified; name none of them (util/futures.h)"),
+]
+# Outside the screens (which name no pool at all), work for a pool goes to the program's own.
+POOL_RULES = [
+    (re.compile(r"\bQThreadPool\s*::\s*(?P<name>globalInstance)\b"),
+     "reaches Qt's global thread pool, whose threads the window's painting waits for; the program's work "
+     "runs on util::workPool() (util/workpool.h)"),
+    (re.compile(r"\bQtConcurrent\s*::\s*(?P<name>\w+)\s*" + _TEMPLATE_ARGS
+                + r"\((?!\s*(?:::\s*)?(?:util\s*::\s*)?workPool\s*\(\s*\))"),
+     "hands work to Qt's global thread pool, whose threads the window's painting waits for; pass "
+     "util::workPool() (util/workpool.h) first"),
 ]
 # Below src/pages/ no thread, pool job or connection is named at all.
 SCREENS = "pages/"
@@ -161,11 +175,12 @@ def code_text(text):
     return "".join(out)
 
 
-def continuation_lines(code):
-    """{line number: message} of every place in the blanked code that reaches Qt's own
-    continuations, at the line of the call's name; the first rule found on a line wins."""
+def rule_lines(code, rules):
+    """{line number: message} of every place in the blanked code that one of the rules
+    (read over the whole file) finds, at the line of its name; the first rule found on a
+    line wins."""
     found = {}
-    for pattern, what in CONTINUATION_RULES:
+    for pattern, what in rules:
         for match in pattern.finditer(code):
             found.setdefault(code.count("\n", 0, match.start("name")) + 1, what)
     return found
@@ -180,7 +195,8 @@ def check(src):
         screen = relative.startswith(SCREENS)
         with open(path, encoding="utf-8", errors="replace") as handle:
             code = code_text(handle.read())
-        continuations = continuation_lines(code)
+        continuations = rule_lines(code, CONTINUATION_RULES)
+        pools = {} if screen else rule_lines(code, POOL_RULES)
         for number, line in enumerate(code.split("\n"), 1):
             found = len(problems)
             if not may_thread:
@@ -194,6 +210,8 @@ def check(src):
                                 % (relative, number))
             if number in continuations:
                 problems.append("%s:%d: %s" % (relative, number, continuations[number]))
+            if number in pools:
+                problems.append("%s:%d: %s" % (relative, number, pools[number]))
             # A line is reported once: the rules above say more than the screens' own.
             if screen and len(problems) == found:
                 for pattern, what in SCREEN_RULES:
@@ -211,9 +229,9 @@ def self_test():
         "guide/epgworker.cpp": 'QSqlDatabase::addDatabase(u"QSQLITE"_s, name);\n',
         # Outside the screens a thread may be named, asked for or owned.
         "session/view.cpp": "#include <QThread>\n#include <QThreadPool>\nQThread::msleep(5);\n"
-                            "QThread *worker = thread();\nQThreadPool::globalInstance();\n"
+                            "QThread *worker = thread();\nQThreadPool *pool = util::workPool();\n"
                             "util::OwnedThread m_thread;\n#include <QtConcurrent/QtConcurrentRun>\n"
-                            "QtConcurrent::run([] {});\nQSqlDatabase::database(name, false);\n",
+                            "QtConcurrent::run(util::workPool(), [] {});\nQSqlDatabase::database(name, false);\n",
         "pages/a/view.cpp": "#include <QWidget>\nutil::thenOn(storage::storedGuideCountsInPool(path), this, show);\n"
                             "m_counter = new storage::SearchCounter(this);\nm_db->runCountQuery(count);\n",
     }
@@ -283,6 +301,19 @@ def self_test():
          []),
         ({"pages/a/strings.cpp": "log(u\"no QThread here\"_s);\n#include \"util/ownedthread.h\"\n"},
          ["pages/a/strings.cpp:2: owns a worker thread"]),
+        # The program's work never goes to Qt's global pool, however it is handed there.
+        ({"session/parse.cpp": "QThreadPool::globalInstance()->start(job);\n"
+                               "auto f = QtConcurrent::run([] { return 1; });\n"
+                               "auto g = QtConcurrent::run(QThreadPool::globalInstance(), fn);\n"
+                               "auto h = QtConcurrent::run<int>(\n    fn);\nQtConcurrent::mapped(list, fn);\n"},
+         ["session/parse.cpp:1: reaches Qt's global thread pool", "session/parse.cpp:2: hands work to Qt's global",
+          "session/parse.cpp:3: reaches Qt's global thread pool", "session/parse.cpp:4: hands work to Qt's global",
+          "session/parse.cpp:6: hands work to Qt's global"]),
+        ({"session/parse.cpp": "auto f = QtConcurrent::run(util::workPool(), fn);\n"
+                               "auto g = QtConcurrent::run(\n    workPool(), fn);\n"
+                               "// QtConcurrent::run(fn) or QThreadPool::globalInstance()\n"
+                               "log(\"QtConcurrent::run(fn)\");\n"},
+         []),
         # Said once, by the rule that says most.
         ({"pages/a/both.cpp": "QThread *t = new QThread;\n"}, ["pages/a/both.cpp:1: makes a QThread"]),
     ]

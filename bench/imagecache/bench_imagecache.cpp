@@ -18,6 +18,7 @@
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "util/workpool.h"
 
 namespace {
 
@@ -147,14 +148,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < kPosters; ++i)
         urls << server.url(QStringLiteral("/poster/%1.jpg").arg(i)).toString();
     std::printf("%d distinct posters of 600x900 (%lld bytes as JPEG), %d pool threads, peak memory at start %.0f MiB\n",
-                kPosters, static_cast<long long>(poster.size()), QThreadPool::globalInstance()->maxThreadCount(),
-                peakMemoryMb());
+                kPosters, static_cast<long long>(poster.size()), util::workPool()->maxThreadCount(), peakMemoryMb());
 
     {
         imagecache::Service service;
         report("network", serveAll(service, urls));
     }
-    QThreadPool::globalInstance()->waitForDone();
+    util::workPool()->waitForDone();
     {
         imagecache::Service service; // an empty memory cache, the disk copies in place
         report("disk", serveAll(service, urls));

@@ -19,6 +19,7 @@
 #include "imagecache/servicelog.h"
 #include "logger/logger.h"
 #include "util/futures.h"
+#include "util/workpool.h"
 
 namespace imagecache {
 
@@ -176,8 +177,7 @@ void Service::fetch(const QString &url, Kind kind)
         return;
     }
     m_pending.insert(key);
-    QFuture<QImage> read =
-        QtConcurrent::run(QThreadPool::globalInstance(), util::handOver([path] { return readDiskImage(path); }));
+    QFuture<QImage> read = QtConcurrent::run(util::workPool(), util::handOver([path] { return readDiskImage(path); }));
     util::thenOn(read, this, [this, url, kind, key](const QImage &image) { onDiskRead(url, kind, key, image); });
 }
 

@@ -21,6 +21,7 @@
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "util/futures.h"
+#include "util/workpool.h"
 
 namespace imagecache {
 
@@ -113,7 +114,7 @@ void Service::onReplyFinished(QNetworkReply *reply, net::ReceivedBody &received,
 
     m_pending.insert(key);
     QFuture<QImage> decoded = QtConcurrent::run(
-        QThreadPool::globalInstance(),
+        util::workPool(),
         util::handOver([body, path = diskPath(url, kind), maxHeight = maxDecodedHeight(kind), png = storedAsPng(kind)] {
             return decodeAndStore(body, path, maxHeight, png);
         }));

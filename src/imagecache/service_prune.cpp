@@ -17,6 +17,7 @@
 #include "imagecache/servicelog.h"
 #include "logger/logger.h"
 #include "util/futures.h"
+#include "util/workpool.h"
 
 namespace imagecache {
 
@@ -50,9 +51,8 @@ void Service::schedulePrune()
 
 void Service::runPruneAsync()
 {
-    QFuture<void> task =
-        QtConcurrent::run(QThreadPool::globalInstance(),
-                          util::handOver([root = m_diskRoot, limit = m_diskLimitBytes] { pruneDisk(root, limit); }));
+    QFuture<void> task = QtConcurrent::run(
+        util::workPool(), util::handOver([root = m_diskRoot, limit = m_diskLimitBytes] { pruneDisk(root, limit); }));
     util::thenOn(task, this, [this] { onPruneFinished(); });
 }
 

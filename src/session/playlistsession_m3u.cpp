@@ -26,6 +26,7 @@
 #include "playlist/playlist.h"
 #include "util/futures.h"
 #include "util/human.h"
+#include "util/workpool.h"
 
 namespace app {
 
@@ -384,14 +385,14 @@ void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compressi
             });
     // The compressed body goes as soon as it has been inflated; the text grows
     // in place within the list's cap.
-    watcher->setFuture(QtConcurrent::run(
-        QThreadPool::globalInstance(), util::handOver([body = std::move(body), compression, maxText]() mutable {
-            Inflated inflated;
-            inflated.wireBytes = body.size();
-            inflated.result =
-                net::inflateBody(std::exchange(body, QByteArray()), compression, maxText, {}, &inflated.text);
-            return inflated;
-        })));
+    watcher->setFuture(
+        QtConcurrent::run(util::workPool(), util::handOver([body = std::move(body), compression, maxText]() mutable {
+                              Inflated inflated;
+                              inflated.wireBytes = body.size();
+                              inflated.result = net::inflateBody(std::exchange(body, QByteArray()), compression,
+                                                                 maxText, {}, &inflated.text);
+                              return inflated;
+                          })));
 }
 
 void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEvidence evidence,
@@ -423,7 +424,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result.
     watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), util::handOver([body = std::move(body)]() mutable {
+        QtConcurrent::run(util::workPool(), util::handOver([body = std::move(body)]() mutable {
                               M3uRead read;
                               QCryptographicHash hash(QCryptographicHash::Sha1);
                               const playlist::EntryBatches::Sink seen = [&hash](QList<playlist::Entry> &&batch) {

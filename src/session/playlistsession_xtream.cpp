@@ -18,6 +18,7 @@
 #include "logger/logger.h"
 #include "storage/rowbuilders.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/mapping/parseissue.h"
 #include "xtreamcodes/playlistclient.h"
@@ -303,8 +304,9 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
 
             // A provider's whole list can hold a hundred thousand items: their
             // conversion, and the release of the mapped list, run on the
-            // global pool so that the window keeps responding.
+            // work pool so that the window keeps responding.
             QFuture<QList<Row>> converted = QtConcurrent::run(
+                util::workPool(),
                 util::handOver([items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
                     QList<Row> rows;
                     rows.reserve(items.size());

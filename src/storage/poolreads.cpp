@@ -6,32 +6,14 @@
 
 namespace storage {
 
-namespace {
-
-// Named, so that its threads say whose they are.
-class ReadPool : public QThreadPool {
-public:
-    ReadPool() { setObjectName(QStringLiteral("catalogueReads")); }
-};
-
-} // namespace
-
-QThreadPool *readPool()
-{
-    // Made on first use and, like Qt's global pool, torn down at exit once the
-    // reads under way have ended.
-    static ReadPool pool;
-    return &pool;
-}
-
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path)
 {
-    return QtConcurrent::run(readPool(), util::handOver([path] { return PlaylistDb::storedGuideCounts(path); }));
+    return QtConcurrent::run(util::workPool(), util::handOver([path] { return PlaylistDb::storedGuideCounts(path); }));
 }
 
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type)
 {
-    return QtConcurrent::run(readPool(),
+    return QtConcurrent::run(util::workPool(),
                              util::handOver([path, type] { return PlaylistDb::storedCategories(path, type); }));
 }
 

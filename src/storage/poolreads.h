@@ -11,6 +11,7 @@
 
 #include "storage/playlistdb.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 
 namespace storage {
 
@@ -19,11 +20,8 @@ namespace storage {
 // continues with the result on its own thread (util::thenOn) instead of holding
 // up the window while a large guide or a long list of groups is read.
 //
-// They run on a pool of their own, not on Qt's global one: Qt's raster painting
-// splits large fills over the global pool and waits for them on the window's
-// thread, so a read of 100,000 groups queued there (on a machine with one core
-// the pool's only thread) would hold every paint of the window until it ended.
-QThreadPool *readPool();
+// They run on the program's work pool (util/workpool.h), never on Qt's
+// global one, whose threads the window's painting waits for.
 
 QFuture<PlaylistDb::GuideCounts> storedGuideCountsInPool(const QString &path);
 QFuture<PlaylistDb::CategoryList> storedCategoriesInPool(const QString &path, const QString &type);
@@ -40,7 +38,7 @@ template <typename Shape>
 auto storedCategoriesInPool(const QString &path, const QString &type, const CategoryRow &leading, Shape shape)
 {
     auto read = [path, type, leading, shape]() mutable { return shape(storedCategoriesLedBy(path, type, leading)); };
-    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
+    return QtConcurrent::run(util::workPool(), util::handOver(std::move(read)));
 }
 
 // The categories of each type, without counts, read on a pool thread and
@@ -58,7 +56,7 @@ auto categoryRowsInPool(const QString &path, const QStringList &types, Shape sha
             shaped.append(shape(type, PlaylistDb::storedCategories(path, type, false).rows));
         return shaped;
     };
-    return QtConcurrent::run(readPool(), util::handOver(std::move(read)));
+    return QtConcurrent::run(util::workPool(), util::handOver(std::move(read)));
 }
 
 } // namespace storage

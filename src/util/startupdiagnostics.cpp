@@ -13,6 +13,7 @@
 
 #include "logger/logger.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 
 namespace util {
 
@@ -106,8 +107,7 @@ void logStartupDiagnostics(QObject *context)
         writeLines(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), handOver([info] { return collectNetwork(info); })));
+    watcher->setFuture(QtConcurrent::run(workPool(), handOver([info] { return collectNetwork(info); })));
 }
 
 bool isCastFirewallRuleInstalled()

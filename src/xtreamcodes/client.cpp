@@ -16,6 +16,7 @@
 
 #include "logger/logger.h"
 #include "util/futures.h"
+#include "util/workpool.h"
 #include "xtreamcodes/httpfetcher.h"
 #include "xtreamcodes/mapping/coercion.h"
 #include "xtreamcodes/mapping/parsecontext.h"
@@ -76,7 +77,7 @@ QFuture<R> parseInline(Step &&step)
 template <typename R, typename Step>
 QFuture<R> parseOnPool(Step &&step)
 {
-    return QtConcurrent::run(QThreadPool::globalInstance(), util::handOver(std::forward<Step>(step)));
+    return QtConcurrent::run(util::workPool(), util::handOver(std::forward<Step>(step)));
 }
 
 bool parseInlineFor(const ParseOptions &options, int size, int limit)

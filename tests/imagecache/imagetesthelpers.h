@@ -16,6 +16,7 @@
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "support/pictures.h"
+#include "util/workpool.h"
 
 // What the image cache tests share: pictures in memory, a capture of the cache's
 // log lines, waiting for the thread pool's work to come home, and a service with
@@ -65,7 +66,7 @@ inline QString diskRoot()
 inline void settle()
 {
     for (int round = 0; round < 5; ++round) {
-        QThreadPool::globalInstance()->waitForDone();
+        util::workPool()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
+#include "util/workpool.h"
 
 using namespace sessiontest;
 using testsupport::PanelFault;
@@ -77,13 +78,13 @@ app::PlaylistSession::Config watchdogConfig()
     return config;
 }
 
-// Holds every thread of the global pool until it goes, so work handed to the
+// Holds every thread of the work pool until it goes, so work handed to the
 // pool waits for as long as the test wants.
 class PoolHold {
 public:
     PoolHold()
     {
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = util::workPool();
         m_threads = pool->maxThreadCount();
         for (int i = 0; i < m_threads; ++i) {
             pool->start([this] {
@@ -103,7 +104,7 @@ public:
             return;
         m_gate.release(m_threads);
         m_threads = 0;
-        QThreadPool::globalInstance()->waitForDone();
+        util::workPool()->waitForDone();
     }
 
 private:
@@ -187,7 +188,7 @@ void TstServerSilence::watchdogCountsSilence()
     QCOMPARE(m_panel.requestCount(QStringLiteral("get_vod_categories")), 0);
 }
 
-// A reply that is all in while its reading (on the global pool) waits for far
+// A reply that is all in while its reading (on the work pool) waits for far
 // longer than the watchdog's interval: the server has answered, so no time-out.
 void TstServerSilence::slowReadingIsNotSilence()
 {

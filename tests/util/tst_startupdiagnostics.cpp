@@ -8,6 +8,7 @@
 #include "support/eventdrain.h"
 #include "support/testenvironment.h"
 #include "util/startupdiagnostics.h"
+#include "util/workpool.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ private slots:
         auto *context = new QObject;
         util::logStartupDiagnostics(context);
         delete context;
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QVERIFY(util::workPool()->waitForDone(120000));
         // The task has ended; what it posted back is delivered now and finds no context.
         testsupport::drainEvents();
         QVERIFY(messagesSince(before).isEmpty());

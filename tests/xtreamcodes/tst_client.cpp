@@ -21,6 +21,7 @@
 #include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 #include "xtreamcodes/client.h"
 
 using namespace xtreamcodes;
@@ -55,16 +56,16 @@ QStringList takeLog()
     return std::exchange(g_log, {});
 }
 
-// Holds the global thread pool's only thread, so a parse sent to the pool
+// Holds the work pool's only thread, so a parse sent to the pool
 // waits until the gate opens while an inline parse completes.
 class PoolGate {
 public:
     PoolGate()
     {
-        m_max = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] {
+        m_max = util::workPool()->maxThreadCount();
+        util::workPool()->waitForDone();
+        util::workPool()->setMaxThreadCount(1);
+        util::workPool()->start([this] {
             m_started.release();
             m_release.acquire();
         });
@@ -73,8 +74,8 @@ public:
     ~PoolGate()
     {
         open();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_max);
+        util::workPool()->waitForDone();
+        util::workPool()->setMaxThreadCount(m_max);
     }
     void open()
     {
