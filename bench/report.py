@@ -14,7 +14,7 @@ SECTIONS = [
     ("bench_mapping", "Provider JSON: decode + map", "100,000 movies and 100,000 channels against QJsonDocument::fromJson alone"),
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
-    ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
+    ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall (a pass of the event loop, wall time less the thread's waits for a processor), peak memory against the largest reply"),
     ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
@@ -36,8 +36,8 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
-    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest event-loop pass from the window's close through the four players' shutdown in GUI-thread CPU, its wall time beside, and the longest the GUI thread sleeps in a pass of the drain"),
-    ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to first picture: the player against a bare libVLC player with the same options and its own output, median (limit 1.2x) and worst"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor), its wall time beside, and the longest the GUI thread sleeps in a pass of the drain"),
+    ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to the first picture on the screen: the player against a bare libVLC player with the same options and its own output, both read from the screen, median (limit 1.2x) and worst"),
 ]
 
 
@@ -57,8 +57,8 @@ EXPECTED = {
                     "xmltv.parse_growth", "xmltv.parse_zoneless", "xmltv.epg_peak"],
     "bench_epgworker": ["epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
     "bench_inflate": ["inflate.m3u.peak", "inflate.guide.peak"],
-    "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_cpu",
-                     "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_cpu",
+    "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_stall",
+                     "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_stall",
                      "search.unlimited.keystroke_screen_worst"],
     "bench_postergrid": ["postergrid.scroll_step_slowest"]
     + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
@@ -74,11 +74,9 @@ EXPECTED = {
     "bench_hiddencategories": ["hiddencategories.first_build", "hiddencategories.first_build_pass",
                                "hiddencategories.reload_unchanged", "hiddencategories.bulk",
                                "hiddencategories.bulk_pass"]
-    + [f"hiddencategories.many_{part}{suffix}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
-                                                             "reload_unchanged", "reload_changed")
-       for suffix in ("", "_cpu")]
-    + ["hiddencategories.all_hidden_open", "hiddencategories.all_hidden_open_cpu",
-       "hiddencategories.all_shown_open", "hiddencategories.all_shown_open_cpu"],
+    + [f"hiddencategories.many_{part}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
+                                                             "reload_unchanged", "reload_changed")]
+    + ["hiddencategories.all_hidden_open", "hiddencategories.all_shown_open"],
     "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass", "multiscreen.drain_wait"],
@@ -88,6 +86,10 @@ EXPECTED = {
 # Figures each benchmark must print that are reported without a limit.
 REPORTED = {
     "bench_epgworker": ["epgworker.store"],
+    "bench_hiddencategories": [f"hiddencategories.{part}_pass_wall"
+                               for part in ("many_continue", "many_first_build", "many_scroll", "many_switch",
+                                            "many_bulk", "many_reload_unchanged", "many_reload_changed",
+                                            "all_hidden_open", "all_shown_open")],
     "bench_inflate": ["inflate.guide_first.peak"],
     "bench_search": ["search.unlimited.two_letters_chips"],
     "bench_videoplayback": ["videoplayback.first_paint"],

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "imagecache/service.h"
 #include "pages/browser/contentmodel.h"
 #include "pages/browser/contentpager.h"
@@ -52,13 +53,12 @@ constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kFlingRows = 3000; // rows flung through
 constexpr int kFlingStep = 400;  // pixels per frame
 
-// CPU time of the calling thread: what the GUI thread itself spent, whatever
-// else the machine runs at the time.
-double threadCpuMs()
+// The GUI thread's stall clock (bench/common/stallprobe.h): what the thread
+// itself spent, its sleeps and blocks included, less its waits for a processor,
+// which a busy machine stretches.
+double stallMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    return benchprobe::stallClockMs();
 }
 
 double median(QList<double> values)
@@ -108,7 +108,7 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
 void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     for (const int sort : kSortCodes) {
-        // Each page in the GUI thread's CPU, which a busy machine does not
+        // Each page as a stall of the GUI thread, which a busy machine does not
         // stretch as it does the wall time (reported beside).
         QList<double> firstPages;
         QList<double> orders;
@@ -118,16 +118,16 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             xui::ContentPager fresh(&db, categoryRow, QStringLiteral("movie"), sort);
             QElapsedTimer timer;
             timer.start();
-            double cpu = threadCpuMs();
+            double start = stallMs();
             const QList<storage::ContentRow> rows = fresh(0, kPageRows);
-            firstPages << threadCpuMs() - cpu;
+            firstPages << stallMs() - start;
             firstWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(rows.size() == kPageRows,
                                QStringLiteral("first page of %1 rows, sort code %2").arg(rows.size()).arg(sort));
             timer.start();
-            cpu = threadCpuMs();
+            start = stallMs();
             const QList<storage::ContentRow> second = fresh(kPageRows, kPageRows);
-            orders << threadCpuMs() - cpu;
+            orders << stallMs() - start;
             orderWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(second.size() == kPageRows && second.first().id == kPageRows + 1,
                                QStringLiteral("second page of %1 rows, sort code %2").arg(second.size()).arg(sort));
@@ -135,7 +135,8 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
         // Each page is held to the frame: the worst of the runs, the median beside it.
         const benchfigure::Figure first = benchfigure::worstOf(
             QStringLiteral("postergrid.sort%1.first_page").arg(sort),
-            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1, CPU (worst of %2)")
+            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1, GUI-thread stall (worst "
+                           "of %2)")
                 .arg(sort)
                 .arg(kRuns),
             firstPages, QStringLiteral("ms"), kPageCompassMs,
@@ -143,7 +144,7 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
         benchfigure::emitFigure(first);
         const benchfigure::Figure order = benchfigure::worstOf(
             QStringLiteral("postergrid.sort%1.second_page").arg(sort),
-            QStringLiteral("the second page, read on from the first, sort code %1, CPU (worst of %2)")
+            QStringLiteral("the second page, read on from the first, sort code %1, GUI-thread stall (worst of %2)")
                 .arg(sort)
                 .arg(kRuns),
             orders, QStringLiteral("ms"), kPageCompassMs,
@@ -166,14 +167,14 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             for (int run = 0; run < kRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
-                double cpu = threadCpuMs();
+                double start = stallMs();
                 const QList<storage::ContentRow> rows = pager(loaded, kPageRows);
-                byIds << threadCpuMs() - cpu;
+                byIds << stallMs() - start;
                 walls << timer.nsecsElapsed() / 1e6;
-                cpu = threadCpuMs();
+                start = stallMs();
                 const QList<storage::ContentRow> same =
                     db.contentFor(categoryRow, QStringLiteral("movie"), sort, loaded, kPageRows);
-                byOffset << threadCpuMs() - cpu;
+                byOffset << stallMs() - start;
                 benchfigure::check(rows.size() == kPageRows && same.size() == kPageRows
                                        && rows.first().xtreamId == same.first().xtreamId
                                        && rows.last().xtreamId == same.last().xtreamId,
@@ -183,7 +184,7 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             benchfigure::Figure figure = benchfigure::worstOf(
                 QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset),
                 QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2, "
-                               "CPU (worst of %3)")
+                               "GUI-thread stall (worst of %3)")
                     .arg(offset)
                     .arg(sort)
                     .arg(kRuns),
@@ -191,7 +192,8 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                 QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(walls), 0, 'f', 1));
             const double ms = figure.value;
             figure.baseline = benchfigure::worst(byOffset);
-            figure.baselineTitle = QStringLiteral("the same pages read with LIMIT/OFFSET, CPU, the worst of them");
+            figure.baselineTitle =
+                QStringLiteral("the same pages read with LIMIT/OFFSET, GUI-thread stall, the worst of them");
             figure.limitOnValue = true;
             benchfigure::emitFigure(figure);
             out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on (worst), "
@@ -225,7 +227,7 @@ struct Grid {
 // The bare Qt view the grid's scroll steps are measured against: a QListView of
 // the grid's layout (wrapping rows of uniform cells of the grid's size) over a
 // QStandardItemModel, with Qt's own delegate, its rows read by a plain query,
-// as many per step as the grid reads. Each step in the GUI thread's CPU: the
+// as many per step as the grid reads. Each step as a GUI-thread stall: the
 // rows read and added, laid out, scrolled to the end and painted.
 QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
 {
@@ -246,7 +248,7 @@ QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
     QList<double> steps;
     qint64 last = 0;
     for (int read = kPageRows; read == kPageRows;) {
-        const double cpu = threadCpuMs();
+        const double start = stallMs();
         QSqlQuery query(connection);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT id, name, stream_icon, added, rating FROM vod_streams WHERE id > ? "
@@ -270,7 +272,7 @@ QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
         view.doItemsLayout();
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
         view.viewport()->repaint();
-        steps << threadCpuMs() - cpu;
+        steps << stallMs() - start;
     }
     benchfigure::check(model.rowCount() == kMovies,
                        QStringLiteral("the bare grid holds %1 rows of %2").arg(model.rowCount()).arg(kMovies));
@@ -278,10 +280,10 @@ QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
 }
 
 // One scroll from the top to the end of a fresh grid: each step's wall time
-// and GUI-thread CPU, and the grid's rows at the end.
+// and GUI-thread stall, and the grid's rows at the end.
 struct ScrollPass {
     QList<double> wall;
-    QList<double> cpu;
+    QList<double> stall;
     double ms = 0;
     int rows = 0;
     QSize cell;
@@ -297,13 +299,13 @@ ScrollPass scrollToEnd(storage::PlaylistDb &db, int categoryRow)
     while (grid.model.canFetchMore(QModelIndex())) {
         QElapsedTimer page;
         page.start();
-        const double cpu = threadCpuMs();
+        const double start = stallMs();
         grid.view.doItemsLayout();
         grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
         grid.view.prefetchVisible();
         grid.view.viewport()->repaint();
         pass.wall << page.nsecsElapsed() / 1e6;
-        pass.cpu << threadCpuMs() - cpu;
+        pass.stall << stallMs() - start;
     }
     pass.ms = timer.nsecsElapsed() / 1e6;
     pass.rows = grid.model.rowCount();
@@ -323,10 +325,10 @@ constexpr int kScrollPasses = 3;
 void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     QList<ScrollPass> passes;
-    QList<QList<double>> passCpu;
+    QList<QList<double>> passStall;
     for (int i = 0; i < kScrollPasses; ++i) {
         passes << scrollToEnd(db, categoryRow);
-        passCpu << passes.constLast().cpu;
+        passStall << passes.constLast().stall;
         benchfigure::check(passes.constLast().rows == kMovies,
                            QStringLiteral("the grid holds %1 rows of %2").arg(passes.constLast().rows).arg(kMovies));
     }
@@ -345,28 +347,28 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
-    QList<QList<double>> bareCpu;
+    QList<QList<double>> bareStall;
     for (int i = 0; i < kScrollPasses; ++i)
-        bareCpu << bareScrollSteps(db, first.cell, first.size);
-    const QList<double> pageCpu = benchfigure::stepMedians(passCpu);
-    const QList<double> bare = benchfigure::stepMedians(bareCpu);
-    const qsizetype slowestStep = std::max_element(pageCpu.cbegin(), pageCpu.cend()) - pageCpu.cbegin();
+        bareStall << bareScrollSteps(db, first.cell, first.size);
+    const QList<double> pageStall = benchfigure::stepMedians(passStall);
+    const QList<double> bare = benchfigure::stepMedians(bareStall);
+    const qsizetype slowestStep = std::max_element(pageStall.cbegin(), pageStall.cend()) - pageStall.cbegin();
     QStringList slowestPasses;
     QStringList passWorst;
-    for (const QList<double> &cpu : std::as_const(passCpu)) {
-        slowestPasses << QString::number(cpu.value(slowestStep), 'f', 1);
-        passWorst << QString::number(benchfigure::worst(cpu), 'f', 1);
+    for (const QList<double> &stall : std::as_const(passStall)) {
+        slowestPasses << QString::number(stall.value(slowestStep), 'f', 1);
+        passWorst << QString::number(benchfigure::worst(stall), 'f', 1);
     }
-    // Every step within a frame of the GUI thread's CPU (a busy machine stretches
+    // Every step within a frame as a GUI-thread stall (a busy machine stretches
     // the wall time of one), and within a multiple of the bare view's slowest.
     benchfigure::Figure step = benchfigure::worstOf(
         QStringLiteral("postergrid.scroll_step_slowest"),
-        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread CPU, each "
+        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread stall, each "
                        "step at its median of %1 passes")
             .arg(kScrollPasses),
-        pageCpu, QStringLiteral("ms"), kPageCompassMs,
+        pageStall, QStringLiteral("ms"), kPageCompassMs,
         QStringLiteral("%1 steps; the slowest is step %2 (%3 ms in the passes); each pass's own slowest step %4 ms")
-            .arg(pageCpu.size())
+            .arg(pageStall.size())
             .arg(slowestStep + 1)
             .arg(slowestPasses.join(QStringLiteral(", ")))
             .arg(passWorst.join(QStringLiteral(", "))));
@@ -381,8 +383,8 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
         << late << " ms at the end; the slowest in wall time is step " << slowestWall + 1 << " of " << frames << " ("
         << pageTimes.value(slowestWall) << " ms)\n";
-    out << "the most GUI-thread CPU a step took, at its median of " << kScrollPasses
-        << " passes: " << pageCpu.value(slowestStep) << " ms, step " << slowestStep + 1 << " ("
+    out << "the longest GUI-thread stall of a step, at its median of " << kScrollPasses
+        << " passes: " << pageStall.value(slowestStep) << " ms, step " << slowestStep + 1 << " ("
         << slowestPasses.join(QStringLiteral(", ")) << " ms in the passes)\n";
 }
 

@@ -1,14 +1,38 @@
 #pragma once
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QList>
-#include <QObject>
-#include <QTimer>
+#include <QString>
+#include <QThread>
 
+#include "benchfigure.h"
+
+// How long the GUI thread keeps a person waiting, measured so that a busy machine
+// does not add to it and a blocked thread does.
+//
+// A stall is the wall time during which the GUI thread's event loop does not come
+// back to wait for events, less the time the thread spent waiting for a processor.
+// What is left is the thread's own work plus every sleep and block outside the
+// loop's wait: a wait on a future, a mutex, a thread it joins, a synchronous
+// library call, a buffer swap. CPU time alone misses those (a blocked thread spends
+// none), and wall time alone fails on a machine whose other cores are busy.
+//
+// Linux keeps each thread's waits for a processor in /proc/thread-self/schedstat
+// (on-CPU ns, run-queue wait ns, time slices): current whenever the thread reads
+// it, since a thread that runs is waiting for nothing. The loop's wait for events
+// is seen from inside: Qt's GUI thread waits in the poll function of GLib's
+// default main context, which the watch below replaces with one that notes when
+// the wait begins and ends.
 namespace benchprobe {
 
 // CPU time of the calling thread in milliseconds: what the thread itself
@@ -20,63 +44,292 @@ inline double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The longest gap between two turns of the event loop while it runs, the gap
-// up to stop() included: what the GUI thread kept a person waiting. Beside the
-// wall time of each gap, the GUI thread's own CPU time in it: a gap long in
-// wall time but short in CPU waited for the machine, not for the code.
-class StallProbe : public QObject {
+namespace detail {
+
+inline qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+inline qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The calling thread's waits for a processor so far in ns, or -1 where the kernel
+// keeps no scheduler statistics. The file stays open: a read costs a few µs.
+inline qint64 runQueueWaitNs()
+{
+    thread_local const int file = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return -1;
+    char text[128];
+    const ssize_t size = ::pread(file, text, sizeof text - 1, 0);
+    if (size <= 0)
+        return -1;
+    text[size] = '\0';
+    char *end = nullptr;
+    std::strtoll(text, &end, 10); // on-CPU time
+    const char *wait = end;
+    const long long waited = std::strtoll(wait, &end, 10);
+    return end == wait ? -1 : qint64(waited);
+}
+
+// The calling thread's own time: the monotonic clock less its waits for a processor.
+inline qint64 ownTimeNs()
+{
+    const qint64 waited = runQueueWaitNs();
+    return monotonicNs() - std::max<qint64>(waited, 0);
+}
+
+// One reading of the GUI thread's clocks.
+struct Reading {
+    qint64 wallNs = 0;
+    qint64 cpuNs = 0;
+    qint64 ownNs = 0;   // the wall clock less the waits for a processor
+    qint64 stallNs = 0; // the stall clock, see stallClockMs()
+};
+
+class LoopListener {
 public:
-    StallProbe()
+    virtual void loopWaits(const Reading &now) = 0;
+    virtual void loopWakes(const Reading &now) = 0;
+
+protected:
+    ~LoopListener() = default;
+};
+
+// The GUI thread's event loop seen from its wait for events: the time the thread
+// spends in that wait (less its waits for a processor) is kept apart, and the
+// listeners hear when each wait begins (a pass of the loop ends) and ends (the
+// next pass begins). One for the process, made on the GUI thread.
+class LoopWatch {
+public:
+    // Never destroyed: the loop may still wait after main() returns.
+    static LoopWatch &instance()
     {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        static LoopWatch *const watch = new LoopWatch;
+        return *watch;
     }
+
+    bool watching() const { return m_original != nullptr; }
+
+    Reading read() const
+    {
+        Reading now;
+        now.cpuNs = threadCpuNs();
+        now.wallNs = monotonicNs();
+        now.ownNs = now.wallNs - std::max<qint64>(runQueueWaitNs(), 0);
+        now.stallNs = now.ownNs - m_idleNs;
+        return now;
+    }
+
+    void listen(LoopListener *listener)
+    {
+        if (!m_listeners.contains(listener))
+            m_listeners.append(listener);
+    }
+    void forget(LoopListener *listener) { m_listeners.removeAll(listener); }
+
+private:
+    using PollFunction = int (*)(void *fds, unsigned count, int timeout);
+
+    LoopWatch()
+    {
+        const bool schedule = runQueueWaitNs() >= 0;
+        benchfigure::check(schedule, QStringLiteral("the kernel keeps the GUI thread's waits for a processor "
+                                                    "(/proc/thread-self/schedstat)"));
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        const bool onGuiThread =
+            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        const auto defaultContext = reinterpret_cast<void *(*)()>(dlsym(RTLD_DEFAULT, "g_main_context_default"));
+        const auto getPoll =
+            reinterpret_cast<PollFunction (*)(void *)>(dlsym(RTLD_DEFAULT, "g_main_context_get_poll_func"));
+        const auto setPoll =
+            reinterpret_cast<void (*)(void *, PollFunction)>(dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+        // The main thread's GLib dispatcher waits in the default context; any other
+        // dispatcher waits where this cannot see, and every wait would count.
+        if (onGuiThread && dispatcher && dispatcher->inherits("QEventDispatcherGlib") && defaultContext && getPoll
+            && setPoll) {
+            m_tid = gettid();
+            m_original = getPoll(defaultContext());
+            if (m_original)
+                setPoll(defaultContext(), &LoopWatch::poll);
+        }
+        benchfigure::check(watching(), QStringLiteral("the GUI thread's wait for events can be watched (a GLib "
+                                                      "event dispatcher, made before the first measure)"));
+    }
+
+    static int poll(void *fds, unsigned count, int timeout)
+    {
+        LoopWatch &watch = instance();
+        if (gettid() != watch.m_tid)
+            return watch.m_original(fds, count, timeout);
+        // The listeners' own work counts as part of the wait, outside every pass.
+        const Reading entry = watch.read();
+        for (LoopListener *listener : std::as_const(watch.m_listeners))
+            listener->loopWaits(entry);
+        const int ready = watch.m_original(fds, count, timeout);
+        watch.m_idleNs += ownTimeNs() - entry.ownNs;
+        if (!watch.m_listeners.isEmpty()) {
+            const Reading now = watch.read();
+            for (LoopListener *listener : std::as_const(watch.m_listeners))
+                listener->loopWakes(now);
+        }
+        return ready;
+    }
+
+    PollFunction m_original = nullptr;
+    pid_t m_tid = 0;
+    qint64 m_idleNs = 0;
+    QList<LoopListener *> m_listeners;
+};
+
+} // namespace detail
+
+// The GUI thread's stall clock, in ms: it runs while the thread works, sleeps or
+// blocks outside its event loop's wait for events, and stands still while the
+// thread waits there or waits for a processor. Two readings on the GUI thread
+// bound the stall of whatever ran between them, however often the loop turned
+// and waited in between. Read it from the GUI thread only, its application made.
+inline double stallClockMs()
+{
+    return detail::LoopWatch::instance().read().stallNs / 1e6;
+}
+
+// The passes of the GUI thread's event loop from start() to stopMs(): each runs
+// from the end of one wait for events to the beginning of the next, the first
+// from start() and the last up to stopMs(), so that work done right after start()
+// and right before stopMs() counts as well. Each pass in wall time, in the GUI
+// thread's CPU time and as a stall (see above). The loop needs no timer of the
+// probe's to turn, and it sleeps as it would without the probe.
+class StallProbe final : private detail::LoopListener {
+public:
+    struct Pass {
+        double wallMs = 0;
+        double cpuMs = 0;
+        double stallMs = 0;
+        double endMs = 0;    // wall time from start() to the end of the pass
+        bool marked = false; // the marker's answer as the pass ended
+    };
+
+    StallProbe() = default;
+    StallProbe(const StallProbe &) = delete;
+    StallProbe &operator=(const StallProbe &) = delete;
+    ~StallProbe()
+    {
+        if (m_running)
+            detail::LoopWatch::instance().forget(this);
+    }
+
+    // Asked as each pass ends; its answer is kept with the pass (for example
+    // whether a window was still on screen).
+    void setMarker(std::function<bool()> marker) { m_marker = std::move(marker); }
+
     void start()
     {
-        m_longestNs = 0;
-        m_passCpuMs.clear();
-        m_clock.start();
-        m_lastNs = 0;
-        m_lastCpuMs = threadCpuMs();
-        m_timer.start();
+        m_passes.clear();
+        detail::LoopWatch &watch = detail::LoopWatch::instance();
+        watch.listen(this);
+        m_running = true;
+        m_inPass = true;
+        m_passStart = watch.read();
+        m_startNs = m_passStart.wallNs;
     }
+
+    // Ends the pass under way and returns the longest pass in wall time.
     double stopMs()
     {
-        m_timer.stop();
-        tick();
-        return m_longestNs / 1e6;
+        if (m_running) {
+            detail::LoopWatch &watch = detail::LoopWatch::instance();
+            if (m_inPass)
+                endPass(watch.read());
+            watch.forget(this);
+            m_running = false;
+            m_inPass = false;
+        }
+        return longest(&Pass::wallMs);
     }
-    // The GUI thread's CPU in each gap up to stop(), and the longest of them.
-    const QList<double> &passCpuMs() const { return m_passCpuMs; }
-    double longestCpuMs() const
+
+    const QList<Pass> &passes() const { return m_passes; }
+    QList<double> passStallMs() const { return each(&Pass::stallMs); }
+    QList<double> passCpuMs() const { return each(&Pass::cpuMs); }
+    QList<double> passWallMs() const { return each(&Pass::wallMs); }
+    double longestStallMs() const { return longest(&Pass::stallMs); }
+    double longestCpuMs() const { return longest(&Pass::cpuMs); }
+    double longestWallMs() const { return longest(&Pass::wallMs); }
+    // The longest stall of the passes whose mark is `marked`.
+    double longestStallMs(bool marked) const
     {
-        return m_passCpuMs.isEmpty() ? 0 : *std::max_element(m_passCpuMs.cbegin(), m_passCpuMs.cend());
+        double worst = 0;
+        for (const Pass &pass : m_passes) {
+            if (pass.marked == marked)
+                worst = std::max(worst, pass.stallMs);
+        }
+        return worst;
+    }
+    // The longest a pass slept or blocked (its stall less its CPU), of the passes
+    // whose mark is `marked`.
+    double longestSleepMs(bool marked) const
+    {
+        double worst = 0;
+        for (const Pass &pass : m_passes) {
+            if (pass.marked == marked)
+                worst = std::max(worst, pass.stallMs - pass.cpuMs);
+        }
+        return worst;
     }
 
 private:
-    void tick()
+    void loopWaits(const detail::Reading &now) override
     {
-        const qint64 now = m_clock.nsecsElapsed();
-        const double cpu = threadCpuMs();
-        m_longestNs = std::max(m_longestNs, now - m_lastNs);
-        const qsizetype capacity = m_passCpuMs.capacity();
-        m_passCpuMs.append(cpu - m_lastCpuMs);
-        m_lastNs = now;
-        m_lastCpuMs = cpu;
-        // Over a million passes the list grows by megabytes at a time: work of
-        // the probe, not of the loop it watches, so the next gap starts after it.
-        if (m_passCpuMs.capacity() != capacity) {
-            m_lastNs = m_clock.nsecsElapsed();
-            m_lastCpuMs = threadCpuMs();
-        }
+        if (m_inPass)
+            endPass(now);
+        m_inPass = false;
+    }
+    void loopWakes(const detail::Reading &now) override
+    {
+        m_passStart = now;
+        m_inPass = true;
     }
 
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-    double m_lastCpuMs = 0;
-    QList<double> m_passCpuMs;
+    void endPass(const detail::Reading &now)
+    {
+        Pass pass;
+        pass.wallMs = (now.wallNs - m_passStart.wallNs) / 1e6;
+        pass.cpuMs = (now.cpuNs - m_passStart.cpuNs) / 1e6;
+        pass.stallMs = std::max(0.0, (now.stallNs - m_passStart.stallNs) / 1e6);
+        pass.endMs = (now.wallNs - m_startNs) / 1e6;
+        pass.marked = m_marker && m_marker();
+        m_passes.append(pass);
+    }
+
+    QList<double> each(double Pass::*field) const
+    {
+        QList<double> values;
+        values.reserve(m_passes.size());
+        for (const Pass &pass : m_passes)
+            values << pass.*field;
+        return values;
+    }
+    double longest(double Pass::*field) const
+    {
+        double worst = 0;
+        for (const Pass &pass : m_passes)
+            worst = std::max(worst, pass.*field);
+        return worst;
+    }
+
+    QList<Pass> m_passes;
+    detail::Reading m_passStart;
+    qint64 m_startNs = 0;
+    std::function<bool()> m_marker;
+    bool m_running = false;
+    bool m_inPass = false;
 };
 
 } // namespace benchprobe

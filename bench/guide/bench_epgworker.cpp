@@ -3,8 +3,8 @@
 // third thread. Reports the time from the first validation to the commit, split
 // into download, hash of the body, and the read that inflates, parses and
 // inserts in batches (taken from the worker's own log lines), the peak memory
-// of the refresh, and the longest stall of a 10 ms timer on this thread
-// meanwhile.
+// of the refresh, and the longest stall of this thread's event loop meanwhile
+// (bench/common/stallprobe.h).
 //
 // Then guides of the given sizes (MiB inflated) are generated from fixed seeds,
 // streamed into gzip files on disk, and each is refreshed in a fresh child
@@ -29,7 +29,6 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "../common/benchfigure.h"
@@ -329,22 +328,9 @@ int main(int argc, char **argv)
 
     qInstallMessageHandler(handler);
     guide::EpgManager manager({0, 600000}, nullptr);
-    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
-    // a busy machine stretches the wall time of a gap, its CPU is what the
-    // code kept the thread busy for.
-    qint64 longestStall = 0;
-    double longestCpuMs = 0;
-    double cpuAtTick = 0;
-    QElapsedTimer sinceTick;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
-        const double cpu = benchprobe::threadCpuMs();
-        longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
-        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
-        cpuAtTick = cpu;
-        sinceTick.restart();
-    });
+    // Every pass of the event loop from the start to the end of the refresh, as
+    // a stall: its wall time less the GUI thread's waits for a processor.
+    benchprobe::StallProbe probe;
     bool ok = false;
     QObject::connect(&manager, &guide::EpgManager::completed, &app, [&](bool changed) {
         ok = changed;
@@ -358,14 +344,12 @@ int main(int argc, char **argv)
     const double baseline = statusMiB("VmRSS");
     clearPeak();
     g_clock.start();
-    sinceTick.start();
-    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     manager.attach(playlist, db.databasePath());
     manager.start();
     app.exec();
     const qint64 total = g_clock.elapsed();
-    probe.stop();
+    probe.stopMs();
     const double peak = statusMiB("VmHWM");
     manager.detach();
 
@@ -382,9 +366,9 @@ int main(int argc, char **argv)
                 span("parsing xmltv body", "program guide saved"));
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the refresh)\n", peak, peak - baseline,
                 baseline);
-    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms; most GUI-thread CPU between two "
-                "ticks: %.1f ms\n",
-                longestStall, longestCpuMs);
+    std::printf("longest GUI-thread stall: %.1f ms (%lld passes of the event loop; the longest in CPU %.1f ms, "
+                "in wall time %.1f ms)\n",
+                probe.longestStallMs(), qlonglong(probe.passes().size()), probe.longestCpuMs(), probe.longestWallMs());
 
     // Baselines in the same run: zcat inflating the same body, and a bare walk
     // of the stream reader over the inflated document.
@@ -445,10 +429,13 @@ int main(int argc, char **argv)
           zcatMs > 0 && walkMs > 0 ? std::optional<double>(zcatMs + walkMs) : std::nullopt,
           QStringLiteral("zcat of the same body plus a bare QXmlStreamReader walk"));
     benchfigure::emitTime(QStringLiteral("epgworker.stall"),
-                          QStringLiteral("longest GUI-thread stall during the guide refresh, GUI-thread CPU between "
-                                         "two ticks of a 10 ms timer"),
-                          longestCpuMs, {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("longest in wall time %1 ms").arg(longestStall));
+                          QStringLiteral("longest GUI-thread stall during the guide refresh: the longest pass of the "
+                                         "event loop, wall time less the thread's waits for a processor"),
+                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("%1 passes; the longest in GUI-thread CPU %2 ms, in wall time %3 ms")
+                              .arg(probe.passes().size())
+                              .arg(probe.longestCpuMs(), 0, 'f', 1)
+                              .arg(probe.longestWallMs(), 0, 'f', 1));
     benchfigure::emitMemory(QStringLiteral("epgworker.peak"),
                             QStringLiteral("peak memory above the start of the refresh"), peak - baseline,
                             inflatedSize / 1048576.0, QStringLiteral("inflated document size"));

@@ -2,7 +2,9 @@
 // programmes on 20,000 channels: the GUI-thread time of the panel's first load
 // (the row counts of a guide not counted yet go to the thread pool), the time
 // until the counts are back, and the GUI-thread time of refreshCacheInfo, which
-// the panel runs after every download, save and language change.
+// the panel runs after every download, save and language change. GUI-thread
+// times are stalls: wall time less the thread's waits for a processor
+// (bench/common/stallprobe.h).
 
 #include <algorithm>
 
@@ -17,6 +19,7 @@
 #include <QTextStream>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "../common/benchhome.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "storage/playlistdb.h"
@@ -95,11 +98,10 @@ int main(int argc, char **argv)
     }
 
     // Cold: the guide was never counted; the counts go to the thread pool.
-    QElapsedTimer cold;
-    cold.start();
+    const double cold = benchprobe::stallClockMs();
     panel.setEpgManager(nullptr, &db);
     panel.loadPlaylist(QStringLiteral("benchepg"), true);
-    const double coldMs = cold.nsecsElapsed() / 1e6;
+    const double coldMs = benchprobe::stallClockMs() - cold;
     QElapsedTimer counted;
     counted.start();
     while (cached->text() != expected && counted.elapsed() < 60000)
@@ -113,10 +115,9 @@ int main(int argc, char **argv)
     // Warm: the stored guide is unchanged, as after a save or a language change.
     QList<double> runs;
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = benchprobe::stallClockMs();
         panel.refreshCacheInfo();
-        runs << timer.nsecsElapsed() / 1e6;
+        runs << benchprobe::stallClockMs() - start;
         QApplication::processEvents();
     }
     std::sort(runs.begin(), runs.end());
@@ -127,11 +128,12 @@ int main(int argc, char **argv)
           << " runs\n";
     out().flush();
     benchfigure::emitTime(QStringLiteral("epgsettings.first_load"),
-                          QStringLiteral("Guide panel load over 500,000 guide rows, GUI thread (counts not known yet)"),
+                          QStringLiteral("Guide panel load over 500,000 guide rows, GUI-thread stall (counts not "
+                                         "known yet)"),
                           coldMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("epgsettings.refresh_cache_info"),
-                          QStringLiteral("refreshCacheInfo over 500,000 guide rows, GUI thread (median of 15)"), median,
-                          {}, {}, kLimitMs);
+                          QStringLiteral("refreshCacheInfo over 500,000 guide rows, GUI-thread stall (median of 15)"),
+                          median, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("epgsettings.background_count"),
                           QStringLiteral("Guide row counts on the thread pool, until the row shows them (wall)"),
                           countMs);

@@ -54,6 +54,7 @@
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "theme/theme.h"
+#include "util/workpool.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
 #include "xui/iconbutton.h"
@@ -105,17 +106,27 @@ double ms(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The GUI thread's stall (benchprobe::stallClockMs) from its making on: the
+// time the thread kept a person waiting, less its waits for a processor.
+class StallTimer {
+public:
+    double elapsedMs() const { return benchprobe::stallClockMs() - m_startMs; }
+
+private:
+    double m_startMs = benchprobe::stallClockMs();
+};
+
 // benchprobe::StallProbe over the passes of the event loop while it runs (the
-// worst pass in wall time, the worst in the GUI thread's own CPU, the number
-// of passes), with the running of the loop until the work is done.
+// worst pass as a GUI-thread stall, the worst in wall time, the number of
+// passes), with the running of the loop until the work is done.
 class PassProbe {
 public:
     void start() { m_probe.start(); }
     void stop()
     {
         worstWallMs = m_probe.stopMs();
-        worstCpuMs = m_probe.longestCpuMs();
-        passes = int(m_probe.passCpuMs().size());
+        worstStallMs = m_probe.longestStallMs();
+        passes = int(m_probe.passes().size());
     }
     // Runs the event loop until `done` holds (or the time runs out), then for
     // kSettleMs more.
@@ -134,7 +145,7 @@ public:
     }
 
     double worstWallMs = 0;
-    double worstCpuMs = 0;
+    double worstStallMs = 0;
     int passes = 0;
 
 private:
@@ -142,18 +153,18 @@ private:
 };
 
 struct Worst {
-    double cpuMs = 0;
+    double stallMs = 0;
     double wallMs = 0;
     int passes = 0;
     void take(const PassProbe &probe)
     {
-        cpuMs = std::max(cpuMs, probe.worstCpuMs);
+        stallMs = std::max(stallMs, probe.worstStallMs);
         wallMs = std::max(wallMs, probe.worstWallMs);
         passes += probe.passes;
     }
     void take(const Worst &other)
     {
-        cpuMs = std::max(cpuMs, other.cpuMs);
+        stallMs = std::max(stallMs, other.stallMs);
         wallMs = std::max(wallMs, other.wallMs);
         passes += other.passes;
     }
@@ -208,8 +219,8 @@ public:
 };
 
 struct Drained {
-    double longestMs = 0;    // wall time
-    double longestCpuMs = 0; // the GUI thread's own CPU
+    double longestMs = 0;      // wall time
+    double longestStallMs = 0; // the GUI thread's stall
     int passes = 0;
 };
 
@@ -221,9 +232,9 @@ Drained drain(xui::HiddenCategoriesPanel &panel)
     const auto pass = [&drained] {
         QElapsedTimer wall;
         wall.start();
-        const double cpu = benchprobe::threadCpuMs();
+        const StallTimer stall;
         QApplication::processEvents();
-        drained.longestCpuMs = std::max(drained.longestCpuMs, benchprobe::threadCpuMs() - cpu);
+        drained.longestStallMs = std::max(drained.longestStallMs, stall.elapsedMs());
         drained.longestMs = std::max(drained.longestMs, ms(wall));
         ++drained.passes;
     };
@@ -258,14 +269,14 @@ QString countText(xui::HiddenCategoriesPanel &panel)
 
 void emitWorst(const QString &id, const QString &what, const Worst &worst)
 {
-    benchfigure::emitTime(id + QStringLiteral("_cpu"), what + QStringLiteral(": worst pass, GUI-thread CPU"),
-                          worst.cpuMs, {}, {}, kLimitMs);
-    benchfigure::emitTime(id, what + QStringLiteral(": worst pass (wall)"), worst.wallMs, {}, {}, kLimitMs);
+    benchfigure::emitTime(id, what + QStringLiteral(": worst pass, GUI-thread stall"), worst.stallMs, {}, {}, kLimitMs);
+    benchfigure::emitTime(id + QStringLiteral("_pass_wall"), what + QStringLiteral(": worst pass (wall)"),
+                          worst.wallMs);
 }
 
 void printWorst(const QString &what, const Worst &worst)
 {
-    out() << what << ": worst pass " << worst.cpuMs << " ms GUI-thread CPU, " << worst.wallMs << " ms wall, over "
+    out() << what << ": worst pass " << worst.stallMs << " ms GUI-thread stall, " << worst.wallMs << " ms wall, over "
           << worst.passes << " passes\n";
 }
 
@@ -284,10 +295,9 @@ void smallPanel()
     // First build: the call, then the passes that place the remaining rows.
     QElapsedTimer wall;
     wall.start();
-    QElapsedTimer call;
-    call.start();
+    const StallTimer call;
     panel.loadPlaylist(&db, kPublicId, false);
-    const double firstCallMs = ms(call);
+    const double firstCallMs = call.elapsedMs();
     const Drained later = drain(panel);
     const double firstWallMs = ms(wall);
 
@@ -295,10 +305,9 @@ void smallPanel()
     QList<double> reloads;
     const int rebuildsBefore = panel.rebuildCount();
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const StallTimer timer;
         panel.reload();
-        reloads << ms(timer);
+        reloads << timer.elapsedMs();
     }
     benchfigure::check(panel.rebuildCount() == rebuildsBefore,
                        QStringLiteral("a reload without changes rebuilt the columns"));
@@ -307,22 +316,20 @@ void smallPanel()
     QList<double> bulks;
     QList<double> bulkPasses;
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const StallTimer timer;
         panel.toggleColumn(panel.column(xui::HiddenCategoriesPanel::LiveColumn), QStringLiteral("live"));
-        bulks << ms(timer);
-        QElapsedTimer pass;
-        pass.start();
+        bulks << timer.elapsedMs();
+        const StallTimer pass;
         QApplication::processEvents();
-        bulkPasses << ms(pass);
+        bulkPasses << pass.elapsedMs();
         const int hidden = int(prefs::hiddenCategories(kPublicId, false).size());
         benchfigure::check(hidden == (i % 2 == 0 ? kGroups : 0),
                            QStringLiteral("bulk action left %1 hidden groups").arg(hidden));
     }
 
     out() << kGroups << " groups\n"
-          << "first build: call " << firstCallMs << " ms, longest later pass " << later.longestMs << " ms ("
-          << later.longestCpuMs << " ms GUI-thread CPU) over " << later.passes << " passes, " << firstWallMs
+          << "first build: call " << firstCallMs << " ms, longest later pass " << later.longestStallMs << " ms ("
+          << later.longestMs << " ms wall) over " << later.passes << " passes, " << firstWallMs
           << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
@@ -333,7 +340,7 @@ void smallPanel()
                           kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_pass"),
                           QStringLiteral("First build over 5,000 groups: longest later event-loop pass"),
-                          later.longestMs, {}, {}, kLimitMs);
+                          later.longestStallMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
                           QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.
@@ -555,21 +562,29 @@ void manyPanel(ManyGroups &many)
 
 // Qt sizes its global thread pool by the machine's cores, and its raster
 // painting splits large fills over that pool and waits for them on the GUI
-// thread: the Channels tab is opened with the pool of a machine with one core,
-// as people open it there, whatever the machine running the benchmark.
+// thread; the program's work pool is sized likewise. The Channels tab is opened
+// with the pools of a machine with one core, as people open it there, whatever
+// the machine running the benchmark.
 class OneCorePool {
 public:
     OneCorePool()
-        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+        : m_global(QThreadPool::globalInstance()->maxThreadCount())
+        , m_work(util::workPool()->maxThreadCount())
     {
         QThreadPool::globalInstance()->setMaxThreadCount(1);
+        util::workPool()->setMaxThreadCount(1);
     }
-    ~OneCorePool() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    ~OneCorePool()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(m_global);
+        util::workPool()->setMaxThreadCount(m_work);
+    }
     OneCorePool(const OneCorePool &) = delete;
     OneCorePool &operator=(const OneCorePool &) = delete;
 
 private:
-    int m_threads;
+    int m_global;
+    int m_work;
 };
 
 // The browser as the program holds it: in the content of a top-level window,
@@ -741,13 +756,13 @@ void manyAllHidden(ManyGroups &many)
     out().flush();
     emitWorst(QStringLiteral("hiddencategories.all_hidden_open"),
               QStringLiteral("Opening the Channels tab with all of 100,000 groups hidden (Continue, and the tab rail "
-                             "after the Categories panel's bulk action; one-core thread pool), until listed and "
-                             "painted: the longest GUI-thread stall"),
+                             "after the Categories panel's bulk action; one-core thread pools), until listed and "
+                             "painted"),
               opened);
     emitWorst(QStringLiteral("hiddencategories.all_shown_open"),
               QStringLiteral("Opening the Channels tab with all of 100,000 groups shown again (the tab rail after "
-                             "the Categories panel's bulk action; one-core thread pool), until every group is listed "
-                             "and painted: the longest GUI-thread stall"),
+                             "the Categories panel's bulk action; one-core thread pools), until every group is listed "
+                             "and painted"),
               shownOpen);
 }
 

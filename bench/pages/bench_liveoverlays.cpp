@@ -3,6 +3,8 @@
 // of a reload (opening the drawer on another channel while it is open) and of a
 // day switch, each until the day's rows are in the list. The channel-list card
 // on a 20,000-channel category: the stall of open() before the card slides in.
+// Each time on the GUI thread is a stall: its wall time outside the event loop's
+// wait for events, less its waits for a processor (bench/common/stallprobe.h).
 
 #include <algorithm>
 
@@ -52,28 +54,28 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-// One action per round, in the GUI thread's CPU and in wall time; the worst
-// round's CPU is held to the budget, the median beside it.
+// One action per round, as a GUI-thread stall and in wall time; the worst
+// round's stall is held to the budget, the median beside it.
 struct Timings {
-    QList<double> cpu;
+    QList<double> stall;
     QList<double> wall;
     QElapsedTimer clock;
-    double cpuAtStart = 0;
+    double stallAtStart = 0;
 
     void start()
     {
         clock.start();
-        cpuAtStart = benchprobe::threadCpuMs();
+        stallAtStart = benchprobe::stallClockMs();
     }
     void stop()
     {
-        cpu << benchprobe::threadCpuMs() - cpuAtStart;
+        stall << benchprobe::stallClockMs() - stallAtStart;
         wall << clock.nsecsElapsed() / 1e6;
     }
     void report(const QString &id, const QString &title, double budget) const
     {
-        benchfigure::emitFigure(benchfigure::worstOf(id, title + QStringLiteral(" (worst of %1)").arg(cpu.size()), cpu,
-                                                     QStringLiteral("ms"), budget,
+        benchfigure::emitFigure(benchfigure::worstOf(id, title + QStringLiteral(" (worst of %1)").arg(stall.size()),
+                                                     stall, QStringLiteral("ms"), budget,
                                                      QStringLiteral("in wall time: worst %1 ms, median %2 ms")
                                                          .arg(benchfigure::worst(wall), 0, 'f', 1)
                                                          .arg(median(wall), 0, 'f', 1)));
@@ -202,7 +204,7 @@ int main(int argc, char **argv)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // A reload: the open drawer re-targeted at another channel, to its first day's rows.
-    // Each in the GUI thread's CPU, which a busy machine does not stretch as it
+    // Each as a GUI-thread stall, which a busy machine does not stretch as it
     // does the wall time (reported beside).
     Timings reloads;
     for (int run = 0; run < kRuns; ++run) {
@@ -248,14 +250,14 @@ int main(int argc, char **argv)
             QApplication::processEvents();
     }
     drawer->closeDrawer();
-    out() << "guide drawer: reload median " << median(reloads.cpu) << " ms CPU, day switch median "
-          << median(switches.cpu) << " ms CPU over " << reloads.cpu.size() << " and " << switches.cpu.size()
+    out() << "guide drawer: reload median " << median(reloads.stall) << " ms stall, day switch median "
+          << median(switches.stall) << " ms stall over " << reloads.stall.size() << " and " << switches.stall.size()
           << " rounds\n";
     // Each reload and each day switch is held to the budget: the worst of the rounds.
     reloads.report(QStringLiteral("liveoverlays.drawer.reload"),
-                   QStringLiteral("guide drawer reload over 140,000 programmes, GUI-thread CPU"), kDrawerBudgetMs);
+                   QStringLiteral("guide drawer reload over 140,000 programmes, GUI-thread stall"), kDrawerBudgetMs);
     switches.report(QStringLiteral("liveoverlays.drawer.day_switch"),
-                    QStringLiteral("guide drawer day switch, click to rows in the list, GUI-thread CPU"),
+                    QStringLiteral("guide drawer day switch, click to rows in the list, GUI-thread stall"),
                     kDrawerBudgetMs);
 
     // The channel card on a 20,000-channel category: open() is the stall before
@@ -273,12 +275,12 @@ int main(int argc, char **argv)
         overlay->dismiss();
         QApplication::processEvents();
     }
-    out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens.cpu)
-          << " ms CPU, longest " << benchfigure::worst(opens.cpu) << " ms CPU, " << benchfigure::worst(opens.wall)
+    out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens.stall)
+          << " ms stall, longest " << benchfigure::worst(opens.stall) << " ms stall, " << benchfigure::worst(opens.wall)
           << " ms wall\n";
     opens.report(QStringLiteral("liveoverlays.card.open_stall"),
-                 QStringLiteral("channel card open on a 20,000-channel category, stall before the slide, GUI-thread "
-                                "CPU"),
+                 QStringLiteral("channel card open on a 20,000-channel category, GUI-thread stall before the "
+                                "slide"),
                  kOverlayBudgetMs);
     out().flush();
     return benchfigure::exitStatus();

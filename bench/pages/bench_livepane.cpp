@@ -2,7 +2,9 @@
 // programmes. Measures the time to show the category with its now and next
 // (the call itself, the first screen and the whole list), the time per
 // keystroke of a search over all channels, and the longest GUI-thread stall
-// while the whole category is built and while the list scrolls.
+// while the whole category is built and while the list scrolls. Each time on
+// the GUI thread is a stall: its wall time outside the event loop's wait for
+// events, less its waits for a processor (bench/common/stallprobe.h).
 
 #include <algorithm>
 
@@ -151,18 +153,18 @@ double median(QList<double> values)
 }
 
 // One pass of the event loop and what it posted (layouts, paints); its
-// GUI-thread CPU.
+// GUI-thread stall.
 double pass(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 {
-    const double cpu = benchprobe::threadCpuMs();
+    const double start = benchprobe::stallClockMs();
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents(flags);
-    return benchprobe::threadCpuMs() - cpu;
+    return benchprobe::stallClockMs() - start;
 }
 
 // Turns the event loop until the pane's timer has nothing left to do and two
-// passes in a row found nothing to lay out or paint; the GUI-thread CPU of
-// the longest pass. While the timer waits the thread sleeps, which costs no CPU.
+// passes in a row found nothing to lay out or paint; the GUI-thread stall of
+// the longest pass. While the timer waits the loop waits for it, which is no stall.
 double settle(const QTimer *flushTimer)
 {
     double longest = 0;
@@ -174,24 +176,23 @@ double settle(const QTimer *flushTimer)
     return longest;
 }
 
-// Turns the event loop until `done` says so; the GUI thread's CPU of each tick
+// Turns the event loop until `done` says so; the GUI thread's stall of each tick
 // of `timer`: the pass that runs the tick and the passes after it (the layout
 // and paint it posted) up to the next tick, the passes before the first tick
-// counted as tick 0. While the loop waits for the timer the thread sleeps,
-// which costs no CPU.
+// counted as tick 0. While the loop waits for the timer it is no stall.
 template <typename Done>
-QList<double> cpuPerTick(const QTimer *timer, Done done)
+QList<double> stallPerTick(const QTimer *timer, Done done)
 {
     int ticks = 0;
     QObject counter;
     QObject::connect(timer, &QTimer::timeout, &counter, [&ticks] { ++ticks; });
     QList<double> perTick;
     while (!done()) {
-        const double cpu = benchprobe::threadCpuMs();
+        const double start = benchprobe::stallClockMs();
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         perTick.resize(std::max<qsizetype>(perTick.size(), ticks + 1));
-        perTick[ticks] += benchprobe::threadCpuMs() - cpu;
+        perTick[ticks] += benchprobe::stallClockMs() - start;
     }
     return perTick;
 }
@@ -210,7 +211,7 @@ void checkMatches(const QListWidget &list, const QString &text)
 
 // The bare Qt view the pane's list is measured against: a plain QListWidget of
 // the list's size with Qt's own delegate, its rows read by a plain query of the
-// same shape, each step in the GUI thread's CPU until it is painted.
+// same shape, each step as a GUI-thread stall until it is painted.
 class BareList {
 public:
     BareList(storage::PlaylistDb &db, QSize size)
@@ -231,7 +232,7 @@ public:
     }
 
     // The category's rows, `batch` at a time, each batch read, added and
-    // painted in one pass: the CPU of each pass.
+    // painted in one pass: the stall of each pass.
     QList<double> fillCategory(int batch)
     {
         m_list.clear();
@@ -239,7 +240,7 @@ public:
         QList<double> passes;
         qint64 last = 0;
         for (int read = batch; read == batch;) {
-            const double cpu = benchprobe::threadCpuMs();
+            const double start = benchprobe::stallClockMs();
             QSqlQuery query(m_connection);
             query.setForwardOnly(true);
             query.prepare(QStringLiteral("SELECT stream_id, name, stream_icon, epg_channel_id, num FROM live_streams "
@@ -254,21 +255,21 @@ public:
                 ++read;
             }
             pass();
-            passes << benchprobe::threadCpuMs() - cpu;
+            passes << benchprobe::stallClockMs() - start;
         }
         benchfigure::check(m_list.count() == kChannels,
                            QStringLiteral("the bare list holds %1 rows of %2").arg(m_list.count()).arg(kChannels));
         return passes;
     }
 
-    // Every channel's name, `page` at a time by key: the CPU of each read.
+    // Every channel's name, `page` at a time by key: the stall of each read.
     QList<double> readNames(int page)
     {
         QList<double> reads;
         qint64 last = 0;
         QStringList names;
         for (int read = page; read == page;) {
-            const double cpu = benchprobe::threadCpuMs();
+            const double start = benchprobe::stallClockMs();
             QSqlQuery query(m_connection);
             query.setForwardOnly(true);
             query.prepare(QStringLiteral("SELECT name, id, num FROM live_streams WHERE num > ? ORDER BY num LIMIT ?"));
@@ -281,7 +282,7 @@ public:
                 last = query.value(2).toLongLong();
                 ++read;
             }
-            reads << benchprobe::threadCpuMs() - cpu;
+            reads << benchprobe::stallClockMs() - start;
         }
         benchfigure::check(names.size() == kChannels,
                            QStringLiteral("the bare read found %1 names of %2").arg(names.size()).arg(kChannels));
@@ -289,10 +290,10 @@ public:
     }
 
     // The first `count` channels whose name holds the text, in the list's order,
-    // shown in place of what the list held and painted: its CPU.
+    // shown in place of what the list held and painted: its stall.
     double showMatches(const QString &text, int count)
     {
-        const double cpu = benchprobe::threadCpuMs();
+        const double start = benchprobe::stallClockMs();
         QSqlQuery query(m_connection);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT stream_id, name, stream_icon, epg_channel_id FROM live_streams "
@@ -304,7 +305,7 @@ public:
         while (query.next())
             add(query);
         pass();
-        return benchprobe::threadCpuMs() - cpu;
+        return benchprobe::stallClockMs() - start;
     }
 
 private:
@@ -399,22 +400,23 @@ int main(int argc, char **argv)
         QList<double> calls;
         QList<double> firstScreens;
         QList<double> wholeLists;
-        QList<QList<double>> fillTicks; // per run, the GUI-thread CPU of each flush tick
+        QList<QList<double>> fillTicks; // per run, the GUI-thread stall of each flush tick
         for (int run = 0; run < kRuns; ++run) {
             pane->clearBrowse();
             QApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
+            const double start = benchprobe::stallClockMs();
             pane->showCategory(category);
             calls << timer.nsecsElapsed() / 1e6;
             emit channels->itemActivated(channels->item(0));
             channels->viewport()->repaint();
-            firstScreens << timer.nsecsElapsed() / 1e6;
+            firstScreens << benchprobe::stallClockMs() - start;
             // The list fills from rows it reads as it goes: done when it holds the
             // category's count and nothing waits.
             const int total = pane->placeholderCount();
-            fillTicks << cpuPerTick(flushTimer,
-                                    [&] { return channels->count() >= total && pane->pendingRowCount() == 0; });
+            fillTicks << stallPerTick(flushTimer,
+                                      [&] { return channels->count() >= total && pane->pendingRowCount() == 0; });
             wholeLists << timer.nsecsElapsed() / 1e6;
             benchfigure::check(channels->count() == kChannels,
                                QStringLiteral("the list holds the category's %1 channels, has %2")
@@ -432,7 +434,7 @@ int main(int argc, char **argv)
         out() << "show category: call " << median(calls) << " ms, first screen " << median(firstScreens)
               << " ms, whole list " << median(wholeLists) << " ms; catalogue reads alone " << median(bareReads)
               << " ms; fill ticks: slowest " << benchfigure::worst(fillTicksAtBest)
-              << " ms CPU at its best of the runs (slowest of any run " << benchfigure::worst(everyTick)
+              << " ms stall at its best of the runs (slowest of any run " << benchfigure::worst(everyTick)
               << " ms), bare list " << benchfigure::worst(bareFill) << " ms\n";
         benchfigure::emitTime(QStringLiteral("livepane.show.call"),
                               QStringLiteral("showCategory of 20,000 channels with now and next (median)"),
@@ -440,18 +442,20 @@ int main(int argc, char **argv)
                               QStringLiteral("contentFor + currentProgrammesForAllChannels alone"));
         benchfigure::emitFigure(benchfigure::worstOf(
             QStringLiteral("livepane.show.first_screen"),
-            QStringLiteral("showCategory to first screen painted, channel selected (worst of %1)").arg(kRuns),
+            QStringLiteral("showCategory to first screen painted, channel selected, GUI-thread stall (worst of %1)")
+                .arg(kRuns),
             firstScreens, QStringLiteral("ms"), kGuiBudgetMs * 3));
         benchfigure::emitTime(QStringLiteral("livepane.show.whole_list"),
                               QStringLiteral("showCategory until all 20,000 rows are in the list (median)"),
                               median(wholeLists));
         // The list fills while a person looks at its first screen: each tick of it
-        // within a frame, in the GUI thread's CPU (a busy machine stretches wall
-        // times), and within a multiple of the bare list's slowest step.
+        // within a frame as a GUI-thread stall (a busy machine stretches wall
+        // times with its waits for a processor), and within a multiple of the
+        // bare list's slowest step.
         benchfigure::Figure fill = benchfigure::worstOf(
             QStringLiteral("livepane.show.fill_pass"),
             QStringLiteral("slowest flush tick while the 20,000 rows are read and built (its pass and the layout and "
-                           "paint it causes), GUI-thread CPU, each tick at its best of %1 fills")
+                           "paint it causes), GUI-thread stall, each tick at its best of %1 fills")
                 .arg(kRuns),
             fillTicksAtBest, QStringLiteral("ms"), kKeystrokeBudgetMs,
             QStringLiteral("%1 ticks; slowest tick of any fill %2 ms")
@@ -470,19 +474,19 @@ int main(int argc, char **argv)
             double longest = 0;
             QList<double> steps;
             for (int value = 0; value <= bar->maximum(); value += bar->pageStep()) {
-                QElapsedTimer timer;
-                timer.start();
+                const double start = benchprobe::stallClockMs();
                 bar->setValue(value);
                 channels->viewport()->repaint();
                 QApplication::processEvents();
-                const double ms = timer.nsecsElapsed() / 1e6;
+                const double ms = benchprobe::stallClockMs() - start;
                 steps << ms;
                 longest = std::max(longest, ms);
             }
             out() << "scroll: " << steps.size() << " pages, median " << median(steps) << " ms, longest " << longest
                   << " ms\n";
             benchfigure::emitTime(QStringLiteral("livepane.scroll.step"),
-                                  QStringLiteral("one page of scrolling through 20,000 rows, painted (median)"),
+                                  QStringLiteral("one page of scrolling through 20,000 rows, painted, GUI-thread "
+                                                 "stall (median)"),
                                   median(steps));
             benchfigure::emitTime(QStringLiteral("livepane.scroll.stall"),
                                   QStringLiteral("longest GUI-thread stall of one scroll step"), longest, {}, {},
@@ -506,17 +510,18 @@ int main(int argc, char **argv)
             pane->showCategory(all);
             // Tick 0, the passes before the timer's first tick, lays out and paints
             // the first page of all channels: the showing's, not the reading's.
-            readTicks << cpuPerTick(flushTimer, [&] { return !flushTimer->isActive(); }).mid(1);
+            readTicks << stallPerTick(flushTimer, [&] { return !flushTimer->isActive(); }).mid(1);
             bareReadRounds << bare.readNames(LivePane::kPageSize);
         }
         const QList<double> readAtBest = benchfigure::stepBests(readTicks);
         const QList<double> bareNames = benchfigure::stepBests(bareReadRounds);
         out() << "names read ahead: slowest tick " << benchfigure::worst(readAtBest)
-              << " ms CPU at its best over the runs; bare reads " << benchfigure::worst(bareNames) << " ms\n";
+              << " ms stall at its best over the runs; bare reads " << benchfigure::worst(bareNames) << " ms\n";
         benchfigure::Figure names = benchfigure::worstOf(
             QStringLiteral("livepane.search.read_ahead_pass"),
-            QStringLiteral("slowest flush tick while the names of all 20,000 channels are read ahead, GUI-thread CPU, "
-                           "each tick at its best of %1 readings")
+            QStringLiteral(
+                "slowest flush tick while the names of all 20,000 channels are read ahead, GUI-thread stall, "
+                "each tick at its best of %1 readings")
                 .arg(kRuns),
             readAtBest, QStringLiteral("ms"), kKeystrokeBudgetMs);
         names.baseline = benchfigure::worst(bareNames);
@@ -529,7 +534,7 @@ int main(int argc, char **argv)
         benchfigure::emitFigure(names);
 
         const QString typed = QStringLiteral("news 1999");
-        QList<QList<double>> keystrokeRuns; // per run, each keystroke's GUI-thread CPU
+        QList<QList<double>> keystrokeRuns; // per run, each keystroke's GUI-thread stall
         QList<QList<double>> bareRuns;      // per run, the bare list's showing of the same rows
         QList<double> keystrokePasses;
         QList<double> wallTimes;
@@ -542,14 +547,14 @@ int main(int argc, char **argv)
                 const QString text = typed.left(i);
                 // The keystroke's work: the text set, and every pass of the event
                 // loop after it until the list is laid out and painted and the
-                // pane's timer has nothing left to do, in GUI-thread CPU.
+                // pane's timer has nothing left to do, as a GUI-thread stall.
                 QElapsedTimer timer;
                 timer.start();
-                const double cpu = benchprobe::threadCpuMs();
+                const double start = benchprobe::stallClockMs();
                 pane->searchField()->setText(text);
-                keystrokePasses << benchprobe::threadCpuMs() - cpu;
+                keystrokePasses << benchprobe::stallClockMs() - start;
                 keystrokePasses << settle(flushTimer);
-                keystrokes << benchprobe::threadCpuMs() - cpu;
+                keystrokes << benchprobe::stallClockMs() - start;
                 wallTimes << timer.nsecsElapsed() / 1e6;
                 if (run == 0)
                     checkMatches(*channels, text);
@@ -569,18 +574,18 @@ int main(int argc, char **argv)
         for (const QList<double> &keystrokes : std::as_const(keystrokeRuns))
             every << keystrokes;
         for (int i = 0; i < byKeystroke.size(); ++i) {
-            out() << "  \"" << typed.left(i + 1) << "\": median " << byKeystroke.at(i) << " ms CPU, bare list "
+            out() << "  \"" << typed.left(i + 1) << "\": median " << byKeystroke.at(i) << " ms stall, bare list "
                   << bareByKeystroke.value(i) << " ms\n";
         }
         out() << "all-channels search: " << every.size() << " keystrokes, median " << median(every)
-              << " ms CPU, slowest at its median " << byKeystroke.value(slowest) << " ms (\""
+              << " ms stall, slowest at its median " << byKeystroke.value(slowest) << " ms (\""
               << typed.left(int(slowest) + 1) << "\"), slowest of any run " << benchfigure::worst(every)
               << " ms, longest in wall time " << benchfigure::worst(wallTimes) << " ms, " << channels->count()
               << " matches of \"" << typed << "\"\n";
         benchfigure::Figure keystroke = benchfigure::worstOf(
             QStringLiteral("livepane.search.keystroke_max"),
             QStringLiteral("slowest keystroke of the all-channels search until its list is painted and its queued "
-                           "work done, GUI-thread CPU, each keystroke at its median over %1 runs (\"%2\")")
+                           "work done, GUI-thread stall, each keystroke at its median over %1 runs (\"%2\")")
                 .arg(kKeystrokeRuns)
                 .arg(typed.left(int(slowest) + 1)),
             byKeystroke, QStringLiteral("ms"), kKeystrokeBudgetMs,

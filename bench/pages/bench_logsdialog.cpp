@@ -1,11 +1,10 @@
 // The log viewer following a flood: 1,000,000 lines from eight threads while
 // the viewer is open at the bottom. Measures the longest GUI-thread pass (the
-// batches going into the list, the scroll, the paint) in CPU and wall time
-// against the same flood without a viewer, the records the viewer misses at
+// batches going into the list, the scroll, the paint) as a stall (its wall time
+// less the GUI thread's waits for a processor, bench/common/stallprobe.h) and in
+// wall time against the same flood without a viewer, the records the viewer misses at
 // the end against the logger's own ring of the newest 5,000, and the resident
 // size from the moment the list first held its 5,000 rows to the end.
-
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <QTimer>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "logger/logger.h"
 #include "pages/settings/logmodel.h"
 #include "pages/settings/logsdialog.h"
@@ -42,6 +41,7 @@ struct Flood {
     double wallMs = 0;
     double longestMs = 0;
     double longestCpuMs = 0;
+    double longestStallMs = 0;
     double fullAtMiB = 0;
     double peakAfterFullMiB = 0;
 };
@@ -66,35 +66,13 @@ void logOne(int thread, int n)
     }
 }
 
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 // Eight threads log kPerThread lines each while the GUI thread turns its event
-// loop; the longest gap between two turns is the longest pass, in wall time
-// (what a person sees, with every other process of the machine in it) and in
-// the GUI thread's own CPU time (the work of the pass).
+// loop; the longest pass of the loop as a stall (what a person sees, less what
+// the other processes of the machine add by taking the processor), in wall time
+// (with all of it) and in the GUI thread's own CPU time.
 Flood flood(xui::LogsDialog *dialog)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastNs = 0;
-    qint64 longestNs = 0;
-    qint64 lastCpuNs = 0;
-    qint64 longestCpuNs = 0;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const qint64 cpu = threadCpuNs();
-        longestNs = std::max(longestNs, now - lastNs);
-        longestCpuNs = std::max(longestCpuNs, cpu - lastCpuNs);
-        lastNs = now;
-        lastCpuNs = cpu;
-    });
+    benchprobe::StallProbe probe;
 
     Flood result;
     std::atomic<int> finished{0};
@@ -108,8 +86,6 @@ Flood flood(xui::LogsDialog *dialog)
     }
     QElapsedTimer wall;
     wall.start();
-    lastNs = clock.nsecsElapsed();
-    lastCpuNs = threadCpuNs();
     probe.start();
     for (QThread *thread : threads)
         thread->start();
@@ -125,10 +101,10 @@ Flood flood(xui::LogsDialog *dialog)
     // A few more turns so the last batch is in.
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    probe.stop();
+    result.longestMs = probe.stopMs();
     result.wallMs = wall.nsecsElapsed() / 1e6;
-    result.longestMs = longestNs / 1e6;
-    result.longestCpuMs = longestCpuNs / 1e6;
+    result.longestCpuMs = probe.longestCpuMs();
+    result.longestStallMs = probe.longestStallMs();
     for (QThread *thread : threads) {
         thread->wait();
         delete thread;
@@ -189,18 +165,18 @@ int main(int argc, char **argv)
     const Flood viewed = flood(&dialog);
 
     out() << "1,000,000 lines from " << kThreads << " threads with the viewer following: " << viewed.wallMs
-          << " ms; longest GUI-thread pass " << viewed.longestCpuMs << " ms of CPU, " << viewed.longestMs
-          << " ms of wall time (without a viewer " << bare.longestCpuMs << " ms and " << bare.longestMs
-          << " ms); most records waiting " << dialog.pendingPeak() << ", " << dialog.droppedCount()
-          << " left the full waiting list; resident " << viewed.fullAtMiB << " MiB when the list was full, at most "
-          << viewed.peakAfterFullMiB << " MiB after\n";
+          << " ms; longest GUI-thread pass " << viewed.longestStallMs << " ms stall, " << viewed.longestCpuMs
+          << " ms of CPU, " << viewed.longestMs << " ms of wall time (without a viewer " << bare.longestStallMs
+          << " ms, " << bare.longestCpuMs << " ms and " << bare.longestMs << " ms); most records waiting "
+          << dialog.pendingPeak() << ", " << dialog.droppedCount() << " left the full waiting list; resident "
+          << viewed.fullAtMiB << " MiB when the list was full, at most " << viewed.peakAfterFullMiB << " MiB after\n";
     out().flush();
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
-                             QStringLiteral("longest GUI-thread pass (its CPU time) while 8 threads log 1,000,000 "
+                             QStringLiteral("longest GUI-thread stall of a pass while 8 threads log 1,000,000 "
                                             "lines, viewer following"),
-                             viewed.longestCpuMs,
+                             viewed.longestStallMs,
                              QStringLiteral("ms"),
-                             bare.longestCpuMs,
+                             bare.longestStallMs,
                              QStringLiteral("the same flood without a viewer"),
                              kPassBudgetMs,
                              {},

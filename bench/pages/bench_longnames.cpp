@@ -5,7 +5,8 @@
 // database, shown in the live pane, the poster grid and the category column,
 // each viewport repainted and timed. Then an M3U playlist holding one such name,
 // parsed on a worker thread and imported by the catalogue writer: the longest
-// GUI-thread pass while it runs, and the stored name capped.
+// GUI-thread pass while it runs, and the stored name capped. Each pass as a
+// stall: wall time less the GUI thread's waits for a processor.
 
 #include <algorithm>
 
@@ -119,6 +120,14 @@ bool buildCatalogue(storage::PlaylistDb &db, Catalogue *catalogue)
     return true;
 }
 
+// Stops the probe: the longest stall of its passes (bench/common/stallprobe.h),
+// which a wait on another thread lengthens as much as work does.
+double stopStall(benchprobe::StallProbe &probe)
+{
+    probe.stopMs();
+    return probe.longestStallMs();
+}
+
 // Repaints a viewport kRuns times with the event loop turning between: the
 // longest pass, the repaint included.
 double longestPaint(QWidget *viewport, benchprobe::StallProbe &probe)
@@ -129,7 +138,7 @@ double longestPaint(QWidget *viewport, benchprobe::StallProbe &probe)
         viewport->repaint();
         QApplication::processEvents();
     }
-    return probe.stopMs();
+    return stopStall(probe);
 }
 
 } // namespace
@@ -173,7 +182,7 @@ int main(int argc, char **argv)
         pane->showCategory(category);
         channels->viewport()->repaint();
         QApplication::processEvents();
-        liveMs = probe.stopMs();
+        liveMs = stopStall(probe);
         liveMs = std::max(liveMs, longestPaint(channels->viewport(), probe));
         benchfigure::check(channels->count() == 1,
                            QStringLiteral("the live pane lists the one channel, has %1").arg(channels->count()));
@@ -196,7 +205,7 @@ int main(int argc, char **argv)
                          db.contentCountFor(catalogue.movieCategory, QStringLiteral("movie")));
         view.viewport()->repaint();
         QApplication::processEvents();
-        gridMs = probe.stopMs();
+        gridMs = stopStall(probe);
         gridMs = std::max(gridMs, longestPaint(view.viewport(), probe));
         benchfigure::check(proxy.rowCount() == 1,
                            QStringLiteral("the grid holds the one movie, has %1").arg(proxy.rowCount()));
@@ -218,7 +227,7 @@ int main(int argc, char **argv)
         browser.restoreLastTab(1);
         testsupport::named<QListWidget>(&browser, "browserCategoryList")->viewport()->repaint();
         QApplication::processEvents();
-        columnMs = probe.stopMs();
+        columnMs = stopStall(probe);
         columnMs =
             std::max(columnMs,
                      longestPaint(testsupport::named<QListWidget>(&browser, "browserCategoryList")->viewport(), probe));
@@ -233,11 +242,11 @@ int main(int argc, char **argv)
     }
 
     out() << "huge stored names: live pane " << liveMs << " ms, poster grid " << gridMs << " ms, category column "
-          << columnMs << " ms (longest GUI-thread pass, paint included)\n";
+          << columnMs << " ms (longest GUI-thread stall of a pass, paint included)\n";
     const double paintMs = std::max({liveMs, gridMs, columnMs});
     benchfigure::emitTime(QStringLiteral("longnames.paint"),
-                          QStringLiteral("longest GUI-thread pass showing and painting rows whose stored names are "
-                                         "1,000,000 characters (live pane, poster grid, category column)"),
+                          QStringLiteral("longest GUI-thread stall of a pass showing and painting rows whose stored "
+                                         "names are 1,000,000 characters (live pane, poster grid, category column)"),
                           paintMs, {}, {}, kGuiBudgetMs,
                           QStringLiteral("live pane %1 ms, poster grid %2 ms, category column %3 ms")
                               .arg(liveMs, 0, 'f', 1)
@@ -265,7 +274,7 @@ int main(int argc, char **argv)
         const playlist::Playlist parsed =
             await(QtConcurrent::run([&text] { return playlist::Playlist::fromText(text); }));
         const storage::M3uImportResult imported = await(worker.importM3uPlaylist(parsed.entries));
-        const double importMs = probe.stopMs();
+        const double importMs = stopStall(probe);
         benchfigure::check(imported.success, QStringLiteral("the playlist with a huge name is imported"));
         QSqlQuery query(QSqlDatabase::database(m3uDb.connectionName(), false));
         const bool read =
@@ -278,9 +287,9 @@ int main(int argc, char **argv)
                                .arg(storage::kMaxNameChars)
                                .arg(longest));
         out() << "import of an M3U playlist with a 1,000,000-character name: longest GUI-thread pass " << importMs
-              << " ms, stored name " << longest << " characters\n";
+              << " ms stall, stored name " << longest << " characters\n";
         benchfigure::emitTime(QStringLiteral("longnames.import"),
-                              QStringLiteral("longest GUI-thread pass while an M3U playlist holding a "
+                              QStringLiteral("longest GUI-thread stall of a pass while an M3U playlist holding a "
                                              "1,000,000-character name is parsed and imported"),
                               importMs, {}, {}, kGuiBudgetMs);
     }

@@ -4,11 +4,13 @@
 // GUI thread: from the end of the pause until the view holds its results (the
 // three database searches, the counts beyond the shown rows, the favourites and
 // the placement list; a count of every match of a common text is made on a
-// thread of its own, and the GUI thread's CPU in the event-loop pass that takes
-// the answer is counted), and until the last chip is placed and painted. Two texts
+// thread of its own, and the GUI thread's stall in the event-loop pass that takes
+// the answer is counted), and until the last chip is placed and painted. Each time
+// is a stall of the GUI thread: its wall time outside the event loop's wait for
+// events, less its waits for a processor (bench/common/stallprobe.h). Two texts
 // are typed: one that matches all along and one that stops matching halfway.
 // The bound holds for every keystroke of three or more characters, so the worst
-// of them over all rounds is the figure; beside its GUI-thread CPU the plain
+// of them over all rounds is the figure; beside its GUI-thread stall the plain
 // query of the same shape as the view's (the same rows read and materialised,
 // the count where the GUI thread counts, every name compared with LIKE, no
 // category names, no filter), and beside its wall time to the screen the same
@@ -113,22 +115,20 @@ protected:
     }
 };
 
-// CPU time of the calling thread: what the GUI thread itself spent, whatever
-// else the machine runs at the time.
-double threadCpuMs()
+// The GUI thread's stall clock: its work, sleeps and blocks, not its waits for
+// events or for a processor.
+double stallMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    return benchprobe::stallClockMs();
 }
 
 struct Run {
     bool searched = false;        // the keystroke started a search (a trailing space does not)
     bool countedOnThread = false; // its count of every match ran on the counting thread
-    double modelCpuMs = 0;        // the same in CPU time of the GUI thread
+    double modelStallMs = 0;      // the same as a stall of the GUI thread
     double modelMs = 0;           // end of the pause until the view holds its results
     double screenMs = 0;          // end of the pause until the last chip is painted
-    double screenCpuMs = 0;       // the same in CPU time of the GUI thread
+    double screenStallMs = 0;     // the same as a stall of the GUI thread
     double longestPassMs = 0;
     int chips = 0;
 };
@@ -170,29 +170,29 @@ public:
         m_debounce->stop();
         QElapsedTimer clock;
         clock.start();
-        const double cpu = threadCpuMs();
+        const double start = stallMs();
         QMetaObject::invokeMethod(m_debounce, "timeout");
-        run.modelCpuMs = threadCpuMs() - cpu;
+        run.modelStallMs = stallMs() - start;
         run.countedOnThread = m_view.isCounting();
         // A count of every match is made on the counter's thread; the GUI
         // thread's share is the pass of the event loop that takes the answer
-        // and puts the results in the view (the passes before it only wait).
+        // and puts the results in the view (the passes before it only wait,
+        // which the stall clock leaves out).
         while (m_view.isCounting()) {
-            const double waiting = threadCpuMs();
+            const double waiting = stallMs();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (!m_view.isCounting())
-                run.modelCpuMs += threadCpuMs() - waiting;
+                run.modelStallMs += stallMs() - waiting;
         }
         run.modelMs = clock.nsecsElapsed() / 1e6;
         while (m_view.isPlacing()) {
-            QElapsedTimer pass;
-            pass.start();
+            const double pass = stallMs();
             passOfTheEventLoop();
-            run.longestPassMs = std::max(run.longestPassMs, pass.nsecsElapsed() / 1e6);
+            run.longestPassMs = std::max(run.longestPassMs, stallMs() - pass);
         }
         drainPaints();
         run.screenMs = clock.nsecsElapsed() / 1e6;
-        run.screenCpuMs = threadCpuMs() - cpu;
+        run.screenStallMs = stallMs() - start;
         run.chips = int(m_view.findChildren<xui::ResultChip *>().size());
         return run;
     }
@@ -444,14 +444,16 @@ int main(int argc, char **argv)
         const double stall = probe.stopMs();
         const double readMs = wall.nsecsElapsed() / 1e6;
         out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms, longest pass "
-            << probe.longestCpuMs() << " ms GUI-thread CPU\n";
-        // Each pass within a frame of the GUI thread's CPU: a busy machine
-        // stretches the wall time of a pass, the CPU is what the code costs.
+            << probe.longestStallMs() << " ms stall, " << probe.longestCpuMs() << " ms GUI-thread CPU\n";
+        // Each pass within a frame as a stall: a busy machine stretches the wall
+        // time of a pass, its waits for a processor are left out.
         benchfigure::emitFigure(benchfigure::worstOf(
             u"search.names.read_ahead_stall"_s,
-            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread CPU"_s,
-            probe.passCpuMs(), u"ms"_s, kModelBudgetMs,
-            u"%1 passes; longest in wall time %2 ms"_s.arg(probe.passCpuMs().size()).arg(stall, 0, 'f', 1)));
+            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread stall"_s,
+            probe.passStallMs(), u"ms"_s, kModelBudgetMs,
+            u"%1 passes; longest in GUI-thread CPU %2 ms, in wall time %3 ms"_s.arg(probe.passes().size())
+                .arg(probe.longestCpuMs(), 0, 'f', 1)
+                .arg(stall, 0, 'f', 1)));
         benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
                               u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
     }
@@ -466,7 +468,7 @@ int main(int argc, char **argv)
         const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
         // Every keystroke of three or more characters in every round counts: the
         // limit is on each of them, so the worst is what is held to it. Beside
-        // the GUI thread's CPU stands the plain query without the count when the
+        // the GUI thread's stall stands the plain query without the count when the
         // view counts on its counting thread (as the GUI thread does), and the
         // wall time to the screen stands beside the plain query with its count.
         struct Worst {
@@ -477,10 +479,10 @@ int main(int argc, char **argv)
             double wallMs = 0; // the keystroke's wall time, and its baseline's
             double baselineWallMs = 0;
         };
-        Worst worstCpu;
+        Worst worstModelStall;
         Worst worstScreen;
         QList<double> model;
-        QList<double> shortCpu; // the two-letter keystrokes, which no index answers
+        QList<double> shortStall; // the two-letter keystrokes, which no index answers
         QList<double> screen;
         double longestPass = 0;
         double worstModel = 0;
@@ -503,30 +505,31 @@ int main(int argc, char **argv)
                     // The plain query's rows, for the rows the view shows.
                     QList<QList<storage::ContentRow>> plainRows;
                     if (text.trimmed().size() < kIndexedLength) {
-                        shortCpu << run.modelCpuMs;
+                        shortStall << run.modelStallMs;
                     } else {
-                        const double cpu = threadCpuMs();
+                        const double plainStart = stallMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
                             plainRows << plainSearch(baseline, text, QString::fromLatin1(table), limit,
                                                      !run.countedOnThread);
-                        const double plainCpu = threadCpuMs() - cpu;
+                        const double plainStall = stallMs() - plainStart;
                         QElapsedTimer wall;
                         wall.start();
-                        const double counted = threadCpuMs();
+                        const double counted = stallMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
                             plainSearch(baseline, text, QString::fromLatin1(table), limit, true);
-                        const double plainCountedCpu = threadCpuMs() - counted;
+                        const double plainCountedStall = stallMs() - counted;
                         const double plainWall = wall.nsecsElapsed() / 1e6;
-                        if (run.modelCpuMs > worstCpu.ms)
-                            worstCpu = {run.modelCpuMs, plainCpu, text, round + 1};
-                        if (run.screenCpuMs > worstScreen.ms)
-                            worstScreen = {run.screenCpuMs, plainCountedCpu, text, round + 1, run.screenMs, plainWall};
+                        if (run.modelStallMs > worstModelStall.ms)
+                            worstModelStall = {run.modelStallMs, plainStall, text, round + 1};
+                        if (run.screenStallMs > worstScreen.ms)
+                            worstScreen = {run.screenStallMs, plainCountedStall, text,
+                                           round + 1,         run.screenMs,      plainWall};
                     }
                     checkRows(baseline, bench.view(), text, limit, round + 1, plainRows);
                     if (round == 0) {
                         checkAnswer(baseline, bench.view(), text, limit, run.chips);
                         out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
-                            << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), "
+                            << " ms to the results (" << QString::number(run.modelStallMs, 'f', 2) << " ms stall), "
                             << QString::number(run.screenMs, 'f', 2) << " ms on screen, " << run.chips << " chips, "
                             << bench.view().movieCount() << " movies counted\n";
                         out.flush();
@@ -537,16 +540,17 @@ int main(int argc, char **argv)
         if (idleKeystrokes > 0)
             out << label << ": " << idleKeystrokes / kRounds
                 << " keystrokes per round started no search and are left out\n";
-        benchfigure::check(worstCpu.ms >= 0, u"a keystroke of three or more characters searched (%1)"_s.arg(label));
-        benchfigure::Figure cpuFigure{
-            u"search.%1.keystroke_model_cpu"_s.arg(key),
-            u"database and model work of the slowest keystroke of three or more characters, GUI-thread CPU, "
+        benchfigure::check(worstModelStall.ms >= 0,
+                           u"a keystroke of three or more characters searched (%1)"_s.arg(label));
+        benchfigure::Figure modelFigure{
+            u"search.%1.keystroke_model_stall"_s.arg(key),
+            u"database and model work of the slowest keystroke of three or more characters, GUI-thread stall, "
             "worst of every keystroke in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
-                .arg(label, worstCpu.text)
-                .arg(worstCpu.round),
-            worstCpu.ms,
+                .arg(label, worstModelStall.text)
+                .arg(worstModelStall.round),
+            worstModelStall.ms,
             u"ms"_s,
-            worstCpu.baseline,
+            worstModelStall.baseline,
             u"the plain LIKE query of the same shape for that keystroke, with its count where the GUI thread "
             "counts"_s,
             kModelBudgetMs,
@@ -556,18 +560,18 @@ int main(int argc, char **argv)
         // to a multiple of it too. With the limit of 100 the plain query reads a
         // hundred rows a column and builds nothing, too little to compare with.
         if (limit == 0)
-            cpuFigure.ratioLimit = kUnlimitedRatioLimit;
-        benchfigure::emitFigure(cpuFigure);
+            modelFigure.ratioLimit = kUnlimitedRatioLimit;
+        benchfigure::emitFigure(modelFigure);
         benchfigure::Figure screenFigure{
             u"search.%1.keystroke_screen_worst"_s.arg(key),
-            u"end of the typing pause to the results painted, count included, GUI-thread CPU, worst keystroke of "
+            u"end of the typing pause to the results painted, count included, GUI-thread stall, worst keystroke of "
             "three or more characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
                 .arg(label, worstScreen.text)
                 .arg(worstScreen.round),
             worstScreen.ms,
             u"ms"_s,
             worstScreen.baseline,
-            u"the plain LIKE query of the same shape with its count, CPU"_s,
+            u"the plain LIKE query of the same shape with its count, GUI-thread stall"_s,
             kScreenBudgetMs,
             u"wall time of that keystroke %1 ms, of its plain query %2 ms"_s.arg(worstScreen.wallMs, 0, 'f', 1)
                 .arg(worstScreen.baselineWallMs, 0, 'f', 1),
@@ -575,8 +579,8 @@ int main(int argc, char **argv)
         benchfigure::emitFigure(screenFigure);
         benchfigure::emitTime(
             u"search.%1.keystroke_model_short"_s.arg(key),
-            u"database and model work of a two-letter keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
-            median(shortCpu));
+            u"database and model work of a two-letter keystroke, GUI-thread stall, median (%1)"_s.arg(label),
+            median(shortStall));
         benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
                               u"database and model work per keystroke, wall time, median (%1)"_s.arg(label),
                               median(model));
@@ -586,7 +590,8 @@ int main(int argc, char **argv)
                               u"end of the typing pause to the results painted, median (%1)"_s.arg(label),
                               median(screen));
         benchfigure::emitTime(u"search.%1.longest_pass"_s.arg(key),
-                              u"longest event-loop pass while the chips go in (%1)"_s.arg(label), longestPass);
+                              u"longest event-loop pass while the chips go in, GUI-thread stall (%1)"_s.arg(label),
+                              longestPass);
     }
 
     // Memory of a two-letter search, measured after the search settled, against

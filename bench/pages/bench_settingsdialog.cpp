@@ -1,9 +1,10 @@
 // The settings dialog as a person meets it: opening it (every control loaded from
 // the stored settings) and Apply with nothing changed, each timed on the GUI thread
-// from the call until the screen has caught up. The dialog itself is built ahead,
+// from the call until the screen has caught up, as a stall: the GUI thread's time
+// outside the event loop's wait for events, less its waits for a processor
+// (bench/common/stallprobe.h). The dialog itself is built ahead,
 // as the main window's pre-warm does; its construction is reported beside.
 #include <algorithm>
-#include <ctime>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "pages/settings/settingsdialog.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -21,14 +23,6 @@ namespace {
 
 constexpr int kRounds = 15;
 constexpr double kLimitMs = 50;
-
-// CPU time of the calling thread in milliseconds.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
-}
 
 // Runs until the event queue is empty twice in a row (layouts, polish, paints).
 void drain()
@@ -42,10 +36,10 @@ void drain()
 template <typename Fn>
 double timed(Fn step)
 {
-    const double start = threadCpuMs();
+    const double start = benchprobe::stallClockMs();
     step();
     drain();
-    return threadCpuMs() - start;
+    return benchprobe::stallClockMs() - start;
 }
 
 } // namespace
@@ -84,19 +78,20 @@ int main(int argc, char **argv)
     }
 
     std::printf("settings dialog: built in %.1f ms; opening %.1f ms (worst %.1f ms), Apply with nothing changed "
-                "%.1f ms (worst %.1f ms) (GUI-thread CPU, median of %d)\n",
+                "%.1f ms (worst %.1f ms) (GUI-thread stall, median of %d)\n",
                 built, benchfigure::median(opening), benchfigure::worst(opening), benchfigure::median(applying),
                 benchfigure::worst(applying), kRounds);
     benchfigure::emitTime(QStringLiteral("settingsdialog.build"),
-                          QStringLiteral("Settings dialog construction with its five panes (GUI-thread CPU)"), built);
+                          QStringLiteral("Settings dialog construction with its five panes (GUI-thread stall)"), built);
     // Each opening and each Apply is held to the limit: the worst of the rounds.
     benchfigure::emitFigure(benchfigure::worstOf(
         QStringLiteral("settingsdialog.open"),
-        QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread CPU, worst of %1)").arg(kRounds),
+        QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread stall, worst of %1)")
+            .arg(kRounds),
         opening, QStringLiteral("ms"), kLimitMs));
     benchfigure::emitFigure(
         benchfigure::worstOf(QStringLiteral("settingsdialog.apply"),
-                             QStringLiteral("Apply with nothing changed (GUI-thread CPU, worst of %1)").arg(kRounds),
+                             QStringLiteral("Apply with nothing changed (GUI-thread stall, worst of %1)").arg(kRounds),
                              applying, QStringLiteral("ms"), kLimitMs));
     delete dialog;
     return benchfigure::exitStatus();

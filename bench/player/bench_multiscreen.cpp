@@ -1,8 +1,9 @@
 // Four 720p live channels in the multi-screen window on the real engine: the GUI
-// thread's CPU time per second of playback, then the longest pass of the event
-// loop while the closed window's players are shut down in the background, one
-// per turn, and the longest the GUI thread sleeps in one pass meanwhile, waiting
-// on another thread. The channels are ffmpeg-made transport streams served as
+// thread's CPU time per second of playback, then the longest stall of the event
+// loop (bench/common/stallprobe.h) from the window's close, its standby
+// included, while the closed window's players are shut down in the background,
+// one per turn, and the longest the GUI thread sleeps in one pass of the drain,
+// waiting on another thread. The channels are ffmpeg-made transport streams served as
 // endless live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
 
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +27,7 @@
 
 #include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/windows/multiscreentile.h"
 #include "player/ui/windows/multiscreenwindow.h"
@@ -41,15 +42,16 @@ namespace {
 constexpr int kTiles = 4;
 constexpr int kPlaySeconds = 10;
 constexpr int kStartTimeoutMs = 60000;
-// The GUI thread's CPU in the longest pass of the event loop: a budget, not a
-// ratio. libVLC's own stop of one player on the GUI thread is no baseline to
-// hold it to: it waits for the player's threads and read from 4 to 193 ms over
-// eight runs of the same build. The wall time of the pass, beside it, waits for
-// them too: on two cores that the other tiles' decoders keep busy it read from
-// 50 to 170 ms where the CPU read from 11 to 26 ms.
+// The longest stall of a pass of the event loop: a budget, not a ratio. libVLC's
+// own stop of one player on the GUI thread is no baseline to hold it to: it waits
+// for the player's threads and read from 4 to 193 ms over eight runs of the same
+// build. The wall time of the pass, beside it, waits for a processor too: on two
+// cores that the other tiles' decoders keep busy it read from 50 to 170 ms where
+// the CPU read from 11 to 26 ms.
 constexpr double kDrainPassLimitMs = 100.0;
-// A pass sleeps up to the timer's millisecond between two ticks; more is a wait on
-// another thread.
+// Once the standby is off the screen, a pass of the drain has nothing to wait for:
+// a sleep of more than this is a wait on another thread (a player stopped in
+// place of being handed to the background).
 constexpr double kDrainWaitLimitMs = 10.0;
 
 double threadCpuSeconds()
@@ -59,95 +61,12 @@ double threadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// How long the calling thread has waited for a processor, in ms, from the scheduler's
-// statistics (current while the thread runs); with its CPU time, what is left of the
-// wall time it slept (on a lock, a thread it joins, a reply). Nothing where the kernel
-// keeps no such statistics.
-std::optional<double> threadRunDelayMs()
-{
-    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
-    if (fields.size() < 2)
-        return std::nullopt;
-    return fields.at(1).toDouble() / 1e6;
-}
-
 void waitMs(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// Measures the event loop's passes as the gaps between the ticks of a 1 ms
-// timer: a pass that runs long holds the next tick back. The first gap runs
-// from the clock's start, so that work done synchronously right after it (the
-// close call) counts as a pass. Each gap in wall time, in the GUI thread's CPU
-// time and in the time it slept (neither running nor waiting for a processor),
-// and whether the window was still on screen as it ended.
-class PassClock : public QObject {
-public:
-    explicit PassClock(const QWidget *window)
-        : m_window(window)
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-        m_sinceTick.start();
-        m_cpuAtTick = threadCpuSeconds();
-        m_runDelayAtTick = threadRunDelayMs();
-        m_timer.start();
-    }
-    // The gap up to now counts too.
-    void stop()
-    {
-        m_timer.stop();
-        tick();
-    }
-    const QList<double> &wallMs() const { return m_wallMs; }
-    const QList<double> &cpuMs() const { return m_cpuMs; }
-    // Empty where the kernel keeps no scheduler statistics.
-    const QList<double> &sleptMs() const { return m_sleptMs; }
-    // The longest sleep of the passes that ended with the window on screen, or hidden.
-    double worstSleptMs(bool shown) const
-    {
-        double worst = 0;
-        for (qsizetype i = 0; i < m_sleptMs.size(); ++i)
-            if (m_shown.at(i) == shown)
-                worst = std::max(worst, m_sleptMs.at(i));
-        return worst;
-    }
-
-private:
-    void tick()
-    {
-        const double cpu = threadCpuSeconds();
-        const std::optional<double> runDelay = threadRunDelayMs();
-        const double wall = double(m_sinceTick.nsecsElapsed()) / 1e6;
-        const double cpuMs = (cpu - m_cpuAtTick) * 1000.0;
-        m_wallMs << wall;
-        m_cpuMs << cpuMs;
-        if (runDelay && m_runDelayAtTick) {
-            m_sleptMs << std::max(0.0, wall - cpuMs - (*runDelay - *m_runDelayAtTick));
-            m_shown << m_window->isVisible();
-        }
-        m_sinceTick.start();
-        m_cpuAtTick = cpu;
-        m_runDelayAtTick = runDelay;
-    }
-
-    const QWidget *m_window;
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    double m_cpuAtTick = 0;
-    std::optional<double> m_runDelayAtTick;
-    QList<double> m_wallMs;
-    QList<double> m_cpuMs;
-    QList<double> m_sleptMs;
-    QList<bool> m_shown;
-};
 
 } // namespace
 
@@ -245,8 +164,12 @@ int main(int argc, char **argv)
     cpu.unit = QStringLiteral("ms/s");
     benchfigure::emitFigure(cpu);
 
-    // Close: the standby, then the background drain, measured pass by pass.
-    PassClock clock(window);
+    // Close: the standby, then the background drain, measured pass by pass, each
+    // marked with whether the window was still on screen as it ended. The close
+    // call itself is the first pass.
+    benchprobe::StallProbe clock;
+    clock.setMarker([window] { return window->isVisible(); });
+    clock.start();
     window->close();
     QElapsedTimer draining;
     draining.start();
@@ -256,43 +179,51 @@ int main(int argc, char **argv)
     };
     while (!allGone() && draining.elapsed() < kStartTimeoutMs)
         waitMs(20);
-    clock.stop();
+    clock.stopMs();
     if (!allGone()) {
         out << "the closed window's players were not all shut down" << Qt::endl;
         return 1;
     }
-    out << "longest event-loop pass from the close through the drain: " << benchfigure::worst(clock.wallMs())
-        << " ms wall, " << benchfigure::worst(clock.cpuMs()) << " ms GUI-thread CPU" << Qt::endl;
+    out << "longest event-loop pass from the close through the drain: " << clock.longestStallMs()
+        << " ms stall (standby " << clock.longestStallMs(true) << " ms, drain " << clock.longestStallMs(false)
+        << " ms), " << clock.longestWallMs() << " ms wall, " << clock.longestCpuMs() << " ms GUI-thread CPU over "
+        << clock.passes().size() << " passes" << Qt::endl;
+    // Every pass counts, the standby's with the drain's: a person meets both.
     benchfigure::Figure pass;
     pass.id = QStringLiteral("multiscreen.drain_pass");
-    pass.title = QStringLiteral(
-        "Longest event-loop pass from the close through the drain of four tiles' players, GUI-thread CPU");
-    pass.value = benchfigure::worst(clock.cpuMs());
+    pass.title = QStringLiteral("Longest stall of an event-loop pass from the close, its standby included, through "
+                                "the drain of four tiles' players (wall time less the GUI thread's waits for a "
+                                "processor)");
+    pass.value = clock.longestStallMs();
     pass.unit = QStringLiteral("ms");
     pass.limit = kDrainPassLimitMs;
-    pass.note = QStringLiteral("longest pass in wall time %1 ms").arg(benchfigure::worst(clock.wallMs()), 0, 'f', 1);
+    pass.note = QStringLiteral("standby on screen %1 ms, drain %2 ms; the longest pass in GUI-thread CPU %3 ms, in "
+                               "wall time %4 ms")
+                    .arg(clock.longestStallMs(true), 0, 'f', 1)
+                    .arg(clock.longestStallMs(false), 0, 'f', 1)
+                    .arg(clock.longestCpuMs(), 0, 'f', 1)
+                    .arg(clock.longestWallMs(), 0, 'f', 1);
     benchfigure::emitFigure(pass);
     benchfigure::emitTime(QStringLiteral("multiscreen.drain_pass_wall"),
                           QStringLiteral("Longest event-loop pass from the close through the drain, wall time"),
-                          benchfigure::worst(clock.wallMs()));
-    benchfigure::check(!clock.sleptMs().isEmpty(),
-                       QStringLiteral("the kernel keeps the GUI thread's scheduler statistics"));
-    out << "longest GUI-thread sleep in a pass from the close through the drain: "
-        << benchfigure::worst(clock.sleptMs()) << " ms (standby on screen " << clock.worstSleptMs(true)
-        << " ms, after it " << clock.worstSleptMs(false) << " ms)" << Qt::endl;
-    // The drain's passes, once the window is hidden, are held to the limit. The
-    // standby's are not: its overlay is drawn through the window's OpenGL backing
-    // store, whose buffer swap waits for the renderer (under Xvfb, Mesa's software
-    // rasterizer's threads, on the two cores the still decoding tiles keep busy) as
-    // a swap waits for the screen on real hardware; they stand in the note.
+                          clock.longestWallMs());
+    out << "longest GUI-thread sleep in a pass from the close through the drain: standby on screen "
+        << clock.longestSleepMs(true) << " ms, after it " << clock.longestSleepMs(false) << " ms" << Qt::endl;
+    // Once the window is hidden, a pass of the drain sleeps on nothing: a wait of
+    // a tenth of the budget there is a player stopped on the GUI thread. The
+    // standby's passes sleep in the buffer swap of the window's OpenGL backing
+    // store, which waits for the renderer (under Xvfb, Mesa's software
+    // rasterizer's threads, on the cores the still decoding tiles keep busy) as a
+    // swap waits for the screen on real hardware: their sleeps are in the stall
+    // above and in the note here.
     benchfigure::Figure wait;
     wait.id = QStringLiteral("multiscreen.drain_wait");
-    wait.title = QStringLiteral("Longest time the GUI thread sleeps (off a processor, not waiting for one) between two "
-                                "ticks of a 1 ms timer in the drain, after the standby");
-    wait.value = clock.worstSleptMs(false);
+    wait.title = QStringLiteral("Longest time the GUI thread sleeps or blocks (off a processor, not waiting for one) "
+                                "in a pass of the drain, after the standby");
+    wait.value = clock.longestSleepMs(false);
     wait.unit = QStringLiteral("ms");
     wait.limit = kDrainWaitLimitMs;
-    wait.note = QStringLiteral("longest with the standby on screen %1 ms").arg(clock.worstSleptMs(true), 0, 'f', 1);
+    wait.note = QStringLiteral("longest with the standby on screen %1 ms").arg(clock.longestSleepMs(true), 0, 'f', 1);
     benchfigure::emitFigure(wait);
 
     player::MultiScreenWindow::shutdown();

@@ -1,14 +1,16 @@
 // Opening a live channel, as a person switching channels meets it: twenty switches
 // between two endless MPEG-TS channels served over HTTP on 127.0.0.1, each made
 // while the previous channel plays, with the playlist's own media options (its
-// caching). Timed from play to the first picture: through the real player (its
-// play call to its first presented frame of the new channel) and, in the same run,
-// through a bare libVLC player with the same instance and media options and
-// libVLC's own video output in a native X window (set_media and play to the moment
-// its window shows the new channel: the channels differ in the colour of a square in the
-// middle of the picture, and a thread of its own reads that pixel of the window
-// every millisecond). The two take turns in blocks of five switches, so that both
-// meet the same load. Needs an X server, e.g.
+// caching). Timed from play to the first picture on the screen, the same way for
+// both: through the real player (its play call until its window shows the new
+// channel) and, in the same run, through a bare libVLC player with the same
+// instance and media options and libVLC's own video output in a native X window
+// (set_media and play until its window shows the new channel). The channels
+// differ in the colour of a square in the middle of the picture, and a thread of
+// its own reads that pixel of the screen every millisecond. The player's first
+// presented frame (handed to its video widget, before the paint) is reported
+// beside. The two take turns in blocks of five switches, so that both meet the
+// same load. Needs an X server, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_openlatency
 
 #include <dlfcn.h>
@@ -291,10 +293,11 @@ private:
     MarkWatcher m_watcher;
 };
 
-// The program's player in a window of the same size.
+// The program's player in a window of the same size, its screen watched as the
+// bare player's is.
 class RealPlayer {
 public:
-    RealPlayer()
+    bool open()
     {
         m_window.resize(kWidth, kHeight);
         m_player = new player::Player(player::Player::livePaneConfig(), &m_window);
@@ -307,9 +310,18 @@ public:
         QObject::connect(m_player, &player::Player::openLatencyMeasured, &m_window,
                          [this](qlonglong ms) { m_ownLatencies << double(ms); });
         m_window.show();
+        waitMs(200);
+        m_watcher.watch(uint32_t(m_window.winId()), kWidth, kHeight);
+        return m_watcher.watching();
     }
 
-    double switchTo(const QString &url, const QStringList &mediaOptions, const QString &title)
+    // Milliseconds from the play call to the window showing the new stream, and to
+    // the first frame the player presented; negative when it never did.
+    struct Switch {
+        double shownMs = -1;
+        double presentedMs = -1;
+    };
+    Switch switchTo(const QString &url, const QStringList &mediaOptions, const QString &title, Mark mark)
     {
         player::PlaybackContext context;
         context.url = url;
@@ -317,12 +329,19 @@ public:
         context.kind = player::PlaybackContext::Live;
         context.mediaOptions = mediaOptions;
         m_firstFrameNs.store(-1);
+        m_watcher.arm(mark);
         m_armed = true;
         const qint64 startNs = nowNs();
         m_player->play(context);
-        const bool presented = waitFor(m_firstFrameNs);
+        const bool shown = waitFor(m_watcher.seenNs());
+        m_watcher.disarm();
         m_armed = false;
-        return presented ? double(m_firstFrameNs.load() - startNs) / 1e6 : -1;
+        Switch result;
+        if (shown)
+            result.shownMs = double(m_watcher.seenNs().load() - startNs) / 1e6;
+        if (m_firstFrameNs.load() >= 0)
+            result.presentedMs = double(m_firstFrameNs.load() - startNs) / 1e6;
+        return result;
     }
 
     void stop() { m_player->stop(); }
@@ -335,6 +354,7 @@ private:
     bool m_armed = false;
     std::atomic<qint64> m_firstFrameNs{-1};
     QList<double> m_ownLatencies;
+    MarkWatcher m_watcher;
 };
 
 } // namespace
@@ -405,9 +425,14 @@ int main(int argc, char **argv)
         return 1;
     }
     RealPlayer real;
+    if (!real.open()) {
+        out << "the player's window could not be watched" << Qt::endl;
+        return 1;
+    }
 
     QList<double> bareMs;
     QList<double> playerMs;
+    QList<double> presentedMs;
     for (int block = 0; block < kSwitches / kBlock; ++block) {
         bare.raise();
         waitMs(100);
@@ -426,12 +451,16 @@ int main(int argc, char **argv)
         waitMs(100);
         for (int i = 0; i < kBlock; ++i) {
             const int n = block * kBlock + i;
-            const double ms = real.switchTo(channelUrl(n), mediaOptions, QStringLiteral("Channel %1").arg(1 + n % 2));
-            if (ms < 0) {
-                out << "the player presented no frame" << Qt::endl;
+            const RealPlayer::Switch shown =
+                real.switchTo(channelUrl(n), mediaOptions, QStringLiteral("Channel %1").arg(1 + n % 2),
+                              n % 2 ? Mark::Blue : Mark::Red);
+            if (shown.shownMs < 0) {
+                out << "the player's window never showed the new channel" << Qt::endl;
                 return 1;
             }
-            playerMs << ms;
+            playerMs << shown.shownMs;
+            if (shown.presentedMs >= 0)
+                presentedMs << shown.presentedMs;
             waitMs(kWatchMs);
         }
         real.stop();
@@ -450,17 +479,26 @@ int main(int argc, char **argv)
     };
     out << "  each switch, player: " << list(playerMs) << Qt::endl;
     out << "  each switch, bare libVLC: " << list(bareMs) << Qt::endl;
+    out << "  the player's first presented frame (handed to its video widget): median " << median(presentedMs)
+        << " ms, each switch: " << list(presentedMs) << Qt::endl;
     out << "  the player's own opening latency (dispatch to opening complete): median " << median(real.ownLatencies())
         << " ms over " << real.ownLatencies().size() << " openings" << Qt::endl;
 
     const QString bareTitle =
-        QStringLiteral("bare libVLC player, same options, its own output (first picture in its window)");
-    benchfigure::emitTime(QStringLiteral("openlatency.median"),
-                          QStringLiteral("Live channel switch, play to first picture: median of %1").arg(kSwitches),
-                          median(playerMs), median(bareMs), bareTitle, kMedianLimit);
-    benchfigure::emitTime(QStringLiteral("openlatency.worst"),
-                          QStringLiteral("Live channel switch, play to first picture: worst of %1").arg(kSwitches),
-                          worst(playerMs), worst(bareMs), bareTitle);
+        QStringLiteral("bare libVLC player, same options, its own output (first picture on the screen in its window)");
+    benchfigure::emitTime(
+        QStringLiteral("openlatency.median"),
+        QStringLiteral("Live channel switch, play to first picture on the screen: median of %1").arg(kSwitches),
+        median(playerMs), median(bareMs), bareTitle, kMedianLimit);
+    benchfigure::emitTime(
+        QStringLiteral("openlatency.worst"),
+        QStringLiteral("Live channel switch, play to first picture on the screen: worst of %1").arg(kSwitches),
+        worst(playerMs), worst(bareMs), bareTitle);
+    benchfigure::emitTime(QStringLiteral("openlatency.presented"),
+                          QStringLiteral("Live channel switch, play to the player's first presented frame (handed "
+                                         "to its video widget, before the paint): median of %1")
+                              .arg(presentedMs.size()),
+                          median(presentedMs));
     benchfigure::emitTime(QStringLiteral("openlatency.own"),
                           QStringLiteral("The player's own opening latency, dispatch to opening complete: median"),
                           median(real.ownLatencies()));

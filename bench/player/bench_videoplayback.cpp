@@ -32,6 +32,7 @@
 #include "../common/enginefolder.h"
 #include "../common/barelibvlc.h"
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc3engine.h"
 #include "player/engine/vlcvideowidget.h"
@@ -136,7 +137,8 @@ public:
     using QApplication::QApplication;
     QObject *canvas = nullptr;
     QList<double> paintMs;
-    QList<double> paintCpuMs; // the GUI thread's CPU in each paint
+    QList<double> paintCpuMs;   // the GUI thread's CPU in each paint
+    QList<double> paintStallMs; // the same as a stall (bench/common/stallprobe.h)
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -145,9 +147,11 @@ public:
         QElapsedTimer timer;
         timer.start();
         const double cpu = threadCpuSeconds();
+        const double stall = benchprobe::stallClockMs();
         const bool handled = QApplication::notify(receiver, event);
         paintMs << double(timer.nsecsElapsed()) / 1e6;
         paintCpuMs << (threadCpuSeconds() - cpu) * 1000.0;
+        paintStallMs << benchprobe::stallClockMs() - stall;
         return handled;
     }
 };
@@ -157,6 +161,7 @@ public:
 int main(int argc, char **argv)
 {
     TimingApplication app(argc, argv);
+    benchprobe::stallClockMs(); // the event loop's wait is watched from here on
     QTextStream out(stdout);
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -221,6 +226,7 @@ int main(int argc, char **argv)
         started = true;
         app.paintMs.clear();
         app.paintCpuMs.clear();
+        app.paintStallMs.clear();
         wall.start();
         QTimer::singleShot(kPlaySeconds * 1000, &app, [&] {
             guiCpu = threadCpuSeconds() - guiCpuAtStart;
@@ -317,22 +323,27 @@ int main(int argc, char **argv)
     // The first picture's paint makes the textures for the frame's size and draws with
     // the shaders for the first time (the software OpenGL of a CI machine compiles its
     // drawing code then): once a stream, reported on its own. Every later paint of the
-    // picture is held to a frame at 60 fps in the GUI thread's CPU (a busy machine
-    // stretches the wall time of one), the median beside it.
-    QList<double> laterPaints = app.paintCpuMs;
+    // picture is held to a frame at 60 fps as a GUI-thread stall (a busy machine
+    // stretches the wall time of one with its waits for a processor), the median
+    // beside it.
+    QList<double> laterPaints = app.paintStallMs;
+    QList<double> laterPaintsCpu = app.paintCpuMs;
     const bool firstPainted = firstPicturePaint >= 0 && firstPicturePaint < laterPaints.size();
     benchfigure::check(firstPainted, QStringLiteral("the first picture was not painted"));
     const double firstPaintMs = firstPainted ? laterPaints.takeAt(firstPicturePaint) : 0.0;
+    if (firstPainted)
+        laterPaintsCpu.removeAt(firstPicturePaint);
     benchfigure::emitTime(QStringLiteral("videoplayback.first_paint"),
                           QStringLiteral("the first picture's paint at 1080p60 (textures made, first upload and "
-                                         "draw), GUI-thread CPU"),
+                                         "draw), GUI-thread stall"),
                           firstPaintMs);
     benchfigure::emitFigure(benchfigure::worstOf(
         QStringLiteral("videoplayback.paint_worst"),
-        QStringLiteral("slowest paint of the picture at 1080p60 after the first picture, GUI-thread CPU"), laterPaints,
-        QStringLiteral("ms"), kPaintLimitMs,
-        QStringLiteral("%1 paints; slowest in wall time, the first included, %2 ms")
+        QStringLiteral("slowest paint of the picture at 1080p60 after the first picture, GUI-thread stall"),
+        laterPaints, QStringLiteral("ms"), kPaintLimitMs,
+        QStringLiteral("%1 paints; slowest in GUI-thread CPU %2 ms; slowest in wall time, the first included, %3 ms")
             .arg(laterPaints.size())
+            .arg(benchfigure::worst(laterPaintsCpu), 0, 'f', 2)
             .arg(paints.isEmpty() ? 0.0 : paints.last(), 0, 'f', 2)));
     benchfigure::check(frames > 0, QStringLiteral("no frame was presented"));
     benchfigure::check(x11.has_value(), QStringLiteral("libVLC's X11 output did not play"));

@@ -6,9 +6,9 @@
 // a baseline measured in the same run: curl fetching the same URL, a bare line reader over the same text (one string
 // per line), and the sqlite3 tool importing the same rows into the same schema in one transaction (.import, one
 // prepared insert, then the search index refilled as the writer does), before and
-// after the pipeline. Also the longest stall of a 10 ms timer on this (GUI)
-// thread over the whole pipeline, in the thread's CPU between two ticks (the
-// wall time beside), and its peak memory against the body's size.
+// after the pipeline. Also the longest stall of this (GUI) thread's event loop
+// in each stage (bench/common/stallprobe.h), and the pipeline's peak memory
+// against the body's size.
 // The run fails when a stage fails or the catalogue does not hold every entry.
 //
 //   bench_m3uimport [entries=100000]
@@ -31,7 +31,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "../common/awaitfuture.h"
@@ -229,30 +228,26 @@ int main(int argc, char **argv)
     storage::SyncWorker worker(timing);
     worker.attach(db.databasePath());
 
-    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
-    // a busy machine stretches the wall time of a gap, its CPU is what the
-    // code kept the thread busy for.
-    qint64 longestStall = 0;
-    double longestCpuMs = 0;
-    double cpuAtTick = 0;
-    QElapsedTimer sinceTick;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
-        const double cpu = benchprobe::threadCpuMs();
-        longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
-        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
-        sinceTick.restart();
-        cpuAtTick = cpu;
-    });
+    // Every pass of the event loop in each stage, as a stall: its wall time less
+    // the GUI thread's waits for a processor. A stage's last pass ends with it.
+    benchprobe::StallProbe probe;
+    struct Stall {
+        double ms = 0;
+        double cpuMs = 0;
+        double wallMs = 0;
+    };
+    const auto stageStall = [&probe] {
+        probe.stopMs();
+        const Stall stall{probe.longestStallMs(), probe.longestCpuMs(), probe.longestWallMs()};
+        probe.start();
+        return stall;
+    };
 
     std::optional<double> cliMs = runCli();
 
     malloc_trim(0);
     const double before = benchfigure::statusMiB("VmRSS");
     benchfigure::resetPeak();
-    sinceTick.start();
-    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     QElapsedTimer total;
     total.start();
@@ -278,8 +273,7 @@ int main(int argc, char **argv)
     const bool downloaded = fetched.error == QNetworkReply::NoError && fetched.body.size() == bodySize;
     const qsizetype downloadedSize = fetched.body.size();
     const double downloadMs = elapsedMs(stage);
-    const qint64 downloadStall = std::exchange(longestStall, 0);
-    const double downloadCpu = std::exchange(longestCpuMs, 0);
+    const Stall downloadStall = stageStall();
     const double downloadPeak = benchfigure::statusMiB("VmHWM");
     if (fetched.error != QNetworkReply::NoError)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
@@ -295,22 +289,21 @@ int main(int argc, char **argv)
     const qsizetype parsedCount = parsed.second.size();
     const bool parsedOk = parsed.first.ok;
     const double parseMs = elapsedMs(stage);
-    const qint64 parseStall = std::exchange(longestStall, 0);
-    const double parseCpu = std::exchange(longestCpuMs, 0);
+    const Stall parseStall = stageStall();
     const double parsePeak = benchfigure::statusMiB("VmHWM");
 
     stage.restart();
     const storage::M3uImportResult imported = await(worker.importM3uBatches(std::move(parsed.second)));
     const double importMs = elapsedMs(stage);
     const double totalMs = elapsedMs(total);
-    probe.stop();
-    const qint64 importStall = longestStall;
-    const double importCpu = longestCpuMs;
-    longestStall = std::max({downloadStall, parseStall, importStall});
-    longestCpuMs = std::max({downloadCpu, parseCpu, importCpu});
-    std::printf("longest stall of the 10 ms timer: download %lld ms, parse %lld ms, import %lld ms; most GUI-thread "
-                "CPU between two ticks: download %.1f ms, parse %.1f ms, import %.1f ms\n",
-                downloadStall, parseStall, importStall, downloadCpu, parseCpu, importCpu);
+    const Stall importStall = stageStall();
+    probe.stopMs();
+    const double longestStall = std::max({downloadStall.ms, parseStall.ms, importStall.ms});
+    std::printf("longest GUI-thread stall: download %.1f ms, parse %.1f ms, import %.1f ms; the longest pass in "
+                "GUI-thread CPU: download %.1f ms, parse %.1f ms, import %.1f ms; in wall time: download %.1f ms, "
+                "parse %.1f ms, import %.1f ms\n",
+                downloadStall.ms, parseStall.ms, importStall.ms, downloadStall.cpuMs, parseStall.cpuMs,
+                importStall.cpuMs, downloadStall.wallMs, parseStall.wallMs, importStall.wallMs);
     const double peak = benchfigure::statusMiB("VmHWM");
     await(worker.release());
 
@@ -332,7 +325,7 @@ int main(int argc, char **argv)
                 qlonglong(downloadedSize), downloadMs, progressReports, qPrintable(progressText), downloadPeak,
                 qlonglong(parsedCount), parseMs, parsePeak, imported.success ? "ok" : "failed",
                 qlonglong(imported.channelsAdded.size()), storedCount, importMs);
-    std::printf("total %.0f ms, longest stall of the 10 ms timer %lld ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
+    std::printf("total %.0f ms, longest GUI-thread stall %.1f ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
                 longestStall, peak, before);
 
     const bool ok = benchfigure::check(downloaded, u"the download delivers the whole body"_s)
@@ -372,18 +365,16 @@ int main(int argc, char **argv)
                           kMaxCliRatio, ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
     benchfigure::emitTime(u"m3uimport.stall"_s,
-                          u"longest GUI-thread stall during the M3U pipeline, GUI-thread CPU between two ticks of a "
-                          "10 ms timer"_s,
-                          longestCpuMs, {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("download %1 ms, parse %2 ms, import %3 ms; longest in wall time %4 ms "
-                                         "(download %5 ms, parse %6 ms, import %7 ms)")
-                              .arg(downloadCpu, 0, 'f', 1)
-                              .arg(parseCpu, 0, 'f', 1)
-                              .arg(importCpu, 0, 'f', 1)
-                              .arg(longestStall)
-                              .arg(downloadStall)
-                              .arg(parseStall)
-                              .arg(importStall));
+                          u"longest GUI-thread stall during the M3U pipeline: the longest pass of the event loop, "
+                          "wall time less the thread's waits for a processor"_s,
+                          longestStall, {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("download %1 ms, parse %2 ms, import %3 ms; the longest pass in GUI-thread "
+                                         "CPU %4 ms, in wall time %5 ms")
+                              .arg(downloadStall.ms, 0, 'f', 1)
+                              .arg(parseStall.ms, 0, 'f', 1)
+                              .arg(importStall.ms, 0, 'f', 1)
+                              .arg(std::max({downloadStall.cpuMs, parseStall.cpuMs, importStall.cpuMs}), 0, 'f', 1)
+                              .arg(std::max({downloadStall.wallMs, parseStall.wallMs, importStall.wallMs}), 0, 'f', 1));
     benchfigure::emitMemory(u"m3uimport.peak"_s, u"peak memory of the M3U pipeline above its start"_s, peak - before,
                             bodyMiB, u"reply body size"_s, kMaxPeakBodies,
                             QStringLiteral("process peak %1 MiB, %2 MiB up to the end of the parse")

@@ -3,7 +3,8 @@
 // categories, served by the panel double from a process of its own, with the
 // pauses between phases set to 0. Prints the total, the time of each phase
 // (request, mapping, conversion and write), the peak memory, and the longest
-// stall of a 10 ms timer on the GUI thread, which must stay under 100 ms.
+// stall of the GUI thread's event loop (bench/common/stallprobe.h), which must
+// stay under 100 ms.
 // The double is this program started with --serve, so the peak memory is the
 // program's own and not the server's.
 //
@@ -27,7 +28,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include "../common/benchfigure.h"
@@ -196,37 +196,25 @@ int main(int argc, char **argv)
                          app.quit();
                      });
 
-    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
-    // a busy machine stretches the wall time of a gap, its CPU is what the
-    // code kept the thread busy for.
-    qint64 longestStall = 0;
-    double longestCpuMs = 0;
-    double cpuAtTick = 0;
-    QElapsedTimer sinceTick;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
-        const qint64 stall = sinceTick.elapsed() - 10;
-        const double cpu = benchprobe::threadCpuMs();
-        longestStall = std::max(longestStall, stall);
-        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
-        if (stall > 50) // where the time went: compare with the log's clock
-            std::fprintf(stderr, "stall of %lld ms (%.1f ms GUI-thread CPU) ending %lld ms after the open\n", stall,
-                         cpu - cpuAtTick, clock.elapsed());
-        sinceTick.restart();
-        cpuAtTick = cpu;
-    });
+    // Every pass of the event loop from the open to the summary, as a stall:
+    // its wall time less the GUI thread's waits for a processor.
+    benchprobe::StallProbe probe;
 
     const double baseline = benchfigure::statusMiB("VmRSS");
     benchfigure::resetPeak();
     clock.start();
-    sinceTick.start();
-    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     session.open(playlist, true);
     app.exec();
     const qint64 total = clock.elapsed();
-    probe.stop();
+    probe.stopMs();
+    // Where the time of the long passes went: compare with the log's clock.
+    for (const benchprobe::StallProbe::Pass &pass : probe.passes()) {
+        if (pass.stallMs > 50)
+            std::fprintf(stderr,
+                         "stall of %.1f ms (%.1f ms GUI-thread CPU, %.1f ms wall) ending %.0f ms after the open\n",
+                         pass.stallMs, pass.cpuMs, pass.wallMs, pass.endMs);
+    }
     const double peak = benchfigure::statusMiB("VmHWM");
 
     std::printf("catalogue: %d channels, %d movies, %d series, %d categories per section\n", live, movies, series,
@@ -243,9 +231,9 @@ int main(int argc, char **argv)
     std::printf("largest reply body: %.1f MiB\n", largestBody / 1048576.0);
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the sync)\n", peak, peak - baseline,
                 baseline);
-    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms; most GUI-thread CPU between two "
-                "ticks: %.1f ms\n",
-                longestStall, longestCpuMs);
+    std::printf("longest GUI-thread stall: %.1f ms (%lld passes of the event loop; the longest in CPU %.1f ms, "
+                "in wall time %.1f ms)\n",
+                probe.longestStallMs(), qlonglong(probe.passes().size()), probe.longestCpuMs(), probe.longestWallMs());
 
     const QString what = QStringLiteral("%1 channels, %2 movies, %3 series").arg(live).arg(movies).arg(series);
     benchfigure::emitTime(QStringLiteral("xtreamsync.total"), QStringLiteral("blocking Xtream Codes sync, ") + what,
@@ -256,10 +244,13 @@ int main(int argc, char **argv)
                               QStringLiteral("phase \"%1\"").arg(phase.first), phase.second);
     }
     benchfigure::emitTime(QStringLiteral("xtreamsync.stall"),
-                          QStringLiteral("longest GUI-thread stall during the sync, GUI-thread CPU between two ticks "
-                                         "of a 10 ms timer"),
-                          longestCpuMs, {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("longest in wall time %1 ms").arg(longestStall));
+                          QStringLiteral("longest GUI-thread stall during the sync: the longest pass of the event "
+                                         "loop, wall time less the thread's waits for a processor"),
+                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("%1 passes; the longest in GUI-thread CPU %2 ms, in wall time %3 ms")
+                              .arg(probe.passes().size())
+                              .arg(probe.longestCpuMs(), 0, 'f', 1)
+                              .arg(probe.longestWallMs(), 0, 'f', 1));
     benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"),
                             QStringLiteral("peak memory above the start of the sync"), peak - baseline,
                             largestBody / 1048576.0, QStringLiteral("largest reply body"), kMaxBodyMultiple);

@@ -4,7 +4,10 @@
 // sqlite3 command-line tool imports the same rows into the same schema in one
 // transaction (.import: one prepared insert) as the reference, its rounds
 // alternating with the writer's. Also: the latency of a page query on the main
-// thread while a job runs, and the cost of the change lists for 100,000 items.
+// thread while a job runs, as a stall of that thread (its wall time less its
+// waits for a processor, bench/common/stallprobe.h: a wait on the writer's locks
+// counts, a busy machine does not), and the cost of the change lists for 100,000
+// items.
 // Prints wall times in milliseconds and peak memory in MiB.
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include <QTimer>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
 #include "storage/syncworker.h"
@@ -313,7 +317,8 @@ struct JobFigures {
 };
 
 struct PageLatency {
-    QList<double> ms;
+    QList<double> ms;     // as a stall of the GUI thread
+    QList<double> wallMs; // in wall time
 };
 
 template <typename Post>
@@ -324,8 +329,10 @@ JobFigures runJob(Post post, PlaylistDb *pageDb, const QString &pageType, PageLa
         QObject::connect(&pages, &QTimer::timeout, &pages, [&] {
             QElapsedTimer clock;
             clock.start();
+            const double stall = benchprobe::stallClockMs();
             const QList<storage::ContentRow> page = pageDb->contentFor(-1, pageType, 0, 0, 50);
-            latency->ms << clock.nsecsElapsed() / 1e6;
+            latency->ms << benchprobe::stallClockMs() - stall;
+            latency->wallMs << clock.nsecsElapsed() / 1e6;
             Q_UNUSED(page);
         });
         pages.start(kPageQueryIntervalMs);
@@ -493,11 +500,15 @@ void printLatency(const QString &when, const PageLatency &latency, const QString
     }
     std::sort(ms.begin(), ms.end());
     if (!id.isEmpty()) {
-        benchfigure::emitTime(
-            id, u"longest page query (50 movies) on the GUI thread "_s + when, ms.last(), {}, {}, kMaxGuiStallMs,
-            QStringLiteral("%1 samples, median %2 ms").arg(ms.size()).arg(ms.at(ms.size() / 2), 0, 'f', 2));
+        benchfigure::emitTime(id,
+                              u"longest page query (50 movies) on the GUI thread "_s + when + u", GUI-thread stall"_s,
+                              ms.last(), {}, {}, kMaxGuiStallMs,
+                              QStringLiteral("%1 samples, median %2 ms; longest in wall time %3 ms")
+                                  .arg(ms.size())
+                                  .arg(ms.at(ms.size() / 2), 0, 'f', 2)
+                                  .arg(benchfigure::worst(latency.wallMs), 0, 'f', 2));
     }
-    out() << QStringLiteral("page query (50 movies) on the main thread %1: %2 samples, median %3 "
+    out() << QStringLiteral("page query (50 movies) on the main thread %1, as a stall: %2 samples, median %3 "
                             "ms, p95 %4 ms, max %5 ms\n")
                  .arg(when)
                  .arg(ms.size())
@@ -611,8 +622,10 @@ int main(int argc, char **argv)
             for (int i = 0; i < 30; ++i) {
                 QElapsedTimer clock;
                 clock.start();
+                const double stall = benchprobe::stallClockMs();
                 const QList<storage::ContentRow> page = db.contentFor(-1, pageType, 0, 0, 50);
-                idle.ms << clock.nsecsElapsed() / 1e6;
+                idle.ms << benchprobe::stallClockMs() - stall;
+                idle.wallMs << clock.nsecsElapsed() / 1e6;
             }
             printLatency(u"with no job running"_s, idle);
         }
