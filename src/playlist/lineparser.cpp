@@ -243,6 +243,8 @@ void LineParser::addLine(QStringView line)
         // Where the lines do not stay, the other texts were kept aside with
         // their line; they go into the block with the URL all the same.
         Entry &entry = *m_entry;
+        if (m_addresses++ == 0)
+            m_firstAddressWhole = Playlist::isWholeAddress(line.trimmed());
         m_texts.set(Entry::Text::Url, applyUrlOptions(line, entry, &m_lastOption));
         m_texts.store(entry);
         if (entry.groupTitle.isEmpty() && !entry.details().extGrp.isEmpty())

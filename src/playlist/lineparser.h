@@ -93,11 +93,14 @@ public:
     void addUnendedLine(QStringView line)
     {
         const bool pending = m_pending;
+        const bool earlierWhole = m_addresses == 0 || m_firstAddressWhole;
         addLine(line);
         m_result.endsMidLine = !trimmedView(line).isEmpty();
         // A pending entry that took this line took it as its address.
-        if (pending && !m_pending)
+        if (pending && !m_pending) {
             m_result.unendedAddress = trimmedView(line).toString();
+            m_result.earlierAddressesWhole = earlierWhole;
+        }
     }
     Playlist finish();
     // The receiver of the batches declined one: the rest is not read.
@@ -118,6 +121,10 @@ private:
     // The last line that held anything is the start of an "#EXTINF:" marker,
     // which only a text cut off right there ends with.
     bool m_lastLineOpensEntry = false;
+    // Addresses taken so far, and whether the first was a whole one (a scheme,
+    // "://" and a host): what the list's addresses look like.
+    qint64 m_addresses = 0;
+    bool m_firstAddressWhole = false;
     // The pending entry, built in place at the end of the list: an entry
     // built beside it and moved in costs as much again as filling it.
     Entry *m_entry = nullptr;

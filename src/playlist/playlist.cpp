@@ -49,8 +49,11 @@ Playlist timedParse(Parse parse, const qsizetype *entries = nullptr)
 
 bool Playlist::endsInPartialAddress() const
 {
-    if (unendedAddress.isEmpty())
-        return false;
+    return !unendedAddress.isEmpty() && earlierAddressesWhole && !isWholeAddress(unendedAddress);
+}
+
+bool Playlist::isWholeAddress(QStringView line)
+{
     const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     const auto endOf = [](QStringView text, QStringView stops) {
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -60,20 +63,20 @@ bool Playlist::endsInPartialAddress() const
         return text.size();
     };
     // Options follow the address after a '|'.
-    const QStringView address = QStringView(unendedAddress).first(endOf(unendedAddress, u"|"));
+    const QStringView address = line.first(endOf(line, u"|"));
     const qsizetype separator = address.indexOf(u"://");
     if (separator <= 0 || !letter(address.front()))
-        return true;
+        return false;
     for (const QChar c : address.first(separator)) {
         if (!letter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
-            return true;
+            return false;
     }
     QStringView authority = address.sliced(separator + 3);
     authority = authority.first(endOf(authority, u"/?#"));
     authority = authority.sliced(authority.lastIndexOf(u'@') + 1);
     const QStringView host =
         authority.startsWith(u'[') ? authority.first(endOf(authority, u"]")) : authority.first(endOf(authority, u":"));
-    return host.isEmpty() || host == u"[";
+    return !host.isEmpty() && host != u"[";
 }
 
 Playlist Playlist::fromText(const QString &text)

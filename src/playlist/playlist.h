@@ -43,9 +43,16 @@ struct Playlist {
     // written (trimmed, its options included). A download cut inside it ends
     // with a part of it, which may still look like an address.
     QString unendedAddress;
+    // The list's first address, when it came before unendedAddress, was a whole
+    // one (or there was none before it).
+    bool earlierAddressesWhole = true;
 
-    // unendedAddress holds no whole address: a scheme, "://" and a host. Only a
-    // text cut off inside its last address ends so.
+    // Whether an address line (trimmed, its options after a '|' included) holds
+    // a scheme, "://" and a host.
+    static bool isWholeAddress(QStringView line);
+    // unendedAddress holds no whole address where the list's addresses are
+    // whole ones. Only a text cut off inside its last address ends so; a list
+    // of relative addresses may end on one whole.
     bool endsInPartialAddress() const;
 
     static Playlist fromText(const QString &text);

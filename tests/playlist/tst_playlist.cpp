@@ -336,6 +336,12 @@ void TestPlaylist::endsInsideEntry_data()
     addressRow("a host and a port", "http://h:80", false);
     addressRow("options cut short", "http://h/b.ts|User-Agent=Bo", false);
     addressRow("a multicast group", "udp://@239.0.0.1:1234", false);
+    // A list of relative addresses may end on one: only a list of whole ones tells.
+    const QByteArray relative = "#EXTM3U\n#EXTINF:-1,A\na.ts\n#EXTINF:-1,B\n";
+    QTest::newRow("a relative address among relative ones")
+        << relative + "b.ts" << false << true << 2 << QStringLiteral("b.ts") << false;
+    QTest::newRow("the only address, cut short")
+        << QByteArray("#EXTM3U\n#EXTINF:-1,A\nht") << false << true << 1 << QStringLiteral("ht") << true;
     QTest::newRow("two letters of an address, with a line break") << next + "ht\n"
                                                                   << false << false << 2 << QString() << false;
     // Bytes are read in stretches of many lines; only the last may end mid-line.
