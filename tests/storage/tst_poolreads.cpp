@@ -4,6 +4,7 @@
 // behind other work, or holding its only thread (a machine with one core),
 // would hold the window's painting with it.
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -65,7 +66,7 @@ void TstPoolReads::readsWhileTheGlobalPoolIsTaken_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("categories") << Read([](const QString &path) {
-        return util::thenOn(storage::storedCategoriesInPool(path, QStringLiteral("live")), qApp,
+        return util::thenOn(storage::storedCategoriesInPool(path, QStringLiteral("live")), QCoreApplication::instance(),
                             [](const PlaylistDb::CategoryList &list) { return namesOf(list.rows); });
     }) << QStringLiteral("News,Sport");
     QTest::newRow("categories led and shaped") << Read([](const QString &path) {
@@ -79,12 +80,13 @@ void TstPoolReads::readsWhileTheGlobalPoolIsTaken_data()
         return util::thenOn(
             storage::categoryRowsInPool(path, {QStringLiteral("live"), QStringLiteral("vod")},
                                         [](const QString &, const QList<CategoryRow> &rows) { return namesOf(rows); }),
-            qApp, [](const QList<QString> &shaped) { return shaped.join(u'|'); });
+            QCoreApplication::instance(), [](const QList<QString> &shaped) { return shaped.join(u'|'); });
     }) << QStringLiteral("News,Sport|Drama");
     QTest::newRow("guide counts") << Read([](const QString &path) {
-        return util::thenOn(storage::storedGuideCountsInPool(path), qApp, [](const PlaylistDb::GuideCounts &counts) {
-            return QStringLiteral("%1/%2").arg(counts.programmes).arg(counts.channels);
-        });
+        return util::thenOn(storage::storedGuideCountsInPool(path), QCoreApplication::instance(),
+                            [](const PlaylistDb::GuideCounts &counts) {
+                                return QStringLiteral("%1/%2").arg(counts.programmes).arg(counts.channels);
+                            });
     }) << QStringLiteral("0/0");
 }
 
