@@ -19,7 +19,7 @@ SECTIONS = [
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide against zcat and a bare walk; 250 MB and 1 GB guides in bounded memory"),
-    ("bench_inflate", "Gzip bomb", "1 MiB of gzip inflating to 1 GiB, refused at a 512 MiB cap: peak memory of the M3U download and of the guide's refresh against the cap"),
+    ("bench_inflate", "Gzip bomb", "1 MiB of gzip inflating to 1 GiB, refused at a 512 MiB cap: peak memory of the M3U download, of the guide's refresh and of a first guide against the cap"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
     ("bench_search", "Search while typing", "the search view on 200,000 movies, 30,000 series and 20,000 channels: database and model work per keystroke against the plain LIKE query of the same shape, chips on screen, memory of \"Unlimited\""),
     ("bench_theme", "Appearance change", "theme and accent switches over 2,000 bound labels and styled buttons against a bare setStyleSheet loop, and the icon cache's hit rate"),
@@ -56,7 +56,7 @@ EXPECTED = {
     "bench_xmltv": ["xmltv.parse.10000", "xmltv.parse.100000", "xmltv.parse.500000", "xmltv.parse.1000000",
                     "xmltv.parse_growth", "xmltv.parse_zoneless", "xmltv.epg_peak"],
     "bench_epgworker": ["epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
-    "bench_inflate": ["inflate.m3u.peak", "inflate.guide.peak"],
+    "bench_inflate": ["inflate.m3u.peak", "inflate.guide.peak", "inflate.guide_first.peak"],
     "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_cpu",
                      "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_cpu",
                      "search.unlimited.keystroke_screen_worst"],
@@ -88,7 +88,6 @@ EXPECTED = {
 # Figures each benchmark must print that are reported without a limit.
 REPORTED = {
     "bench_epgworker": ["epgworker.store"],
-    "bench_inflate": ["inflate.guide_first.peak"],
     "bench_search": ["search.unlimited.two_letters_chips"],
     "bench_videoplayback": ["videoplayback.first_paint"],
 }
