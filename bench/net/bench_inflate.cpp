@@ -7,17 +7,16 @@
 // held it twice near the cap; growing it in place holds it once.
 //
 // The guide's refresh of a playlist that has a guide stored inflates the body
-// once to tell whether it changed, before anything is parsed: that inflate is
-// held to the limit. A first guide is parsed as it is inflated; that run is
-// reported beside it, since the XML reader holds a text run of the document
-// (here the line feeds between two tags) whole, in UTF-16.
+// once to tell whether it changed, before anything is parsed. A first guide is
+// parsed as it is inflated: the XML reader holds the token it reads (here the
+// line feeds between two tags) whole, in UTF-16, so it is stopped at a single
+// token past its bound, long before the cap. Both runs are held to the limit.
 //
 //   bench_inflate                          every run, one figure each
 //   bench_inflate --m3u URL                the M3U run alone, in this process
 //   bench_inflate --guide URL [stored]     a guide's run alone, in this process
 
 #include <cstdio>
-#include <optional>
 
 #include <zlib.h>
 
@@ -30,6 +29,7 @@
 #include "../common/benchfigure.h"
 
 #include "guide/epgworker.h"
+#include "xmltv/xmldocumentreader.h"
 #include "session/playlistsession.h"
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
@@ -118,8 +118,9 @@ int m3uChild(QCoreApplication &app, const QString &url)
     return 0;
 }
 
-// The guide's refresh of the bomb through its worker, refused at the cap; with
-// `stored`, over a guide stored before (its hash and status only).
+// The guide's refresh of the bomb through its worker; with `stored`, over a
+// guide stored before (its hash and status only), refused at the cap, else
+// refused at the run of line feeds, the one token too long.
 int guideChild(QCoreApplication &app, const QString &url, bool stored)
 {
     storage::PlaylistDb db;
@@ -156,16 +157,19 @@ int guideChild(QCoreApplication &app, const QString &url, bool stored)
     app.exec();
     const double peak = statusMiB("VmHWM");
     std::fprintf(stderr, "guide: %s\n", qPrintable(outcome));
-    report(outcome.contains(QLatin1String("larger than the allowed")), idle, peak, clock.elapsed());
+    const QString refusal =
+        stored ? QStringLiteral("larger than the allowed")
+               : QStringLiteral("longer than %1 MiB").arg(guide::XmlDocumentReader::kLongestToken >> 20);
+    report(outcome.contains(refusal), idle, peak, clock.elapsed());
     util::postAndWait(worker, [worker] { worker->shutdown(); });
     thread.quit();
     thread.wait();
     return 0;
 }
 
-// Runs one child against url and emits its figure, held to the limit or, with
-// `held` false, reported only.
-void measure(const QString &id, const QStringList &arguments, const QString &what, bool held = true)
+// Runs one child against url and emits its figure, held to the limit; `what`
+// names the run and how it is refused.
+void measure(const QString &id, const QStringList &arguments, const QString &what)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -180,17 +184,13 @@ void measure(const QString &id, const QStringList &arguments, const QString &wha
             values.insert(pair.left(eq), pair.mid(eq + 1));
     }
     benchfigure::check(values.value(QStringLiteral("ok")) == QLatin1String("1"),
-                       QStringLiteral("the %1 run did not refuse the bomb at its cap: %2").arg(id, line));
+                       QStringLiteral("the %1 run did not refuse the bomb as it should: %2").arg(id, line));
     const double growth =
         values.value(QStringLiteral("peak")).toDouble() - values.value(QStringLiteral("idle")).toDouble();
-    std::optional<double> limit;
-    if (held)
-        limit = kLimitRatio;
-    benchfigure::emitMemory(QStringLiteral("inflate.%1.peak").arg(id),
-                            QStringLiteral("peak memory above idle, %1: 1 MiB of gzip inflating to 1 GiB, refused at "
-                                           "the 512 MiB cap (%2 ms)")
-                                .arg(what, values.value(QStringLiteral("ms"))),
-                            growth, double(kCapBytes / kMiB), QStringLiteral("the cap on the inflated text"), limit);
+    benchfigure::emitMemory(
+        QStringLiteral("inflate.%1.peak").arg(id),
+        QStringLiteral("peak memory above idle, %1 (%2 ms)").arg(what, values.value(QStringLiteral("ms"))), growth,
+        double(kCapBytes / kMiB), QStringLiteral("the cap on the inflated text"), kLimitRatio);
 }
 
 } // namespace
@@ -228,11 +228,17 @@ int main(int argc, char **argv)
         // The server answers on its own thread while this one waits.
         const QString m3uUrl = server->url(QStringLiteral("/bomb.m3u")).toString();
         const QString guideUrl = server->url(QStringLiteral("/bomb.xml")).toString();
-        measure(QStringLiteral("m3u"), {QStringLiteral("--m3u"), m3uUrl}, QStringLiteral("M3U download"));
+        const QString bombText = QStringLiteral("1 MiB of gzip inflating to 1 GiB");
+        const QString atCap = QStringLiteral("refused at the 512 MiB cap");
+        measure(QStringLiteral("m3u"), {QStringLiteral("--m3u"), m3uUrl},
+                QStringLiteral("M3U download: %1, %2").arg(bombText, atCap));
         measure(QStringLiteral("guide"), {QStringLiteral("--guide"), guideUrl, QStringLiteral("stored")},
-                QStringLiteral("guide refresh over a stored guide"));
+                QStringLiteral("guide refresh over a stored guide: %1, %2").arg(bombText, atCap));
         measure(QStringLiteral("guide_first"), {QStringLiteral("--guide"), guideUrl},
-                QStringLiteral("first guide, parsed as it is inflated"), false);
+                QStringLiteral("first guide, parsed as it is inflated: %1 of line feeds between two tags, "
+                               "refused at the token past %2 MiB")
+                    .arg(bombText)
+                    .arg(guide::XmlDocumentReader::kLongestToken >> 20));
     }
     QMetaObject::invokeMethod(
         server, [server] { delete server; }, Qt::BlockingQueuedConnection);

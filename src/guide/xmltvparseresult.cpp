@@ -22,7 +22,7 @@ void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, sto
 {
     QXmlStreamReader &r = document.reader();
     while (!r.atEnd()) {
-        const QXmlStreamReader::TokenType token = r.readNext();
+        const QXmlStreamReader::TokenType token = document.readNext();
         if (token == QXmlStreamReader::EndElement)
             return;
         if (token != QXmlStreamReader::StartElement)
@@ -35,7 +35,7 @@ void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, sto
             if (!text.isEmpty())
                 row.description = std::move(text);
         } else {
-            r.skipCurrentElement();
+            document.skipCurrentElement();
         }
     }
 }
@@ -83,17 +83,17 @@ XmltvParseResult readProgrammes(XmlDocumentReader &document, const std::function
         const XmltvTime startTime = parseXmltvTime(start);
         if (startTime.status == XmltvTime::Status::NoTimezone) {
             ++result.skippedNoTimezone;
-            r.skipCurrentElement();
+            document.skipCurrentElement();
             continue;
         }
         if (startTime.status == XmltvTime::Status::Unparseable) {
             if (!channel.isEmpty())
                 ++result.skippedUnparseable;
-            r.skipCurrentElement();
+            document.skipCurrentElement();
             continue;
         }
         if (channel.isEmpty()) {
-            r.skipCurrentElement();
+            document.skipCurrentElement();
             continue;
         }
 

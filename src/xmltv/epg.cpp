@@ -136,7 +136,7 @@ EPG::Icon readIcon(Reading &in)
     icon.src = attributeOr(in, attributes, "src"_L1);
     icon.width = intAttribute(attributes, "width"_L1);
     icon.height = intAttribute(attributes, "height"_L1);
-    in.r.skipCurrentElement();
+    in.document.skipCurrentElement();
     return icon;
 }
 
@@ -182,13 +182,13 @@ EPG::Length readLength(Reading &in)
 // adds its text.
 std::optional<QString> untrimmedText(Reading &in)
 {
-    return in.texts.shared(in.r.readElementText(QXmlStreamReader::IncludeChildElements));
+    return in.texts.shared(in.document.readUntrimmedElementText());
 }
 
 EPG::Video readVideo(Reading &in)
 {
     EPG::Video video;
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         const QStringView name = in.r.name();
         if (name == "present"_L1)
             video.present = untrimmedText(in);
@@ -199,7 +199,7 @@ EPG::Video readVideo(Reading &in)
         else if (name == "quality"_L1)
             video.quality = untrimmedText(in);
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return video;
 }
@@ -207,14 +207,14 @@ EPG::Video readVideo(Reading &in)
 EPG::Audio readAudio(Reading &in)
 {
     EPG::Audio audio;
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         const QStringView name = in.r.name();
         if (name == "present"_L1)
             audio.present = untrimmedText(in);
         else if (name == "stereo"_L1)
             audio.stereo = untrimmedText(in);
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return audio;
 }
@@ -225,7 +225,7 @@ EPG::PreviouslyShown readPreviouslyShown(Reading &in)
     EPG::PreviouslyShown shown;
     shown.start = dateAttribute(in, attributes, "start"_L1);
     shown.channel = optionalAttribute(in, attributes, "channel"_L1);
-    in.r.skipCurrentElement();
+    in.document.skipCurrentElement();
     return shown;
 }
 
@@ -243,11 +243,11 @@ EPG::Subtitles readSubtitles(Reading &in)
 {
     EPG::Subtitles subtitles;
     subtitles.type = optionalAttribute(in, in.r.attributes(), "type"_L1);
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         if (in.r.name() == "language"_L1)
             subtitles.language = readText(in);
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return subtitles;
 }
@@ -256,14 +256,14 @@ EPG::Rating readRating(Reading &in)
 {
     EPG::Rating rating;
     rating.system = optionalAttribute(in, in.r.attributes(), "system"_L1);
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         const QStringView name = in.r.name();
         if (name == "value"_L1)
             rating.value = elementText(in);
         else if (name == "icon"_L1)
             appendTo(rating.icons, readIcon(in));
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return rating;
 }
@@ -293,7 +293,7 @@ EPG::Actor readActor(Reading &in)
     // among it, and anything else inside is passed over whole.
     QString name;
     while (!r.atEnd()) {
-        const QXmlStreamReader::TokenType token = r.readNext();
+        const QXmlStreamReader::TokenType token = in.document.readNext();
         if (token == QXmlStreamReader::Characters) {
             name += r.text();
         } else if (token == QXmlStreamReader::StartElement) {
@@ -302,7 +302,7 @@ EPG::Actor readActor(Reading &in)
             else if (r.name() == "url"_L1)
                 appendTo(actor.urls, readUrl(in));
             else
-                r.skipCurrentElement();
+                in.document.skipCurrentElement();
         } else if (token == QXmlStreamReader::EndElement) {
             break;
         }
@@ -314,7 +314,7 @@ EPG::Actor readActor(Reading &in)
 EPG::Credits readCredits(Reading &in)
 {
     EPG::Credits credits;
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         const QStringView name = in.r.name();
         if (name == "actor"_L1)
             appendTo(credits.actors, readActor(in));
@@ -337,7 +337,7 @@ EPG::Credits readCredits(Reading &in)
         else if (name == "guest"_L1)
             appendTo(credits.guests, elementText(in));
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return credits;
 }
@@ -346,7 +346,7 @@ EPG::Channel readChannel(Reading &in)
 {
     EPG::Channel channel;
     channel.id = attributeOr(in, in.r.attributes(), "id"_L1);
-    while (in.r.readNextStartElement()) {
+    while (in.document.readNextStartElement()) {
         const QStringView name = in.r.name();
         if (name == "display-name"_L1)
             appendTo(channel.displayNames, readText(in));
@@ -355,7 +355,7 @@ EPG::Channel readChannel(Reading &in)
         else if (name == "url"_L1)
             appendTo(channel.urls, readUrl(in));
         else
-            in.r.skipCurrentElement();
+            in.document.skipCurrentElement();
     }
     return channel;
 }
@@ -403,7 +403,7 @@ void readProgrammeChild(Reading &in, EPG::Programme &p)
         p.lastChance = readOptionalText(in);
     else if (name == "new"_L1) {
         p.isNew = true;
-        in.r.skipCurrentElement();
+        in.document.skipCurrentElement();
     } else if (name == "subtitles"_L1)
         appendTo(p.subtitles, readSubtitles(in));
     else if (name == "rating"_L1)
@@ -415,7 +415,7 @@ void readProgrammeChild(Reading &in, EPG::Programme &p)
     else if (name == "image"_L1)
         appendTo(p.images, readImage(in));
     else
-        in.r.skipCurrentElement();
+        in.document.skipCurrentElement();
 }
 
 // A programme whose start is missing or cannot be read is left out with all
@@ -428,7 +428,7 @@ std::optional<EPG::Programme> readProgramme(Reading &in)
     std::optional<QDateTime> start = dateAttribute(in, attributes, "start"_L1);
     std::optional<QDateTime> stop = start ? dateAttribute(in, attributes, "stop"_L1) : std::nullopt;
     if (!start) {
-        in.r.skipCurrentElement();
+        in.document.skipCurrentElement();
         return std::nullopt;
     }
     EPG::Programme programme;
@@ -440,7 +440,7 @@ std::optional<EPG::Programme> readProgramme(Reading &in)
     programme.videoplus = optionalAttribute(in, attributes, "videoplus"_L1);
     programme.channel = attributeOr(in, attributes, "channel"_L1);
     programme.clumpidx = attributeOr(in, attributes, "clumpidx"_L1, programme.clumpidx);
-    while (in.r.readNextStartElement())
+    while (in.document.readNextStartElement())
         readProgrammeChild(in, programme);
     for (guide::CompactList<EPG::Text> *list : {&programme.titles, &programme.subTitles, &programme.descriptions,
                                                 &programme.categories, &programme.keywords, &programme.countries})
@@ -459,7 +459,7 @@ EPG parseEpg(const QByteArray &xml)
     while (!r.atEnd() && !r.isStartElement())
         document.readNext();
     if (!r.isStartElement()) {
-        document.throwIfEntityLimitExceeded();
+        document.throwIfLimitExceeded();
         // An empty body is an empty guide; anything else without an element
         // (plain text, JSON) is no guide at all.
         if (!xml.isEmpty() && document.hasError()) {
@@ -482,7 +482,7 @@ EPG parseEpg(const QByteArray &xml)
     guide::reserveInHugePages(epg.programmes, document.countStartTags("programme"_L1));
     // A channel or programme that a read error cuts off is left out: what it
     // lacks cannot be told.
-    while (r.readNextStartElement()) {
+    while (document.readNextStartElement()) {
         const QStringView name = r.name();
         if (name == "channel"_L1) {
             EPG::Channel channel = readChannel(in);
@@ -497,14 +497,14 @@ EPG parseEpg(const QByteArray &xml)
             else
                 ++epg.skippedProgrammes;
         } else {
-            r.skipCurrentElement();
+            document.skipCurrentElement();
         }
     }
     // Far fewer programmes than tags (most of them deeper in the document):
     // the spare room goes.
     if (epg.programmes.capacity() > epg.programmes.size() + epg.programmes.size() / 4 + 16)
         epg.programmes.squeeze();
-    document.throwIfEntityLimitExceeded();
+    document.throwIfLimitExceeded();
     if (document.hasError()) {
         epg.xmlError = true;
         epg.xmlErrorText = document.errorText();

@@ -185,8 +185,9 @@ struct EPG {
 // Markup inside a text element (a title holding "<br/>") adds its text. Values that
 // repeat (languages, channel ids, categories, titles, times) share one copy.
 // Throws std::runtime_error only when the document's entities expand past
-// the reader's limits (see guide::XmlDocumentReader): such a guide is refused
-// rather than delivered short.
+// the reader's limits, or one of its tokens is longer than the reader's bound
+// (see guide::XmlDocumentReader): such a guide is refused rather than
+// delivered short.
 EPG parseEpg(const QByteArray &xml);
 
 // A guide time as guide::readGuideTime reads it: the compact XMLTV form

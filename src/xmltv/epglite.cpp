@@ -93,7 +93,7 @@ EpgLite parseEpgLite(const QByteArray &xml)
         default: break;
         }
     }
-    document.throwIfEntityLimitExceeded();
+    document.throwIfLimitExceeded();
     return result;
 }
 

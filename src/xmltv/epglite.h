@@ -34,7 +34,8 @@ struct EpgLite {
 // every other one is kept, one that stops as it starts included.
 // Markup inside a title, description or display name adds its text. A malformed, truncated or undecodable document
 // yields the records completed before the error. Throws std::runtime_error only when the document's entities expand
-// past the reader's limits (see guide::XmlDocumentReader): such a guide is refused rather than delivered short.
+// past the reader's limits, or one of its tokens is longer than the reader's bound (see guide::XmlDocumentReader):
+// such a guide is refused rather than delivered short.
 EpgLite parseEpgLite(const QByteArray &xml);
 
 // A guide time as guide::readGuideTime reads it (the compact XMLTV form, or

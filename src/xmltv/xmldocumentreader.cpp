@@ -26,6 +26,12 @@ QString entityExpandsTooFar()
                                        "Entity expands to more characters than the entity expansion limit.");
 }
 
+QString tokenTooLong()
+{
+    return QStringLiteral("A single text, comment or tag of the document is longer than %1 MiB.")
+        .arg(XmlDocumentReader::kLongestToken >> 20);
+}
+
 constexpr qsizetype kDecodeBlock = qsizetype(1) << 20;
 // The text that the references of a document may add at least, whatever its size.
 constexpr qint64 kMinEntityText = qint64(1) << 20;
@@ -355,12 +361,53 @@ private:
     bool m_overBudget = false;
 };
 
+// Hands the stream reader what the source gives, up to kLongestToken bytes
+// past the point where the reader last returned a token (markToken); asked
+// for more, it gives nothing from then on, and the reader runs out of input.
+// It reads into the reader's own buffer and holds nothing itself.
+class XmlDocumentReader::TokenFeed : public QIODevice {
+public:
+    explicit TokenFeed(QIODevice *source)
+        : m_source(source)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+    void markToken() { m_sinceToken = 0; }
+    bool stopped() const { return m_stopped; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 allowed = kLongestToken - m_sinceToken;
+        if (allowed <= 0) {
+            m_stopped = true;
+            return 0;
+        }
+        const qint64 got = m_source->read(data, std::min(maxSize, allowed));
+        if (got <= 0)
+            return 0;
+        m_sinceToken += got;
+        return got;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_source;
+    qint64 m_sinceToken = 0;
+    bool m_stopped = false;
+};
+
 XmlDocumentReader::XmlDocumentReader(QIODevice *source)
     : m_stream(std::make_unique<StreamSource>(source))
 {
     detectEncoding(m_stream->head(1024));
     m_stream->setCheckUtf8(m_encoding == Encoding::Utf8);
-    m_reader.setDevice(m_stream.get());
+    m_feed = std::make_unique<TokenFeed>(m_stream.get());
+    m_reader.setDevice(m_feed.get());
 }
 
 XmlDocumentReader::~XmlDocumentReader() = default;
@@ -383,7 +430,8 @@ XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
                                                 : QByteArray::fromRawData(m_source.constData(), m_decodableBytes);
     m_buffer.setData(m_fed);
     m_buffer.open(QIODevice::ReadOnly);
-    m_reader.setDevice(&m_buffer);
+    m_feed = std::make_unique<TokenFeed>(&m_buffer);
+    m_reader.setDevice(m_feed.get());
 }
 
 // The stream reader decodes by the byte-order mark or the first bytes when
@@ -417,6 +465,16 @@ void XmlDocumentReader::detectEncoding(QByteArrayView head)
 QXmlStreamReader::TokenType XmlDocumentReader::readNext()
 {
     const QXmlStreamReader::TokenType token = m_reader.readNext();
+    if (m_feed->stopped()) {
+        // The reader ran out of input inside the token; whatever it made of
+        // that, the document was not read to its end.
+        if (!m_tokenRefused) {
+            m_tokenRefused = true;
+            m_reader.raiseError(tokenTooLong());
+        }
+        return QXmlStreamReader::Invalid;
+    }
+    m_feed->markToken();
     if (token == QXmlStreamReader::DTD && !m_reader.entityDeclarations().isEmpty() && !entityTextWithinLimit()) {
         m_entityTextRefused = true;
         m_reader.raiseError(
@@ -429,6 +487,28 @@ QXmlStreamReader::TokenType XmlDocumentReader::readNext()
         return QXmlStreamReader::Invalid;
     }
     return token;
+}
+
+bool XmlDocumentReader::readNextStartElement()
+{
+    while (readNext() != QXmlStreamReader::Invalid) {
+        if (m_reader.isEndElement() || m_reader.isEndDocument())
+            return false;
+        if (m_reader.isStartElement())
+            return true;
+    }
+    return false;
+}
+
+void XmlDocumentReader::skipCurrentElement()
+{
+    int depth = 1;
+    while (depth > 0 && readNext() != QXmlStreamReader::Invalid) {
+        if (m_reader.isEndElement())
+            --depth;
+        else if (m_reader.isStartElement())
+            ++depth;
+    }
 }
 
 QString XmlDocumentReader::entityBudgetError(qint64 budget) const
@@ -548,7 +628,7 @@ void XmlDocumentReader::readElementPieces(TakePiece take)
 {
     int depth = 0;
     for (;;) {
-        switch (m_reader.readNext()) {
+        switch (readNext()) {
         case QXmlStreamReader::Characters:
         case QXmlStreamReader::EntityReference: take(m_reader.text()); break;
         case QXmlStreamReader::StartElement: ++depth; break;
@@ -580,6 +660,13 @@ QString XmlDocumentReader::readElementText()
     return trimmed.toString();
 }
 
+QString XmlDocumentReader::readUntrimmedElementText()
+{
+    QString text;
+    readElementPieces([&text](QStringView piece) { text += piece; });
+    return text;
+}
+
 QString XmlDocumentReader::readElementText(RepeatedTexts &texts)
 {
     QString single; // the one piece so far, needing no trim, as shared
@@ -602,20 +689,24 @@ QString XmlDocumentReader::readElementText(RepeatedTexts &texts)
 }
 
 // The bytes fed stop before an undecodable one; the reader then ran out of
-// input, or found a whole document before it.
+// input, or found a whole document before it. A token too long that stopped
+// the read first never reached the byte.
 bool XmlDocumentReader::decodingStoppedTheRead() const
 {
     const bool stopped = m_stream ? m_stream->stoppedAtUndecodable() : m_decodableBytes < m_source.size();
-    return stopped && (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+    return stopped && !m_feed->stopped()
+           && (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
 }
 
 bool XmlDocumentReader::hasError() const
 {
-    return m_reader.hasError() || decodingStoppedTheRead();
+    return m_reader.hasError() || decodingStoppedTheRead() || m_feed->stopped();
 }
 
 QString XmlDocumentReader::errorText() const
 {
+    if (m_feed->stopped())
+        return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), tokenTooLong());
     if (decodingStoppedTheRead() && m_stream) {
         // Where the reader stopped: right after the last byte it was given.
         return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), incorrectlyEncoded());
@@ -636,9 +727,14 @@ bool XmlDocumentReader::entityLimitExceeded() const
                && m_reader.errorString() == entityExpandsTooFar());
 }
 
-void XmlDocumentReader::throwIfEntityLimitExceeded() const
+bool XmlDocumentReader::tokenLimitExceeded() const
 {
-    if (entityLimitExceeded())
+    return m_feed->stopped();
+}
+
+void XmlDocumentReader::throwIfLimitExceeded() const
+{
+    if (entityLimitExceeded() || tokenLimitExceeded())
         throw std::runtime_error(errorText().toStdString());
 }
 

@@ -33,8 +33,23 @@ namespace guide {
 // whole document are therefore counted, and a document whose references
 // would add more text than it holds itself (at least 1 Mi characters are
 // allowed) stops there with an error. Both limits count as entityLimitExceeded.
+//
+// The stream reader holds the token it reads whole until the token ends, in
+// UTF-16: a text, comment or CDATA section of a gigabyte (a few megabytes of
+// gzip) would take two gigabytes before the reader returned anything, however
+// little of the document is held otherwise. So the stream reader is fed at
+// most kLongestToken bytes past the end of the last token it returned; a
+// token longer than that stops the read with an error (tokenLimitExceeded).
+// Tokens end where readNext returns: read tokens only through the functions
+// of this class, never through reader() itself.
 class XmlDocumentReader {
 public:
+    // The most bytes of the document one token may take: a text, a comment, a
+    // CDATA section, a tag or the document type declaration. Real guides hold
+    // descriptions of some kilobytes; this is far past any of them, and far
+    // below the size caps of a guide.
+    static constexpr qint64 kLongestToken = qint64(32) << 20;
+
     explicit XmlDocumentReader(const QByteArray &xml);
     // Reads the document from a sequential device as it comes, a block at a
     // time, so that a document of any size is never held whole. The checks
@@ -55,6 +70,9 @@ public:
     // Reads the next token; at the document type declaration, the declared
     // entities are checked as described above.
     QXmlStreamReader::TokenType readNext();
+    // QXmlStreamReader's functions of these names, reading through readNext.
+    bool readNextStartElement();
+    void skipCurrentElement();
 
     // At least the number of elements of that name in the document, counted
     // on its bytes ("<name" followed by a blank, "/" or ">"; in comments and
@@ -73,6 +91,9 @@ public:
     // reader still shows it, and one met shortly before comes back without
     // a string of its own.
     QString readElementText(RepeatedTexts &texts);
+    // The same text untrimmed, as QXmlStreamReader::readElementText gives it
+    // with IncludeChildElements.
+    QString readUntrimmedElementText();
 
     // The bytes of the document handed to the stream reader so far.
     qint64 bytesRead() const;
@@ -86,12 +107,14 @@ public:
 
     // The document's entities expand past one of the two limits.
     bool entityLimitExceeded() const;
+    // The read stopped at a token longer than kLongestToken.
+    bool tokenLimitExceeded() const;
 
     // For the full and light readers, which report nothing else about the
     // document: throws std::runtime_error with errorText() when the entity
-    // limits were exceeded, so that the request fails instead of delivering a
-    // guide that merely looks short.
-    void throwIfEntityLimitExceeded() const;
+    // limits or the token limit were exceeded, so that the request fails
+    // instead of delivering a guide that merely looks short.
+    void throwIfLimitExceeded() const;
 
 private:
     enum class Encoding {
@@ -101,6 +124,7 @@ private:
     };
 
     class StreamSource;
+    class TokenFeed;
 
     void detectEncoding(QByteArrayView head);
     template <typename TakePiece>
@@ -115,9 +139,11 @@ private:
     QByteArray m_encodingName; // for Encoding::Other
     qsizetype m_decodableBytes = 0;
     bool m_entityTextRefused = false;
+    bool m_tokenRefused = false;
     QByteArray m_fed; // the decodable part of m_source, without a copy
     QBuffer m_buffer;
     std::unique_ptr<StreamSource> m_stream; // reading from a device
+    std::unique_ptr<TokenFeed> m_feed;      // between m_buffer or m_stream and the stream reader
     QXmlStreamReader m_reader;
 };
 

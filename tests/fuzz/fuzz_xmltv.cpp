@@ -1,7 +1,8 @@
 // The three XMLTV readers (the full and the light record of the Xtream Codes
 // client, the guide's rows) on any body, gzip bodies inflated first under a cap
 // as the guide does. A reader may refuse a document whose entities expand too
-// far (std::runtime_error); anything else is a finding.
+// far, or one with a token past the reader's bound (std::runtime_error);
+// anything else is a finding.
 
 #include <cstddef>
 #include <cstdint>

@@ -15,11 +15,13 @@
 #include "guide/epgworker.h"
 #include "guide/xmltvparseresult.h"
 #include "guidefixture.h"
+#include "longtokenguide.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/handoff.h"
+#include "xmltv/xmldocumentreader.h"
 
 using guide::EpgWorker;
 using guidefixture::Recorder;
@@ -86,6 +88,8 @@ private slots:
     void streamedGuideStoresWholeRead();
     void badStreamKeepsStoredGuide_data();
     void badStreamKeepsStoredGuide();
+    void longTokenKeepsStoredGuide_data();
+    void longTokenKeepsStoredGuide();
 
 private:
     void startWorker();
@@ -856,6 +860,58 @@ void TstEpgWorker::badStreamKeepsStoredGuide()
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QStringLiteral("1234"));
+}
+
+void TstEpgWorker::longTokenKeepsStoredGuide_data()
+{
+    using longtokenguide::Run;
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("refused");
+
+    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
+    const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
+                                                 {"whitespace between tags", Run::Whitespace},
+                                                 {"comment", Run::Comment},
+                                                 {"CDATA section", Run::Cdata}};
+    for (const auto &[name, run] : runs) {
+        QTest::addRow("%s past the bound", name) << run << kLongest + 16 * 1024 << true;
+        QTest::addRow("%s within the bound", name) << run << kLongest - 64 << false;
+    }
+}
+
+// A first guide is parsed as it is inflated: a single token longer than any
+// guide holds stops the read in words, before the stream reader holds it whole,
+// and the stored guide stays.
+void TstEpgWorker::longTokenKeepsStoredGuide()
+{
+    QFETCH(longtokenguide::Run, run);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, refused);
+
+    int programmes = 0;
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(testsupport::gzipCompress(longtokenguide::guide(run, bytes, &programmes)),
+                                       "application/gzip"));
+    seedOldGuide(QStringLiteral("failed"));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_content_hash"), QString()));
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    if (!refused) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                                  QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 30000);
+        QCOMPARE(guidefixture::titles(*m_db), QStringList({QStringLiteral("Long"), QStringLiteral("After")}));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
+                              30000);
+    const QString error = m_recorder->errors.constFirst();
+    QVERIFY2(error.startsWith(QStringLiteral("The program guide could not be read completely")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("longer than %1 MiB").arg(guide::XmlDocumentReader::kLongestToken >> 20)),
+             qPrintable(error));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), error);
 }
 
 QTEST_GUILESS_MAIN(TstEpgWorker)

@@ -2,16 +2,22 @@
 // the same start and stop times to the same instant, or all leave them unread,
 // on a machine whose own time zone is far from UTC, and so keep the same
 // programmes; all three keep every programme they meet, one that ends as it
-// starts or before it starts included.
+// starts or before it starts included; all three refuse a document with a
+// single token past the bound, and read a large one of usual tokens.
 
 #include <time.h>
 
+#include <stdexcept>
+
+#include <QBuffer>
 #include <QTest>
 
 #include "guide/xmltvparseresult.h"
+#include "longtokenguide.h"
 #include "xmltv/compacttime.h"
 #include "xmltv/epg.h"
 #include "xmltv/epglite.h"
+#include "xmltv/xmldocumentreader.h"
 
 namespace {
 
@@ -81,6 +87,8 @@ private slots:
     void programmeWithoutTimeOnAir_data();
     void programmeWithoutTimeOnAir();
     void everyZoneNameIsInTheTable();
+    void longToken_data();
+    void longToken();
 
 private:
     QByteArray m_previousTz;
@@ -288,6 +296,74 @@ void TstThreeReaders::everyZoneNameIsInTheTable()
     tested.sort();
     known.sort();
     QCOMPARE(known, tested);
+}
+
+void TstThreeReaders::longToken_data()
+{
+    using longtokenguide::Run;
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("refused");
+
+    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
+    // Past the bound by more than the stream reader reads ahead; within it by
+    // more than the markup around the run.
+    const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
+                                                 {"whitespace between tags", Run::Whitespace},
+                                                 {"comment", Run::Comment},
+                                                 {"CDATA section", Run::Cdata}};
+    for (const auto &[name, run] : runs) {
+        QTest::addRow("%s past the bound", name) << run << kLongest + 16 * 1024 << true;
+        QTest::addRow("%s within the bound", name) << run << kLongest - 64 << false;
+    }
+    // Larger than the bound, every token of a usual size.
+    QTest::newRow("many long descriptions") << Run::Descriptions << kLongest + kLongest / 4 << false;
+    QTest::newRow("unknown element of many small tags") << Run::Unknown << kLongest + kLongest / 4 << false;
+}
+
+// The stream reader holds a token whole, in UTF-16, until it ends: one longer
+// than any guide holds stops every reader in words, from memory as from a
+// device, before it takes that memory.
+void TstThreeReaders::longToken()
+{
+    QFETCH(longtokenguide::Run, run);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, refused);
+    int programmes = 0;
+    QByteArray xml = longtokenguide::guide(run, bytes, &programmes);
+    const QString refusal =
+        QStringLiteral("longer than %1 MiB").arg(guide::XmlDocumentReader::kLongestToken / (1024 * 1024));
+
+    const guide::XmltvParseResult cache = guide::parseXmltv(xml, {});
+    QCOMPARE(cache.xmlError, refused);
+    QVERIFY2(cache.xmlErrorText.contains(refusal) == refused, qPrintable(cache.xmlErrorText));
+    if (!refused)
+        QCOMPARE(cache.programmes.size(), programmes);
+
+    QBuffer device(&xml);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    qsizetype handedOut = 0;
+    const guide::XmltvParseResult streamed =
+        guide::parseXmltv(&device, {}, 1000, [&handedOut](QList<storage::EpgProgrammeRow> &rows, qsizetype) {
+            handedOut += rows.size();
+            return true;
+        });
+    QCOMPARE(streamed.xmlError, refused);
+    QVERIFY2(streamed.xmlErrorText.contains(refusal) == refused, qPrintable(streamed.xmlErrorText));
+    if (!refused)
+        QCOMPARE(handedOut + streamed.programmes.size(), programmes);
+
+    // The full and the light reader refuse such a guide loudly, as one whose
+    // entities expand too far.
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpg(xml));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpgLite(xml));
+        return;
+    }
+    const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml);
+    QVERIFY2(!epg.xmlError, qPrintable(epg.xmlErrorText));
+    QCOMPARE(epg.programmes.size(), programmes);
+    QCOMPARE(xtreamcodes::parseEpgLite(xml).programmes.size(), programmes);
 }
 
 QTEST_GUILESS_MAIN(TstThreeReaders)
