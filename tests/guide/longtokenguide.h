@@ -5,6 +5,9 @@
 // readers' bound on a single token.
 
 #include <QByteArray>
+#include <QTest>
+
+#include "xmltv/xmldocumentreader.h"
 
 namespace longtokenguide {
 
@@ -86,6 +89,26 @@ inline QByteArray guideWithUnknownElement(qint64 bytes)
                "<programme start=\"20250101010000 +0000\" channel=\"ch1\"><title>After</title></programme>\n"
                "</tv>\n");
     return xml;
+}
+
+// The columns "run", "bytes" and "refused", and a row each for the four kinds of
+// long token: past the bound by more than the stream reader reads ahead
+// (refused), and within it by more than the markup around the run (read).
+inline void addRunRows()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("refused");
+
+    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
+    const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
+                                                 {"whitespace between tags", Run::Whitespace},
+                                                 {"comment", Run::Comment},
+                                                 {"CDATA section", Run::Cdata}};
+    for (const auto &[name, run] : runs) {
+        QTest::addRow("%s past the bound", name) << run << kLongest + 16 * 1024 << true;
+        QTest::addRow("%s within the bound", name) << run << kLongest - 64 << false;
+    }
 }
 
 // The guide of that shape and size, and the number of its programmes.

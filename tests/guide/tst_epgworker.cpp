@@ -864,20 +864,7 @@ void TstEpgWorker::badStreamKeepsStoredGuide()
 
 void TstEpgWorker::longTokenKeepsStoredGuide_data()
 {
-    using longtokenguide::Run;
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<bool>("refused");
-
-    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
-    const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
-                                                 {"whitespace between tags", Run::Whitespace},
-                                                 {"comment", Run::Comment},
-                                                 {"CDATA section", Run::Cdata}};
-    for (const auto &[name, run] : runs) {
-        QTest::addRow("%s past the bound", name) << run << kLongest + 16 * 1024 << true;
-        QTest::addRow("%s within the bound", name) << run << kLongest - 64 << false;
-    }
+    longtokenguide::addRunRows();
 }
 
 // A first guide is parsed as it is inflated: a single token longer than any

@@ -301,21 +301,8 @@ void TstThreeReaders::everyZoneNameIsInTheTable()
 void TstThreeReaders::longToken_data()
 {
     using longtokenguide::Run;
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<bool>("refused");
-
+    longtokenguide::addRunRows();
     constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
-    // Past the bound by more than the stream reader reads ahead; within it by
-    // more than the markup around the run.
-    const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
-                                                 {"whitespace between tags", Run::Whitespace},
-                                                 {"comment", Run::Comment},
-                                                 {"CDATA section", Run::Cdata}};
-    for (const auto &[name, run] : runs) {
-        QTest::addRow("%s past the bound", name) << run << kLongest + 16 * 1024 << true;
-        QTest::addRow("%s within the bound", name) << run << kLongest - 64 << false;
-    }
     // Larger than the bound, every token of a usual size.
     QTest::newRow("many long descriptions") << Run::Descriptions << kLongest + kLongest / 4 << false;
     QTest::newRow("unknown element of many small tags") << Run::Unknown << kLongest + kLongest / 4 << false;
