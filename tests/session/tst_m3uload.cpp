@@ -116,6 +116,16 @@ app::PlaylistSession::Config m3uConfig()
     return config;
 }
 
+// The downloads of the list that the session made, read from its own log. The
+// server may count more: where it closes a connection as it answers, Qt 6.4 on a
+// loaded machine now and then sends the same request again on a new connection,
+// and reads the first answer all the same (a cut gzip body was judged cut while
+// the server counted a second request for it).
+int downloadsMade(const testsupport::LogCapture &logs)
+{
+    return int(logs.texts(QStringLiteral("network"), QStringLiteral("request method=GET")).filter(kListPath).size());
+}
+
 } // namespace
 
 class TstM3uLoad : public QObject {
@@ -535,7 +545,8 @@ void TstM3uLoad::downloads()
     // Whatever was taken, no stored entry carries a fragment for its address.
     for (const storage::ContentRow &row : session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000))
         QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")), qPrintable(row.url));
-    QCOMPARE(m_server.requestCount(), requests);
+    QCOMPARE(downloadsMade(logs), requests);
+    QVERIFY(m_server.requestCount() >= requests);
     // Chunks that came to their last one marked the end: nothing says they did not.
     if (first.chunked) {
         QVERIFY2(logs.texts(QStringLiteral("network"), QStringLiteral("end unmarked")).isEmpty(),
@@ -688,7 +699,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(log.finals(), 1);
 
     // The next open downloads again, and a whole body replaces the catalogue.
-    const int requests = m_server.requestCount();
+    const int requests = downloadsMade(logs);
     m_response = HttpResponse::text(m3uBody(400), "audio/x-mpegurl");
     log.clear();
     session.reset();
@@ -696,7 +707,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
-    QCOMPARE(m_server.requestCount(), requests + 1);
+    QCOMPARE(downloadsMade(logs), requests + 1);
 }
 
 // A provider that allows one download at a time, with a catalogue stored: the
@@ -727,6 +738,7 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
         m_server.clearRequests();
         m_next = untilClose.send(m3uBody(400));
         m_response = HttpResponse::text("Too many downloads", "text/plain", 429);
+        testsupport::LogCapture logs;
         SignalLog log(&session);
         session.reset();
         session.open(playlist, false);
@@ -735,7 +747,7 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
         QCOMPARE(log.names.last(), QStringLiteral("failed"));
         QCOMPARE(log.failures.last(), kKeptStored);
         QCOMPARE(log.technicals.last(), QStringLiteral("HTTP 429 Too Many Requests"));
-        QCOMPARE(m_server.requestCount(), 2);
+        QCOMPARE(downloadsMade(logs), 2);
         QVERIFY(sameCounts(storedCounts(1, id), stored));
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
         session.reset();
@@ -746,12 +758,13 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
     m_server.clearRequests();
     m_next.reset();
     m_response = untilClose.send(later);
+    testsupport::LogCapture logs;
     SignalLog log(&session);
     session.open(playlist, false);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
-    QCOMPARE(m_server.requestCount(), requests);
+    QCOMPARE(downloadsMade(logs), requests);
 }
 
 // An address made by the account service never has the program read its own
