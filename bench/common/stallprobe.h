@@ -262,6 +262,14 @@ public:
     double longestStallMs() const { return longest(&Pass::stallMs); }
     double longestCpuMs() const { return longest(&Pass::cpuMs); }
     double longestWallMs() const { return longest(&Pass::wallMs); }
+    // A figure's note: how many passes, and the longest in CPU and in wall time.
+    QString summary() const
+    {
+        return QStringLiteral("%1 passes; the longest in GUI-thread CPU %2 ms, in wall time %3 ms")
+            .arg(m_passes.size())
+            .arg(longestCpuMs(), 0, 'f', 1)
+            .arg(longestWallMs(), 0, 'f', 1);
+    }
     // The longest stall of the passes whose mark is `marked`.
     double longestStallMs(bool marked) const
     {

@@ -431,11 +431,7 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("epgworker.stall"),
                           QStringLiteral("longest GUI-thread stall during the guide refresh: the longest pass of the "
                                          "event loop, wall time less the thread's waits for a processor"),
-                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("%1 passes; the longest in GUI-thread CPU %2 ms, in wall time %3 ms")
-                              .arg(probe.passes().size())
-                              .arg(probe.longestCpuMs(), 0, 'f', 1)
-                              .arg(probe.longestWallMs(), 0, 'f', 1));
+                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs, probe.summary());
     benchfigure::emitMemory(QStringLiteral("epgworker.peak"),
                             QStringLiteral("peak memory above the start of the refresh"), peak - baseline,
                             inflatedSize / 1048576.0, QStringLiteral("inflated document size"));

@@ -246,11 +246,7 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("xtreamsync.stall"),
                           QStringLiteral("longest GUI-thread stall during the sync: the longest pass of the event "
                                          "loop, wall time less the thread's waits for a processor"),
-                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs,
-                          QStringLiteral("%1 passes; the longest in GUI-thread CPU %2 ms, in wall time %3 ms")
-                              .arg(probe.passes().size())
-                              .arg(probe.longestCpuMs(), 0, 'f', 1)
-                              .arg(probe.longestWallMs(), 0, 'f', 1));
+                          probe.longestStallMs(), {}, {}, kMaxGuiStallMs, probe.summary());
     benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"),
                             QStringLiteral("peak memory above the start of the sync"), peak - baseline,
                             largestBody / 1048576.0, QStringLiteral("largest reply body"), kMaxBodyMultiple);
