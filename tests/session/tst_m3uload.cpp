@@ -377,10 +377,10 @@ void TstM3uLoad::bodies()
 // marks the body's end (a length, a last chunk) that, with a compressed body's
 // trailer, tells whole from cut. Where nothing marks it, a list is downloaded
 // twice and taken only when both copies give the same entries; the second copy
-// is never taken itself. Copies that differ keep a stored catalogue, which
-// opens; with nothing stored nothing opens. Wherever it comes from, a list
-// whose last line breaks off inside an address is cut, and none of its entries
-// is stored.
+// is never taken itself. A second copy that differs or was cut keeps a stored
+// catalogue, which opens; with nothing stored nothing opens. Wherever it comes
+// from, a list whose last line breaks off inside an address is cut, and none
+// of its entries is stored.
 void TstM3uLoad::downloads_data()
 {
     QTest::addColumn<HttpResponse>("first");
@@ -475,6 +475,12 @@ void TstM3uLoad::downloads_data()
             << untilClose.send(whole) << Transfer{"chunked", false, true}.send(limitReached) << stored << kUnconfirmed
             << 2;
     }
+    // A second download cut short refutes the first all the same.
+    for (const bool stored : {true, false}) {
+        QTest::addRow("until close, whole, the second download short of its length, %s",
+                      stored ? "catalogue stored" : "nothing stored")
+            << untilClose.send(whole) << Transfer{"length", true}.send(whole, midLine) << stored << kCutOff << 2;
+    }
     QTest::newRow("until close, whole, sent slowly and steadily") << [&] {
         HttpResponse slow = untilClose.send(whole);
         slow.trickleBytes = 2048;
@@ -567,9 +573,9 @@ void TstM3uLoad::downloads()
         QCOMPARE(storedCounts(1, id).m3uChannels, 400);
         // Taken without a second copy only where the second download was refused.
         QCOMPARE(session.outcome(), later.status == 200 ? Outcome::Updated : Outcome::TakenUnconfirmed);
-    } else if (stored && message == kUnconfirmed) {
-        // Copies that differ: the stored catalogue stays and opens, its last full
-        // sync unchanged, so the next open downloads again.
+    } else if (stored && requests == 2) {
+        // A second copy that differs or was cut: the stored catalogue stays and
+        // opens, its last full sync unchanged, so the next open downloads again.
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
         QCOMPARE(session.outcome(), Outcome::KeptCopiesDiffered);
         QVERIFY2(sameCounts(storedCounts(1, id), before), qPrintable(describe(storedCounts(1, id))));
