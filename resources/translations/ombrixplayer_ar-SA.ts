@@ -4290,6 +4290,26 @@ Connect once to download it, then it will be available offline.</source>
         <comment>the time the sync took, in seconds</comment>
         <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>لم يتم تأكيد قائمة التشغيل بعد</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>تم الاحتفاظ بالقنوات المحفوظة</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>رفض مزوّد الخدمة التنزيل الثاني الذي يؤكد أن قائمة التشغيل وصلت كاملة، لذا تُفتح كما وصلت. سيؤكدها تحديث لاحق أو يستبدلها.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>رفض مزوّد الخدمة التنزيل الثاني الذي يؤكد أن قائمة التشغيل وصلت كاملة، لذا احتُفظ بقنواتك المحفوظة. افتح قائمة التشغيل مرة أخرى لاحقًا لتحديثها.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>اختلف تنزيلان لقائمة التشغيل، لذا ربما انقطع التنزيل، واحتُفظ بقنواتك المحفوظة. افتح قائمة التشغيل مرة أخرى لاحقًا لتحديثها.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

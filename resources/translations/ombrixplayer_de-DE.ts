@@ -4206,6 +4206,26 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Wiedergabeliste noch nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Gespeicherte Sender behalten</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Der Anbieter hat den zweiten Download abgelehnt, der bestätigt, dass die Wiedergabeliste vollständig angekommen ist. Sie wird daher so geöffnet, wie sie kam. Eine spätere Aktualisierung bestätigt oder ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Der Anbieter hat den zweiten Download abgelehnt, der bestätigt, dass die Wiedergabeliste vollständig angekommen ist. Ihre gespeicherten Sender wurden daher behalten. Öffnen Sie die Wiedergabeliste später erneut, um sie zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Zwei Downloads der Wiedergabeliste waren verschieden, sie wurde also möglicherweise abgebrochen; Ihre gespeicherten Sender wurden behalten. Öffnen Sie die Wiedergabeliste später erneut, um sie zu aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4206,6 +4206,26 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Lista de reproducción aún sin confirmar</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Canales guardados conservados</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>El proveedor rechazó la segunda descarga que confirma que la lista de reproducción llegó completa, así que se abre tal como llegó. Una actualización posterior la confirmará o la sustituirá.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>El proveedor rechazó la segunda descarga que confirma que la lista de reproducción llegó completa, así que se han conservado tus canales guardados. Vuelve a abrir la lista de reproducción más tarde para actualizarla.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Dos descargas de la lista de reproducción no coincidían, así que es posible que se cortara, y se han conservado tus canales guardados. Vuelve a abrir la lista de reproducción más tarde para actualizarla.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

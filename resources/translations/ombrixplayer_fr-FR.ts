@@ -4206,6 +4206,26 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <comment>the time the sync took, in seconds</comment>
         <translation>%1&#xa0;s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Playlist pas encore confirmée</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Chaînes enregistrées conservées</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Le fournisseur a refusé le second téléchargement qui confirme que la playlist est arrivée complète : elle s&apos;ouvre donc telle qu&apos;elle est arrivée. Une prochaine mise à jour la confirmera ou la remplacera.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Le fournisseur a refusé le second téléchargement qui confirme que la playlist est arrivée complète : vos chaînes enregistrées ont donc été conservées. Rouvrez la playlist plus tard pour la mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Deux téléchargements de la playlist différaient : elle a peut-être été interrompue, et vos chaînes enregistrées ont été conservées. Rouvrez la playlist plus tard pour la mettre à jour.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

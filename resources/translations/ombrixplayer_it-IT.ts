@@ -4206,6 +4206,26 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Playlist non ancora confermata</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Canali salvati mantenuti</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Il fornitore ha rifiutato il secondo download che conferma che la playlist è arrivata completa, quindi si apre così come è arrivata. Un aggiornamento successivo la confermerà o la sostituirà.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Il fornitore ha rifiutato il secondo download che conferma che la playlist è arrivata completa, quindi i canali salvati sono stati mantenuti. Riaprire la playlist più tardi per aggiornarla.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Due download della playlist erano diversi, quindi potrebbe essersi interrotta, e i canali salvati sono stati mantenuti. Riaprire la playlist più tardi per aggiornarla.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

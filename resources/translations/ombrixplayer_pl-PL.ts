@@ -4227,6 +4227,26 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Lista odtwarzania jeszcze niepotwierdzona</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Zachowano zapisane kanały</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Dostawca odrzucił drugie pobranie, które potwierdza, że lista odtwarzania dotarła w całości, więc otwiera się ona w takiej postaci, w jakiej dotarła. Późniejsza aktualizacja ją potwierdzi albo zastąpi.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Dostawca odrzucił drugie pobranie, które potwierdza, że lista odtwarzania dotarła w całości, więc zapisane kanały zostały zachowane. Otwórz listę odtwarzania ponownie później, aby ją zaktualizować.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Dwa pobrania listy odtwarzania różniły się od siebie, więc mogła ona zostać przerwana, a zapisane kanały zostały zachowane. Otwórz listę odtwarzania ponownie później, aby ją zaktualizować.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

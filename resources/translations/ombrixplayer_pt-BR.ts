@@ -4206,6 +4206,26 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Playlist ainda não confirmada</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Canais salvos mantidos</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>O provedor recusou o segundo download que confirma que a playlist chegou completa, então ela abre como chegou. Uma atualização posterior vai confirmá-la ou substituí-la.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>O provedor recusou o segundo download que confirma que a playlist chegou completa, então seus canais salvos foram mantidos. Abra a playlist novamente mais tarde para atualizá-la.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Dois downloads da playlist foram diferentes, então ela pode ter sido interrompida, e seus canais salvos foram mantidos. Abra a playlist novamente mais tarde para atualizá-la.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

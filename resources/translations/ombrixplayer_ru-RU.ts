@@ -4227,6 +4227,26 @@ Connect once to download it, then it will be available offline.</source>
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 с</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Плейлист ещё не подтверждён</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Сохранённые каналы оставлены</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Провайдер отказал во второй загрузке, которая подтверждает, что плейлист пришёл целиком, поэтому он открыт в том виде, в каком пришёл. Следующее обновление подтвердит или заменит его.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Провайдер отказал во второй загрузке, которая подтверждает, что плейлист пришёл целиком, поэтому сохранённые каналы оставлены. Откройте плейлист позже ещё раз, чтобы обновить его.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Две загрузки плейлиста дали разный результат — возможно, загрузка оборвалась, поэтому сохранённые каналы оставлены. Откройте плейлист позже ещё раз, чтобы обновить его.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

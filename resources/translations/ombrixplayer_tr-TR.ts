@@ -4185,6 +4185,26 @@ Connect once to download it, then it will be available offline.</source>
         <comment>the time the sync took, in seconds</comment>
         <translation>%1 sn</translation>
     </message>
+    <message>
+        <source>Playlist not yet confirmed</source>
+        <translation>Çalma listesi henüz doğrulanmadı</translation>
+    </message>
+    <message>
+        <source>Stored channels kept</source>
+        <translation>Kayıtlı kanallar korundu</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Sağlayıcı, çalma listesinin eksiksiz geldiğini doğrulayan ikinci indirmeyi reddetti; bu yüzden liste geldiği gibi açılıyor. Daha sonraki bir güncelleme onu doğrulayacak ya da değiştirecek.</translation>
+    </message>
+    <message>
+        <source>The provider refused the second download that confirms the playlist arrived whole, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Sağlayıcı, çalma listesinin eksiksiz geldiğini doğrulayan ikinci indirmeyi reddetti; bu yüzden kayıtlı kanallarınız korundu. Güncellemek için çalma listesini daha sonra yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Çalma listesinin iki indirmesi birbirinden farklıydı; liste kesilmiş olabilir, bu yüzden kayıtlı kanallarınız korundu. Güncellemek için çalma listesini daha sonra yeniden açın.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -13,15 +13,14 @@ M3uEvidence::Judgement M3uEvidence::judge() const
     if (endsInPartialAddress)
         return {Verdict::Cut, Reason::PartialAddress};
 
-    Reason unconfirmed = Reason::NoEndMarked;
+    // How this copy's own end was marked.
+    Reason end = Reason::NoEndMarked;
     switch (framing) {
-    case net::BodyEnd::Length: return {Verdict::Whole, Reason::Marked};
+    case net::BodyEnd::Length: end = Reason::Marked; break;
     case net::BodyEnd::Chunks:
         // Qt 6.4 now and then reports chunks cut by a connection reset as ended;
         // a text that ends after a whole entry is taken at their word.
-        if (!endsInsideEntry && !endsMidLine)
-            return {Verdict::Whole, Reason::Marked};
-        unconfirmed = Reason::EndsOddly;
+        end = !endsInsideEntry && !endsMidLine ? Reason::Marked : Reason::EndsOddly;
         break;
     case net::BodyEnd::Close:
         if (endsInsideEntry)
@@ -29,15 +28,20 @@ M3uEvidence::Judgement M3uEvidence::judge() const
         break;
     }
 
+    // A second copy only confirms or refutes the first, however its own end was
+    // marked: a provider that answers a second request within its period with a
+    // short list (a length and all) has not sent the list again.
     if (copies == Copies::Same)
         return {Verdict::Whole, Reason::Confirmed};
     if (copies == Copies::Different)
-        return {Verdict::Differed, unconfirmed};
+        return {Verdict::Differed, end};
+    if (end == Reason::Marked)
+        return {Verdict::Whole, Reason::Marked};
     if (rememberedCopyAgrees)
         return {Verdict::Whole, Reason::ConfirmedEarlier};
     if (checkFailed)
-        return {catalogueStored ? Verdict::KeepStored : Verdict::TakeUnconfirmed, unconfirmed};
-    return {Verdict::DownloadAgain, unconfirmed};
+        return {catalogueStored ? Verdict::KeepStored : Verdict::TakeUnconfirmed, end};
+    return {Verdict::DownloadAgain, end};
 }
 
 } // namespace app

@@ -15,13 +15,14 @@ namespace app {
 // address. Where nothing marks the end (a body that ends with its connection,
 // compressed or not: a gzip body cut between two members has every trailer
 // whole), a cut at a line end looks like a whole list: a second download
-// tells, compared by what a cut changes.
+// tells, compared by what a cut changes. That second copy only confirms or
+// refutes the first, whatever marked its own end; it is never taken instead.
 struct M3uEvidence {
     enum class Verdict {
         Whole,           // import it
         Cut,             // refuse it: the transfer or the text shows a cut
         DownloadAgain,   // nothing tells yet: a second copy decides
-        Differed,        // two copies differ: refuse it
+        Differed,        // the second copy refuted the first: keep the stored catalogue, else refuse it
         TakeUnconfirmed, // no second copy came, and nothing is stored to keep: import it
         KeepStored,      // no second copy came: keep the stored catalogue, remember this copy
     };
@@ -30,7 +31,7 @@ struct M3uEvidence {
         TrailerMissing,   // a compressed stream stopped before its end
         PartialAddress,   // the text stops inside its last address
         InsideEntry,      // the text stops inside an entry, with nothing to mark its end
-        Marked,           // a length reached, or the last chunk after a line end
+        Marked,           // a length reached, or the last chunk after a line end (of this copy)
         Confirmed,        // a second copy gave the same entries
         ConfirmedEarlier, // a copy remembered from an earlier load gave the same entries
         NoEndMarked,      // the connection's end was the body's
@@ -41,7 +42,7 @@ struct M3uEvidence {
         Reason reason;
         bool operator==(const Judgement &) const = default;
     };
-    // This copy against another of the same load.
+    // This copy, the second of a load, against the first.
     enum class Copies {
         None, // no other copy yet
         Same,

@@ -141,6 +141,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_isXtreamKind = xtream;
     m_countsBefore = m_db->contentCounts();
     m_diff = storage::SyncContentDiff();
+    m_outcome = Outcome::Updated;
     m_syncTimer.invalidate();
 
     m_epg->attach(playlist, m_db->databasePath());

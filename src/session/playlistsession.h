@@ -117,6 +117,16 @@ public:
     // What the players of the open playlist are given for its rows.
     const PlaybackSource *playbackSource() const { return m_playbackSource.get(); }
 
+    // What the catalogue holds after a load that ended with `finished`. Set
+    // before `finished` is emitted, kept until the next `open`.
+    enum class Outcome {
+        Updated,            // what the load downloaded
+        TakenUnconfirmed,   // nothing was stored: the one copy that came, which no second download confirmed
+        KeptRefusedCheck,   // the stored catalogue: the provider refused the download that confirms a list
+        KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed, or the second was cut
+    };
+    Outcome outcome() const { return m_outcome; }
+
 signals:
     void loadStarted();
     void phaseTitleChanged(QString title);
@@ -197,12 +207,14 @@ private:
     // M3U road.
     // A copy of a downloaded list, by what a cut changes: the count of its
     // entries, a digest of their names and groups in order, and, where the text
-    // ends without a line break, the length of that last line (an address cut
-    // short is shorter, whatever token of the download it carries).
+    // ends without a line break, the shape of that last address: the length of
+    // its part before the query and the names of its query's items. An address
+    // cut short changes that shape; a token of the download in the query, of
+    // whatever length, does not.
     struct M3uCopy {
         qsizetype entries = 0;
         QByteArray digest;
-        qsizetype unendedLength = -1; // -1: the text ends with a line break
+        QString unendedShape; // empty: the text ends with a line break
         bool operator==(const M3uCopy &) const = default;
         // Kept in the database's meta table between loads.
         QString toText() const;
@@ -223,14 +235,25 @@ private:
     // download of a list, whose first copy is then judged without it.
     void failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first, const QString &message,
                          const QString &technical = QString());
-    // A list that was cut: the stored catalogue stays, and the next open downloads again.
-    void refuseCut(M3uEvidence::Reason reason, qint64 received, const QString &detail);
+    // A list that was cut: the stored catalogue stays, and the next open downloads
+    // again. A cut second copy refutes the first.
+    void refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uEvidence::Reason reason, qint64 received,
+                   const QString &detail);
     void inflateM3uBody(QByteArray body, net::Compression compression, Generation generation, M3uEvidence evidence,
                         std::shared_ptr<M3uFirstCopy> first);
     void parseM3uBody(QByteArray body, Generation generation, M3uEvidence evidence,
                       std::shared_ptr<M3uFirstCopy> first);
     void onM3uParsed(M3uRead read, Generation generation, M3uEvidence evidence, std::shared_ptr<M3uFirstCopy> first);
+    // The second download brought no copy: the first is taken where nothing is
+    // stored, else the stored catalogue is kept.
     void m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first, Generation generation, const QString &why);
+    // The second copy differed from the first, or was cut: the first is never
+    // taken. A stored catalogue is kept; without one the load fails with `message`.
+    void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, const QString &message, const QString &why);
+    // Ends the load on the stored catalogue, remembering the first copy for a
+    // later download to confirm.
+    void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
+                             const QString &why);
     void importM3uCopy(playlist::EntryBatches entries, Generation generation);
     void importM3uEntries(playlist::EntryBatches entries, Generation generation);
 
@@ -259,6 +282,7 @@ private:
     qint64 m_parseBytes = 0;
     QTimer *m_watchdog = nullptr;
     std::unique_ptr<PlaybackSource> m_playbackSource;
+    Outcome m_outcome = Outcome::Updated;
 };
 
 } // namespace app

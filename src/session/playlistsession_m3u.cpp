@@ -1,8 +1,9 @@
 // The M3U road of a playlist session: download, inflate and parse on the
-// global pool, import on the sync worker, then the common finish. Every step
-// carries the load generation it belongs to and does nothing once that has
-// moved on. Whether a downloaded list came whole is decided in one place,
-// M3uEvidence::judge; this file gathers what it needs and acts on its answer.
+// program's work pool (util::workPool()), import on the sync worker, then the
+// common finish. Every step carries the load generation it belongs to and does
+// nothing once that has moved on. Whether a downloaded list came whole is
+// decided in one place, M3uEvidence::judge; this file gathers what it needs and
+// acts on its answer.
 
 #include "session/playlistsession.h"
 
@@ -93,6 +94,22 @@ bool cutMidTransfer(const net::FetchResult &result)
            && result.error != QNetworkReply::OperationCanceledError;
 }
 
+// The shape of a list's last address, where the text ends inside its line:
+// the length of its part before the query and the names of the query's items.
+// A cut shortens the part before the query or takes names off the query; a
+// token that each download puts into the query changes neither, whatever its
+// length. (A cut inside the query's last value looks like a shorter token.)
+QString unendedShape(const QString &address)
+{
+    const qsizetype query = address.indexOf(u'?');
+    if (query < 0)
+        return QString::number(address.size());
+    QStringList names;
+    for (const QStringView item : QStringView(address).mid(query + 1).split(u'&'))
+        names.append(item.left(item.indexOf(u'=')).toString());
+    return QString::number(query) + u'?' + names.join(u'&');
+}
+
 // Why a list was not taken without a second copy, for the log and the detail.
 QString unconfirmedWhy(M3uEvidence::Reason reason)
 {
@@ -103,23 +120,29 @@ QString unconfirmedWhy(M3uEvidence::Reason reason)
 
 } // namespace
 
+// "entries;digest;shape", the shape "-1" where the text ends with a line break
+// (an address without a query has its length for a shape, as copies remembered
+// before the shape held the query's names).
 QString PlaylistSession::M3uCopy::toText() const
 {
-    return QStringLiteral("%1;%2;%3").arg(entries).arg(QString::fromLatin1(digest.toHex())).arg(unendedLength);
+    return QStringLiteral("%1;%2;%3")
+        .arg(entries)
+        .arg(QString::fromLatin1(digest.toHex()), unendedShape.isEmpty() ? QStringLiteral("-1") : unendedShape);
 }
 
 std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const QString &text)
 {
+    // The shape comes last and may hold any character of a query's names.
     const QStringList parts = text.split(u';');
-    if (parts.size() != 3)
+    if (parts.size() < 3)
         return std::nullopt;
     M3uCopy copy;
     bool entriesOk = false;
-    bool lengthOk = false;
     copy.entries = parts.at(0).toLongLong(&entriesOk);
     copy.digest = QByteArray::fromHex(parts.at(1).toLatin1());
-    copy.unendedLength = parts.at(2).toLongLong(&lengthOk);
-    if (!entriesOk || !lengthOk || copy.digest.isEmpty())
+    const QString shape = parts.mid(2).join(u';');
+    copy.unendedShape = shape == QLatin1String("-1") ? QString() : shape;
+    if (!entriesOk || copy.digest.isEmpty() || shape.isEmpty())
         return std::nullopt;
     return copy;
 }
@@ -132,12 +155,12 @@ struct PlaylistSession::M3uRead {
     M3uCopy copy;
 };
 
-// What is kept of a first copy while a second one downloads to confirm it.
+// What is kept of a first copy while a second one downloads to confirm it. Its
+// entries are what a confirmed load imports: the second copy is never taken.
 struct PlaylistSession::M3uFirstCopy {
     M3uCopy copy;
     M3uEvidence evidence;
-    // Kept only where nothing is stored: taken when no second copy comes.
-    std::optional<playlist::EntryBatches> entries;
+    playlist::EntryBatches entries;
 };
 
 void PlaylistSession::startM3uLoad()
@@ -242,7 +265,7 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
             detail = detail.mid(dash + 3).trimmed();
         if (cutMidTransfer(result)) {
             evidence.brokeOff = true;
-            refuseCut(evidence.judge().reason, result.body.size(), detail);
+            refuseCut(first, evidence.judge().reason, result.body.size(), detail);
             return;
         }
         // A download ended by its size cap or deadline says so in words; the
@@ -272,7 +295,7 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     // than announced is never whole, whatever it said.
     if (result.announcedLength > body.size()) {
         evidence.brokeOff = true;
-        refuseCut(evidence.judge().reason, body.size(),
+        refuseCut(first, evidence.judge().reason, body.size(),
                   QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
         return;
     }
@@ -313,7 +336,8 @@ void PlaylistSession::failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first
         failLoad(message, technical);
 }
 
-void PlaylistSession::refuseCut(M3uEvidence::Reason reason, qint64 received, const QString &detail)
+void PlaylistSession::refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uEvidence::Reason reason, qint64 received,
+                                const QString &detail)
 {
     using Reason = M3uEvidence::Reason;
     QString why = detail;
@@ -321,11 +345,16 @@ void PlaylistSession::refuseCut(M3uEvidence::Reason reason, qint64 received, con
         why = QStringLiteral("the text ends inside an entry, and nothing marked the end");
     else if (why.isEmpty() && reason == Reason::PartialAddress)
         why = QStringLiteral("the text ends inside an address");
-    qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download cut received=%1 detail=\"%2\" name=\"%3\"")
-                                                    .arg(human::bytes(received), why, m_playlist.name);
-    failLoad(tr("The playlist download was cut off before the end. Nothing was changed; open the playlist again "
-                "to retry."),
-             why);
+    qCWarning(logger::lcNetwork()).noquote()
+        << QStringLiteral("m3u download cut received=%1 detail=\"%2\" second=%3 name=\"%4\"")
+               .arg(human::bytes(received), why, first ? QStringLiteral("true") : QStringLiteral("false"),
+                    m_playlist.name);
+    const QString message = tr("The playlist download was cut off before the end. Nothing was changed; open the "
+                               "playlist again to retry.");
+    if (first)
+        m3uCheckRefuted(first, message, QStringLiteral("the second download was cut: %1").arg(why));
+    else
+        failLoad(message, why);
 }
 
 void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compression, Generation generation,
@@ -347,8 +376,8 @@ void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compressi
                 if (watcher->future().resultCount() > 0)
                     inflated = watcher->future().takeResult();
                 const net::InflateResult &result = inflated.result;
-                using Outcome = net::InflateResult::Outcome;
-                if (result.outcome == Outcome::TooLarge) {
+                using Inflation = net::InflateResult::Outcome;
+                if (result.outcome == Inflation::TooLarge) {
                     qCWarning(logger::lcNetwork()).noquote()
                         << QStringLiteral("m3u inflate failed reason=too-large limit=%1 name=\"%2\"")
                                .arg(human::bytes(maxText), m_playlist.name);
@@ -358,12 +387,12 @@ void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compressi
                                                .arg(human::bytes(maxText)));
                     return;
                 }
-                if (result.outcome != Outcome::Ok && result.truncated) {
+                if (result.outcome != Inflation::Ok && result.truncated) {
                     evidence.trailerCame = false;
-                    refuseCut(evidence.judge().reason, inflated.wireBytes, result.error);
+                    refuseCut(first, evidence.judge().reason, inflated.wireBytes, result.error);
                     return;
                 }
-                if (result.outcome != Outcome::Ok) {
+                if (result.outcome != Inflation::Ok) {
                     qCWarning(logger::lcNetwork()).noquote()
                         << QStringLiteral("m3u inflate failed reason=damaged error=\"%1\" name=\"%2\"")
                                .arg(result.error, m_playlist.name);
@@ -436,7 +465,8 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
                               read.copy.entries = read.entries.size();
                               read.copy.digest = hash.result();
                               const QString &unended = read.parsed.unendedAddress;
-                              read.copy.unendedLength = unended.isEmpty() ? -1 : unended.size();
+                              if (!unended.isEmpty())
+                                  read.copy.unendedShape = unendedShape(unended);
                               return read;
                           })));
 }
@@ -479,14 +509,15 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         if (judgement.reason == Reason::Confirmed || judgement.reason == Reason::ConfirmedEarlier) {
             qCInfo(logger::lcPlaylists()).noquote()
                 << QStringLiteral("m3u download confirmed entries=%1 by=%2 name=\"%3\"")
-                       .arg(entries)
+                       .arg(first ? first->copy.entries : entries)
                        .arg(judgement.reason == Reason::Confirmed ? QStringLiteral("second-download")
                                                                   : QStringLiteral("earlier-download"))
                        .arg(m_playlist.name);
         }
-        importM3uCopy(std::move(read.entries), generation);
+        // A second copy only confirms the first: the first is what is imported.
+        importM3uCopy(first ? std::move(first->entries) : std::move(read.entries), generation);
         return;
-    case Verdict::Cut: refuseCut(judgement.reason, m_parseBytes, QString()); return;
+    case Verdict::Cut: refuseCut(first, judgement.reason, m_parseBytes, QString()); return;
     case Verdict::DownloadAgain: {
         qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("m3u download unconfirmed reason=\"%1\" entries=%2 "
                                                                 "name=\"%3\"")
@@ -496,21 +527,19 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         auto kept = std::make_shared<M3uFirstCopy>();
         kept->copy = read.copy;
         kept->evidence = evidence;
-        if (!evidence.catalogueStored)
-            kept->entries = std::move(read.entries);
+        kept->entries = std::move(read.entries);
         downloadM3u(std::move(kept));
         return;
     }
     case Verdict::Differed: {
         const M3uCopy &earlier = first->copy;
         QString detail = QStringLiteral("%1; entries %2 then %3")
-                             .arg(unconfirmedWhy(judgement.reason))
+                             .arg(unconfirmedWhy(first->evidence.judge().reason))
                              .arg(earlier.entries)
                              .arg(read.copy.entries);
-        if (earlier.entries == read.copy.entries && earlier.unendedLength != read.copy.unendedLength)
-            detail += QStringLiteral(", the last address %1 then %2 characters long")
-                          .arg(earlier.unendedLength)
-                          .arg(read.copy.unendedLength);
+        if (earlier.entries == read.copy.entries && earlier.unendedShape != read.copy.unendedShape)
+            detail += QStringLiteral(", the last address shaped \"%1\" then \"%2\"")
+                          .arg(earlier.unendedShape, read.copy.unendedShape);
         else if (earlier.entries == read.copy.entries)
             detail += QStringLiteral(", named differently");
         qCWarning(logger::lcNetwork()).noquote()
@@ -518,9 +547,10 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
                    .arg(earlier.entries)
                    .arg(read.copy.entries)
                    .arg(m_playlist.name);
-        failLoad(tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
-                    "changed; open the playlist again to retry."),
-                 detail);
+        m3uCheckRefuted(first,
+                        tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
+                           "changed; open the playlist again to retry."),
+                        detail);
         return;
     }
     case Verdict::TakeUnconfirmed:
@@ -534,25 +564,62 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
     M3uEvidence evidence = first->evidence;
     evidence.checkFailed = true;
     const M3uEvidence::Judgement judgement = evidence.judge();
-    if (judgement.verdict == M3uEvidence::Verdict::TakeUnconfirmed && first->entries) {
+    if (judgement.verdict == M3uEvidence::Verdict::TakeUnconfirmed) {
         qCInfo(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download unconfirmed taking first copy check=\"%1\" entries=%2 name=\"%3\"")
                    .arg(why)
                    .arg(first->copy.entries)
                    .arg(m_playlist.name);
-        importM3uCopy(std::move(*first->entries), generation);
+        m_outcome = Outcome::TakenUnconfirmed;
+        importM3uCopy(std::move(first->entries), generation);
         return;
     }
+    keepStoredCatalogue(first, Outcome::KeptRefusedCheck,
+                        tr("The provider refused a second download, which is needed to confirm that the playlist "
+                           "arrived whole. Your stored channels were kept; open the playlist again later and the new "
+                           "list will be confirmed."),
+                        why);
+}
+
+void PlaylistSession::m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, const QString &message,
+                                      const QString &why)
+{
+    if (first->evidence.catalogueStored) {
+        keepStoredCatalogue(first, Outcome::KeptCopiesDiffered, message, why);
+        return;
+    }
+    // Nothing stored to keep, and the first copy may be cut: nothing opens. A
+    // provider that never answers a second download alike still gets its list in
+    // when a later load's first copy agrees with this one.
+    qCWarning(logger::lcNetwork()).noquote()
+        << QStringLiteral("m3u download unconfirmed refusing first copy check=\"%1\" entries=%2 name=\"%3\"")
+               .arg(why)
+               .arg(first->copy.entries)
+               .arg(m_playlist.name);
+    m_db->setMeta(kUnconfirmedCopyKey, first->copy.toText());
+    failLoad(message, why);
+}
+
+void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome,
+                                          const QString &message, const QString &why)
+{
     qCWarning(logger::lcNetwork()).noquote()
         << QStringLiteral("m3u download unconfirmed keeping stored catalogue check=\"%1\" entries=%2 name=\"%3\"")
                .arg(why)
                .arg(first->copy.entries)
                .arg(m_playlist.name);
     m_db->setMeta(kUnconfirmedCopyKey, first->copy.toText());
-    failLoad(tr("The provider refused a second download, which is needed to confirm that the playlist arrived "
-                "whole. Your stored channels were kept; open the playlist again later and the new list will be "
-                "confirmed."),
-             why);
+    // Behind the browser, which already shows the stored catalogue, it ends as
+    // quietly as every other failure of a background sync.
+    if (m_silent) {
+        failLoad(message, why);
+        return;
+    }
+    // The stored catalogue opens as after a sync, and the page says why it was
+    // not updated. Nothing was written: the last full sync stays, so the next
+    // open downloads again.
+    m_outcome = outcome;
+    reportSyncSummary();
 }
 
 void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, Generation generation)

@@ -121,8 +121,15 @@ void TstM3uEvidence::judge_data()
         << with(evidence(BodyEnd::Chunks, End::InsideEntry), different) << Verdict::Differed << Reason::EndsOddly;
     QTest::newRow("close, a cut second copy is still a cut")
         << with(evidence(BodyEnd::Close, End::InsideEntry), same) << Verdict::Cut << Reason::InsideEntry;
-    QTest::newRow("length, copies differ: the list changed, the transfer marked its end")
-        << with(evidence(BodyEnd::Length, End::LineBreak), different) << Verdict::Whole << Reason::Marked;
+    // A second copy only confirms or refutes the first, however its own end was
+    // marked: a short list sent with its length in answer to a second request is
+    // no list to take in place of the first.
+    QTest::newRow("length, copies differ: the second copy refutes the first")
+        << with(evidence(BodyEnd::Length, End::LineBreak), different) << Verdict::Differed << Reason::Marked;
+    QTest::newRow("chunks, line break, copies differ")
+        << with(evidence(BodyEnd::Chunks, End::LineBreak, true), different) << Verdict::Differed << Reason::Marked;
+    QTest::newRow("length, copies agree")
+        << with(evidence(BodyEnd::Length, End::LineBreak), same) << Verdict::Whole << Reason::Confirmed;
 
     // A copy remembered from an earlier load confirms this one.
     const auto remembered = [](M3uEvidence &e) { e.rememberedCopyAgrees = true; };

@@ -38,9 +38,6 @@ const QString kCutOff = QStringLiteral(
     "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
 const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
                                             "differed. Nothing was changed; open the playlist again to retry.");
-const QString kKeptStored = QStringLiteral(
-    "The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your "
-    "stored channels were kept; open the playlist again later and the new list will be confirmed.");
 
 // `count` channels in `groups` groups, numbered from `first`; `options` are lines
 // that stand between each "#EXTINF:" line and its URL.
@@ -379,9 +376,11 @@ void TstM3uLoad::bodies()
 // Whole and cut lists in every form a server sends them. Where the transfer
 // marks the body's end (a length, a last chunk) that, with a compressed body's
 // trailer, tells whole from cut. Where nothing marks it, a list is downloaded
-// twice and taken only when both copies give the same entries. Wherever it
-// comes from, a list whose last line breaks off inside an address is cut, and
-// none of its entries is stored.
+// twice and taken only when both copies give the same entries; the second copy
+// is never taken itself. A second copy that differs or was cut keeps a stored
+// catalogue, which opens; with nothing stored nothing opens. Wherever it comes
+// from, a list whose last line breaks off inside an address is cut, and none
+// of its entries is stored.
 void TstM3uLoad::downloads_data()
 {
     QTest::addColumn<HttpResponse>("first");
@@ -447,6 +446,41 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("until close, the last address cut short, a new token in every path")
         << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/").chopped(5))
         << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kUnconfirmed << 2;
+    // A token of another length in each download's addresses: the last address,
+    // with no line break after it, is as long before its query every time. A cut
+    // still shortens it there, or takes names off its query.
+    const auto tokened = [](const QByteArray &text, const QByteArray &token) -> QByteArray {
+        const QByteArray query = "?token=" + token;
+        return QByteArray(text).replace(".ts\n", QByteArray(".ts" + query + "\n")) + query;
+    };
+    QTest::newRow("until close, whole, a token of another length each time, no final line break")
+        << untilClose.send(tokened(unended, "a1b2")) << untilClose.send(tokened(unended, "a1b2c3d4e5f6")) << true
+        << QString() << 2;
+    QTest::newRow("until close, cut in the last address's path, a token of another length each time")
+        << untilClose.send(tokened(unended, "a1b2").chopped(13)) << untilClose.send(tokened(unended, "a1b2c3d4e5f6"))
+        << true << kUnconfirmed << 2;
+    QTest::newRow("until close, cut in the last address's query, a token of another length each time")
+        << untilClose.send(tokened(unended, "a1b2").chopped(7)) << untilClose.send(tokened(unended, "a1b2c3d4e5f6"))
+        << true << kUnconfirmed << 2;
+
+    // A provider that answers a second request within its period with a short
+    // list of its own, its end marked by a length or a last chunk: the second
+    // copy refutes the first and is never taken in its place.
+    const QByteArray limitReached = "#EXTM3U\n#EXTINF:-1,Limit reached\nhttp://streams.example/limit.ts\n";
+    for (const bool stored : {true, false}) {
+        const char *what = stored ? "catalogue stored" : "nothing stored";
+        QTest::addRow("until close, whole, the second download a one-entry list with a length, %s", what)
+            << untilClose.send(whole) << Transfer{"length", true}.send(limitReached) << stored << kUnconfirmed << 2;
+        QTest::addRow("until close, whole, the second download a one-entry list in chunks, %s", what)
+            << untilClose.send(whole) << Transfer{"chunked", false, true}.send(limitReached) << stored << kUnconfirmed
+            << 2;
+    }
+    // A second download cut short refutes the first all the same.
+    for (const bool stored : {true, false}) {
+        QTest::addRow("until close, whole, the second download short of its length, %s",
+                      stored ? "catalogue stored" : "nothing stored")
+            << untilClose.send(whole) << Transfer{"length", true}.send(whole, midLine) << stored << kCutOff << 2;
+    }
     QTest::newRow("until close, whole, sent slowly and steadily") << [&] {
         HttpResponse slow = untilClose.send(whole);
         slow.trickleBytes = 2048;
@@ -533,9 +567,20 @@ void TstM3uLoad::downloads()
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
 
     QCOMPARE(log.finals(), 1);
+    using Outcome = app::PlaylistSession::Outcome;
     if (message.isEmpty()) {
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
         QCOMPARE(storedCounts(1, id).m3uChannels, 400);
+        // Taken without a second copy only where the second download was refused.
+        QCOMPARE(session.outcome(), later.status == 200 ? Outcome::Updated : Outcome::TakenUnconfirmed);
+    } else if (stored && requests == 2) {
+        // A second copy that differs or was cut: the stored catalogue stays and
+        // opens, its last full sync unchanged, so the next open downloads again.
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(session.outcome(), Outcome::KeptCopiesDiffered);
+        QVERIFY2(sameCounts(storedCounts(1, id), before), qPrintable(describe(storedCounts(1, id))));
+        QVERIFY(sameCounts(log.countsAfter, before));
+        QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
     } else {
         QCOMPARE(log.names.last(), QStringLiteral("failed"));
         QCOMPARE(log.failures.last(), message);
@@ -710,20 +755,32 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(downloadsMade(logs), requests + 1);
 }
 
-// A provider that allows one download at a time, with a catalogue stored: the
-// stored one stays, and a later download that gives the same list confirms the
-// copy that could not be confirmed, even in another run of the program.
+// A provider that will not answer a second download alike, refusing it or
+// answering it with a short list of its own: a stored catalogue stays and
+// opens, nothing opens where none is stored, and a later download that gives
+// the same list confirms the copy that could not be confirmed, even in another
+// run of the program.
 void TstM3uLoad::refusedCheckKeepsStoredCatalogue_data()
 {
+    QTest::addColumn<HttpResponse>("check"); // the answer to the second download
+    QTest::addColumn<bool>("stored");
     QTest::addColumn<QByteArray>("later"); // the list the next open downloads
     QTest::addColumn<int>("requests");     // its downloads
+    const HttpResponse refused = HttpResponse::text("Too many downloads", "text/plain", 429);
+    const HttpResponse limitReached =
+        HttpResponse::text("#EXTM3U\n#EXTINF:-1,Limit reached\nhttp://streams.example/limit.ts\n", "audio/x-mpegurl");
     const QByteArray whole = m3uBody(400);
-    QTest::newRow("the same list: confirmed by its first download") << whole << 1;
-    QTest::newRow("another list: downloaded twice") << m3uBody(401) << 2;
+    QTest::newRow("refused, the same list: confirmed by its first download") << refused << true << whole << 1;
+    QTest::newRow("refused, another list: downloaded twice") << refused << true << m3uBody(401) << 2;
+    QTest::newRow("a short list, the same list: confirmed by its first download") << limitReached << true << whole << 1;
+    QTest::newRow("a short list, nothing stored, the same list: confirmed by its first download")
+        << limitReached << false << whole << 1;
 }
 
 void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
 {
+    QFETCH(HttpResponse, check);
+    QFETCH(bool, stored);
     QFETCH(QByteArray, later);
     QFETCH(int, requests);
     const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
@@ -731,24 +788,32 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
     const Transfer untilClose{"until close"};
     {
         app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-        importOnce(session, playlist);
-        const auto stored = storedCounts(1, id);
+        if (stored)
+            importOnce(session, playlist);
+        const auto before = storedCounts(1, id);
         const qint64 syncedAt = session.database()->lastFullSyncAt();
 
         m_server.clearRequests();
         m_next = untilClose.send(m3uBody(400));
-        m_response = HttpResponse::text("Too many downloads", "text/plain", 429);
+        m_response = check;
         testsupport::LogCapture logs;
         SignalLog log(&session);
         session.reset();
         session.open(playlist, false);
         QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
         QCOMPARE(log.finals(), 1);
-        QCOMPARE(log.names.last(), QStringLiteral("failed"));
-        QCOMPARE(log.failures.last(), kKeptStored);
-        QCOMPARE(log.technicals.last(), QStringLiteral("HTTP 429 Too Many Requests"));
+        using Outcome = app::PlaylistSession::Outcome;
+        if (stored) {
+            QCOMPARE(log.names.last(), QStringLiteral("finished"));
+            QCOMPARE(session.outcome(), check.status == 200 ? Outcome::KeptCopiesDiffered : Outcome::KeptRefusedCheck);
+            QVERIFY(sameCounts(log.countsAfter, before));
+            QVERIFY(log.lastDiff.m3uChannels.added.isEmpty() && log.lastDiff.m3uChannels.removed.isEmpty());
+        } else {
+            QCOMPARE(log.names.last(), QStringLiteral("failed"));
+            QCOMPARE(log.failures.last(), kUnconfirmed);
+        }
         QCOMPARE(downloadsMade(logs), 2);
-        QVERIFY(sameCounts(storedCounts(1, id), stored));
+        QVERIFY(sameCounts(storedCounts(1, id), before));
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
         session.reset();
     }
@@ -763,6 +828,7 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
     session.open(playlist, false);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::Updated);
     QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
     QCOMPARE(downloadsMade(logs), requests);
 }

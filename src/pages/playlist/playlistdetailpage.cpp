@@ -295,8 +295,11 @@ void PlaylistDetailPage::connectSession()
     connect(m_session, &S::syncStarting, this, &PlaylistDetailPage::emitSyncStartedOnce);
     connect(m_session, &S::finished, this,
             [this](storage::PlaylistDb::ContentCountsByType before, storage::PlaylistDb::ContentCountsByType after,
-                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
-                   const QString &) { showSyncSummary(diff, elapsedMs, isXtreamKind, before, after); });
+                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind, const QString &) {
+                // Whether the catalogue was updated, or why not, comes with the summary.
+                m_summaryOutcome = m_session->outcome();
+                showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
+            });
     connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);

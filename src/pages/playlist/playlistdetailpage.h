@@ -150,6 +150,11 @@ private:
                          storage::PlaylistDb::ContentCountsByType before,
                          storage::PlaylistDb::ContentCountsByType after);
     void fillSummary();
+    // The summary's heading, its icon and the note that says why the catalogue
+    // is not simply updated, by the session's outcome.
+    QString summaryTitle() const;
+    QString outcomeNote() const;
+    void renderSummaryIcon();
     void openSyncChanges();
 
     void routeContentSelection(const storage::ContentRow &row);
@@ -178,6 +183,7 @@ private:
     QWidget *m_summaryPane = nullptr;
 
     // Summary.
+    QLabel *m_summaryIcon = nullptr;
     Text *m_summaryTitle = nullptr;
     Text *m_summaryElapsed = nullptr;
     QVBoxLayout *m_summaryRows = nullptr;
@@ -191,6 +197,7 @@ private:
     storage::PlaylistDb::ContentCountsByType m_countsAfter;
     qlonglong m_elapsedMs = 0;
     bool m_summaryXtream = false;
+    app::PlaylistSession::Outcome m_summaryOutcome = app::PlaylistSession::Outcome::Updated;
 
     Text *m_errorMessage = nullptr;
     Text *m_errorTitle = nullptr;

@@ -65,10 +65,13 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
 
-    col->addWidget(themedIcon(
-                       QStringLiteral(":/icons/circle-check.svg"),
-                       []() -> const char * { return theme::current()->success; }, 48, 48, column),
-                   0, Qt::AlignHCenter);
+    m_summaryIcon = new QLabel(column);
+    m_summaryIcon->setObjectName(QStringLiteral("playlistSummaryIcon"));
+    m_summaryIcon->setFixedSize(48, 48);
+    m_summaryIcon->setAlignment(Qt::AlignCenter);
+    renderSummaryIcon();
+    theme::onAppearanceChanged(m_summaryIcon, [this] { renderSummaryIcon(); });
+    col->addWidget(m_summaryIcon, 0, Qt::AlignHCenter);
     col->addSpacing(12);
 
     m_summaryTitle = new Text(QString(), Text::H3, column);
@@ -112,6 +115,7 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     m_summaryNote->setObjectName(QStringLiteral("playlistSummaryNote"));
     m_summaryNote->setAlignment(Qt::AlignCenter);
     m_summaryNote->setWordWrap(true);
+    m_summaryNote->setTextFormat(Qt::PlainText);
     m_summaryNote->hide();
     // The note spans the column and centres its lines itself; an aligned item
     // would get only its one-line width hint and lose the wrapped lines.
@@ -171,6 +175,45 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
     return row;
 }
 
+void PlaylistDetailPage::renderSummaryIcon()
+{
+    const bool updated = m_summaryOutcome == app::PlaylistSession::Outcome::Updated;
+    const theme::Theme *t = theme::current();
+    m_summaryIcon->setPixmap(
+        icons::pixmap(updated ? QStringLiteral(":/icons/circle-check.svg") : QStringLiteral(":/icons/circle-alert.svg"),
+                      QColor::fromString(QLatin1String(updated ? t->success : t->warning)), QSize(48, 48)));
+}
+
+QString PlaylistDetailPage::summaryTitle() const
+{
+    using Outcome = app::PlaylistSession::Outcome;
+    switch (m_summaryOutcome) {
+    case Outcome::Updated: break;
+    case Outcome::TakenUnconfirmed: return tr("Playlist not yet confirmed");
+    case Outcome::KeptRefusedCheck:
+    case Outcome::KeptCopiesDiffered: return tr("Stored channels kept");
+    }
+    return tr("Playlist updated");
+}
+
+QString PlaylistDetailPage::outcomeNote() const
+{
+    using Outcome = app::PlaylistSession::Outcome;
+    switch (m_summaryOutcome) {
+    case Outcome::Updated: break;
+    case Outcome::TakenUnconfirmed:
+        return tr("The provider refused the second download that confirms the playlist arrived whole, so it opens as "
+                  "it came. A later update confirms or replaces it.");
+    case Outcome::KeptRefusedCheck:
+        return tr("The provider refused the second download that confirms the playlist arrived whole, so your "
+                  "stored channels were kept. Open the playlist again later to update it.");
+    case Outcome::KeptCopiesDiffered:
+        return tr("Two downloads of the playlist differed, so it may have been cut off, and your stored channels "
+                  "were kept. Open the playlist again later to update it.");
+    }
+    return QString();
+}
+
 void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
                                          storage::PlaylistDb::ContentCountsByType before,
                                          storage::PlaylistDb::ContentCountsByType after)
@@ -187,6 +230,8 @@ void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, q
 
 void PlaylistDetailPage::fillSummary()
 {
+    m_summaryTitle->setText(summaryTitle());
+    renderSummaryIcon();
     human::clearLayout(m_summaryRows);
     const storage::SyncTypeDiff none;
     if (m_summaryXtream) {
@@ -207,12 +252,20 @@ void PlaylistDetailPage::fillSummary()
     // Large counts and badges do not fit beside each other in the column's usual
     // width, nor does the heading in some languages: the column grows for them
     // rather than cutting numbers or words.
-    int columnWidth = std::max(kColumnWidth, m_summaryTitle->fontMetrics().horizontalAdvance(tr("Playlist updated")));
+    int columnWidth = std::max(kColumnWidth, m_summaryTitle->fontMetrics().horizontalAdvance(m_summaryTitle->text()));
     for (int i = 0; i < m_summaryRows->count(); ++i) {
         if (QWidget *row = m_summaryRows->itemAt(i)->widget())
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
     }
     m_summaryRows->parentWidget()->setFixedWidth(columnWidth);
+    // The column sits centred in the pane, whose layout asks it for its height at
+    // the pane's width: a note of several lines would get the height of fewer.
+    // It spans the column, so its height at that width is known here.
+    const auto showNote = [this, columnWidth](const QString &text) {
+        m_summaryNote->setText(text);
+        m_summaryNote->setMinimumHeight(m_summaryNote->heightForWidth(columnWidth));
+        m_summaryNote->show();
+    };
 
     const bool isNew = m_summaryXtream ? (m_countsBefore.liveStreams == 0 && m_countsBefore.vodStreams == 0
                                           && m_countsBefore.series == 0)
@@ -223,6 +276,15 @@ void PlaylistDetailPage::fillSummary()
     m_summaryElapsed->setText(
         tr("%1s", "the time the sync took, in seconds").arg(language.toString(double(m_elapsedMs) / 1000.0, 'f', 1)));
 
+    // A catalogue kept, or taken without a second copy to confirm it: the note
+    // says so, in place of the changes (there are none, or only a first list's).
+    const QString why = outcomeNote();
+    if (!why.isEmpty()) {
+        m_summarySentence->hide();
+        m_detailsLink->hide();
+        showNote(why);
+        return;
+    }
     if (!m_summaryXtream || isNew) {
         m_summarySentence->hide();
         m_detailsLink->hide();
@@ -238,8 +300,7 @@ void PlaylistDetailPage::fillSummary()
     }
     m_detailsLink->setVisible(m_lastDiff.isListable());
     if (changed && !m_lastDiff.isListable()) {
-        m_summaryNote->setText(tr("Too many changes to list individually (%L1 total).").arg(m_lastDiff.totalChanges()));
-        m_summaryNote->show();
+        showNote(tr("Too many changes to list individually (%L1 total).").arg(m_lastDiff.totalChanges()));
     } else {
         m_summaryNote->hide();
     }
@@ -318,7 +379,7 @@ void PlaylistDetailPage::openSyncChanges()
 void PlaylistDetailPage::retranslateSummary()
 {
     if (m_summaryTitle)
-        m_summaryTitle->setText(tr("Playlist updated"));
+        m_summaryTitle->setText(summaryTitle());
     if (m_detailsLink)
         m_detailsLink->setText(tr("View details"));
     if (m_continueButton)

@@ -264,6 +264,107 @@ private slots:
         page.releaseResources();
     }
 
+    // A refresh whose list no second download confirms keeps the stored channels:
+    // the summary's heading and note say so, and Continue opens them. A first
+    // list taken without a second download to confirm it does not call itself
+    // updated.
+    void unconfirmedListSaysSo_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<testsupport::HttpResponse>("check"); // the answer to the second download
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("channels");
+        const testsupport::HttpResponse refused =
+            testsupport::HttpResponse::text("Too many downloads", "text/plain", 429);
+        const testsupport::HttpResponse shortList = testsupport::HttpResponse::text(
+            "#EXTM3U\n#EXTINF:-1,Limit reached\nhttp://127.0.0.1:9/limit.ts\n", "audio/x-mpegurl");
+        const QString kept = QStringLiteral("Stored channels kept");
+        QTest::newRow("refresh, second download refused")
+            << true << refused << kept
+            << QStringLiteral("The provider refused the second download that confirms the playlist arrived whole, "
+                              "so your stored channels were kept. Open the playlist again later to update it.")
+            << 3;
+        QTest::newRow("refresh, second download a short list")
+            << true << shortList << kept
+            << QStringLiteral("Two downloads of the playlist differed, so it may have been cut off, and your "
+                              "stored channels were kept. Open the playlist again later to update it.")
+            << 3;
+        QTest::newRow("first list, second download refused")
+            << false << refused << QStringLiteral("Playlist not yet confirmed")
+            << QStringLiteral("The provider refused the second download that confirms the playlist arrived whole, "
+                              "so it opens as it came. A later update confirms or replaces it.")
+            << 4;
+    }
+    void unconfirmedListSaysSo()
+    {
+        QFETCH(bool, stored);
+        QFETCH(testsupport::HttpResponse, check);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        QFETCH(int, channels);
+        const QString id = sessiontest::idFor(QString::fromLatin1(QTest::currentDataTag()));
+        const QString path = QStringLiteral("/%1.m3u").arg(id);
+        // The answers in turn; the last one stays.
+        auto answers = std::make_shared<QList<testsupport::HttpResponse>>();
+        m_m3uServer.route("GET", path, [answers](const testsupport::HttpRequest &) {
+            return answers->size() > 1 ? answers->takeFirst() : answers->constFirst();
+        });
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        ApiClient::Playlist playlist;
+        playlist.id = 11;
+        playlist.public_id = id;
+        playlist.name = QStringLiteral("Unconfirmed");
+        playlist.url = m_m3uServer.url(path).toString();
+        playlist.api_support = false;
+        if (stored) {
+            *answers = {testsupport::HttpResponse::text(kM3u, "audio/x-mpegurl")};
+            page.openPlaylist(playlist, false);
+            QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+            QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(),
+                     QStringLiteral("Playlist updated"));
+            QVERIFY(testsupport::named<xui::Text>(&page, "playlistSummaryNote")->isHidden());
+            settings::CacheSettings cache = settings::loadCache(id);
+            cache.refreshOnEveryOpen = true;
+            settings::saveCache(id, cache);
+            page.releaseResources();
+        }
+
+        // A list whose end nothing marks, then the row's answer to the download
+        // that would confirm it.
+        testsupport::HttpResponse unmarked = testsupport::HttpResponse::text(
+            kM3u + "#EXTINF:-1 tvg-id=\"four\" group-title=\"Sport\",Sport Four\nhttp://127.0.0.1:9/four.ts\n",
+            "audio/x-mpegurl");
+        unmarked.noContentLength = true;
+        *answers = {unmarked, check};
+        page.openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(), title);
+        auto *shownNote = testsupport::named<xui::Text>(&page, "playlistSummaryNote");
+        QVERIFY(shownNote->isVisible());
+        QCOMPARE(shownNote->text(), note);
+        QCOMPARE(shownNote->textFormat(), Qt::PlainText);
+        // Whole, every line of it.
+        QTRY_VERIFY2(shownNote->height() >= shownNote->heightForWidth(shownNote->width()),
+                     qPrintable(QStringLiteral("%1 px shown of %2 px")
+                                    .arg(shownNote->height())
+                                    .arg(shownNote->heightForWidth(shownNote->width()))));
+        QStringList counts;
+        for (QLabel *label : testsupport::named<QWidget>(&page, "playlistSummaryPane")->findChildren<QLabel *>())
+            counts.append(label->text());
+        QVERIFY2(counts.contains(QStringLiteral("%1 channels").arg(channels)), qPrintable(counts.join(u'|')));
+        testsupport::saveGrabs(&page, QStringLiteral("summary-unconfirmed-%1").arg(id));
+
+        // Continue opens the channels the summary counted.
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QCOMPARE(session->database()->contentCounts().m3uChannels, channels);
+        page.releaseResources();
+        m_m3uServer.removeRoute("GET", path);
+    }
+
     // On an Xtream Codes playlist a channel plays live in the browser's player;
     // the player's seek back into its DVR window plays the time-shift stream,
     // its go-live request the live stream again, and a catch-up chosen in the
