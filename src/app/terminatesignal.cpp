@@ -40,7 +40,9 @@ void quitOnTerminateSignal(QObject *context, std::function<void()> quit)
     struct sigaction action = {};
     action.sa_handler = onTerminateSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // SA_RESETHAND: the handler is taken once and the default action restored on
+    // entry, so a second SIGTERM ends a process whose event loop hangs.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
