@@ -441,19 +441,16 @@ int main(int argc, char **argv)
             namesTimer->start();
         while (namesTimer && !bench.view().hasNamesReadAhead())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double stall = probe.stopMs();
+        const double longestWall = probe.stopMs();
         const double readMs = wall.nsecsElapsed() / 1e6;
-        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms, longest pass "
-            << probe.longestStallMs() << " ms stall, " << probe.longestCpuMs() << " ms GUI-thread CPU\n";
+        out << "names read ahead: " << readMs << " ms, longest pass " << probe.longestStallMs() << " ms stall, "
+            << probe.longestCpuMs() << " ms GUI-thread CPU, " << longestWall << " ms wall time\n";
         // Each pass within a frame as a stall: a busy machine stretches the wall
         // time of a pass, its waits for a processor are left out.
         benchfigure::emitFigure(benchfigure::worstOf(
             u"search.names.read_ahead_stall"_s,
             u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread stall"_s,
-            probe.passStallMs(), u"ms"_s, kModelBudgetMs,
-            u"%1 passes; longest in GUI-thread CPU %2 ms, in wall time %3 ms"_s.arg(probe.passes().size())
-                .arg(probe.longestCpuMs(), 0, 'f', 1)
-                .arg(stall, 0, 'f', 1)));
+            probe.passStallMs(), u"ms"_s, kModelBudgetMs, probe.summary()));
         benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
                               u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
     }
