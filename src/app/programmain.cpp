@@ -80,10 +80,15 @@ int app::runProgram(int argc, char *argv[], const AccountConfigSource &accountCo
 
     theme::init();
     i18n::setLanguage(readLanguageSetting());
+    // One line after each step up to the window: a start that takes long shows
+    // in the log's clock which step took it.
     typography::ensureAppFont();
+    logSystem("app font loaded");
     xui::installTextInputMenu();
+    logSystem("text menu installed");
 
     AppWindow window{*config};
+    logSystem("window built");
     if (singleInstance)
         app::startSingletonListener(&window);
     window.show();
