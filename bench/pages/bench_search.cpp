@@ -441,10 +441,10 @@ int main(int argc, char **argv)
             namesTimer->start();
         while (namesTimer && !bench.view().hasNamesReadAhead())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double stall = probe.stopMs();
+        const double longestWall = probe.stopMs();
         const double readMs = wall.nsecsElapsed() / 1e6;
-        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms, longest pass "
-            << probe.longestStallMs() << " ms stall, " << probe.longestCpuMs() << " ms GUI-thread CPU\n";
+        out << "names read ahead: " << readMs << " ms, longest pass " << probe.longestStallMs() << " ms stall, "
+            << probe.longestCpuMs() << " ms GUI-thread CPU, " << longestWall << " ms wall time\n";
         // Each pass within a frame as a stall: a busy machine stretches the wall
         // time of a pass, its waits for a processor are left out.
         benchfigure::emitFigure(benchfigure::worstOf(

@@ -80,6 +80,8 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     // built behind the start-up logo would otherwise have it re-created under the logo.
     player::VlcVideoWidget::prepareWindowSurface(this);
     theme::installTitleBarTheme(this);
+    // The surface keeper's OpenGL probe is the first OpenGL of the process.
+    qCInfo(logger::lcSystem).noquote() << QStringLiteral("window surface prepared");
 
     auto *windowLayout = new QVBoxLayout(this);
     windowLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,9 +152,11 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
         showPage(m_loginPage);
     }
 
+    qCInfo(logger::lcSystem).noquote() << QStringLiteral("window pages built");
     restoreWindowGeometry();
 
     createTrayIcon();
+    qCInfo(logger::lcSystem).noquote() << QStringLiteral("window tray set up");
     applyMinimumWindowSize();
     retranslateUi();
     i18n::onLanguageChanged(this, [this] { retranslateUi(); });

@@ -1,12 +1,5 @@
-#include <cerrno>
-#include <csignal>
-
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QSettings>
-#include <QSocketNotifier>
 
 #include "account/apiclient.h"
 #include "app/appsettings.h"
@@ -15,6 +8,7 @@
 #include "app/mediaselftest.h"
 #include "app/processsetup.h"
 #include "app/singleinstance.h"
+#include "app/terminatesignal.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "media/workerthreads.h"
@@ -44,40 +38,6 @@ QString readLanguageSetting()
 void logSystem(const char *phrase)
 {
     qCInfo(logger::lcSystem).noquote() << QLatin1String(phrase);
-}
-
-// Written by the SIGTERM handler, read by the window's thread.
-int g_terminatePipe[2] = {-1, -1};
-
-void onTerminateSignal(int)
-{
-    // The interrupted code may be about to read errno.
-    const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_terminatePipe[0], &byte, 1);
-    errno = savedErrno;
-}
-
-// A request to end the process (SIGTERM: the session ending, `kill`) quits the way
-// the tray's Quit does, instead of ending it on the spot: the window's state and
-// the last settings are written, the players and workers stop, and the process
-// ends through its own exit.
-void quitOnTerminate(AppWindow *window)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_terminatePipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(g_terminatePipe[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char bytes[16];
-        while (::read(g_terminatePipe[1], bytes, sizeof bytes) > 0) {
-        }
-        window->quitWithoutAsking();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onTerminateSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 } // namespace
@@ -120,14 +80,22 @@ int app::runProgram(int argc, char *argv[], const AccountConfigSource &accountCo
 
     theme::init();
     i18n::setLanguage(readLanguageSetting());
+    // One line after each step up to the window: a start that takes long shows
+    // in the log's clock which step took it.
     typography::ensureAppFont();
+    logSystem("app font loaded");
     xui::installTextInputMenu();
+    logSystem("text menu installed");
 
     AppWindow window{*config};
+    logSystem("window built");
     if (singleInstance)
         app::startSingletonListener(&window);
     window.show();
-    quitOnTerminate(&window);
+    // A request to end the process quits the way the tray's Quit does: the
+    // window's state and the last settings are written, the players and workers
+    // stop, and the process ends through its own exit.
+    app::quitOnTerminateSignal(&window, [&window] { window.quitWithoutAsking(); });
     logSystem("ready");
 
     const int code = QApplication::exec();

@@ -11,6 +11,7 @@
 #include "logger/logger.h"
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
+#include "util/futures.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/streamurls.h"
 
@@ -91,10 +92,6 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     // A watchdog of the load left behind would report against this one.
     stopWatchdog();
 
-    const bool xtream =
-        apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
-    const QString kind = xtream ? kKindXtream : kKindM3u;
-
     if (playlist.public_id.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(playlist.name);
@@ -102,7 +99,27 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
                     "try again."));
         return;
     }
-    if (!m_db->open(playlist.id, playlist.public_id)) {
+    // A new catalogue's tables and indexes are made, and an older file migrated,
+    // on the catalogue's writer: tens of statements and their disk writes that
+    // the window would otherwise wait for. The open that follows finds them
+    // done. Another playlist's catalogue is let go at once, as opening would.
+    if (m_db->publicId() != playlist.public_id)
+        m_db->close();
+    const Generation generation = m_generation;
+    util::thenOn(m_worker->prepareFile(playlist.id, playlist.public_id), this, [this, generation](bool prepared) {
+        if (isCurrent(generation))
+            openPrepared(prepared);
+    });
+}
+
+void PlaylistSession::openPrepared(bool prepared)
+{
+    const ApiClient::Playlist &playlist = m_playlist;
+    const bool xtream =
+        m_apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
+    const QString kind = xtream ? kKindXtream : kKindM3u;
+
+    if (!prepared || !m_db->open(playlist.id, playlist.public_id)) {
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
         // Trying again cannot help a damaged file; clearing replaces it.

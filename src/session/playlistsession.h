@@ -153,6 +153,9 @@ private:
     // a sync; false when the load ended (cached catalogue served, or failed).
     // `freshLine` is the path's log line for a fresh cache, with %1 the name.
     bool decideSync(const QString &freshLine);
+    // The rest of open() once the sync worker made the catalogue file ready
+    // (`prepared` false: it could not be opened or migrated).
+    void openPrepared(bool prepared);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();

@@ -1,9 +1,8 @@
-// The M3U road of a playlist session: download, inflate and parse on the
-// program's work pool (util::workPool()), import on the sync worker, then the
-// common finish. Every step carries the load generation it belongs to and does
-// nothing once that has moved on. Whether a downloaded list came whole is
-// decided in one place, M3uEvidence::judge; this file gathers what it needs and
-// acts on its answer.
+// The M3U road of a playlist session: download on the network thread, inflate
+// and parse on the work pool, import on the sync worker, then the common
+// finish. Every step carries the load generation it belongs to and does nothing
+// once that has moved on. Whether a downloaded list came whole is decided in one place,
+// M3uEvidence::judge; this file gathers what it needs and acts on its answer.
 
 #include "session/playlistsession.h"
 

@@ -205,10 +205,31 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
     return counts;
 }
 
+bool PlaylistDb::prepareFile(int playlistId, const QString &publicId)
+{
+    PlaylistDb db;
+    const bool prepared = db.openFile(playlistId, publicId);
+    if (prepared) {
+        qCDebug(logger::lcDatabase).noquote()
+            << QStringLiteral("prepared path=%1 schema=v%2").arg(db.m_path).arg(db.schemaVersion());
+    }
+    db.close();
+    return prepared;
+}
+
 bool PlaylistDb::open(int playlistId, const QString &publicId)
 {
     if (isOpen() && publicId == m_publicId)
         return true;
+    if (!openFile(playlistId, publicId))
+        return false;
+    qCInfo(logger::lcDatabase).noquote()
+        << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
+    return true;
+}
+
+bool PlaylistDb::openFile(int playlistId, const QString &publicId)
+{
     close();
     if (playlistId < 1 || publicId.isEmpty())
         return false;
@@ -244,8 +265,6 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     }
     if (schemaVersion() == schema::kCurrentVersion)
         addSearchIndexes();
-    qCInfo(logger::lcDatabase).noquote()
-        << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
     return true;
 }
 

@@ -137,6 +137,12 @@ public:
     static QString databasePathFor(const QString &publicId);
     static bool ensurePlaylistsDirectory();
     static bool deleteCacheFile(const QString &publicId);
+    // Makes the playlist's file, or brings an older one to the current schema,
+    // with the indexes and folded names an open adds, over a connection of the
+    // calling thread that is closed again: a pool thread migrates a new file
+    // while the window goes on, and the open that follows finds nothing left to
+    // do. False where open() would fail, with its log lines.
+    static bool prepareFile(int playlistId, const QString &publicId);
     // True when the file at path exists and is not a database SQLite can read
     // (another kind of file, or a damaged one). A missing or empty file is not
     // unreadable: it becomes a new catalogue.
@@ -323,6 +329,8 @@ private:
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
+    // open() but for its closing log line.
+    bool openFile(int playlistId, const QString &publicId);
     bool applyPragmas();
     int schemaVersion() const;
     bool migrate();

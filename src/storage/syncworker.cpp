@@ -89,6 +89,12 @@ QFuture<Result> SyncWorker::post(Job job)
     return future;
 }
 
+QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
+{
+    return post<bool>(
+        [playlistId, publicId = std::move(publicId)] { return PlaylistDb::prepareFile(playlistId, publicId); });
+}
+
 QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
     return post<bool>(

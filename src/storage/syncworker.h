@@ -67,6 +67,11 @@ public:
 
     // The catalogue file for the jobs posted after this call; empty forgets it.
     void attach(const QString &path);
+    // Makes the playlist's catalogue file, or brings an older one to the current
+    // schema, before it is opened (PlaylistDb::prepareFile): the window opens a
+    // file that has nothing left to migrate. Over a connection of its own that
+    // the job closes again; the attached file is not changed.
+    QFuture<bool> prepareFile(int playlistId, QString publicId);
 
     QFuture<bool> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
     QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include "app/processsetup.h"
+#include "app/terminatesignal.h"
 #include "programrun.h"
 #include "support/testenvironment.h"
 
@@ -41,6 +44,18 @@ QStringList logMessages(const QString &path)
             messages.append(match.captured(1));
     }
     return messages;
+}
+
+// Whether the process has a handler of its own for the signal, read from the
+// kernel's mask of caught signals.
+bool catchesSignal(qint64 pid, int signal)
+{
+    const QList<QByteArray> lines = readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 void writeSetting(const QProcessEnvironment &environment, const QString &key, const QVariant &value)
@@ -161,6 +176,34 @@ private slots:
         messages = logMessages(log);
         QVERIFY2(messages.indexOf(QStringLiteral("ready")) < messages.indexOf(QStringLiteral("shutting down")),
                  qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
+    // A program whose window's thread hangs cannot act on a request to quit;
+    // the second SIGTERM ends it as `kill` always did.
+    void secondTerminateEndsAHungProgram()
+    {
+        QProcess child;
+        QProcessEnvironment environment = m_base;
+        environment.insert(QStringLiteral("OMBRIX_HUNG_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("armed\n") && child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        QCOMPARE(said, QByteArray("armed\n"));
+        const qint64 pid = child.processId();
+        QVERIFY(catchesSignal(pid, SIGTERM));
+
+        ::kill(pid_t(pid), SIGTERM);
+        // Taken once: the handler has run and the default action is back.
+        QTRY_VERIFY_WITH_TIMEOUT(!catchesSignal(pid, SIGTERM), 30000);
+        QCOMPARE(child.state(), QProcess::Running);
+
+        ::kill(pid_t(pid), SIGTERM);
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(!child.readAllStandardOutput().contains("quit"));
     }
 
     void startupDiagnosticsLines()
@@ -324,6 +367,20 @@ int main(int argc, char **argv)
         std::printf("after set-up: %.2f %.2f %s\n", 1.5, std::strtod("2.25", nullptr),
                     QLocale().toString(1.5).toUtf8().constData());
         return 0;
+    }
+    if (qEnvironmentVariableIsSet("OMBRIX_HUNG_CHILD")) {
+        // The program's handling of SIGTERM on a window's thread that never
+        // comes back to its event loop.
+        QCoreApplication application(argc, argv);
+        QObject window;
+        app::quitOnTerminateSignal(&window, [] {
+            std::printf("quit\n");
+            std::fflush(stdout);
+        });
+        std::printf("armed\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
     }
     QApplication application(argc, argv);
     TestStartup test;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -29,6 +31,33 @@ namespace {
 constexpr qint64 kMinute = 60000;
 constexpr qint64 kHour = 60 * kMinute;
 
+// Holds a catalogue file's lock, as another connection in the middle of a
+// write does, until it goes out of scope.
+class FileLock {
+public:
+    explicit FileLock(const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(path);
+        m_locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~FileLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName, false);
+            db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool isLocked() const { return m_locked; }
+
+private:
+    static inline const QString kName = QStringLiteral("file_lock");
+    bool m_locked = false;
+};
+
 } // namespace
 
 class TstPlaylistSession : public QObject {
@@ -42,6 +71,8 @@ private slots:
     void signalsOfTheMetaObject();
     void emptyPublicIdFailsBeforeAnything();
     void unreadableCacheFileSaysHowToReplaceIt();
+    void openingLeavesTheFileToTheWriter();
+    void aNewerOpenDropsTheEarlierFile();
     void kindFollowsCredentials_data();
     void kindFollowsCredentials();
     void invalidUrlFailsWithoutDecision();
@@ -144,11 +175,53 @@ void TstPlaylistSession::unreadableCacheFileSaysHowToReplaceIt()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, publicId), true);
+    QTRY_VERIFY(log.finals() > 0);
     QCOMPARE(log.names, QStringList{QStringLiteral("failed")});
     QCOMPARE(log.failures.first(), QStringLiteral("The local cache for this playlist could not be read. Use Reload "
                                                   "cache or Delete cache to start a fresh one."));
     QCOMPARE(m_panel.requestCount(), 0);
     QFile::remove(path);
+}
+
+// A new catalogue's tables are made off the window's thread: while another
+// connection holds the file, open() returns at once, and the load goes on
+// when the file is free.
+void TstPlaylistSession::openingLeavesTheFileToTheWriter()
+{
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("locked_new_file"));
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    {
+        FileLock lock(storage::PlaylistDb::databasePathFor(playlist.public_id));
+        QVERIFY(lock.isLocked());
+        session.open(playlist, true);
+        QVERIFY(log.names.isEmpty());
+        QVERIFY(!session.database()->isOpen());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.database()->contentCounts().liveStreams, 5);
+}
+
+// The file of a playlist left before it was ready opens nothing when it is:
+// only the newer playlist loads, once.
+void TstPlaylistSession::aNewerOpenDropsTheEarlierFile()
+{
+    const ApiClient::Playlist first = panelPlaylist(m_panel, QStringLiteral("left_first"), 1);
+    const ApiClient::Playlist second = panelPlaylist(m_panel, QStringLiteral("opened_second"), 2);
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    session.open(first, true);
+    session.open(second, true);
+    // The writer made the files ready in order: the first one's answer came
+    // before the load of the second one started.
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.count(QStringLiteral("loadStarted")), 1);
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.database()->publicId(), second.public_id);
+    QCOMPARE(m_panel.requestCount(XtreamPanelDouble::kAccountRoute), 1);
 }
 
 void TstPlaylistSession::kindFollowsCredentials_data()
@@ -175,6 +248,7 @@ void TstPlaylistSession::kindFollowsCredentials()
     // A host that refuses connections: the kind is decided before any request.
     playlist.url = QStringLiteral("http://127.0.0.1:9/get.php?") + query;
     session.open(playlist, apiSupport);
+    QTRY_VERIFY(!log.names.isEmpty());
     QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
     QCOMPARE(session.database()->playlistMeta().kind, kind);
     QCOMPARE(session.isXtreamKind(), kind == QStringLiteral("xtream"));
@@ -191,6 +265,7 @@ void TstPlaylistSession::invalidUrlFailsWithoutDecision()
     ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("nohost"));
     playlist.url = QStringLiteral("http:///get.php?username=u&password=p");
     session.open(playlist, true);
+    QTRY_VERIFY(log.finals() > 0);
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
     QCOMPARE(log.failures.first(), QStringLiteral("This playlist URL is not valid."));
     QVERIFY(session.client() == nullptr);
@@ -338,6 +413,7 @@ void TstPlaylistSession::cacheDecision()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
+    QTRY_VERIFY(!log.names.isEmpty());
     QVERIFY(session.client() != nullptr);
     if (outcome == QStringLiteral("fresh") || outcome == QStringLiteral("offline")) {
         QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse")}));
@@ -368,6 +444,7 @@ void TstPlaylistSession::offlineWithoutContentFails()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, QStringLiteral("offline_empty")), true);
+    QTRY_VERIFY(log.finals() > 0);
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
     QCOMPARE(log.failures.first(), QStringLiteral("This playlist has no offline content yet.\nConnect once to "
                                                   "download it, then it will be available offline."));

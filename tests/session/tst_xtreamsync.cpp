@@ -141,6 +141,7 @@ void TstXtreamSync::secondOpenInsideWindowUsesStoredCatalogue()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
+    QTRY_VERIFY(!log.names.isEmpty());
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse")}));
     QVERIFY(session.client() != nullptr);
     QTest::qWait(100);

@@ -301,13 +301,14 @@ void TstXtreamSyncFailures::leavingDuringPhase()
     const int failedIndex = int(kPhaseRoutes.indexOf(route));
 
     if (byOpen) {
-        // Another playlist whose URL cannot be used fails at once; nothing of the
-        // first load may follow that failure.
+        // Another playlist whose URL cannot be used fails as soon as its file
+        // is open; nothing of the first load may follow that failure.
         ApiClient::Playlist other = playlist;
         other.public_id = playlist.public_id + QStringLiteral("_other");
         other.url = QStringLiteral("http:///player_api.php?username=a&password=b");
         session.open(other, true);
-        QCOMPARE(log.failures, QStringList{QStringLiteral("This playlist URL is not valid.")});
+        QTRY_COMPARE_WITH_TIMEOUT(log.failures, QStringList{QStringLiteral("This playlist URL is not valid.")},
+                                  kLivenessMs);
     } else {
         session.reset();
     }

@@ -527,6 +527,10 @@ void PlaylistDetailPage::openPlaylist(const ApiClient::Playlist &playlist, bool 
     // the session's start, the previous load's mark would swallow it, and the
     // window's switching veil would never be taken away.
     armNewLoad();
+    // The session announces the load once the playlist's catalogue file is
+    // ready; until then the page already shows that it is loading, so that
+    // neither the previous pane nor its buttons stay up meanwhile.
+    setState(State::Loading);
     m_session->open(playlist, isXtreamKind);
 }
 

@@ -200,7 +200,7 @@ private slots:
         settings::saveCache(playlist.public_id, cache);
         page.releaseResources();
         page.openPlaylist(playlist, true);
-        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Browsing, kLoadTimeoutMs);
         QCOMPARE(settled.count(), 1);
         QCOMPARE(syncStarted.count(), 1);
         QCOMPARE(silent.count(), 1);
@@ -805,7 +805,8 @@ private slots:
                  testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
     }
 
-    // A playlist that cannot be opened at all fails before any load starts.
+    // A playlist that cannot be opened at all fails before any load starts
+    // (an unreadable cache as soon as its file was looked at).
     // That open still settles the page, after a load that had settled before
     // it: the window takes its switching veil away only then.
     void anOpenThatFailsAtOnceSettles_data()
@@ -846,7 +847,7 @@ private slots:
         broken.public_id = publicId;
         broken.url = QStringLiteral("http://127.0.0.1:9/list.m3u");
         page.openPlaylist(broken, false);
-        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QTRY_COMPARE(page.state(), PlaylistDetailPage::State::Error);
         QCOMPARE(settled.count(), 2);
         QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text(), message);
         QVERIFY(!page.isSilentSyncActive());
