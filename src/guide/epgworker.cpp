@@ -69,6 +69,11 @@ void EpgWorker::setMaxInflatedBytes(qint64 bytes)
     m_maxInflatedBytes = bytes;
 }
 
+void EpgWorker::setLongestToken(qint64 bytes)
+{
+    m_longestToken = bytes;
+}
+
 bool EpgWorker::isCancelRequested() const
 {
     return m_cancelFlag && m_cancelFlag->load(std::memory_order_relaxed);

@@ -42,6 +42,9 @@ public:
     // The most a compressed guide may inflate to; the request options' limit
     // unless set. Tests lower it to show a refused guide without gigabytes.
     void setMaxInflatedBytes(qint64 bytes);
+    // The bound on one token of a guide; the reader's own unless set. Tests
+    // lower it to show a refused guide without tens of megabytes.
+    void setLongestToken(qint64 bytes);
 
 signals:
     void started();
@@ -115,6 +118,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     qint64 m_downloadStartedMs = 0;
     qint64 m_maxInflatedBytes = 0; // 0: the request options' limit
+    qint64 m_longestToken = 0;     // 0: the reader's own bound
     // A failure was announced, and the next check fetches again whatever the
     // stored status says: the disk that failed the fetch (a full one) may
     // have refused the record of the failure too, leaving the status from

@@ -339,8 +339,8 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
     const XmltvRowSink takeBatch = [&](QList<storage::EpgProgrammeRow> &rows, qsizetype tags) {
         return insert(rows, expected(tags, done + rows.size()));
     };
-    XmltvParseResult parsed = inflating ? parseXmltv(inflating.get(), cancelTest, kBatchRows, takeBatch)
-                                        : parseXmltv(body, cancelTest, kBatchRows, takeBatch);
+    XmltvParseResult parsed = inflating ? parseXmltv(inflating.get(), cancelTest, kBatchRows, takeBatch, m_longestToken)
+                                        : parseXmltv(body, cancelTest, kBatchRows, takeBatch, m_longestToken);
     if (stop != Stop::None)
         return ended();
     // Whatever follows the end of the document is inflated too: a damaged or

@@ -143,27 +143,27 @@ XmltvParseResult readProgrammes(XmlDocumentReader &document, const std::function
 
 } // namespace
 
-XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled)
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, qint64 longestToken)
 {
     if (xml.isEmpty())
         return {};
-    XmlDocumentReader document(xml);
+    XmlDocumentReader document(xml, longestToken);
     return readProgrammes(document, isCancelled, 0, {});
 }
 
 XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, int batchRows,
-                            const XmltvRowSink &takeRows)
+                            const XmltvRowSink &takeRows, qint64 longestToken)
 {
     if (xml.isEmpty())
         return {};
-    XmlDocumentReader document(xml);
+    XmlDocumentReader document(xml, longestToken);
     return readProgrammes(document, isCancelled, std::max(1, batchRows), takeRows);
 }
 
 XmltvParseResult parseXmltv(QIODevice *xml, std::function<bool()> isCancelled, int batchRows,
-                            const XmltvRowSink &takeRows)
+                            const XmltvRowSink &takeRows, qint64 longestToken)
 {
-    XmlDocumentReader document(xml);
+    XmlDocumentReader document(xml, longestToken);
     return readProgrammes(document, isCancelled, std::max(1, batchRows), takeRows);
 }
 

@@ -31,8 +31,9 @@ struct XmltvParseResult {
 // channel and a readable start, whatever its stop. isCancelled may be
 // empty; otherwise it is asked every 256 steps, and a cancelled read returns
 // no programmes. Equal titles and descriptions share one string. Synchronous;
-// logs nothing.
-XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled);
+// logs nothing. longestToken is the reader's bound on one token; 0 keeps its
+// own (see XmlDocumentReader), and only tests give another.
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, qint64 longestToken = 0);
 
 // Takes one batch of rows (it may move them out); false stops the read.
 // programmesAtLeast is the number of "programme" start tags counted on the
@@ -45,9 +46,9 @@ using XmltvRowSink = std::function<bool(QList<storage::EpgProgrammeRow> &rows, q
 // result's programmes, for the caller to take once it has seen how the read
 // ended. A cancelled read, or one that takeRows stopped, leaves them empty.
 XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, int batchRows,
-                            const XmltvRowSink &takeRows);
+                            const XmltvRowSink &takeRows, qint64 longestToken = 0);
 // The same, reading the document from a sequential device as it comes.
 XmltvParseResult parseXmltv(QIODevice *xml, std::function<bool()> isCancelled, int batchRows,
-                            const XmltvRowSink &takeRows);
+                            const XmltvRowSink &takeRows, qint64 longestToken = 0);
 
 } // namespace guide

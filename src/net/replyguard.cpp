@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -216,6 +218,52 @@ namespace {
 // What the manager's HTTP thread may hand over before the reader has read it.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
+// Keeps the read bound on a reply across the redirects the manager follows. The
+// manager follows one by sending the request anew, and the new request knows
+// nothing of the bound: its answer pours in from the moment it is sent, and
+// what the manager takes in before the bound reaches it, it never holds back
+// again. A bound set in a call of its own, queued behind that restart, leaves
+// the answer unbounded for as long as the reply's thread is busy in between.
+// So the bound is set again in the very call that restarts the request, as it
+// is set right after sending: at the redirect itself, and from then on after
+// every call the reply takes, which this filter runs itself, until the head
+// of an answer that is no redirect has come (only the restarted request can
+// bring one).
+class RedirectBound : public QObject {
+public:
+    explicit RedirectBound(QNetworkReply *reply)
+        : QObject(reply)
+        , m_reply(reply)
+    {
+        reply->installEventFilter(this);
+        connect(reply, &QNetworkReply::redirected, this, [this] {
+            m_restarting = true;
+            m_reply->setReadBufferSize(kReadBufferBytes);
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status < 300 || status >= 400)
+                m_restarting = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_restarting || watched != m_reply || event->type() != QEvent::MetaCall)
+            return false;
+        const QPointer<RedirectBound> self(this);
+        watched->event(event);
+        if (self && m_restarting && m_reply->isRunning())
+            m_reply->setReadBufferSize(kReadBufferBytes);
+        return true;
+    }
+
+private:
+    QNetworkReply *m_reply;
+    bool m_restarting = false;
+};
+
 } // namespace
 
 std::shared_ptr<ReceivedBody> ReceivedBody::attach(QNetworkReply *reply)
@@ -223,12 +271,7 @@ std::shared_ptr<ReceivedBody> ReceivedBody::attach(QNetworkReply *reply)
     auto body = std::make_shared<ReceivedBody>();
     body->m_keepAtMost = qMax<qint64>(0, reply->request().attribute(kMaxBodyBytesAttribute).toLongLong());
     reply->setReadBufferSize(kReadBufferBytes);
-    // A redirect starts the request anew inside the manager, without the bound;
-    // it is set again once that restart (queued before this) has run.
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply] {
-        QMetaObject::invokeMethod(
-            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
-    });
+    new RedirectBound(reply);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] {
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (length > 0 && (body->m_keepAtMost == 0 || length <= body->m_keepAtMost))

@@ -450,10 +450,10 @@ std::optional<EPG::Programme> readProgramme(Reading &in)
 
 } // namespace
 
-EPG parseEpg(const QByteArray &xml)
+EPG parseEpg(const QByteArray &xml, qint64 longestToken)
 {
     EPG epg;
-    guide::XmlDocumentReader document(xml);
+    guide::XmlDocumentReader document(xml, longestToken);
     QXmlStreamReader &r = document.reader();
     Reading in{document, r, {}, {}, {}, {}};
     while (!r.atEnd() && !r.isStartElement())

@@ -187,8 +187,9 @@ struct EPG {
 // Throws std::runtime_error only when the document's entities expand past
 // the reader's limits, or one of its tokens is longer than the reader's bound
 // (see guide::XmlDocumentReader): such a guide is refused rather than
-// delivered short.
-EPG parseEpg(const QByteArray &xml);
+// delivered short. longestToken is that bound; 0 keeps the reader's own, and
+// only tests give another.
+EPG parseEpg(const QByteArray &xml, qint64 longestToken = 0);
 
 // A guide time as guide::readGuideTime reads it: the compact XMLTV form
 // ("yyyyMMddhhmm[ss] zone"), else ISO 8601. The result keeps the offset the

@@ -17,10 +17,10 @@ std::optional<QDateTime> parseEpgLiteDate(const QString &text)
     return std::nullopt;
 }
 
-EpgLite parseEpgLite(const QByteArray &xml)
+EpgLite parseEpgLite(const QByteArray &xml, qint64 longestToken)
 {
     EpgLite result;
-    guide::XmlDocumentReader document(xml);
+    guide::XmlDocumentReader document(xml, longestToken);
     QXmlStreamReader &r = document.reader();
 
     EpgLite::Channel channel;

@@ -35,8 +35,9 @@ struct EpgLite {
 // Markup inside a title, description or display name adds its text. A malformed, truncated or undecodable document
 // yields the records completed before the error. Throws std::runtime_error only when the document's entities expand
 // past the reader's limits, or one of its tokens is longer than the reader's bound (see guide::XmlDocumentReader):
-// such a guide is refused rather than delivered short.
-EpgLite parseEpgLite(const QByteArray &xml);
+// such a guide is refused rather than delivered short. longestToken is that bound; 0 keeps the reader's own, and only
+// tests give another.
+EpgLite parseEpgLite(const QByteArray &xml, qint64 longestToken = 0);
 
 // A guide time as guide::readGuideTime reads it (the compact XMLTV form, or
 // ISO 8601); a text without a zone is UTC, and a present result is always in

@@ -26,10 +26,15 @@ QString entityExpandsTooFar()
                                        "Entity expands to more characters than the entity expansion limit.");
 }
 
-QString tokenTooLong()
+QString tokenTooLong(qint64 longestToken)
 {
     return QStringLiteral("A single text, comment or tag of the document is longer than %1 MiB.")
-        .arg(XmlDocumentReader::kLongestToken >> 20);
+        .arg(longestToken >> 20);
+}
+
+qint64 tokenBound(qint64 longestToken)
+{
+    return longestToken > 0 ? longestToken : XmlDocumentReader::kLongestToken;
 }
 
 constexpr qsizetype kDecodeBlock = qsizetype(1) << 20;
@@ -361,14 +366,15 @@ private:
     bool m_overBudget = false;
 };
 
-// Hands the stream reader what the source gives, up to kLongestToken bytes
+// Hands the stream reader what the source gives, up to `longestToken` bytes
 // past the point where the reader last returned a token (markToken); asked
 // for more, it gives nothing from then on, and the reader runs out of input.
 // It reads into the reader's own buffer and holds nothing itself.
 class XmlDocumentReader::TokenFeed : public QIODevice {
 public:
-    explicit TokenFeed(QIODevice *source)
+    TokenFeed(QIODevice *source, qint64 longestToken)
         : m_source(source)
+        , m_longestToken(longestToken)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -381,7 +387,7 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 allowed = kLongestToken - m_sinceToken;
+        const qint64 allowed = m_longestToken - m_sinceToken;
         if (allowed <= 0) {
             m_stopped = true;
             return 0;
@@ -397,16 +403,18 @@ protected:
 
 private:
     QIODevice *m_source;
+    qint64 m_longestToken;
     qint64 m_sinceToken = 0;
     bool m_stopped = false;
 };
 
-XmlDocumentReader::XmlDocumentReader(QIODevice *source)
-    : m_stream(std::make_unique<StreamSource>(source))
+XmlDocumentReader::XmlDocumentReader(QIODevice *source, qint64 longestToken)
+    : m_longestToken(tokenBound(longestToken))
+    , m_stream(std::make_unique<StreamSource>(source))
 {
     detectEncoding(m_stream->head(1024));
     m_stream->setCheckUtf8(m_encoding == Encoding::Utf8);
-    m_feed = std::make_unique<TokenFeed>(m_stream.get());
+    m_feed = std::make_unique<TokenFeed>(m_stream.get(), m_longestToken);
     m_reader.setDevice(m_feed.get());
 }
 
@@ -417,8 +425,9 @@ qint64 XmlDocumentReader::bytesRead() const
     return m_stream ? m_stream->handedOut() : m_buffer.pos();
 }
 
-XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
+XmlDocumentReader::XmlDocumentReader(const QByteArray &xml, qint64 longestToken)
     : m_source(xml)
+    , m_longestToken(tokenBound(longestToken))
 {
     detectEncoding(QByteArrayView(m_source).first(std::min<qsizetype>(m_source.size(), 1024)));
     switch (m_encoding) {
@@ -430,7 +439,7 @@ XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
                                                 : QByteArray::fromRawData(m_source.constData(), m_decodableBytes);
     m_buffer.setData(m_fed);
     m_buffer.open(QIODevice::ReadOnly);
-    m_feed = std::make_unique<TokenFeed>(&m_buffer);
+    m_feed = std::make_unique<TokenFeed>(&m_buffer, m_longestToken);
     m_reader.setDevice(m_feed.get());
 }
 
@@ -470,7 +479,7 @@ QXmlStreamReader::TokenType XmlDocumentReader::readNext()
         // that, the document was not read to its end.
         if (!m_tokenRefused) {
             m_tokenRefused = true;
-            m_reader.raiseError(tokenTooLong());
+            m_reader.raiseError(tokenTooLong(m_longestToken));
         }
         return QXmlStreamReader::Invalid;
     }
@@ -706,7 +715,7 @@ bool XmlDocumentReader::hasError() const
 QString XmlDocumentReader::errorText() const
 {
     if (m_feed->stopped())
-        return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), tokenTooLong());
+        return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), tokenTooLong(m_longestToken));
     if (decodingStoppedTheRead() && m_stream) {
         // Where the reader stopped: right after the last byte it was given.
         return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), incorrectlyEncoded());

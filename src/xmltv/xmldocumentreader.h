@@ -38,8 +38,9 @@ namespace guide {
 // UTF-16: a text, comment or CDATA section of a gigabyte (a few megabytes of
 // gzip) would take two gigabytes before the reader returned anything, however
 // little of the document is held otherwise. So the stream reader is fed at
-// most kLongestToken bytes past the end of the last token it returned; a
-// token longer than that stops the read with an error (tokenLimitExceeded).
+// most kLongestToken bytes (or the bound the reader is given) past the end of
+// the last token it returned; a token longer than that stops the read with an
+// error (tokenLimitExceeded).
 // Tokens end where readNext returns: read tokens only through the functions
 // of this class, never through reader() itself.
 class XmlDocumentReader {
@@ -50,7 +51,10 @@ public:
     // below the size caps of a guide.
     static constexpr qint64 kLongestToken = qint64(32) << 20;
 
-    explicit XmlDocumentReader(const QByteArray &xml);
+    // `longestToken` is the bound on one token, a whole number of MiB (the
+    // error names it so); 0 or less stands for kLongestToken. Only tests give
+    // another, to show a refusal without tens of megabytes of document.
+    explicit XmlDocumentReader(const QByteArray &xml, qint64 longestToken = kLongestToken);
     // Reads the document from a sequential device as it comes, a block at a
     // time, so that a document of any size is never held whole. The checks
     // above run on the blocks as they pass: a UTF-8 document is fed up to its
@@ -59,7 +63,7 @@ public:
     // entities are counted on the way against the text read so far (at least
     // 1 Mi characters); a document in UTF-16 or UTF-32 that declares entities
     // is refused. countStartTags gives 0. The device must outlive the reader.
-    explicit XmlDocumentReader(QIODevice *source);
+    explicit XmlDocumentReader(QIODevice *source, qint64 longestToken = kLongestToken);
     ~XmlDocumentReader();
 
     XmlDocumentReader(const XmlDocumentReader &) = delete;
@@ -107,7 +111,7 @@ public:
 
     // The document's entities expand past one of the two limits.
     bool entityLimitExceeded() const;
-    // The read stopped at a token longer than kLongestToken.
+    // The read stopped at a token longer than the bound.
     bool tokenLimitExceeded() const;
 
     // For the full and light readers, which report nothing else about the
@@ -135,6 +139,7 @@ private:
     bool keepsAsciiInBytes() const;
 
     QByteArray m_source;
+    qint64 m_longestToken;
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_encodingName; // for Encoding::Other
     qsizetype m_decodableBytes = 0;

@@ -1,15 +1,24 @@
 #pragma once
 
-// Guides with one token far longer than any real guide holds, and guides that
-// look like them but hold only tokens of a usual size: for the tests of the
+// Guides with one token longer than the readers' bound, and guides that look
+// like them but hold only tokens of a usual size: for the tests of the
 // readers' bound on a single token.
 
 #include <QByteArray>
 #include <QTest>
 
-#include "xmltv/xmldocumentreader.h"
-
 namespace longtokenguide {
+
+// The bound the tests give the readers: the program's own (32 MiB) would take
+// the reads below tens of seconds of CPU without showing anything more. A
+// whole MiB, as the refusal names it; far above the 16 KiB descriptions.
+constexpr qint64 kBound = qint64(1) << 20;
+
+// The words of the refusal.
+inline QString refusal()
+{
+    return QStringLiteral("longer than %1 MiB").arg(kBound >> 20);
+}
 
 // Where the long run of a guide lies.
 enum class Run {
@@ -92,7 +101,7 @@ inline QByteArray guideWithUnknownElement(qint64 bytes)
 }
 
 // The columns "run", "bytes" and "refused", and a row each for the four kinds of
-// long token: past the bound by more than the stream reader reads ahead
+// long token: past kBound by more than the stream reader reads ahead
 // (refused), and within it by more than the markup around the run (read).
 inline void addRunRows()
 {
@@ -100,7 +109,7 @@ inline void addRunRows()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<bool>("refused");
 
-    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
+    constexpr qint64 kLongest = kBound;
     const std::pair<const char *, Run> runs[] = {{"text", Run::Text},
                                                  {"whitespace between tags", Run::Whitespace},
                                                  {"comment", Run::Comment},

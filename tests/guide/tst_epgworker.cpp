@@ -21,7 +21,6 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/handoff.h"
-#include "xmltv/xmldocumentreader.h"
 
 using guide::EpgWorker;
 using guidefixture::Recorder;
@@ -109,11 +108,13 @@ private:
     Recorder *m_recorder = nullptr;
     std::shared_ptr<std::atomic<bool>> m_flag;
     qint64 m_inflateLimit = 0; // 0: the worker's own
+    qint64 m_longestToken = 0; // 0: the reader's own
 };
 
 void TstEpgWorker::init()
 {
     m_inflateLimit = 0;
+    m_longestToken = 0;
     m_db = new PlaylistDb;
     QVERIFY(m_db->open(1, QStringLiteral("guide%1").arg(++m_counter)));
     m_server = new testsupport::LocalHttpServer;
@@ -141,6 +142,8 @@ void TstEpgWorker::startWorker()
     m_worker->setCancelFlag(m_flag);
     if (m_inflateLimit > 0)
         m_worker->setMaxInflatedBytes(m_inflateLimit);
+    if (m_longestToken > 0)
+        m_worker->setLongestToken(m_longestToken);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_recorder = new Recorder(m_worker);
@@ -876,6 +879,9 @@ void TstEpgWorker::longTokenKeepsStoredGuide()
     QFETCH(qint64, bytes);
     QFETCH(bool, refused);
 
+    stopWorker();
+    m_longestToken = longtokenguide::kBound;
+    startWorker();
     int programmes = 0;
     m_server->route("GET", kGuidePath,
                     HttpResponse::text(testsupport::gzipCompress(longtokenguide::guide(run, bytes, &programmes)),
@@ -894,8 +900,7 @@ void TstEpgWorker::longTokenKeepsStoredGuide()
                               30000);
     const QString error = m_recorder->errors.constFirst();
     QVERIFY2(error.startsWith(QStringLiteral("The program guide could not be read completely")), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("longer than %1 MiB").arg(guide::XmlDocumentReader::kLongestToken >> 20)),
-             qPrintable(error));
+    QVERIFY2(error.contains(longtokenguide::refusal()), qPrintable(error));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), error);

@@ -17,7 +17,6 @@
 #include "xmltv/compacttime.h"
 #include "xmltv/epg.h"
 #include "xmltv/epglite.h"
-#include "xmltv/xmldocumentreader.h"
 
 namespace {
 
@@ -302,7 +301,7 @@ void TstThreeReaders::longToken_data()
 {
     using longtokenguide::Run;
     longtokenguide::addRunRows();
-    constexpr qint64 kLongest = guide::XmlDocumentReader::kLongestToken;
+    constexpr qint64 kLongest = longtokenguide::kBound;
     // Larger than the bound, every token of a usual size.
     QTest::newRow("many long descriptions") << Run::Descriptions << kLongest + kLongest / 4 << false;
     QTest::newRow("unknown element of many small tags") << Run::Unknown << kLongest + kLongest / 4 << false;
@@ -318,10 +317,10 @@ void TstThreeReaders::longToken()
     QFETCH(bool, refused);
     int programmes = 0;
     QByteArray xml = longtokenguide::guide(run, bytes, &programmes);
-    const QString refusal =
-        QStringLiteral("longer than %1 MiB").arg(guide::XmlDocumentReader::kLongestToken / (1024 * 1024));
+    const QString refusal = longtokenguide::refusal();
+    constexpr qint64 kBound = longtokenguide::kBound;
 
-    const guide::XmltvParseResult cache = guide::parseXmltv(xml, {});
+    const guide::XmltvParseResult cache = guide::parseXmltv(xml, {}, kBound);
     QCOMPARE(cache.xmlError, refused);
     QVERIFY2(cache.xmlErrorText.contains(refusal) == refused, qPrintable(cache.xmlErrorText));
     if (!refused)
@@ -330,11 +329,13 @@ void TstThreeReaders::longToken()
     QBuffer device(&xml);
     QVERIFY(device.open(QIODevice::ReadOnly));
     qsizetype handedOut = 0;
-    const guide::XmltvParseResult streamed =
-        guide::parseXmltv(&device, {}, 1000, [&handedOut](QList<storage::EpgProgrammeRow> &rows, qsizetype) {
+    const guide::XmltvParseResult streamed = guide::parseXmltv(
+        &device, {}, 1000,
+        [&handedOut](QList<storage::EpgProgrammeRow> &rows, qsizetype) {
             handedOut += rows.size();
             return true;
-        });
+        },
+        kBound);
     QCOMPARE(streamed.xmlError, refused);
     QVERIFY2(streamed.xmlErrorText.contains(refusal) == refused, qPrintable(streamed.xmlErrorText));
     if (!refused)
@@ -343,14 +344,14 @@ void TstThreeReaders::longToken()
     // The full and the light reader refuse such a guide loudly, as one whose
     // entities expand too far.
     if (refused) {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpg(xml));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpgLite(xml));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpg(xml, kBound));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpgLite(xml, kBound));
         return;
     }
-    const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml);
+    const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml, kBound);
     QVERIFY2(!epg.xmlError, qPrintable(epg.xmlErrorText));
     QCOMPARE(epg.programmes.size(), programmes);
-    QCOMPARE(xtreamcodes::parseEpgLite(xml).programmes.size(), programmes);
+    QCOMPARE(xtreamcodes::parseEpgLite(xml, kBound).programmes.size(), programmes);
 }
 
 QTEST_GUILESS_MAIN(TstThreeReaders)

@@ -11,6 +11,7 @@
 
 #include "net/httpclient.h"
 #include "net/networkthread.h"
+#include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "largebody.h"
 #include "support/floodserver.h"
@@ -71,6 +72,13 @@ class TestNetworkThread : public QObject {
             file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
         const qint64 max = values.value(2).toLongLong();
         return max > 0 ? max : 32 * 1024 * 1024;
+    }
+
+    // The most a flood can send while its reader takes nothing: what the two
+    // sockets can hold, and the little the client may take in before it stops.
+    static qint64 heldBackBound()
+    {
+        return socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + 8 * 1024 * 1024;
     }
 
     // A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when unreadable.
@@ -421,9 +429,7 @@ private slots:
         const qint64 sentBefore = flood.bytesSent();
         QTest::qWait(1000);
         const qint64 sentWhileBusy = flood.bytesSent() - sentBefore;
-        // The most the two sockets can hold, and the little the client may take in
-        // before it stops.
-        const qint64 bound = socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + 8 * 1024 * 1024;
+        const qint64 bound = heldBackBound();
         QVERIFY2(sentWhileBusy < bound,
                  qPrintable(QStringLiteral("%1 bytes went out, bound %2").arg(sentWhileBusy).arg(bound)));
 
@@ -432,6 +438,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, 5000);
         QCOMPARE(ended->result.error, QNetworkReply::OperationCanceledError);
         QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+    }
+
+    // The manager follows a redirect by starting the request anew from a call it
+    // queues to the reply, and the new request knows nothing of the read bound. A
+    // reader whose thread is held up by the very next thing it does after that
+    // restart still finds the new answer's flood held back. The reply is read on
+    // this thread, as the network thread reads its own.
+    void floodHeldBackRightAfterARedirect()
+    {
+        FloodServer flood;
+        QVERIFY(flood.listen());
+        m_server.route(
+            "GET", QStringLiteral("/restart-to-flood"),
+            HttpResponse::text(QByteArray(), "text/plain", 302).addHeader("Location", flood.url().toEncoded()));
+        const qint64 bound = heldBackBound();
+        QNetworkReply *reply =
+            net::HttpClient::instance()->get(m_server.url(QStringLiteral("/restart-to-flood")), options());
+        const auto drop = qScopeGuard([reply] {
+            reply->abort();
+            reply->deleteLater();
+        });
+        qint64 sentWhileHeld = -1;
+        // Connected ahead of the body's own handlers: the hold is queued right
+        // behind the manager's restart.
+        connect(reply, &QNetworkReply::redirected, this, [this, &flood, &sentWhileHeld, bound] {
+            QMetaObject::invokeMethod(
+                this,
+                [&flood, &sentWhileHeld, bound] {
+                    QElapsedTimer held;
+                    held.start();
+                    while (flood.bytesSent() <= bound && held.elapsed() < 1000)
+                        QThread::msleep(10);
+                    sentWhileHeld = flood.bytesSent();
+                },
+                Qt::QueuedConnection);
+        });
+        const std::shared_ptr<net::ReceivedBody> body = net::ReceivedBody::attach(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(sentWhileHeld >= 0, 10000);
+        QVERIFY2(sentWhileHeld < bound,
+                 qPrintable(QStringLiteral("%1 bytes went out, bound %2").arg(sentWhileHeld).arg(bound)));
+        QCOMPARE(reply->url(), flood.url());
     }
 
     // Many downloads at once each get their own body; the replies stay on the

@@ -824,8 +824,9 @@ void TestPlaylist::longBytesReadAsTheirText_data()
         return bytes;
     };
     QTest::newRow("many entries") << many("");
-    // Handed over, bytes of many pages are let go of as they are read.
-    QTest::newRow("many pages of entries") << many("", 30000);
+    // Handed over, bytes of many pages are let go of as they are read: a body
+    // past the 1 MiB from which that pays, of several stretches.
+    QTest::newRow("many pages of entries") << many("", 12000);
     QTest::newRow("bytes that do not decode, no last line feed") << many("\xC3\xFF") + "#EXTINF:-1,Last\nhttp://h/z.ts";
     // Each byte sequence that sits at an edge of well-formed UTF-8, inside a
     // name, a value and a URL of the same entry: the stretch decoder must take
