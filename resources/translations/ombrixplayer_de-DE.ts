@@ -1560,7 +1560,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
-        <translation>Der Stream endete ohne Bild und Ton. Er ist vielleicht beschädigt oder in einem Format, das sich nicht abspielen lässt. Versuchen Sie es später erneut oder fragen Sie Ihren Anbieter.</translation>
+        <translation>Der Stream endete ohne Bild und Ton. Er ist vielleicht beschädigt oder in einem nicht abspielbaren Format. Versuchen Sie es später erneut oder fragen Sie Ihren Anbieter.</translation>
     </message>
 </context>
 <context>
