@@ -44,7 +44,10 @@ enum class Shown {
     NotEvenPlaying,
     Nothing,
     Picture,
-    SoundOnly // the clock moved, no picture
+    SoundOnly,    // the clock moved, no picture
+    SoundTrack,   // the engine found a sound track, the clock stood still (no sound device)
+    SoundDecoded, // the engine decoded sound, the clock stood still
+    TextTrack     // the engine found a subtitle track and nothing else
 };
 
 } // namespace
@@ -235,6 +238,8 @@ void TestPlaybackController::streamThatNeverStartedFails_data()
         << int(PlaybackContext::Episode) << Shown::Nothing << false << State::Error << noMedia;
     QTest::newRow("catch-up, nothing shown")
         << int(PlaybackContext::Timeshift) << Shown::Nothing << false << State::Error << noMedia;
+    QTest::newRow("film, a subtitle track alone")
+        << int(PlaybackContext::Movie) << Shown::TextTrack << false << State::Error << noMedia;
     QTest::newRow("live, nothing shown") << int(PlaybackContext::Live) << Shown::Nothing << false << State::Error
                                          << noMedia;
     QTest::newRow("live, nothing shown, stopped")
@@ -244,6 +249,10 @@ void TestPlaybackController::streamThatNeverStartedFails_data()
     QTest::newRow("film, a picture") << int(PlaybackContext::Movie) << Shown::Picture << false << State::Ended << none;
     QTest::newRow("film, sound only") << int(PlaybackContext::Movie) << Shown::SoundOnly << false << State::Ended
                                       << none;
+    QTest::newRow("film, a sound track") << int(PlaybackContext::Movie) << Shown::SoundTrack << false << State::Ended
+                                         << none;
+    QTest::newRow("film, sound decoded") << int(PlaybackContext::Movie) << Shown::SoundDecoded << false << State::Ended
+                                         << none;
     QTest::newRow("episode, a picture") << int(PlaybackContext::Episode) << Shown::Picture << false << State::Ended
                                         << none;
     QTest::newRow("catch-up, a picture") << int(PlaybackContext::Timeshift) << Shown::Picture << false << State::Ended
@@ -277,10 +286,20 @@ void TestPlaybackController::streamThatNeverStartedFails()
     if (shown != Shown::NotEvenPlaying && shown != Shown::EndedBeforeDispatch)
         m_engine->announcePlaying();
     emit m_engine->durationChanged(kind == PlaybackContext::Live ? 0.0 : 2.0);
-    if (shown == Shown::Picture)
+    if (shown == Shown::Picture) {
         emit m_engine->framePresented();
-    else if (shown == Shown::SoundOnly)
+    } else if (shown == Shown::SoundOnly) {
         emit m_engine->positionChanged(0.5);
+    } else if (shown == Shown::SoundTrack || shown == Shown::TextTrack) {
+        player::TrackInfo track;
+        track.type = shown == Shown::SoundTrack ? 0 : 2;
+        emit m_engine->trackDetailsChanged({track});
+    } else if (shown == Shown::SoundDecoded) {
+        player::StatsSnapshot stats;
+        stats.valid = true;
+        stats.decodedAudio = 12;
+        emit m_engine->statsChanged(stats);
+    }
 
     m_engine->playing = false;
     if (stopped)

@@ -1,9 +1,11 @@
 // Playback on the detail page with the player on the real libVLC engine, under
 // Xvfb, and a real catalogue file: a stream that is no media fails with the
 // error card and keeps the stored watch position; a clip that really plays to
-// its end shows the ended card and forgets it.
+// its end, however short and with sound alone too, shows the ended card and
+// forgets it.
 
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 
@@ -40,14 +42,24 @@ QByteArray textInPlaceOfMedia()
     return text;
 }
 
+// What the provider serves for the film or episode.
+enum class Served {
+    Text,
+    Clip,      // two seconds of picture and sound
+    ShortClip, // a fifth of a second of picture
+    SoundOnly  // two seconds of a tone, no picture
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Served)
 
 class TestDetailPageEngine : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
     Backend m_backend;
-    QByteArray m_clip;
+    QHash<int, QByteArray> m_media; // by Served
 
 private slots:
     void initTestCase()
@@ -55,10 +67,27 @@ private slots:
         useSilentOutputs(VideoOutput::Widget);
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        const QString clip = testsupport::makeTestPatternClip(m_env.path(QStringLiteral("clips")));
-        QVERIFY2(!clip.isEmpty(), "ffmpeg made no clip");
-        m_clip = clipBytes(clip);
-        QVERIFY(!m_clip.isEmpty());
+        const QString folder = m_env.path(QStringLiteral("clips"));
+        QString error;
+        const QString clip = testsupport::makeTestPatternClip(folder);
+        const QString shortClip =
+            testsupport::makeClip(folder, QStringLiteral("short.mp4"),
+                                  {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("testsrc=size=320x240:rate=25:duration=0.2"), QStringLiteral("-c:v"),
+                                   QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+                                  &error);
+        const QString tone = testsupport::makeClip(folder, QStringLiteral("tone.mp4"),
+                                                   {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                    QStringLiteral("sine=frequency=440:duration=2"),
+                                                    QStringLiteral("-c:a"), QStringLiteral("aac")},
+                                                   &error);
+        QVERIFY2(!clip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty(), qPrintable(error));
+        m_media.insert(int(Served::Text), textInPlaceOfMedia());
+        m_media.insert(int(Served::Clip), clipBytes(clip));
+        m_media.insert(int(Served::ShortClip), clipBytes(shortClip));
+        m_media.insert(int(Served::SoundOnly), clipBytes(tone));
+        for (const QByteArray &bytes : std::as_const(m_media))
+            QVERIFY(!bytes.isEmpty());
         QVERIFY(m_backend.start(QStringLiteral("detailengine")));
     }
     void cleanupTestCase() { m_backend.stop(); }
@@ -69,21 +98,24 @@ private slots:
     void endOfTheStream_data()
     {
         QTest::addColumn<bool>("episode");
-        QTest::addColumn<bool>("media"); // the clip, else text
-        QTest::newRow("film that is no media") << false << false;
-        QTest::newRow("episode that is no media") << true << false;
-        QTest::newRow("film that plays to its end") << false << true;
-        QTest::newRow("episode that plays to its end") << true << true;
+        QTest::addColumn<Served>("served");
+        QTest::newRow("film that is no media") << false << Served::Text;
+        QTest::newRow("episode that is no media") << true << Served::Text;
+        QTest::newRow("film that plays to its end") << false << Served::Clip;
+        QTest::newRow("episode that plays to its end") << true << Served::Clip;
+        QTest::newRow("film of a fifth of a second") << false << Served::ShortClip;
+        QTest::newRow("film of sound only") << false << Served::SoundOnly;
     }
     void endOfTheStream()
     {
         QFETCH(bool, episode);
-        QFETCH(bool, media);
+        QFETCH(Served, served);
+        const bool media = served != Served::Text;
         const QString kind = episode ? QStringLiteral("episode") : QStringLiteral("movie");
         const int id = episode ? kDeltaFirstEpisode : kAlpha;
         const QString path = episode ? QStringLiteral("/series/user1/pw1/%1.mkv").arg(id)
                                      : QStringLiteral("/movie/user1/pw1/%1.mp4").arg(id);
-        const QByteArray body = media ? m_clip : textInPlaceOfMedia();
+        const QByteArray body = m_media.value(int(served));
         m_backend.panel.server().route("GET", path, [body](const testsupport::HttpRequest &request) {
             return testsupport::HttpResponse::ranged(request, body, "video/mp4");
         });

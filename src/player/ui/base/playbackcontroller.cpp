@@ -1,5 +1,7 @@
 #include "player/ui/base/playbackcontroller.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QMetaEnum>
 #include <QSettings>
@@ -528,16 +530,26 @@ void PlaybackController::onEngineError(const QString &message)
     failWith(EngineError, message, false);
 }
 
-// Whether the stream that just ended never started: it neither presented a
-// picture nor moved its clock (audio alone moves the clock), while it was
-// opening or playing. libVLC reports a file it cannot read as a stream that
-// played to its end.
-bool PlaybackController::endedBeforeStart() const
+// Whether the stream that just ended never started: while it was opening or
+// playing it presented no picture and its clock did not move, and the engine
+// found neither a picture nor a sound track in it nor decoded anything of it.
+// libVLC reports a file it cannot read as a stream that played to its end.
+// Sound alone moves the clock, except where the sound output takes it faster
+// than real time (no sound device): its track tells, as the decoded count
+// may not have caught up by the end.
+bool PlaybackController::endedBeforeStart()
 {
     if (m_dispatchPending || m_stopRequested || m_reconnectPending || !m_awaitingFirstFrame)
         return false; // an end of the stream before, or a wait the player chose itself
-    return m_state == State::Connecting || m_state == State::Playing || m_state == State::Paused
-           || m_state == State::Buffering;
+    if (m_state != State::Connecting && m_state != State::Playing && m_state != State::Paused
+        && m_state != State::Buffering)
+        return false;
+    if (IVideoEngine *engine = live())
+        engine->refreshStats(); // the figures and the tracks as they are now
+    if (m_lastStats.valid && (m_lastStats.decodedVideo > 0 || m_lastStats.decodedAudio > 0))
+        return false;
+    return std::none_of(m_trackDetails.cbegin(), m_trackDetails.cend(),
+                        [](const TrackInfo &track) { return track.type == 0 || track.type == 1; });
 }
 
 // Nothing was watched, so the stream fails instead of ending: an ended stream

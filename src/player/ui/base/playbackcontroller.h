@@ -197,7 +197,7 @@ private:
     void markLiveRecovered();
     void resolvePlayingState();
     void failWith(int kind, const QString &detail, bool stopEngine);
-    bool endedBeforeStart() const;
+    bool endedBeforeStart();
     void failEndedBeforeStart();
     void handleLiveInterruption();
     void reconnect();
