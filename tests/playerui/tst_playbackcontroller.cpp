@@ -259,6 +259,8 @@ void TestPlaybackController::streamThatNeverStartedFails_data()
                                          << none;
     QTest::newRow("live, a picture") << int(PlaybackContext::Live) << Shown::Picture << false << State::Buffering
                                      << none;
+    QTest::newRow("live, a sound track, no picture yet")
+        << int(PlaybackContext::Live) << Shown::SoundTrack << false << State::Buffering << none;
     QTest::newRow("live, sound only") << int(PlaybackContext::Live) << Shown::SoundOnly << false << State::Buffering
                                       << none;
     // The end of the stream before, still on its way when the next play was due.

@@ -575,10 +575,11 @@ void PlaybackController::onConnectWatchdog()
 
 void PlaybackController::handleLiveInterruption()
 {
-    // A reconnect's stream that ends before its first picture counts as one more
-    // interruption; any other stream that never started is not reconnected.
+    // A stream that ends before its first picture is reconnected too, within the
+    // same budget, when it had something to play or a reconnect opened it: its
+    // callers fail a stream that never started instead.
     if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_dispatchPending
-        || (m_awaitingFirstFrame && !m_reconnectOpen) || m_state == State::Error || m_context.url.isEmpty())
+        || m_state == State::Error || m_context.url.isEmpty())
         return;
     const LiveReconnectSettings settings = loadLiveReconnectSettings();
     if (!settings.enabled) {
@@ -657,7 +658,7 @@ void PlaybackController::onStreamStopped()
         const bool enginePlaying = engine && engine->isPlaying();
         if (enginePlaying || m_stopRequested || m_state == State::Error || opening)
             return;
-        if (endedBeforeStart() && !m_reconnectOpen)
+        if (!m_reconnectOpen && endedBeforeStart())
             failEndedBeforeStart();
         else
             handleLiveInterruption();
@@ -676,7 +677,7 @@ void PlaybackController::onStreamEndReached()
     if (isLivePresentation()) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live stream end reached, source closed state=%1 %2")
                                                      .arg(stateName(int(m_state)), statsSummary());
-        if (endedBeforeStart() && !m_reconnectOpen)
+        if (!m_reconnectOpen && endedBeforeStart())
             failEndedBeforeStart();
         else
             handleLiveInterruption();
