@@ -1586,6 +1586,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>تعذّر الوصول إلى الجهاز. تمت العودة إلى التشغيل المحلي.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>انتهى البث دون أي صورة أو صوت. قد يكون تالفًا أو بصيغة لا يمكن تشغيلها. حاول مرة أخرى لاحقًا أو اسأل مزوّدك.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1558,6 +1558,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Das Gerät war nicht erreichbar. Zurück zur Wiedergabe auf diesem Gerät.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Der Stream endete ohne Bild und Ton. Er ist vielleicht beschädigt oder in einem nicht abspielbaren Format. Versuchen Sie es später erneut oder fragen Sie Ihren Anbieter.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1558,6 +1558,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>No se ha podido conectar con el dispositivo. Se vuelve a la reproducción local.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>El stream terminó sin imagen ni sonido. Puede que esté dañado o en un formato que no se puede reproducir. Vuelve a intentarlo más tarde o consulta a tu proveedor.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

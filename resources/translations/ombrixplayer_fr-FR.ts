@@ -1558,6 +1558,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Impossible de joindre l&apos;appareil. Retour à la lecture locale.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Le flux s&apos;est terminé sans image ni son. Il est peut-être endommagé ou dans un format illisible. Réessayez plus tard ou contactez votre fournisseur.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1558,6 +1558,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Impossibile raggiungere il dispositivo. Ritorno alla riproduzione locale.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Il flusso è terminato senza immagine né audio. Potrebbe essere danneggiato o in un formato non riproducibile. Riprovare più tardi o rivolgersi al proprio fornitore.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

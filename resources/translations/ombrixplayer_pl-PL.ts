@@ -1565,6 +1565,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Nie można połączyć się z urządzeniem. Przywrócono odtwarzanie lokalne.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Strumień zakończył się bez obrazu i dźwięku. Może być uszkodzony lub w formacie, którego nie można odtworzyć. Spróbuj ponownie później lub zapytaj dostawcę.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

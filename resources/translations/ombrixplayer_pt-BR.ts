@@ -1558,6 +1558,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Não foi possível acessar o dispositivo. Voltando à reprodução local.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>O stream terminou sem imagem nem som. Ele pode estar danificado ou em um formato que não pode ser reproduzido. Tente novamente mais tarde ou fale com seu provedor.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

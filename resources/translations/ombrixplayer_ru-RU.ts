@@ -1565,6 +1565,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Не удалось связаться с устройством. Воспроизведение возвращено на это устройство.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Поток закончился без изображения и звука. Возможно, он повреждён или в формате, который нельзя воспроизвести. Повторите попытку позже или обратитесь к провайдеру.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

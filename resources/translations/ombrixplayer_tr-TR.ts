@@ -1551,6 +1551,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Cihaza ulaşılamadı. Yerel oynatmaya dönüldü.</translation>
     </message>
+    <message>
+        <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
+        <translation>Yayın hiçbir görüntü ya da ses olmadan sona erdi. Bozuk olabilir ya da oynatılamayan bir biçimde olabilir. Daha sonra yeniden deneyin ya da sağlayıcınıza sorun.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -428,6 +428,34 @@ private slots:
         centre(notice);
         QVERIFY(cardgrabs::readableCard(&backdrop, notice, QStringLiteral("notice-fullscreen")));
     }
+
+    // A detail of several lines is shown whole whatever the card's width: the
+    // card takes the height its wrapped lines need at the width they get.
+    void aLongDetailIsShownWhole_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("small player, narrowest card") << QSize(614, 345) << 1.0;
+        QTest::newRow("window, middle width") << QSize(800, 450) << 1.0;
+        QTest::newRow("full screen, widest card") << QSize(1920, 1080) << 1.1;
+    }
+    void aLongDetailIsShownWhole()
+    {
+        QFETCH(QSize, area);
+        QFETCH(double, scale);
+        Backdrop backdrop;
+        backdrop.resize(area);
+        auto *error = new PlayerErrorOverlay(&backdrop);
+        backdrop.show();
+        error->setUiScale(scale);
+        // As the player does it: the texts first, then its layout pass.
+        error->showError(QStringLiteral("Could not play stream"),
+                         QStringLiteral("The stream ended without any picture or sound. It may be damaged or in a "
+                                        "format that cannot be played. Try again later or ask your provider."));
+        error->fitToSize(area);
+        error->move((area.width() - error->width()) / 2, (area.height() - error->height()) / 2);
+        QVERIFY(cardgrabs::readableCard(&backdrop, error, QStringLiteral("error-long-detail-%1").arg(area.width())));
+    }
 };
 
 QTEST_MAIN(TestMessageCards)

@@ -38,9 +38,23 @@ enum class LateSignal {
     Tracks
 };
 
+// What a stream showed before it ended.
+enum class Shown {
+    EndedBeforeDispatch, // the end arrived while the play was still due: the stream before's
+    NotEvenPlaying,
+    Nothing,
+    Picture,
+    SoundOnly,    // the clock moved, no picture
+    SoundTrack,   // the engine found a sound track, the clock stood still (no sound device)
+    SoundDecoded, // the engine decoded sound, the clock stood still
+    TextTrack     // the engine found a subtitle track and nothing else
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(LateSignal)
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(PlaybackController::State)
 
 class TestPlaybackController : public QObject {
     Q_OBJECT
@@ -62,6 +76,9 @@ private slots:
     void lateEngineSignalsKeepTheError();
     void newPlayClearsTheOldStream_data();
     void newPlayClearsTheOldStream();
+    void streamThatNeverStartedFails_data();
+    void streamThatNeverStartedFails();
+    void reconnectThatNeverStartsIsRetried();
     void resetClearsTheRecord();
     void stopSupersedesThePendingDispatch();
     void nothingMovesAfterShutdown();
@@ -199,6 +216,149 @@ void TestPlaybackController::newPlayClearsTheOldStream()
     QVERIFY(m_controller->awaitingFirstFrame());
     QVERIFY(m_controller->isLivePresentation());
     QVERIFY(timer(player::playertimers::kConnectWatchdog)->isActive());
+}
+
+void TestPlaybackController::streamThatNeverStartedFails_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<bool>("stopped"); // the engine stopped by itself, else it reached the end
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("error");
+
+    const int none = PlaybackController::NoError;
+    const int noMedia = PlaybackController::NoPlayableMedia;
+    QTest::newRow("film, nothing shown") << int(PlaybackContext::Movie) << Shown::Nothing << false << State::Error
+                                         << noMedia;
+    QTest::newRow("film, nothing shown, stopped")
+        << int(PlaybackContext::Movie) << Shown::Nothing << true << State::Error << noMedia;
+    QTest::newRow("film, ended while connecting")
+        << int(PlaybackContext::Movie) << Shown::NotEvenPlaying << false << State::Error << noMedia;
+    QTest::newRow("episode, nothing shown")
+        << int(PlaybackContext::Episode) << Shown::Nothing << false << State::Error << noMedia;
+    QTest::newRow("catch-up, nothing shown")
+        << int(PlaybackContext::Timeshift) << Shown::Nothing << false << State::Error << noMedia;
+    QTest::newRow("film, a subtitle track alone")
+        << int(PlaybackContext::Movie) << Shown::TextTrack << false << State::Error << noMedia;
+    QTest::newRow("live, nothing shown") << int(PlaybackContext::Live) << Shown::Nothing << false << State::Error
+                                         << noMedia;
+    QTest::newRow("live, nothing shown, stopped")
+        << int(PlaybackContext::Live) << Shown::Nothing << true << State::Error << noMedia;
+
+    // Streams that did start end as before; a live one is reconnected.
+    QTest::newRow("film, a picture") << int(PlaybackContext::Movie) << Shown::Picture << false << State::Ended << none;
+    QTest::newRow("film, sound only") << int(PlaybackContext::Movie) << Shown::SoundOnly << false << State::Ended
+                                      << none;
+    QTest::newRow("film, a sound track") << int(PlaybackContext::Movie) << Shown::SoundTrack << false << State::Ended
+                                         << none;
+    QTest::newRow("film, sound decoded") << int(PlaybackContext::Movie) << Shown::SoundDecoded << false << State::Ended
+                                         << none;
+    QTest::newRow("episode, a picture") << int(PlaybackContext::Episode) << Shown::Picture << false << State::Ended
+                                        << none;
+    QTest::newRow("catch-up, a picture") << int(PlaybackContext::Timeshift) << Shown::Picture << false << State::Ended
+                                         << none;
+    QTest::newRow("live, a picture") << int(PlaybackContext::Live) << Shown::Picture << false << State::Buffering
+                                     << none;
+    QTest::newRow("live, a sound track, no picture yet")
+        << int(PlaybackContext::Live) << Shown::SoundTrack << false << State::Buffering << none;
+    QTest::newRow("live, sound only") << int(PlaybackContext::Live) << Shown::SoundOnly << false << State::Buffering
+                                      << none;
+    // The end of the stream before, still on its way when the next play was due.
+    QTest::newRow("film, end before the dispatch")
+        << int(PlaybackContext::Movie) << Shown::EndedBeforeDispatch << false << State::Connecting << none;
+}
+
+// A stream that ends before it showed a picture or played a moment of sound
+// did not start: it fails with the error card's kind, not with an end.
+void TestPlaybackController::streamThatNeverStartedFails()
+{
+    QFETCH(int, kind);
+    QFETCH(Shown, shown);
+    QFETCH(bool, stopped);
+    QFETCH(State, state);
+    QFETCH(int, error);
+
+    const PlaybackContext context = streamContext(kind);
+    if (shown == Shown::EndedBeforeDispatch) {
+        m_controller->setContext(context);
+        m_controller->open(context.url, context.title, {});
+    } else {
+        QCOMPARE(openAndDispatch(context), context.url);
+    }
+    if (shown != Shown::NotEvenPlaying && shown != Shown::EndedBeforeDispatch)
+        m_engine->announcePlaying();
+    emit m_engine->durationChanged(kind == PlaybackContext::Live ? 0.0 : 2.0);
+    if (shown == Shown::Picture) {
+        emit m_engine->framePresented();
+    } else if (shown == Shown::SoundOnly) {
+        emit m_engine->positionChanged(0.5);
+    } else if (shown == Shown::SoundTrack || shown == Shown::TextTrack) {
+        player::TrackInfo track;
+        track.type = shown == Shown::SoundTrack ? 0 : 2;
+        emit m_engine->trackDetailsChanged({track});
+    } else if (shown == Shown::SoundDecoded) {
+        player::StatsSnapshot stats;
+        stats.valid = true;
+        stats.decodedAudio = 12;
+        emit m_engine->statsChanged(stats);
+    }
+
+    m_engine->playing = false;
+    if (stopped)
+        emit m_engine->streamStopped();
+    else
+        emit m_engine->streamEndReached();
+    QCOMPARE(m_controller->state(), state);
+    QCOMPARE(m_controller->errorKind(), error);
+    QCOMPARE(m_controller->reachedEnd(), state == State::Ended);
+    if (state == State::Error) {
+        // Nothing is left to wait for, and nothing reopens it.
+        QVERIFY(!m_controller->awaitingFirstFrame());
+        QVERIFY(!timer(player::playertimers::kConnectWatchdog)->isActive());
+        QVERIFY(!timer(player::playertimers::kReconnect)->isActive());
+        QCOMPARE(m_controller->reconnectAttempts(), 0);
+    }
+}
+
+// A live stream that a reconnect opened again and that ends before its first
+// picture is one more interruption: the reconnect tries again, and gives up
+// with the closed source once its attempts are spent.
+void TestPlaybackController::reconnectThatNeverStartsIsRetried()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("player/livereconnect/max_attempts"), 2);
+    // The player opens the stream again as the controller asks.
+    connect(m_controller.get(), &PlaybackController::reopenRequested, m_controller.get(),
+            [this](const QString &url, const QString &title, const QStringList &options) {
+                m_controller->open(url, title, options);
+            });
+    QSignalSpy dispatched(m_controller.get(), &PlaybackController::dispatchReady);
+    const auto reconnectNow = [&] {
+        QTimer *reconnect = timer(player::playertimers::kReconnect);
+        QVERIFY(reconnect->isActive());
+        const qsizetype before = dispatched.size();
+        QMetaObject::invokeMethod(reconnect, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE(dispatched.size(), before + 1);
+        m_engine->announcePlaying();
+    };
+
+    const PlaybackContext context =
+        streamContext(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"));
+    QCOMPARE(openAndDispatch(context), context.url);
+    m_engine->announcePlaying();
+    emit m_engine->framePresented();
+    emit m_engine->streamEndReached();
+    QCOMPARE(m_controller->reconnectAttempts(), 1);
+
+    reconnectNow();
+    emit m_engine->streamEndReached();
+    QCOMPARE(m_controller->state(), State::Buffering);
+    QCOMPARE(m_controller->reconnectAttempts(), 2);
+
+    reconnectNow();
+    emit m_engine->streamEndReached();
+    QCOMPARE(m_controller->state(), State::Error);
+    QCOMPARE(m_controller->errorKind(), int(PlaybackController::LiveSourceClosed));
 }
 
 // A reset to Idle from a playing stream forgets everything about it.

@@ -274,10 +274,12 @@ void TestPlayer::stateMachine_data()
     QTest::newRow("buffering off while paused")
         << live << words("playing paused buffering-on buffering-off")
         << QList<S>{S::Connecting, S::Playing, S::Paused, S::Buffering, S::Paused};
-    QTest::newRow("movie ends") << movie << words("playing end stopped")
+    QTest::newRow("movie ends") << movie << words("playing frame end stopped")
                                 << QList<S>{S::Connecting, S::Playing, S::Ended};
     QTest::newRow("movie stops before its end")
-        << movie << words("playing stopped") << QList<S>{S::Connecting, S::Playing, S::Ended};
+        << movie << words("playing frame stopped") << QList<S>{S::Connecting, S::Playing, S::Ended};
+    QTest::newRow("movie ends before its first picture")
+        << movie << words("playing end stopped") << QList<S>{S::Connecting, S::Playing, S::Error};
     QTest::newRow("error while connecting") << live << words("error") << QList<S>{S::Connecting, S::Error};
     QTest::newRow("error while playing") << live << words("playing error")
                                          << QList<S>{S::Connecting, S::Playing, S::Error};
@@ -312,6 +314,8 @@ void TestPlayer::stateMachine()
             emit e->pausedChanged(false);
         else if (event.startsWith(QLatin1String("percent-")))
             emit e->bufferingPercentChanged(event.mid(8).toFloat());
+        else if (event == QLatin1String("frame"))
+            emit e->framePresented();
         else if (event == QLatin1String("end"))
             emit e->streamEndReached();
         else if (event == QLatin1String("stopped"))
@@ -542,6 +546,7 @@ void TestPlayer::endedCardHidesTheIdleLogo()
     Rig rig(Player::detailPageConfig(), QSize(960, 540));
     rig.playAndStart(context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/1.mp4"),
                              QStringLiteral("Crimson Signal")));
+    emit rig.engine->framePresented();
     emit rig.engine->streamEndReached();
     emit rig.engine->streamStopped();
     QCOMPARE(rig.player->state(), State::Ended);

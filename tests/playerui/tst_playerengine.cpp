@@ -1,7 +1,8 @@
 // The player on the real libVLC engine: a clip served over HTTP plays to its
 // end, a live stream that its server cuts off is reconnected, then given up
-// with the error card when the server stays down, and quick switches between
-// live channels time each opening from its own stream.
+// with the error card when the server stays down, a live channel that serves
+// no media fails with the error card, and quick switches between live
+// channels time each opening from its own stream.
 
 #include <atomic>
 #include <memory>
@@ -59,6 +60,7 @@ private slots:
     void cleanup();
     void finiteClipPlaysToItsEnd();
     void cutLiveStreamIsReconnectedThenGivenUp();
+    void liveChannelOfNoMediaFails();
     void channelSwitchesTimeTheirOwnStream();
 
 private:
@@ -171,6 +173,36 @@ void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
     auto *card = p->findChild<player::PlayerErrorOverlay *>();
     QVERIFY(card->isVisible());
     QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), QStringLiteral("Could not play stream"));
+}
+
+// A channel whose server answers with a page of text: libVLC plays it, finds
+// nothing to show and ends. The stream never started, so it is not reconnected
+// but fails with the error card, and the player does not wait on it.
+void TestPlayerEngine::liveChannelOfNoMediaFails()
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "This is not a channel, only a line of text in its place.\n";
+    testsupport::LocalHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", QStringLiteral("/live/u/p/9.ts"), testsupport::HttpResponse::text(text, "video/mp2t"));
+
+    Player *p = makePlayer(Player::livePaneConfig());
+    QVERIFY(p);
+    PlaybackContext ctx;
+    ctx.url = server.url(QStringLiteral("/live/u/p/9.ts")).toString();
+    ctx.title = QStringLiteral("No media");
+    ctx.kind = PlaybackContext::Live;
+    p->play(ctx);
+
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Error, kPlaybackTimeoutMs);
+    QCOMPARE(p->reconnectAttempts(), 0);
+    auto *card = p->findChild<player::PlayerErrorOverlay *>();
+    QVERIFY(card->isVisible());
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), QStringLiteral("Could not play stream"));
+    QVERIFY(testsupport::named<QLabel>(card, "PlayerErrorDetail")
+                ->text()
+                .startsWith(QLatin1String("The stream ended without any picture or sound.")));
 }
 
 // Twenty switches between two endless live channels, each made while the

@@ -65,8 +65,10 @@ class TestDetailPageChrome : public QObject {
         rig.engine->announcePlaying();
         if (state == State::Paused)
             emit rig.engine->pausedChanged(true);
-        else if (state == State::Ended)
+        else if (state == State::Ended) {
+            emit rig.engine->framePresented();
             emit rig.engine->streamEndReached();
+        }
         QCOMPARE(rig.page->player()->state(), state);
     }
 

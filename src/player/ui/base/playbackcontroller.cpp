@@ -1,5 +1,7 @@
 #include "player/ui/base/playbackcontroller.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QMetaEnum>
 #include <QSettings>
@@ -206,6 +208,7 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     m_stopRequested = false;
     m_endReached = false;
     m_reconnectPending = false;
+    m_reconnectOpen = false;
     m_awaitingFirstFrame = true;
     m_engineBuffering = false;
     m_enginePaused = false;
@@ -527,6 +530,38 @@ void PlaybackController::onEngineError(const QString &message)
     failWith(EngineError, message, false);
 }
 
+// Whether the stream that just ended never started: while it was opening or
+// playing it presented no picture and its clock did not move, and the engine
+// found neither a picture nor a sound track in it nor decoded anything of it.
+// libVLC reports a file it cannot read as a stream that played to its end.
+// Sound alone moves the clock, except where the sound output takes it faster
+// than real time (no sound device): its track tells, as the decoded count
+// may not have caught up by the end.
+bool PlaybackController::endedBeforeStart()
+{
+    if (m_dispatchPending || m_stopRequested || m_reconnectPending || !m_awaitingFirstFrame)
+        return false; // an end of the stream before, or a wait the player chose itself
+    if (m_state != State::Connecting && m_state != State::Playing && m_state != State::Paused
+        && m_state != State::Buffering)
+        return false;
+    if (IVideoEngine *engine = live())
+        engine->refreshStats(); // the figures and the tracks as they are now
+    if (m_lastStats.valid && (m_lastStats.decodedVideo > 0 || m_lastStats.decodedAudio > 0))
+        return false;
+    return std::none_of(m_trackDetails.cbegin(), m_trackDetails.cend(),
+                        [](const TrackInfo &track) { return track.type == 0 || track.type == 1; });
+}
+
+// Nothing was watched, so the stream fails instead of ending: an ended stream
+// would offer a replay of nothing, and its page would forget where the person
+// had got to.
+void PlaybackController::failEndedBeforeStart()
+{
+    qCWarning(logger::lcPlayer).noquote()
+        << QStringLiteral("stream ended before it started state=%1 %2").arg(stateName(int(m_state)), statsSummary());
+    failWith(NoPlayableMedia, QString(), false);
+}
+
 void PlaybackController::onConnectWatchdog()
 {
     if (m_state != State::Connecting && m_state != State::Buffering)
@@ -540,7 +575,10 @@ void PlaybackController::onConnectWatchdog()
 
 void PlaybackController::handleLiveInterruption()
 {
-    if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_awaitingFirstFrame
+    // A stream that ends before its first picture is reconnected too, within the
+    // same budget, when it had something to play or a reconnect opened it: its
+    // callers fail a stream that never started instead.
+    if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_dispatchPending
         || m_state == State::Error || m_context.url.isEmpty())
         return;
     const LiveReconnectSettings settings = loadLiveReconnectSettings();
@@ -576,7 +614,10 @@ void PlaybackController::reconnect()
 {
     if (m_shutDown || m_stopRequested || m_reconnectToken != m_dispatchGeneration || !isLivePresentation())
         return;
+    const quint64 generation = m_dispatchGeneration;
     emit reopenRequested(m_reconnectRequest.url, m_reconnectRequest.title, m_reconnectRequest.mediaOptions);
+    // The player opened the stream again at once: that opening is the reconnect's.
+    m_reconnectOpen = m_dispatchGeneration != generation;
 }
 
 void PlaybackController::onLiveTick()
@@ -610,11 +651,21 @@ void PlaybackController::onStreamStopped()
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream stopped unexpectedly state=%1 live=%2 %3")
                                                      .arg(stateName(int(m_state)), liveText, statsSummary());
     }
+    // A stop while the stream still connects is left to the connect watchdog.
+    const bool opening = m_state == State::Connecting && m_awaitingFirstFrame;
     if (liveStream && !m_endReached) {
         IVideoEngine *engine = live();
         const bool enginePlaying = engine && engine->isPlaying();
-        if (!enginePlaying && !m_stopRequested && m_state != State::Error)
+        if (enginePlaying || m_stopRequested || m_state == State::Error || opening)
+            return;
+        if (!m_reconnectOpen && endedBeforeStart())
+            failEndedBeforeStart();
+        else
             handleLiveInterruption();
+        return;
+    }
+    if (!opening && endedBeforeStart()) {
+        failEndedBeforeStart();
         return;
     }
     if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering)
@@ -626,10 +677,17 @@ void PlaybackController::onStreamEndReached()
     if (isLivePresentation()) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live stream end reached, source closed state=%1 %2")
                                                      .arg(stateName(int(m_state)), statsSummary());
-        handleLiveInterruption();
+        if (!m_reconnectOpen && endedBeforeStart())
+            failEndedBeforeStart();
+        else
+            handleLiveInterruption();
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(int(m_state)));
+    if (endedBeforeStart()) {
+        failEndedBeforeStart();
+        return;
+    }
     if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
         m_endReached = true;
         setState(State::Ended);

@@ -42,12 +42,14 @@ public:
     Q_ENUM(State)
 
     // What kind of error the player shows: none, one the engine reported, the
-    // stream that never started, or the live source that closed for good.
+    // stream that never started, the live source that closed for good, or the
+    // stream that ended before it showed a picture or played a moment of sound.
     enum ErrorKind : int {
         NoError = 0,
         EngineError = 1,
         StartTimeout = 2,
-        LiveSourceClosed = 3
+        LiveSourceClosed = 3,
+        NoPlayableMedia = 4
     };
 
     // `followCasting`: the renderer and casting signals are followed (a player
@@ -195,6 +197,8 @@ private:
     void markLiveRecovered();
     void resolvePlayingState();
     void failWith(int kind, const QString &detail, bool stopEngine);
+    bool endedBeforeStart();
+    void failEndedBeforeStart();
     void handleLiveInterruption();
     void reconnect();
     void resetSeekPresentation();
@@ -252,6 +256,8 @@ private:
     bool m_resumeOfferPending = false;
     int m_reconnectAttempts = 0;
     bool m_reconnectPending = false;
+    // The stream that opens now is a reconnect's: the source played before.
+    bool m_reconnectOpen = false;
     quint64 m_reconnectToken = 0; // the dispatch generation the scheduled reconnect belongs to
     PlaybackContext m_reconnectRequest;
     QElapsedTimer m_openLatencyTimer;

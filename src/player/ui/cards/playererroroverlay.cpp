@@ -1,6 +1,7 @@
 #include "player/ui/cards/playererroroverlay.h"
 
 #include <QLabel>
+#include <QMargins>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -67,7 +68,7 @@ void PlayerErrorOverlay::showError(const QString &title, const QString &detail)
     m_titleLabel->setText(clipped(safeTitle, kTitleLimit));
     m_detailLabel->setText(clipped(safeDetail, kDetailLimit));
     m_detailLabel->setVisible(!m_detailLabel->text().isEmpty());
-    adjustSize();
+    fitHeight();
     show();
     raise();
 }
@@ -83,8 +84,23 @@ void PlayerErrorOverlay::fitToSize(const QSize &available)
 {
     m_cardWidth = messagecard::widthFor(available.width(), m_scale);
     setFixedWidth(m_cardWidth);
-    adjustSize();
+    fitHeight();
     updateGeometry();
+}
+
+// The wrapped texts take the card's whole inner width, and the card the height
+// their lines need there. A wrapped label's size hint is measured at a width of
+// its own choosing, and the centring layout would give it that width: a long
+// detail in a narrow card had its last lines cut off.
+void PlayerErrorOverlay::fitHeight()
+{
+    const QMargins margins = m_layout->contentsMargins();
+    const int inner = m_cardWidth - margins.left() - margins.right();
+    m_titleLabel->setMinimumWidth(inner);
+    m_detailLabel->setMinimumWidth(inner);
+    adjustSize();
+    if (const int needed = heightForWidth(width()); needed > 0)
+        resize(width(), needed);
 }
 
 void PlayerErrorOverlay::setUiScale(const double &factor)
@@ -111,7 +127,7 @@ void PlayerErrorOverlay::applyMetrics()
     m_titleLabel->setFont(typography::scaled(typography::subtitle(), m_scale));
     m_detailLabel->setFont(typography::scaled(typography::body(), m_scale));
     renderIcon();
-    adjustSize();
+    fitHeight();
     update();
 }
 

@@ -39,6 +39,7 @@ protected:
 private:
     void renderIcon();
     void applyMetrics();
+    void fitHeight();
 
     double m_scale = 1.0;
     bool m_metricsDirty = false;

@@ -413,7 +413,6 @@ void PlayerOverlayHost::layoutMessages()
     }
     m_flash->move(m_inset + (aw - m_flash->width()) / 2, m_inset + (ah - m_flash->height()) / 2);
     m_error->fitToSize(available);
-    m_error->adjustSize();
     m_error->move(m_inset + (aw - m_error->width()) / 2, m_inset + (ah - m_error->height()) / 2);
     m_error->raise();
     m_notice->fitToSize(available);

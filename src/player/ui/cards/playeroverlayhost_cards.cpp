@@ -128,6 +128,13 @@ void PlayerOverlayHost::refreshErrorCard()
         m_error->showError(QCoreApplication::translate("player::Player", "Could not play stream"),
                            QCoreApplication::translate("player::Player", "The live source closed the connection."));
         break;
+    case PlaybackController::NoPlayableMedia:
+        m_error->showError(QCoreApplication::translate("player::Player", "Could not play stream"),
+                           QCoreApplication::translate("player::Player",
+                                                       "The stream ended without any picture or sound. It may be "
+                                                       "damaged or in a format that cannot be played. Try again "
+                                                       "later or ask your provider."));
+        break;
     default: break;
     }
 }
