@@ -1,0 +1,367 @@
+// A theme switch from the settings dialog late in a long session. The window of
+// the program (a page stack under a layer host) holds one playlist's browser on
+// its Channels tab and the settings dialog, built ahead as the window's pre-warm
+// does. Apply with another theme chosen (Dawn and Latte in turn) is timed there
+// first, as in a fresh session; then the session grows as a person's does: more
+// playlists opened, each looked at on every tab and every page of its Settings
+// tab, one of them an M3U playlist of 100,000 groups whose Categories panel is
+// opened, and every pane of the settings dialog visited. Back on the first
+// playlist's Channels tab, the same Apply is timed again. Each Apply counts
+// every pass of the event loop from the click until a second after the screen
+// has caught up; its figure is the longest pass as a GUI-thread stall (wall
+// time less the thread's waits for a processor, bench/common/stallprobe.h),
+// the worst of the rounds. The long session's figure is held to the fresh
+// session's: what was built and hidden before must not make the window stop
+// for longer.
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "../common/awaitfuture.h"
+#include "../common/benchcatalogue.h"
+#include "../common/benchfigure.h"
+#include "../common/benchhome.h"
+#include "../common/stallprobe.h"
+#include "pages/browser/categorybrowserview.h"
+#include "pages/settings/accountview.h"
+#include "pages/settings/hiddencategoriespanel.h"
+#include "pages/settings/settingsdialog.h"
+#include "playlist/playlist.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+#include "storage/writerows.h"
+#include "theme/theme.h"
+#include "xtreamcodes/mapping/generalinformation.h"
+#include "xui/animations.h"
+#include "xui/layerhost.h"
+#include "xui/segmentedcontrol.h"
+#include "xui/tabbar.h"
+#include "xui/text.h"
+#include "support/named.h"
+
+namespace {
+
+constexpr int kRounds = 6;
+// The long session may stop the window this much longer than the fresh one.
+constexpr double kRatioLimit = 1.5;
+// Playlists of the long session besides the first and the one of many groups.
+constexpr int kMorePlaylists = 3;
+constexpr int kCategories = 40;
+constexpr int kChannels = 1500;
+constexpr int kMovies = 1500;
+constexpr int kSeries = 400;
+constexpr int kManyGroups = 100000;
+// How long the event loop runs on after the screen seems to have caught up,
+// so that a late pass (a deferred deletion, a repaint, a read) counts too.
+constexpr int kSettleMs = 1000;
+const QStringList kThemes = {QStringLiteral("latte"), QStringLiteral("dawn")};
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+using benchfuture::await;
+
+// Runs the event loop until `done` holds (or the time runs out), then for
+// kSettleMs more.
+template <typename Done>
+bool runUntil(Done done, int timeoutMs = 300000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const bool reached = done();
+    QEventLoop settle;
+    QTimer::singleShot(kSettleMs, &settle, &QEventLoop::quit);
+    settle.exec();
+    return reached;
+}
+
+void settle()
+{
+    runUntil([] { return true; });
+}
+
+// An Xtream Codes catalogue of a few thousand items in kCategories categories
+// of each kind.
+bool fillXtream(storage::PlaylistDb &db)
+{
+    benchcatalogue::insertCategories(QSqlDatabase::database(db.connectionName(), false), kCategories);
+    QRandomGenerator random(7);
+    QList<storage::LiveStreamRow> channels;
+    for (int i = 1; i <= kChannels; ++i) {
+        storage::LiveStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = benchcatalogue::makeName(random, i);
+        row.category_id = 1 + i % kCategories;
+        row.category_ids = QList<int>{1 + i % kCategories};
+        channels << row;
+    }
+    QList<storage::VodStreamRow> movies;
+    for (int i = 1; i <= kMovies; ++i) {
+        storage::VodStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = benchcatalogue::makeName(random, i);
+        row.added = 1500000000000LL + i;
+        row.category_ids = QList<int>{1 + i % kCategories};
+        movies << row;
+    }
+    QList<storage::SeriesRow> series;
+    for (int i = 1; i <= kSeries; ++i) {
+        storage::SeriesRow row;
+        row.series_id = i;
+        row.num = i;
+        row.name = benchcatalogue::makeName(random, i);
+        row.category_ids = QList<int>{1 + i % kCategories};
+        series << row;
+    }
+    return db.upsertLiveStreams(channels) && db.upsertVodStreams(movies) && db.upsertSeries(series);
+}
+
+// An M3U playlist of one channel in each of kManyGroups groups, imported by the
+// catalogue writer as a sync does it.
+bool importManyGroups(storage::PlaylistDb &db)
+{
+    QString text = QStringLiteral("#EXTM3U\n");
+    text.reserve(kManyGroups * 120);
+    for (int i = 0; i < kManyGroups; ++i)
+        text += QStringLiteral("#EXTINF:-1 tvg-id=\"g%1.tv\" group-title=\"Group %1 · Country channels\",Channel "
+                               "%1\nhttp://127.0.0.1:9/%1.ts\n")
+                    .arg(i);
+    const playlist::Playlist parsed = playlist::Playlist::fromText(text);
+    storage::SyncWorker::Timing timing;
+    timing.clearPauseMs = 0;
+    timing.categoryPauseBudgetMs = 0;
+    storage::SyncWorker worker(timing);
+    worker.attach(db.databasePath());
+    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(parsed.entries));
+    await(worker.release());
+    return imported.success;
+}
+
+// The program's window as far as a theme switch sees it: a page stack of
+// playlist browsers under a layer host, which shows the settings dialog.
+class Window : public QWidget {
+public:
+    Window()
+    {
+        setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        stack = new QStackedWidget(this);
+        layout->addWidget(stack);
+        new xui::LayerHost(this);
+        resize(1400, 900);
+        show();
+        QApplication::processEvents();
+        dialog = new xui::SettingsDialog(this);
+        settle();
+    }
+
+    QStackedWidget *stack = nullptr;
+    xui::SettingsDialog *dialog = nullptr;
+};
+
+struct Playlist {
+    std::unique_ptr<storage::PlaylistDb> db;
+    xui::CategoryBrowserView *browser = nullptr;
+    QString publicId;
+    bool xtream = true;
+};
+
+void chooseTab(xui::CategoryBrowserView *browser, const QString &tab)
+{
+    auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+    rail->setValue(tab);
+    emit rail->valueChanged(tab);
+}
+
+// Opens a playlist into a browser of its own, shown on the Channels tab.
+bool openPlaylist(Window &window, Playlist &playlist, int id)
+{
+    playlist.browser = new xui::CategoryBrowserView(playlist.db.get(), window.stack);
+    window.stack->addWidget(playlist.browser);
+    window.stack->setCurrentWidget(playlist.browser);
+    playlist.browser->setXtreamKind(playlist.xtream);
+    playlist.browser->setEpgManager(nullptr, playlist.db.get());
+    playlist.browser->setPlaylistInfo(playlist.publicId, playlist.xtream, xtreamcodes::GeneralInformation(),
+                                      QStringLiteral("http://127.0.0.1:9/list"));
+    playlist.browser->restoreLastTab(id);
+    chooseTab(playlist.browser, QStringLiteral("live"));
+    return runUntil([&] { return playlist.browser->categories().size() > 1; });
+}
+
+// Looks at every tab of the playlist and every page of its Settings tab; with
+// `categories`, ends on the Categories page until its count is in.
+bool browseEverything(Playlist &playlist, int groups)
+{
+    xui::CategoryBrowserView *browser = playlist.browser;
+    for (const char *tab : {"vod", "series", "favorites", "search", "live"}) {
+        chooseTab(browser, QLatin1String(tab));
+        settle();
+    }
+    chooseTab(browser, QStringLiteral("account"));
+    const auto view = [browser] {
+        return qobject_cast<xui::AccountView *>(browser->pane(xui::CategoryBrowserView::Account));
+    };
+    if (!runUntil([&] { return view() && view()->isReady(); }))
+        return false;
+    auto *tabs = view()->findChild<xui::TabBar *>(QStringLiteral("tabBar"));
+    const QList<int> kinds = view()->tabKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+    }
+    if (groups > 0) {
+        auto *panel = qobject_cast<xui::HiddenCategoriesPanel *>(view()->panelOfKind(xui::AccountView::CategoriesPage));
+        if (!panel)
+            return false;
+        tabs->setCurrentIndex(int(kinds.indexOf(xui::AccountView::CategoriesPage)));
+        const QString counted = QStringLiteral("%1/%1 categories").arg(groups);
+        if (!runUntil([&] {
+                return panel->isVisible()
+                       && panel->column(xui::HiddenCategoriesPanel::LiveColumn).countLabel->text() == counted;
+            }))
+            return false;
+    }
+    chooseTab(browser, QStringLiteral("live"));
+    settle();
+    return true;
+}
+
+struct Applied {
+    QList<double> stalls;
+    QList<double> walls;
+    QList<double> cpus;
+};
+
+// Apply with another theme chosen, in rounds; each round's longest pass from
+// the click on until a second after the screen has caught up.
+Applied applyRounds(Window &window)
+{
+    Applied applied;
+    auto *combo = window.dialog->findChild<QComboBox *>(QStringLiteral("themeCombo"));
+    for (int round = 0; round < kRounds; ++round) {
+        window.dialog->setVisible(true);
+        window.dialog->openPane(1);
+        settle();
+        const QString next = kThemes.at(round % kThemes.size());
+        combo->setCurrentIndex(combo->findData(next));
+        settle();
+        benchprobe::StallProbe probe;
+        probe.start();
+        window.dialog->applySettings();
+        settle();
+        probe.stopMs();
+        benchfigure::check(theme::currentThemeId() == next,
+                           QStringLiteral("Apply left the theme %1, not %2").arg(theme::currentThemeId(), next));
+        applied.stalls << probe.longestStallMs();
+        applied.walls << probe.longestWallMs();
+        applied.cpus << probe.longestCpuMs();
+        window.dialog->reject();
+        settle();
+    }
+    return applied;
+}
+
+void print(const QString &what, const Applied &applied)
+{
+    out() << what << ": longest pass " << benchfigure::worst(applied.stalls) << " ms GUI-thread stall (median "
+          << benchfigure::median(applied.stalls) << " ms), worst " << benchfigure::worst(applied.walls) << " ms wall, "
+          << benchfigure::worst(applied.cpus) << " ms CPU, over " << kRounds << " rounds; "
+          << QApplication::allWidgets().size() << " widgets\n";
+    out().flush();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    benchhome::isolate(home);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
+    QApplication::setApplicationName(QStringLiteral("bench_themeapply"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    theme::init();
+    theme::applyTheme(QStringLiteral("dawn"));
+    xui::setAnimationsInstant(true);
+
+    Window window;
+    std::vector<Playlist> playlists(kMorePlaylists + 2);
+    for (int i = 0; i < int(playlists.size()); ++i) {
+        Playlist &playlist = playlists[i];
+        const bool many = i == int(playlists.size()) - 1;
+        playlist.publicId = QStringLiteral("benchtheme%1").arg(i);
+        playlist.xtream = !many;
+        playlist.db = std::make_unique<storage::PlaylistDb>();
+        const bool filled = playlist.db->open(i + 1, playlist.publicId)
+                            && (many ? importManyGroups(*playlist.db) : fillXtream(*playlist.db));
+        if (!benchfigure::check(filled, QStringLiteral("could not write playlist %1").arg(i)))
+            return benchfigure::exitStatus();
+    }
+
+    // A fresh session: the first playlist on its Channels tab.
+    benchfigure::check(openPlaylist(window, playlists[0], 1), QStringLiteral("the first playlist did not open"));
+    settle();
+    const Applied fresh = applyRounds(window);
+    print(QStringLiteral("fresh session, Apply"), fresh);
+
+    // The long session.
+    for (int i = 1; i < int(playlists.size()); ++i) {
+        const bool many = i == int(playlists.size()) - 1;
+        benchfigure::check(openPlaylist(window, playlists[i], i + 1),
+                           QStringLiteral("playlist %1 did not open").arg(i));
+        benchfigure::check(browseEverything(playlists[i], many ? kManyGroups : 0),
+                           QStringLiteral("playlist %1 was not browsed").arg(i));
+    }
+    window.dialog->setVisible(true);
+    for (int pane = 0; pane < 5; ++pane) {
+        window.dialog->openPane(pane);
+        settle();
+    }
+    window.dialog->reject();
+    window.stack->setCurrentWidget(playlists[0].browser);
+    settle();
+    const Applied late = applyRounds(window);
+    print(QStringLiteral("long session, Apply"), late);
+
+    benchfigure::emitFigure(benchfigure::worstOf(
+        QStringLiteral("themeapply.fresh"),
+        QStringLiteral("Theme Apply in a fresh session, one playlist on its Channels tab: longest event-loop pass "
+                       "(GUI-thread stall, worst of %1)")
+            .arg(kRounds),
+        fresh.stalls, QStringLiteral("ms")));
+    benchfigure::Figure figure = benchfigure::worstOf(
+        QStringLiteral("themeapply.long_session"),
+        QStringLiteral(
+            "Theme Apply late in a long session (%1 playlists browsed, a Categories panel of 100,000 groups, "
+            "every settings pane): longest event-loop pass (GUI-thread stall, worst of %2)")
+            .arg(playlists.size())
+            .arg(kRounds),
+        late.stalls, QStringLiteral("ms"), kRatioLimit);
+    figure.baseline = benchfigure::worst(fresh.stalls);
+    figure.baselineTitle = QStringLiteral("the same Apply in the fresh session");
+    benchfigure::emitFigure(figure);
+    return benchfigure::exitStatus();
+}
