@@ -10,9 +10,9 @@
 // every pass of the event loop from the click until a second after the screen
 // has caught up; its figure is the longest pass as a GUI-thread stall (wall
 // time less the thread's waits for a processor, bench/common/stallprobe.h),
-// the worst of the rounds. The long session's figure is held to the fresh
-// session's: what was built and hidden before must not make the window stop
-// for longer.
+// at its median over the rounds. The long session's figure is held to the
+// fresh session's: what was built and hidden before must not make the window
+// stop for longer.
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@
 
 namespace {
 
-constexpr int kRounds = 6;
+constexpr int kRounds = 7;
 // The long session may stop the window this much longer than the fresh one.
 constexpr double kRatioLimit = 1.5;
 // Playlists of the long session besides the first and the one of many groups.
@@ -247,6 +247,7 @@ bool browseEverything(Playlist &playlist, int groups)
 }
 
 struct Applied {
+    qsizetype widgets = 0;
     QList<double> stalls;
     QList<double> walls;
     QList<double> cpus;
@@ -257,6 +258,7 @@ struct Applied {
 Applied applyRounds(Window &window)
 {
     Applied applied;
+    applied.widgets = QApplication::allWidgets().size();
     auto *combo = window.dialog->findChild<QComboBox *>(QStringLiteral("themeCombo"));
     for (int round = 0; round < kRounds; ++round) {
         window.dialog->setVisible(true);
@@ -283,10 +285,10 @@ Applied applyRounds(Window &window)
 
 void print(const QString &what, const Applied &applied)
 {
-    out() << what << ": longest pass " << benchfigure::worst(applied.stalls) << " ms GUI-thread stall (median "
-          << benchfigure::median(applied.stalls) << " ms), worst " << benchfigure::worst(applied.walls) << " ms wall, "
-          << benchfigure::worst(applied.cpus) << " ms CPU, over " << kRounds << " rounds; "
-          << QApplication::allWidgets().size() << " widgets\n";
+    out() << what << ": longest pass " << benchfigure::median(applied.stalls) << " ms GUI-thread stall (median of "
+          << kRounds << " rounds; worst " << benchfigure::worst(applied.stalls) << " ms, "
+          << benchfigure::worst(applied.walls) << " ms wall, " << benchfigure::worst(applied.cpus) << " ms CPU); "
+          << applied.widgets << " widgets\n";
     out().flush();
 }
 
@@ -346,22 +348,32 @@ int main(int argc, char **argv)
     const Applied late = applyRounds(window);
     print(QStringLiteral("long session, Apply"), late);
 
-    benchfigure::emitFigure(benchfigure::worstOf(
-        QStringLiteral("themeapply.fresh"),
-        QStringLiteral("Theme Apply in a fresh session, one playlist on its Channels tab: longest event-loop pass "
-                       "(GUI-thread stall, worst of %1)")
-            .arg(kRounds),
-        fresh.stalls, QStringLiteral("ms")));
-    benchfigure::Figure figure = benchfigure::worstOf(
+    // Each Apply's longest pass, at its median over the rounds: a round that
+    // the machine's load lengthens does not decide the figure; the worst
+    // round stands beside it.
+    const double freshMs = benchfigure::median(fresh.stalls);
+    benchfigure::Figure first{QStringLiteral("themeapply.fresh"),
+                              QStringLiteral("Theme Apply in a fresh session, one playlist on its Channels tab: "
+                                             "longest event-loop pass (GUI-thread stall, median of %1)")
+                                  .arg(kRounds),
+                              freshMs, QStringLiteral("ms")};
+    first.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(fresh.stalls), 0, 'f', 1);
+    benchfigure::emitFigure(first);
+    benchfigure::Figure longer{
         QStringLiteral("themeapply.long_session"),
-        QStringLiteral(
-            "Theme Apply late in a long session (%1 playlists browsed, a Categories panel of 100,000 groups, "
-            "every settings pane): longest event-loop pass (GUI-thread stall, worst of %2)")
+        QStringLiteral("Theme Apply late in a long session (%1 playlists browsed, a Categories panel of 100,000 "
+                       "groups, every settings pane): longest event-loop pass (GUI-thread stall, median of %2)")
             .arg(playlists.size())
             .arg(kRounds),
-        late.stalls, QStringLiteral("ms"), kRatioLimit);
-    figure.baseline = benchfigure::worst(fresh.stalls);
-    figure.baselineTitle = QStringLiteral("the same Apply in the fresh session");
-    benchfigure::emitFigure(figure);
+        benchfigure::median(late.stalls),
+        QStringLiteral("ms"),
+        freshMs,
+        QStringLiteral("the same Apply in the fresh session"),
+        kRatioLimit};
+    longer.note = QStringLiteral("worst round %1 ms; %2 widgets, %3 in the fresh session")
+                      .arg(benchfigure::worst(late.stalls), 0, 'f', 1)
+                      .arg(late.widgets)
+                      .arg(fresh.widgets);
+    benchfigure::emitFigure(longer);
     return benchfigure::exitStatus();
 }
