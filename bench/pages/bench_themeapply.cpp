@@ -1,18 +1,19 @@
 // A theme switch from the settings dialog late in a long session. The window of
-// the program (a page stack under a layer host) holds one playlist's browser on
-// its Channels tab and the settings dialog, built ahead as the window's pre-warm
-// does. Apply with another theme chosen (Dawn and Latte in turn) is timed there
-// first, as in a fresh session; then the session grows as a person's does: more
-// playlists opened, each looked at on every tab and every page of its Settings
-// tab, one of them an M3U playlist of 100,000 groups whose Categories panel is
-// opened, and every pane of the settings dialog visited. Back on the first
-// playlist's Channels tab, the same Apply is timed again. Each Apply counts
-// every pass of the event loop from the click until a second after the screen
-// has caught up; its figure is the longest pass as a GUI-thread stall (wall
-// time less the thread's waits for a processor, bench/common/stallprobe.h),
-// at its median over the rounds. The long session's figure is held to the
-// fresh session's: what was built and hidden before must not make the window
-// stop for longer.
+// the program (the playlist page under a layer host) holds the page's one
+// browser, on the first playlist's Channels tab, and the settings dialog,
+// built ahead as the window's pre-warm does. Apply with another theme chosen
+// (Dawn and Latte in turn) is timed there first, as in a fresh session; then
+// the session grows as a person's does: the other playlists opened in the
+// same browser, each looked at on every tab and every page of its Settings
+// tab, the last an M3U playlist of 100,000 groups whose Categories panel is
+// opened, and every pane of the settings dialog visited. With the first
+// playlist open again on its Channels tab, the same Apply is timed again.
+// Each Apply counts every pass of the event loop from the click until a
+// second after the screen has caught up; its figure is the longest pass as a
+// GUI-thread stall (wall time less the thread's waits for a processor,
+// bench/common/stallprobe.h), at its median over the rounds. The long
+// session's figure is held to the fresh session's: what was built and hidden
+// before must not make the window stop for longer.
 
 #include <algorithm>
 
@@ -23,7 +24,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QSqlDatabase>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -43,6 +43,7 @@
 #include "storage/syncworker.h"
 #include "storage/writerows.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/animations.h"
 #include "xui/layerhost.h"
@@ -156,8 +157,11 @@ bool importManyGroups(storage::PlaylistDb &db)
     return imported.success;
 }
 
-// The program's window as far as a theme switch sees it: a page stack of
-// playlist browsers under a layer host, which shows the settings dialog.
+// The program's window as far as a theme switch sees it: the playlist page
+// under a layer host, which shows the settings dialog. The page holds one
+// browser over one catalogue object and opens every playlist in them, as the
+// program's page does; it fills its background with the window colour of
+// the palette, as the program's page does.
 class Window : public QWidget {
 public:
     Window()
@@ -165,8 +169,14 @@ public:
         setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        stack = new QStackedWidget(this);
-        layout->addWidget(stack);
+        auto *page = new QWidget(this);
+        page->setObjectName(QStringLiteral("PlaylistDetailPage"));
+        page->setAutoFillBackground(true);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        browser = new xui::CategoryBrowserView(&catalogue, page);
+        pageLayout->addWidget(browser);
+        layout->addWidget(page);
         new xui::LayerHost(this);
         resize(1400, 900);
         show();
@@ -175,13 +185,13 @@ public:
         settle();
     }
 
-    QStackedWidget *stack = nullptr;
+    storage::PlaylistDb catalogue;
+    xui::CategoryBrowserView *browser = nullptr;
     xui::SettingsDialog *dialog = nullptr;
 };
 
 struct Playlist {
-    std::unique_ptr<storage::PlaylistDb> db;
-    xui::CategoryBrowserView *browser = nullptr;
+    int id = 0;
     QString publicId;
     bool xtream = true;
 };
@@ -193,26 +203,27 @@ void chooseTab(xui::CategoryBrowserView *browser, const QString &tab)
     emit rail->valueChanged(tab);
 }
 
-// Opens a playlist into a browser of its own, shown on the Channels tab.
-bool openPlaylist(Window &window, Playlist &playlist, int id)
+// Opens a playlist in the page's browser, as the page does, on the Channels tab.
+bool openPlaylist(Window &window, const Playlist &playlist)
 {
-    playlist.browser = new xui::CategoryBrowserView(playlist.db.get(), window.stack);
-    window.stack->addWidget(playlist.browser);
-    window.stack->setCurrentWidget(playlist.browser);
-    playlist.browser->setXtreamKind(playlist.xtream);
-    playlist.browser->setEpgManager(nullptr, playlist.db.get());
-    playlist.browser->setPlaylistInfo(playlist.publicId, playlist.xtream, xtreamcodes::GeneralInformation(),
-                                      QStringLiteral("http://127.0.0.1:9/list"));
-    playlist.browser->restoreLastTab(id);
-    chooseTab(playlist.browser, QStringLiteral("live"));
-    return runUntil([&] { return playlist.browser->categories().size() > 1; });
+    xui::CategoryBrowserView *browser = window.browser;
+    browser->clearContent();
+    window.catalogue.close();
+    if (!window.catalogue.open(playlist.id, playlist.publicId))
+        return false;
+    browser->setXtreamKind(playlist.xtream);
+    browser->setEpgManager(nullptr, &window.catalogue);
+    browser->setPlaylistInfo(playlist.publicId, playlist.xtream, xtreamcodes::GeneralInformation(),
+                             QStringLiteral("http://127.0.0.1:9/list"));
+    browser->restoreLastTab(playlist.id);
+    chooseTab(browser, QStringLiteral("live"));
+    return runUntil([&] { return browser->categories().size() > 1 && browser->publicId() == playlist.publicId; });
 }
 
 // Looks at every tab of the playlist and every page of its Settings tab; with
 // `categories`, ends on the Categories page until its count is in.
-bool browseEverything(Playlist &playlist, int groups)
+bool browseEverything(xui::CategoryBrowserView *browser, int groups)
 {
-    xui::CategoryBrowserView *browser = playlist.browser;
     for (const char *tab : {"vod", "series", "favorites", "search", "live"}) {
         chooseTab(browser, QLatin1String(tab));
         settle();
@@ -314,27 +325,27 @@ int main(int argc, char **argv)
     for (int i = 0; i < int(playlists.size()); ++i) {
         Playlist &playlist = playlists[i];
         const bool many = i == int(playlists.size()) - 1;
+        playlist.id = i + 1;
         playlist.publicId = QStringLiteral("benchtheme%1").arg(i);
         playlist.xtream = !many;
-        playlist.db = std::make_unique<storage::PlaylistDb>();
-        const bool filled = playlist.db->open(i + 1, playlist.publicId)
-                            && (many ? importManyGroups(*playlist.db) : fillXtream(*playlist.db));
+        storage::PlaylistDb db;
+        const bool filled = db.open(playlist.id, playlist.publicId) && (many ? importManyGroups(db) : fillXtream(db));
         if (!benchfigure::check(filled, QStringLiteral("could not write playlist %1").arg(i)))
             return benchfigure::exitStatus();
     }
 
     // A fresh session: the first playlist on its Channels tab.
-    benchfigure::check(openPlaylist(window, playlists[0], 1), QStringLiteral("the first playlist did not open"));
+    benchfigure::check(openPlaylist(window, playlists[0]), QStringLiteral("the first playlist did not open"));
     settle();
     const Applied fresh = applyRounds(window);
     print(QStringLiteral("fresh session, Apply"), fresh);
 
-    // The long session.
+    // The long session: the other playlists opened in turn and looked at
+    // everywhere, every settings pane visited, then the first playlist again.
     for (int i = 1; i < int(playlists.size()); ++i) {
         const bool many = i == int(playlists.size()) - 1;
-        benchfigure::check(openPlaylist(window, playlists[i], i + 1),
-                           QStringLiteral("playlist %1 did not open").arg(i));
-        benchfigure::check(browseEverything(playlists[i], many ? kManyGroups : 0),
+        benchfigure::check(openPlaylist(window, playlists[i]), QStringLiteral("playlist %1 did not open").arg(i));
+        benchfigure::check(browseEverything(window.browser, many ? kManyGroups : 0),
                            QStringLiteral("playlist %1 was not browsed").arg(i));
     }
     window.dialog->setVisible(true);
@@ -343,7 +354,7 @@ int main(int argc, char **argv)
         settle();
     }
     window.dialog->reject();
-    window.stack->setCurrentWidget(playlists[0].browser);
+    benchfigure::check(openPlaylist(window, playlists[0]), QStringLiteral("the first playlist did not open again"));
     settle();
     const Applied late = applyRounds(window);
     print(QStringLiteral("long session, Apply"), late);
