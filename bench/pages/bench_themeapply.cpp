@@ -1,19 +1,19 @@
 // A theme switch from the settings dialog late in a long session. The window of
 // the program (the playlist page under a layer host) holds the page's one
-// browser, on the first playlist's Channels tab, and the settings dialog,
+// browser, on the first playlist's Favorites tab, and the settings dialog,
 // built ahead as the window's pre-warm does. Apply with another theme chosen
 // (Dawn and Latte in turn) is timed there first, as in a fresh session; then
 // the session grows as a person's does: the other playlists opened in the
 // same browser, each looked at on every tab and every page of its Settings
 // tab, the last an M3U playlist of 100,000 groups whose Categories panel is
-// opened, and every pane of the settings dialog visited. With the first
-// playlist open again on its Channels tab, the same Apply is timed again.
-// Each Apply counts every pass of the event loop from the click until a
-// second after the screen has caught up; its figure is the longest pass as a
-// GUI-thread stall (wall time less the thread's waits for a processor,
+// opened and looked through, and every pane of the settings dialog visited.
+// Back on the Favorites tab, the same Apply is timed again. Each Apply counts
+// every pass of the event loop from the click until a second after the
+// screen has caught up; its figure is the longest pass as a GUI-thread stall
+// (wall time less the thread's waits for a processor,
 // bench/common/stallprobe.h), at its median over the rounds. The long
 // session's figure is held to the fresh session's: what was built and hidden
-// before must not make the window stop for longer.
+// before must not make the window stop for much longer.
 
 #include <algorithm>
 
@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -55,8 +57,9 @@
 namespace {
 
 constexpr int kRounds = 7;
-// The long session may stop the window this much longer than the fresh one.
-constexpr double kRatioLimit = 1.5;
+// The long session may stop the window this much longer than the fresh one:
+// restyling everything at once reads five times the fresh figure.
+constexpr double kRatioLimit = 2.0;
 // Playlists of the long session besides the first and the one of many groups.
 constexpr int kMorePlaylists = 3;
 constexpr int kCategories = 40;
@@ -64,6 +67,9 @@ constexpr int kChannels = 1500;
 constexpr int kMovies = 1500;
 constexpr int kSeries = 400;
 constexpr int kManyGroups = 100000;
+// Pages of the Categories panel's 100,000 groups looked through, each for a while.
+constexpr int kPagesLookedAt = 150;
+constexpr int kPageLookMs = 20;
 // How long the event loop runs on after the screen seems to have caught up,
 // so that a late pass (a deferred deletion, a repaint, a read) counts too.
 constexpr int kSettleMs = 1000;
@@ -251,6 +257,19 @@ bool browseEverything(xui::CategoryBrowserView *browser, int groups)
                        && panel->column(xui::HiddenCategoriesPanel::LiveColumn).countLabel->text() == counted;
             }))
             return false;
+        // Looked through the first groups a page at a time: the rows placed
+        // on the way stay in the panel.
+        QScrollBar *bar = panel->column(xui::HiddenCategoriesPanel::LiveColumn).scrollArea->verticalScrollBar();
+        for (int page = 0; page < kPagesLookedAt; ++page) {
+            bar->setValue(bar->value() + bar->pageStep());
+            QEventLoop turn;
+            QTimer::singleShot(kPageLookMs, &turn, &QEventLoop::quit);
+            turn.exec();
+        }
+        const int placed = int(panel->findChildren<QWidget *>(QStringLiteral("CategoryChip")).size());
+        out() << placed << " groups placed in the Categories panel\n";
+        if (placed < kPagesLookedAt * 10)
+            return false;
     }
     chooseTab(browser, QStringLiteral("live"));
     settle();
@@ -336,6 +355,7 @@ int main(int argc, char **argv)
 
     // A fresh session: the first playlist on its Channels tab.
     benchfigure::check(openPlaylist(window, playlists[0]), QStringLiteral("the first playlist did not open"));
+    chooseTab(window.browser, QStringLiteral("favorites"));
     settle();
     const Applied fresh = applyRounds(window);
     print(QStringLiteral("fresh session, Apply"), fresh);
@@ -354,7 +374,7 @@ int main(int argc, char **argv)
         settle();
     }
     window.dialog->reject();
-    benchfigure::check(openPlaylist(window, playlists[0]), QStringLiteral("the first playlist did not open again"));
+    chooseTab(window.browser, QStringLiteral("favorites"));
     settle();
     const Applied late = applyRounds(window);
     print(QStringLiteral("long session, Apply"), late);

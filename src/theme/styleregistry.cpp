@@ -158,15 +158,21 @@ void onAppearanceChanged(QObject *receiver, std::function<void()> hook)
     }
     auto *widget = static_cast<QWidget *>(receiver);
     const Hook shared = std::make_shared<const std::function<void()>>(std::move(hook));
-    QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, widget, [widget, shared] {
-        if (!leavesForShow(widget)) {
-            (*shared)();
-            return;
-        }
-        QList<Hook> &hooks = waitingFor(widget).hooks;
-        if (!hooks.contains(shared))
-            hooks.append(shared);
-    });
+    QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, widget,
+                     [widget, shared] { runOrWait(widget, shared); });
+}
+
+void runOrWait(QWidget *widget, const std::shared_ptr<const std::function<void()>> &work)
+{
+    if (!widget || !work || !*work)
+        return;
+    if (!leavesForShow(widget)) {
+        (*work)();
+        return;
+    }
+    QList<Hook> &hooks = waitingFor(widget).hooks;
+    if (!hooks.contains(work))
+        hooks.append(work);
 }
 
 void bindStyleSheet(QWidget *widget, std::function<QString()> builder)

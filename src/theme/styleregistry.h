@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 // The style-sheet registry and the appearance hooks (theme::bindStyleSheet,
@@ -16,5 +19,9 @@ namespace theme {
 void catchUp(QWidget *root);
 // How many widgets wait for their next show to take the current appearance.
 int waitingForShow();
+// For a widget that follows modeChanged or schemeChanged itself: runs `work`
+// now, or, when a switch under way leaves the widget for its next show, once
+// then (the same work left again for the widget is not added twice).
+void runOrWait(QWidget *widget, const std::shared_ptr<const std::function<void()>> &work);
 
 } // namespace theme

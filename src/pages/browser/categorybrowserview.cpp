@@ -112,7 +112,9 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
 
     connect(m_categoryList, &QListWidget::currentRowChanged, this, &CategoryBrowserView::onCategoryRowChanged);
     qApp->installEventFilter(this);
-    theme::onAppearanceChanged(this, [this] {
+    // On the list: while another tab hides it, the switch leaves it for its
+    // next show.
+    theme::onAppearanceChanged(m_categoryList, [this] {
         if (m_categoryList->count() > 0)
             rebuildCategoryList();
         else
