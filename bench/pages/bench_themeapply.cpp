@@ -58,8 +58,10 @@ namespace {
 
 constexpr int kRounds = 7;
 // The long session may stop the window this much longer than the fresh one:
-// restyling everything at once reads five times the fresh figure.
-constexpr double kRatioLimit = 2.0;
+// restyling everything at once reads five times the fresh figure, and on a
+// busy machine the two sessions' medians have read from 0.5 to 2.1 times
+// each other with hidden pages left for their show.
+constexpr double kRatioLimit = 3.0;
 // Playlists of the long session besides the first and the one of many groups.
 constexpr int kMorePlaylists = 3;
 constexpr int kCategories = 40;
