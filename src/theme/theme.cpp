@@ -11,6 +11,7 @@
 #include "logger/logger.h"
 #include "theme/icons.h"
 #include "theme/repaintfreeze.h"
+#include "theme/switchscope_p.h"
 #include "settings/settingsfile.h"
 #include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
@@ -175,6 +176,7 @@ void applyTheme(const QString &id)
     icons::clearCache();
     logInfo(isSystem(normalised) ? QStringLiteral("theme changed name=System")
                                  : QStringLiteral("theme changed name=\"%1\"").arg(QString::fromUtf8(s.current->name)));
+    const SwitchScope telling;
     emit notifier()->modeChanged();
     emit notifier()->appearanceChanged();
 }
@@ -192,6 +194,7 @@ void applyScheme(scheme::Id id)
         RepaintFreeze freeze;
         applyPalette();
         icons::clearCache();
+        const SwitchScope telling;
         emit notifier()->schemeChanged();
         emit notifier()->appearanceChanged();
     });
@@ -263,6 +266,7 @@ void setDesktopColorScheme(ColorScheme desktop)
     logInfo(QStringLiteral("system color scheme changed"));
     applyPalette();
     icons::clearCache();
+    const SwitchScope telling;
     emit notifier()->modeChanged();
     emit notifier()->appearanceChanged();
 }

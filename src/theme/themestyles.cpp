@@ -1,14 +1,9 @@
-// The style-sheet registry, the appearance hook, and the style sheets and
-// shadow colours that many widgets share.
+// The style sheets and shadow colours that many widgets share.
 
 #include "theme/theme.h"
 
 #include <algorithm>
 
-#include <QHash>
-#include <QWidget>
-
-#include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 
 namespace theme {
@@ -22,18 +17,6 @@ constexpr int kComboListPadding = 4;
 constexpr int kComboItemPaddingV = 6;
 constexpr int kComboItemRadius = 4;
 constexpr int kScrollHandleRadius = 4;
-
-// Widget pointers are only keys: an entry goes with the widget's destroyed().
-struct Registry {
-    QHash<QWidget *, std::function<QString()>> builders;
-    QHash<QWidget *, QString> applied;
-};
-
-Registry &registry()
-{
-    static Registry r;
-    return r;
-}
 
 QLatin1String text(const char *value)
 {
@@ -64,51 +47,6 @@ QString scrollBarSheet(const char *handle, const char *hover, const char *presse
 }
 
 } // namespace
-
-void onAppearanceChanged(QObject *receiver, std::function<void()> hook)
-{
-    if (!receiver || !hook)
-        return;
-    QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, receiver, std::move(hook));
-}
-
-void bindStyleSheet(QWidget *widget, std::function<QString()> builder)
-{
-    if (!widget || !builder)
-        return;
-    Registry &r = registry();
-    const bool first = !r.builders.contains(widget);
-    r.builders.insert(widget, std::move(builder));
-    if (first) {
-        QObject::connect(
-            widget, &QObject::destroyed, notifier(),
-            [widget] {
-                registry().builders.remove(widget);
-                registry().applied.remove(widget);
-            },
-            Qt::DirectConnection);
-        QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, widget, [widget] { restyle(widget); });
-    }
-    restyle(widget);
-}
-
-void restyle(QWidget *widget)
-{
-    if (!widget)
-        return;
-    Registry &r = registry();
-    const auto found = r.builders.constFind(widget);
-    if (found == r.builders.constEnd())
-        return;
-    // A copy: the builder may register again for this widget while it runs.
-    const std::function<QString()> builder = found.value();
-    const QString sheet = builder();
-    const auto applied = r.applied.constFind(widget);
-    if (applied != r.applied.constEnd() && applied.value() == sheet)
-        return;
-    r.applied.insert(widget, sheet);
-    widget->setStyleSheet(sheet);
-}
 
 QString rgba(const char *colour, double alpha)
 {

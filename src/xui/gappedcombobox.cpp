@@ -1,5 +1,8 @@
 #include "xui/gappedcombobox.h"
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QStyleFactory>
 
 #include "theme/icons.h"
+#include "theme/styleregistry.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -65,12 +69,14 @@ GappedComboBox::GappedComboBox(QWidget *parent)
     auto *style = new ComboListPopupStyle;
     style->setParent(this);
     setStyle(style);
-    const auto refresh = [this] {
+    // Hidden in a window on screen, the box re-tints once, as it is next shown.
+    const auto refresh = std::make_shared<const std::function<void()>>([this] {
         retintIcons();
         update();
-    };
-    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, refresh);
-    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, refresh);
+    });
+    const auto follow = [this, refresh] { theme::runOrWait(this, refresh); };
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, follow);
+    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, follow);
 }
 
 void GappedComboBox::setArrowIcon(const QString &name, const QColor &colour)

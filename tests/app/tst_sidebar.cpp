@@ -396,7 +396,9 @@ private slots:
         QVERIFY(testsupport::nearColour(glyphColour(entry), theme::parseColor(t->textTertiary)));
         QVERIFY(entry->styleSheet().contains(QLatin1String(t->hoverOverlay)));
 
+        // Switched while the drawer is closed: its glyphs take the theme as it opens.
         theme::applyTheme(QStringLiteral("dark"));
+        m_sidebar->openDrawer();
         const theme::Theme *dark = theme::current();
         for (QPushButton *each :
              {named<QPushButton>(m_sidebar, "SidebarPlaylists"), named<QPushButton>(m_sidebar, "SidebarLogs"),

@@ -6,6 +6,7 @@
 
 #include "support/pixels.h"
 #include "support/testname.h"
+#include "theme/styleregistry.h"
 #include "theme/theme.h"
 
 namespace testsupport {
@@ -16,6 +17,9 @@ QImage grabIn(QWidget *widget, const QString &themeId, const QString &path,
               const std::function<QImage(QWidget *)> &grab)
 {
     theme::applyTheme(themeId);
+    // A widget off screen takes the theme's sheets when shown; the picture
+    // shows it as it would be.
+    theme::catchUp(widget);
     // Deferred re-layouts and polish run before the picture is taken.
     QCoreApplication::processEvents();
     const QImage image = grab ? grab(widget) : widget->grab().toImage();

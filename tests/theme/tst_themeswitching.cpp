@@ -13,6 +13,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "theme/styleregistry.h"
 #include "theme/icons.h"
 #include "theme/repaintfreeze.h"
 #include "theme/theme.h"
@@ -61,6 +62,67 @@ public:
     }
     QStringList order;
 };
+
+// The three ways the appearance changes: a theme switch, an accent switch (from
+// the event loop) and the desktop's scheme under "system".
+enum SwitchKind {
+    ThemeSwitch,
+    AccentSwitch,
+    DesktopSwitch
+};
+
+void startFrom(SwitchKind kind)
+{
+    theme::setDesktopColorScheme(ColorScheme::Light);
+    theme::applyTheme(kind == DesktopSwitch ? QStringLiteral("system") : QStringLiteral("light"));
+    if (theme::currentScheme() != theme::scheme::Coral) {
+        QSignalSpy told(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
+        theme::applyScheme(theme::scheme::Coral);
+        QTRY_COMPARE(told.size(), 1);
+    }
+}
+
+// The step'th switch of its kind away from where startFrom left it.
+void switchOnce(SwitchKind kind, int step)
+{
+    switch (kind) {
+    case ThemeSwitch: theme::applyTheme(step == 0 ? QStringLiteral("dark") : QStringLiteral("midnight")); break;
+    case AccentSwitch: {
+        QSignalSpy told(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
+        theme::applyScheme(step == 0 ? theme::scheme::Teal : theme::scheme::Amber);
+        QTRY_COMPARE(told.size(), 1);
+        break;
+    }
+    case DesktopSwitch: theme::setDesktopColorScheme(step == 0 ? ColorScheme::Dark : ColorScheme::Light); break;
+    }
+}
+
+// A surface in the window colour under a band of the accent: every kind of
+// switch changes its text.
+QString surfaceSheet()
+{
+    const theme::Theme *t = theme::current();
+    return QStringLiteral("QWidget { background: %1; border-top: 12px solid %2; }")
+        .arg(QLatin1String(t->windowBg), QLatin1String(t->accent(theme::currentScheme()).base));
+}
+
+// Binds the surface sheet, noting each run of the builder under `name`.
+void bindCounted(QWidget *widget, const QString &name, QStringList *runs)
+{
+    theme::bindStyleSheet(widget, [name, runs] {
+        *runs << name;
+        return surfaceSheet();
+    });
+}
+
+// Whether a picture of the surface shows the current window colour and accent.
+bool showsSurface(const QImage &image, QPoint band, QPoint body)
+{
+    const theme::Theme *t = theme::current();
+    return testsupport::nearColour(image.pixelColor(band),
+                                   QColor::fromString(QLatin1String(t->accent(theme::currentScheme()).base)))
+           && testsupport::nearColour(image.pixelColor(body), QColor::fromString(QLatin1String(t->windowBg)));
+}
 
 } // namespace
 
@@ -445,6 +507,134 @@ private slots:
         if (id == QLatin1String("light") || id == QLatin1String("dark"))
             QVERIFY(shown.save(testsupport::grabOutputDir() + QStringLiteral("/tooltip-%1.png").arg(id)));
         QToolTip::hideText();
+    }
+
+    // A switch brings what is on screen up to date at once and leaves a
+    // hidden widget for its next show, where it takes the newest colours
+    // before its first paint: a parent's sheet before its child's, a widget's
+    // sheet before its hooks, each once however many switches passed while it
+    // was away. A hook on an object that is no widget runs at once.
+    void switchesLeaveHiddenWidgetsForTheirShow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("theme") << int(ThemeSwitch);
+        QTest::newRow("accent") << int(AccentSwitch);
+        QTest::newRow("desktop") << int(DesktopSwitch);
+    }
+    void switchesLeaveHiddenWidgetsForTheirShow()
+    {
+        QFETCH(int, kind);
+        startFrom(SwitchKind(kind));
+        QWidget window;
+        window.resize(320, 120);
+        QStringList runs;
+        auto *onScreen = new QLabel(QStringLiteral("on screen"), &window);
+        auto *page = new QWidget(&window);
+        page->setGeometry(0, 40, 320, 80);
+        page->hide();
+        auto *inside = new QLabel(QStringLiteral("inside"), page);
+        inside->setGeometry(0, 0, 320, 80);
+        bindCounted(onScreen, QStringLiteral("onScreen"), &runs);
+        bindCounted(page, QStringLiteral("page"), &runs);
+        bindCounted(inside, QStringLiteral("inside"), &runs);
+        QObject plain;
+        for (auto [receiver, name] : {std::pair<QObject *, const char *>{onScreen, "onScreen hook"},
+                                      {inside, "inside hook"},
+                                      {&plain, "plain hook"}}) {
+            theme::onAppearanceChanged(receiver, [&runs, label = QLatin1String(name)] { runs << label; });
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        runs.clear();
+        const int waiting = theme::waitingForShow();
+
+        switchOnce(SwitchKind(kind), 0);
+        QCOMPARE(onScreen->styleSheet(), surfaceSheet());
+        QCOMPARE(runs, (QStringList{QStringLiteral("onScreen"), QStringLiteral("onScreen hook"),
+                                    QStringLiteral("plain hook")}));
+        QVERIFY(inside->styleSheet() != surfaceSheet());
+        QCOMPARE(theme::waitingForShow(), waiting + 2);
+
+        // Away across several switches: the newest one counts.
+        switchOnce(SwitchKind(kind), 1);
+        runs.clear();
+        page->show();
+        QCOMPARE(runs, (QStringList{QStringLiteral("page"), QStringLiteral("inside"), QStringLiteral("inside hook")}));
+        QCOMPARE(page->styleSheet(), surfaceSheet());
+        QCOMPARE(inside->styleSheet(), surfaceSheet());
+        QVERIFY(showsSurface(page->grab().toImage(), QPoint(160, 4), QPoint(160, 40)));
+        QCOMPARE(theme::waitingForShow(), waiting);
+
+        // Shown again with nothing switched: nothing runs.
+        page->hide();
+        runs.clear();
+        page->show();
+        QVERIFY(runs.isEmpty());
+    }
+
+    // A hook that binds a hidden widget again with the switch's colours (as a
+    // label does on every switch) waits for the show like the others.
+    void rebindingDuringASwitchWaitsForTheShow()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("x"), &window);
+        label->hide();
+        QStringList runs;
+        bindCounted(label, QStringLiteral("label"), &runs);
+        QObject context;
+        connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, &context,
+                [&] { bindCounted(label, QStringLiteral("label"), &runs); });
+        window.show();
+        runs.clear();
+        theme::applyTheme(QStringLiteral("dark"));
+        QVERIFY(runs.isEmpty());
+        label->show();
+        QCOMPARE(runs, QStringList{QStringLiteral("label")});
+        QCOMPARE(label->styleSheet(), surfaceSheet());
+    }
+
+    // What a switch left behind runs at once where asked: restyling the
+    // widget by name, or bringing a tree up to date for a picture of it while
+    // it is off screen. A widget destroyed while it waits leaves nothing. A
+    // window that is not on screen is brought up to date at once.
+    void waitingWidgetsCatchUpWhenAsked()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        QWidget window;
+        auto *panel = new QWidget(&window);
+        panel->hide();
+        auto *child = new QLabel(QStringLiteral("child"), panel);
+        auto *named = new QLabel(QStringLiteral("named"), panel);
+        auto *gone = new QLabel(QStringLiteral("gone"), panel);
+        QWidget offScreen;
+        QStringList runs;
+        bindCounted(panel, QStringLiteral("panel"), &runs);
+        bindCounted(child, QStringLiteral("child"), &runs);
+        bindCounted(named, QStringLiteral("named"), &runs);
+        bindCounted(gone, QStringLiteral("gone"), &runs);
+        bindCounted(&offScreen, QStringLiteral("offScreen"), &runs);
+        theme::onAppearanceChanged(child, [&runs] { runs << QStringLiteral("child hook"); });
+        window.show();
+        const int before = theme::waitingForShow();
+        runs.clear();
+        theme::applyTheme(QStringLiteral("dark"));
+        QCOMPARE(runs, QStringList{QStringLiteral("offScreen")});
+        QCOMPARE(offScreen.styleSheet(), surfaceSheet());
+        QCOMPARE(theme::waitingForShow(), before + 4);
+        delete gone;
+        QCOMPARE(theme::waitingForShow(), before + 3);
+        runs.clear();
+        theme::restyle(named);
+        QCOMPARE(named->styleSheet(), surfaceSheet());
+        theme::catchUp(child);
+        QCOMPARE(runs, (QStringList{QStringLiteral("named"), QStringLiteral("panel"), QStringLiteral("child"),
+                                    QStringLiteral("child hook")}));
+        QCOMPARE(child->styleSheet(), surfaceSheet());
+        QCOMPARE(panel->styleSheet(), surfaceSheet());
+        QCOMPARE(theme::waitingForShow(), before);
+        child->resize(200, 60);
+        QVERIFY(showsSurface(child->grab().toImage(), QPoint(100, 4), QPoint(100, 40)));
     }
 
     void freezeHoldsVisibleWindowsOnly()

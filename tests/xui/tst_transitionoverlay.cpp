@@ -199,9 +199,12 @@ private slots:
         QVERIFY(m_overlay->isHidden());
     }
 
+    // Switched while the overlay is away, the spinner has the accent as the
+    // overlay shows; switched while it shows, at once.
     void spinnerFollowsTheAccent()
     {
         QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Id(10)); }));
+        m_overlay->showOverlay();
         QCOMPARE(m_overlay->spinner()->color(), testsupport::accentColour());
         QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Id(0)); }));
         QCOMPARE(m_overlay->spinner()->color(), testsupport::accentColour());

@@ -67,11 +67,10 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     , m_db(db)
 {
     setObjectName(QStringLiteral("CategoryBrowserView"));
-    setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(this, [] {
-        return QStringLiteral("QWidget#CategoryBrowserView { background: %1; }")
-            .arg(QLatin1String(theme::current()->windowBg));
-    });
+    // The window colour of the palette, which every switch changes, rather
+    // than a style sheet of the theme's: a new sheet here would style again
+    // every page and panel inside, hidden or not.
+    setAutoFillBackground(true);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +112,9 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
 
     connect(m_categoryList, &QListWidget::currentRowChanged, this, &CategoryBrowserView::onCategoryRowChanged);
     qApp->installEventFilter(this);
-    theme::onAppearanceChanged(this, [this] {
+    // On the list: while another tab hides it, the switch leaves it for its
+    // next show.
+    theme::onAppearanceChanged(m_categoryList, [this] {
         if (m_categoryList->count() > 0)
             rebuildCategoryList();
         else

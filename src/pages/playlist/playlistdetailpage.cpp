@@ -84,11 +84,10 @@ void PlaylistDetailPage::construct()
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
 
     setObjectName(QStringLiteral("PlaylistDetailPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(this, [] {
-        return QStringLiteral("QWidget#PlaylistDetailPage { background: %1; }")
-            .arg(QLatin1String(theme::current()->windowBg));
-    });
+    // The window colour of the palette, which every switch changes, rather
+    // than a style sheet of the theme's: a new sheet here would style again
+    // every page and panel inside, hidden or not.
+    setAutoFillBackground(true);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

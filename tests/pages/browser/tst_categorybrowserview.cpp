@@ -24,6 +24,7 @@
 #include "support/layeranswers.h"
 #include "support/logcapture.h"
 #include "support/pixels.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
 #include "theme/theme.h"
@@ -952,6 +953,34 @@ private slots:
         });
         QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
         drawer->closeDrawer();
+    }
+
+    // A theme switch styles nothing of the tabs put away, not even through the
+    // browser's own background; each takes the theme as it comes back.
+    void aSwitchLeavesHiddenTabsForTheirShow()
+    {
+        open(1);
+        chooseTab("vod");
+        QWidget *movies = m_browser->pane(CategoryBrowserView::Movies);
+        QTRY_VERIFY(movies->isVisible());
+        chooseTab("live");
+        QTRY_VERIFY(!movies->isVisible());
+        testsupport::drainEvents();
+        testsupport::StyleChangeCounter styled(movies);
+        theme::applyTheme(QStringLiteral("dark"));
+        QCOMPARE(styled.count(), 0);
+        // The browser's own background: the palette's window colour, which
+        // reaches the widgets through the event loop.
+        testsupport::drainEvents();
+        QVERIFY(m_browser->autoFillBackground());
+        QCOMPARE(m_browser->palette().color(QPalette::Window), theme::parseColor(theme::current()->windowBg));
+        QCOMPARE(styled.count(), 0);
+        chooseTab("vod");
+        QTRY_VERIFY(movies->isVisible());
+        QVERIFY(styled.count() > 0);
+        testsupport::drainEvents();
+        QVERIFY(m_window->grab().save(testsupport::grabOutputDir() + QStringLiteral("/movies-after-switch-dark.png")));
+        theme::applyTheme(QStringLiteral("light"));
     }
 
     void grabs()

@@ -40,6 +40,7 @@
 #include "support/widgetpixels.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/button.h"
 #include "xui/colorschemepicker.h"
@@ -914,6 +915,52 @@ private slots:
         QVERIFY2(order.contains(shown), qPrintable(order));
         if (qstrcmp(QTest::currentDataTag(), "colour format, Arabic") == 0)
             testsupport::saveGrabs(m_dialog, QStringLiteral("playback-ar-SA"));
+    }
+
+    // Apply switches the theme while the other panes are hidden: a pane opened
+    // afterwards is in the new theme's colours from its first paint, its
+    // titles and its boxes alike.
+    void panesOpenedAfterApplyShowTheNewTheme_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("light to dark") << "light"
+                                       << "dark";
+        QTest::newRow("dark to latte") << "dark"
+                                       << "latte";
+    }
+    void panesOpenedAfterApplyShowTheNewTheme()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        theme::applyTheme(from);
+        const QLatin1String before(theme::current()->textPrimary);
+        open();
+        m_dialog->openPane(1);
+        choose(combo("themeCombo"), to);
+        applyButton()->click();
+        QCOMPARE(theme::currentThemeId(), to);
+        m_dialog->openPane(2);
+        QComboBox *box = combo("ramCombo");
+        QVERIFY(box->isVisible());
+        testsupport::drainEvents();
+        const QImage shown = m_dialog->grab().toImage();
+        QVERIFY(shown.save(testsupport::grabOutputDir() + QStringLiteral("/cache-after-apply-%1.png").arg(to)));
+        const theme::Theme *t = theme::current();
+        // Inside the box's border, above its text.
+        const QPoint inBox = box->mapTo(m_dialog, QPoint(box->width() / 2, 3));
+        QVERIFY(testsupport::nearColour(shown.pixelColor(inBox), testsupport::c(t->controlBg)));
+        QVERIFY(box->styleSheet().contains(QLatin1String(t->controlBg)));
+        // The rows' titles in the new theme's text colour, none in the old.
+        int titles = 0;
+        for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
+            const QString sheet = label->styleSheet();
+            if (!label->isVisible() || !sheet.startsWith(QLatin1String("QLabel { color: ")))
+                continue;
+            QVERIFY2(!sheet.contains(before, Qt::CaseInsensitive), qPrintable(label->text()));
+            titles += sheet.contains(QLatin1String(t->textPrimary)) ? 1 : 0;
+        }
+        QVERIFY(titles > 0);
     }
 
     void grabs()
