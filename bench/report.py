@@ -69,7 +69,7 @@ EXPECTED = {
                         for type in ("live", "movie", "series")],
     "bench_longnames": ["longnames.paint", "longnames.import"],
     "bench_settingsdialog": ["settingsdialog.open", "settingsdialog.apply"],
-    "bench_themeapply": ["themeapply.long_session"],
+    "bench_themeapply": ["themeapply.long_session", "themeapply.many_groups_shown"],
     "bench_epgsettings": ["epgsettings.first_load", "epgsettings.refresh_cache_info"],
     "bench_liveoverlays": ["liveoverlays.drawer.reload", "liveoverlays.drawer.day_switch",
                            "liveoverlays.card.open_stall"],

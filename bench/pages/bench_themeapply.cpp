@@ -386,7 +386,7 @@ int main(int argc, char **argv)
     // round stands beside it.
     const double freshMs = benchfigure::median(fresh.stalls);
     benchfigure::Figure first{QStringLiteral("themeapply.fresh"),
-                              QStringLiteral("Theme Apply in a fresh session, one playlist on its Channels tab: "
+                              QStringLiteral("Theme Apply in a fresh session, one playlist on its Favorites tab: "
                                              "longest event-loop pass (GUI-thread stall, median of %1)")
                                   .arg(kRounds),
                               freshMs, QStringLiteral("ms")};
@@ -408,5 +408,25 @@ int main(int argc, char **argv)
                       .arg(late.widgets)
                       .arg(fresh.widgets);
     benchfigure::emitFigure(longer);
+
+    // The playlist of 100,000 groups on its Channels tab, its category list on
+    // screen under the dialog: what is shown restyles at once, and a list that
+    // long must not make the window stop for it.
+    chooseTab(window.browser, QStringLiteral("live"));
+    settle();
+    const Applied shown = applyRounds(window);
+    print(QStringLiteral("100,000 groups on screen, Apply"), shown);
+    benchfigure::Figure many{
+        QStringLiteral("themeapply.many_groups_shown"),
+        QStringLiteral("Theme Apply with a playlist of 100,000 groups on its Channels tab under the dialog: "
+                       "longest event-loop pass (GUI-thread stall, median of %1)")
+            .arg(kRounds),
+        benchfigure::median(shown.stalls),
+        QStringLiteral("ms"),
+        freshMs,
+        QStringLiteral("the same Apply in the fresh session"),
+        kRatioLimit};
+    many.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(shown.stalls), 0, 'f', 1);
+    benchfigure::emitFigure(many);
     return benchfigure::exitStatus();
 }
