@@ -69,6 +69,9 @@ void setDesktopColorScheme(ColorScheme scheme);
 
 // ---- Reacting to changes ------------------------------------------------
 
+// A widget hidden in a window on screen takes a switch at its next show rather
+// than at once (see styleregistry.h); everything else takes it at once.
+
 // Runs `hook` on every appearanceChanged while `receiver` lives; not at once.
 void onAppearanceChanged(QObject *receiver, std::function<void()> hook);
 // Registers the widget's style sheet builder (replacing an earlier one) and
