@@ -5,6 +5,8 @@
 // favourites. A failed load never touches the stored catalogue, and the next
 // open downloads again.
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QDateTime>
@@ -33,6 +35,9 @@ using testsupport::HttpResponse;
 namespace {
 
 const QString kListPath = QStringLiteral("/list.m3u");
+
+// Whole addresses without a host: a port or a path ends the empty host.
+const char *const kHostlessAddresses[] = {"udp://@:1234", "srt://:9000", "live/400.ts"};
 
 const QString kCutOff = QStringLiteral(
     "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
@@ -143,6 +148,8 @@ private slots:
     void failureKeepsStoredCatalogue();
     void refusedCheckKeepsStoredCatalogue_data();
     void refusedCheckKeepsStoredCatalogue();
+    void shortAnswerKeepsTheWaitingCopy_data();
+    void shortAnswerKeepsTheWaitingCopy();
     void localSchemesRefused_data();
     void localSchemesRefused();
     void lockedCatalogueFailsImport();
@@ -513,6 +520,29 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("length, ends 2 bytes into an address")
         << Transfer{"length", true}.send(whole.left(intoAddress + 2)) << HttpResponse() << true << kCutOff << 1;
 
+    // A last address without a host, and no line break after it: its port or
+    // its path shows that the host ended empty, which a cut never leaves of an
+    // address that had one. Cut before them, it is still refused.
+    const auto endingWith = [&unended](const QByteArray &address) -> QByteArray {
+        return unended.left(unended.lastIndexOf('\n') + 1) + address;
+    };
+    for (const char *address : kHostlessAddresses) {
+        QTest::addRow("length, whole, the last address %s, no final line break", address)
+            << Transfer{"length", true}.send(endingWith(address)) << HttpResponse() << true << QString() << 1;
+        QTest::addRow("until close, whole, the last address %s, no final line break", address)
+            << untilClose.send(endingWith(address)) << untilClose.send(endingWith(address)) << true << QString() << 2;
+    }
+    for (const char *cut : {"udp://@", "srt://:", "udp:/"}) {
+        QTest::addRow("length, ends inside a host-less last address, at %s", cut)
+            << Transfer{"length", true}.send(endingWith(cut)) << HttpResponse() << true << kCutOff << 1;
+        QTest::addRow("until close, ends inside a host-less last address, at %s each time", cut)
+            << untilClose.send(endingWith(cut)) << untilClose.send(endingWith(cut)) << true << kCutOff << 1;
+    }
+    // A relative last address of letters and digits alone may be a scheme's
+    // first letters: it is refused, whole or not.
+    QTest::newRow("length, whole, a relative last address of letters and digits, no final line break")
+        << Transfer{"length", true}.send(endingWith("stream400")) << HttpResponse() << true << kCutOff << 1;
+
     // gzip in two members, cut between them: each member that came is whole.
     const QByteArray members =
         testsupport::gzipCompress(whole.left(lineEnd)) + testsupport::gzipCompress(whole.mid(lineEnd));
@@ -538,6 +568,24 @@ void TstM3uLoad::downloads_data()
     }
     HttpResponse zlibUnlabelled = length.send(qCompress(whole).mid(4));
     QTest::newRow("length, zlib stream without a label") << zlibUnlabelled << zlibUnlabelled << true << QString() << 1;
+    // A plain list that opens with comment lines before its first line: the
+    // bytes are text, whatever the label says.
+    const QByteArray commented = "# Channels of the week\n#\tupdated daily\n\n" + whole;
+    const QByteArray commentedWithoutHeader = "# Channels of the week\n" + whole.mid(whole.indexOf("#EXTINF"));
+    for (const char *label : {"gzip", "deflate", "br"}) {
+        HttpResponse labelled = length.send(commented);
+        labelled.addHeader("Content-Encoding", label);
+        QTest::addRow("length, plain list opening with comment lines, labelled %s", label)
+            << labelled << labelled << true << QString() << 1;
+    }
+    HttpResponse noHeader = length.send(commentedWithoutHeader);
+    noHeader.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("length, plain list without a header, opening with a comment line, labelled gzip")
+        << noHeader << noHeader << true << QString() << 1;
+    HttpResponse commentedUntilClose = untilClose.send(commented);
+    commentedUntilClose.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("until close, plain list opening with a comment line, labelled gzip")
+        << commentedUntilClose << commentedUntilClose << true << QString() << 2;
 }
 
 void TstM3uLoad::downloads()
@@ -588,8 +636,12 @@ void TstM3uLoad::downloads()
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
     }
     // Whatever was taken, no stored entry carries a fragment for its address.
+    const auto hostless = [](const QString &url) {
+        return std::any_of(std::begin(kHostlessAddresses), std::end(kHostlessAddresses),
+                           [&url](const char *address) { return url == QLatin1StringView(address); });
+    };
     for (const storage::ContentRow &row : session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000))
-        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")), qPrintable(row.url));
+        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")) || hostless(row.url), qPrintable(row.url));
     QCOMPARE(downloadsMade(logs), requests);
     QVERIFY(m_server.requestCount() >= requests);
     // Chunks that came to their last one marked the end: nothing says they did not.
@@ -640,6 +692,15 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     HttpResponse damaged = HttpResponse::text(testsupport::gzipCompress(m3uBody(400)), "audio/x-mpegurl");
     damaged.addHeader("Content-Encoding", "gzip");
     damaged.body[damaged.body.size() - 6] = char(damaged.body.at(damaged.body.size() - 6) ^ 0x55); // its CRC
+    // A comment line before bytes that are neither text nor gzip: damaged all the same.
+    HttpResponse commentThenJunk = HttpResponse::text(
+        "# Channels of the week\n" + testsupport::gzipCompress(m3uBody(400)).mid(2), "audio/x-mpegurl");
+    commentThenJunk.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("gzip label, a comment line, then no gzip")
+        << commentThenJunk
+        << QStringLiteral(
+               "The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
+        << QStringLiteral("Gzip decompression failed: incorrect header check") << false;
     QTest::newRow("gzip with a wrong checksum")
         << damaged
         << QStringLiteral(
@@ -831,6 +892,100 @@ void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
     QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::Updated);
     QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
     QCOMPARE(downloadsMade(logs), requests);
+}
+
+// A provider that answers every request within its period with a short list
+// of its own, framed as any whole list is: nothing tells it from a list that
+// really shrank, so it is taken, on the try after a refusal too where nothing
+// was stored. The copy that waited for confirmation stays remembered all the
+// same, and the load that brings the list back takes it with one download;
+// taken, it waits no more.
+void TstM3uLoad::shortAnswerKeepsTheWaitingCopy_data()
+{
+    QTest::addColumn<HttpResponse>("shortAnswer");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("shortDownloads"); // of the load that takes the short list
+    const QByteArray limitReached =
+        "#EXTM3U\n#EXTINF:-1 group-title=\"Notice\",Limit reached\nhttp://streams.example/limit.ts\n";
+    for (const bool stored : {true, false}) {
+        const char *what = stored ? "catalogue stored" : "nothing stored";
+        QTest::addRow("with a length, %s", what) << Transfer{"length", true}.send(limitReached) << stored << 1;
+        QTest::addRow("in chunks, %s", what) << Transfer{"chunked", false, true}.send(limitReached) << stored << 1;
+        QTest::addRow("until close, twice alike, %s", what)
+            << Transfer{"until close"}.send(limitReached) << stored << 2;
+    }
+}
+
+void TstM3uLoad::shortAnswerKeepsTheWaitingCopy()
+{
+    QFETCH(HttpResponse, shortAnswer);
+    QFETCH(bool, stored);
+    QFETCH(int, shortDownloads);
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    const Transfer untilClose{"until close"};
+    const QByteArray list = m3uBody(400);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    if (stored) {
+        m_response = HttpResponse::text(m3uBody(300), "audio/x-mpegurl");
+        importOnce(session, playlist);
+    }
+    settings::CacheSettings cache = settings::loadCache(id);
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(id, cache);
+
+    using Outcome = app::PlaylistSession::Outcome;
+    testsupport::LogCapture logs;
+    SignalLog log(&session);
+    const auto load = [&] {
+        log.clear();
+        session.reset();
+        session.open(playlist, false);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QCOMPARE(log.finals(), 1);
+    };
+
+    // The list comes without a marked end, and the provider answers its check short.
+    m_next = untilClose.send(list);
+    m_response = shortAnswer;
+    int downloads = downloadsMade(logs);
+    load();
+    if (stored) {
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(session.outcome(), Outcome::KeptCopiesDiffered);
+        QCOMPARE(storedCounts(1, id).m3uChannels, 300);
+    } else {
+        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+        QCOMPARE(log.failures.last(), kUnconfirmed);
+    }
+    QCOMPARE(downloadsMade(logs) - downloads, 2);
+
+    // Opened again within the provider's period: the short list is taken.
+    downloads = downloadsMade(logs);
+    load();
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), Outcome::Updated);
+    QCOMPARE(log.countsAfter.m3uChannels, 1);
+    QCOMPARE(log.lastDiff.m3uChannels.removed.size(), stored ? 300 : 0);
+    QCOMPARE(downloadsMade(logs) - downloads, shortDownloads);
+
+    // The list is back: the copy that waited confirms it at once.
+    m_response = untilClose.send(list);
+    downloads = downloadsMade(logs);
+    load();
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), Outcome::Updated);
+    QCOMPARE(storedCounts(1, id).m3uChannels, 400);
+    QCOMPARE(downloadsMade(logs) - downloads, 1);
+    QCOMPARE(logs.texts(QStringLiteral("playlists"), QStringLiteral("by=earlier-download")).size(), 1);
+
+    // Taken, it waits no more: the same list without a marked end is checked again.
+    downloads = downloadsMade(logs);
+    load();
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(storedCounts(1, id).m3uChannels, 400);
+    QCOMPARE(downloadsMade(logs) - downloads, 2);
+    session.reset();
 }
 
 // An address made by the account service never has the program read its own
