@@ -150,6 +150,8 @@ private slots:
     void refusedCheckKeepsStoredCatalogue();
     void shortAnswerKeepsTheWaitingCopy_data();
     void shortAnswerKeepsTheWaitingCopy();
+    void cutsInOneTokenPassForWhole_data();
+    void cutsInOneTokenPassForWhole();
     void localSchemesRefused_data();
     void localSchemesRefused();
     void lockedCatalogueFailsImport();
@@ -641,7 +643,8 @@ void TstM3uLoad::downloads()
                            [&url](const char *address) { return url == QLatin1StringView(address); });
     };
     for (const storage::ContentRow &row : session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000))
-        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")) || hostless(row.url), qPrintable(row.url));
+        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")) || hostless(row.url),
+                 qPrintable(row.url));
     QCOMPARE(downloadsMade(logs), requests);
     QVERIFY(m_server.requestCount() >= requests);
     // Chunks that came to their last one marked the end: nothing says they did not.
@@ -985,6 +988,39 @@ void TstM3uLoad::shortAnswerKeepsTheWaitingCopy()
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(downloadsMade(logs) - downloads, 2);
+    session.reset();
+}
+
+// Among the cut lists that still pass for whole: two downloads without a marked
+// end that stop in the same line, each inside the last value of its address's
+// query or right after its "=", leave that address the same shape, and the list
+// is taken without the channels after that line.
+void TstM3uLoad::cutsInOneTokenPassForWhole_data()
+{
+    QTest::addColumn<int>("firstCut"); // characters of the token each download brings
+    QTest::addColumn<int>("secondCut");
+    QTest::newRow("both inside the token") << 3 << 9;
+    QTest::newRow("right after the \"=\", then inside the token") << 0 << 5;
+}
+
+void TstM3uLoad::cutsInOneTokenPassForWhole()
+{
+    QFETCH(int, firstCut);
+    QFETCH(int, secondCut);
+    const QByteArray list = m3uBody(400).replace(".ts\n", ".ts?token=a1b2c3d4e5f6\n");
+    const qint64 token = list.indexOf("token=", list.indexOf("/ch/200.ts")) + 6;
+    const Transfer untilClose{"until close"};
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    m_next = untilClose.send(list, token + firstCut);
+    m_response = untilClose.send(list, token + secondCut);
+    testsupport::LogCapture logs;
+    SignalLog log(&session);
+    session.open(listPlaylist(id), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(downloadsMade(logs), 2);
+    QCOMPARE(storedCounts(1, id).m3uChannels, 200);
     session.reset();
 }
 
