@@ -112,8 +112,8 @@ QString unendedShape(const QString &address)
 
 // A body that opens with comment lines of plain text and then with a list's
 // first line is a list sent as it is, whatever its Content-Encoding says:
-// compressed data starts with bytes that are no text. (Its coding reads the
-// opening from the first bytes, and takes a comment line for none.)
+// compressed data starts with bytes that are no text. (The body's coding
+// knows a list by its very first line, which here is a comment.)
 bool opensAsPlainList(QByteArrayView body)
 {
     constexpr qsizetype kLooked = 8192;
