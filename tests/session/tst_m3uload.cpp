@@ -20,6 +20,7 @@
 #include "session/playlistsession.h"
 #include "playlist/playlist.h"
 #include "settings/playlistsettings.h"
+#include "m3ufixture.h"
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
@@ -28,109 +29,19 @@
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
 
+using namespace m3utest;
 using namespace sessiontest;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
 
-const QString kListPath = QStringLiteral("/list.m3u");
-
 // Whole addresses without a host: a port or a path ends the empty host.
 const char *const kHostlessAddresses[] = {"udp://@:1234", "srt://:9000", "live/400.ts"};
 
-const QString kCutOff = QStringLiteral(
-    "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
-const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
-                                            "differed. Nothing was changed; open the playlist again to retry.");
-
-// `count` channels in `groups` groups, numbered from `first`; `options` are lines
-// that stand between each "#EXTINF:" line and its URL.
-QByteArray m3uBody(int count, int first = 1, int groups = 3, const QByteArray &options = QByteArray())
-{
-    QByteArray body = "#EXTM3U\n";
-    for (int i = first; i < first + count; ++i) {
-        body += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" group-title=\"Group "
-                + QByteArray::number(i % groups) + "\",Channel " + QByteArray::number(i) + "\n";
-        body += options;
-        body += "http://streams.example/ch/" + QByteArray::number(i) + ".ts\n";
-    }
-    return body;
-}
-
-// How a server marks where a body ends (or does not).
-struct Transfer {
-    const char *name;
-    bool length = false;  // Content-Length
-    bool chunked = false; // chunked transfer coding
-    bool gzip = false;    // Content-Encoding: gzip
-    bool reset = false;   // the connection is reset at the end (or cut) instead of closed
-    // Nothing but the connection's end marks the body's: only a second download
-    // tells a cut. A compressed body's trailer does not mark it either, since a
-    // cut between two gzip members leaves every trailer whole.
-    bool unframed() const { return !length && !chunked; }
-    // Only chunks mark it, and Qt may take a reset for their end: a text that ends
-    // oddly is confirmed by a second download too.
-    bool chunksOnly() const { return chunked; }
-
-    // `text` sent this way, stopped after its first `cutAt` bytes (a gzip body where
-    // those bytes end once inflated); all of it for a negative `cutAt`.
-    HttpResponse send(const QByteArray &text, qint64 cutAt = -1) const
-    {
-        HttpResponse response = HttpResponse::text(text, "audio/x-mpegurl");
-        if (gzip) {
-            qint64 flushed = 0;
-            response.body = testsupport::gzipCompress(text, cutAt, &flushed);
-            response.addHeader("Content-Encoding", "gzip");
-            if (cutAt >= 0)
-                response.dropAfterBytes = flushed;
-        } else if (cutAt >= 0) {
-            response.dropAfterBytes = cutAt;
-        }
-        response.noContentLength = !length && !chunked;
-        response.chunked = chunked;
-        response.trickleBytes = chunked ? 1000 : 0; // several chunks
-        response.reset = reset;
-        if (reset && cutAt < 0)
-            response.dropAfterBytes = response.body.size();
-        return response;
-    }
-};
-
-// The offset `offset` bytes into the first `text` of the body's second half.
-qint64 secondHalf(const QByteArray &body, const QByteArray &text, qint64 offset = 0)
-{
-    return body.indexOf(text, body.size() / 2) + offset;
-}
-
-// The offset just past the line that holds the first `text` of the body's second half.
-qint64 pastLineOf(const QByteArray &body, const QByteArray &text)
-{
-    return body.indexOf('\n', secondHalf(body, text)) + 1;
-}
-
-app::PlaylistSession::Config m3uConfig()
-{
-    app::PlaylistSession::Config config = fastConfig();
-    config.m3uMaxBodyBytes = 4 * 1024 * 1024;
-    // Long enough for a small list on a loaded machine, short enough for the slow-body case.
-    config.m3uDeadlineMs = 5000;
-    return config;
-}
-
-// The downloads of the list that the session made, read from its own log. The
-// server may count more: where it closes a connection as it answers, Qt 6.4 on a
-// loaded machine now and then sends the same request again on a new connection,
-// and reads the first answer all the same (a cut gzip body was judged cut while
-// the server counted a second request for it).
-int downloadsMade(const testsupport::LogCapture &logs)
-{
-    return int(logs.texts(QStringLiteral("network"), QStringLiteral("request method=GET")).filter(kListPath).size());
-}
-
 } // namespace
 
-class TstM3uLoad : public QObject {
+class TstM3uLoad : public m3utest::ListServerTest {
     Q_OBJECT
 
 private slots:
@@ -146,12 +57,6 @@ private slots:
     void downloads();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
-    void refusedCheckKeepsStoredCatalogue_data();
-    void refusedCheckKeepsStoredCatalogue();
-    void shortAnswerKeepsTheWaitingCopy_data();
-    void shortAnswerKeepsTheWaitingCopy();
-    void cutsInOneTokenPassForWhole_data();
-    void cutsInOneTokenPassForWhole();
     void localSchemesRefused_data();
     void localSchemesRefused();
     void lockedCatalogueFailsImport();
@@ -161,60 +66,16 @@ private slots:
     void newOpenDuringParse();
     void reimportKeepsFavourites();
     void freshAndStaleCache();
-
-private:
-    ApiClient::Playlist listPlaylist(const QString &publicId, const QString &pathAndQuery = kListPath) const;
-    // A completed blocking load; afterwards every open syncs again.
-    void importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist);
-
-    testsupport::TestEnvironment m_env;
-    testsupport::LocalHttpServer m_server;
-    HttpResponse m_response;
-    std::optional<HttpResponse> m_next; // set: the next request's answer, once
 };
 
 void TstM3uLoad::initTestCase()
 {
-    QVERIFY(m_server.listen());
-    m_server.setFallback([this](const HttpRequest &) {
-        if (m_next)
-            return *std::exchange(m_next, std::nullopt);
-        return m_response;
-    });
+    QVERIFY(startServer());
 }
 
 void TstM3uLoad::init()
 {
-    // A fresh port per case: a connection left busy by an earlier case (an endless or
-    // trickling body) must not hold the shared network manager's connections to the
-    // host that the next case downloads from.
-    QVERIFY(m_server.listen());
-    m_server.clearRequests();
-    m_response = HttpResponse::text(m3uBody(5), "audio/x-mpegurl");
-    m_next.reset();
-}
-
-ApiClient::Playlist TstM3uLoad::listPlaylist(const QString &publicId, const QString &pathAndQuery) const
-{
-    ApiClient::Playlist playlist;
-    playlist.id = 1;
-    playlist.public_id = publicId;
-    playlist.name = QStringLiteral("List %1").arg(publicId);
-    playlist.url = m_server.url(pathAndQuery).toString();
-    playlist.api_support = false;
-    return playlist;
-}
-
-void TstM3uLoad::importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist)
-{
-    SignalLog log(&session);
-    session.reset();
-    session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    settings::CacheSettings cache = settings::loadCache(playlist.public_id);
-    cache.refreshOnEveryOpen = true;
-    settings::saveCache(playlist.public_id, cache);
+    QVERIFY(freshCase());
 }
 
 void TstM3uLoad::requestUrl_data()
@@ -817,211 +678,6 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(downloadsMade(logs), requests + 1);
-}
-
-// A provider that will not answer a second download alike, refusing it or
-// answering it with a short list of its own: a stored catalogue stays and
-// opens, nothing opens where none is stored, and a later download that gives
-// the same list confirms the copy that could not be confirmed, even in another
-// run of the program.
-void TstM3uLoad::refusedCheckKeepsStoredCatalogue_data()
-{
-    QTest::addColumn<HttpResponse>("check"); // the answer to the second download
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<QByteArray>("later"); // the list the next open downloads
-    QTest::addColumn<int>("requests");     // its downloads
-    const HttpResponse refused = HttpResponse::text("Too many downloads", "text/plain", 429);
-    const HttpResponse limitReached =
-        HttpResponse::text("#EXTM3U\n#EXTINF:-1,Limit reached\nhttp://streams.example/limit.ts\n", "audio/x-mpegurl");
-    const QByteArray whole = m3uBody(400);
-    QTest::newRow("refused, the same list: confirmed by its first download") << refused << true << whole << 1;
-    QTest::newRow("refused, another list: downloaded twice") << refused << true << m3uBody(401) << 2;
-    QTest::newRow("a short list, the same list: confirmed by its first download") << limitReached << true << whole << 1;
-    QTest::newRow("a short list, nothing stored, the same list: confirmed by its first download")
-        << limitReached << false << whole << 1;
-}
-
-void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
-{
-    QFETCH(HttpResponse, check);
-    QFETCH(bool, stored);
-    QFETCH(QByteArray, later);
-    QFETCH(int, requests);
-    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
-    const ApiClient::Playlist playlist = listPlaylist(id);
-    const Transfer untilClose{"until close"};
-    {
-        app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-        if (stored)
-            importOnce(session, playlist);
-        const auto before = storedCounts(1, id);
-        const qint64 syncedAt = session.database()->lastFullSyncAt();
-
-        m_server.clearRequests();
-        m_next = untilClose.send(m3uBody(400));
-        m_response = check;
-        testsupport::LogCapture logs;
-        SignalLog log(&session);
-        session.reset();
-        session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-        QCOMPARE(log.finals(), 1);
-        using Outcome = app::PlaylistSession::Outcome;
-        if (stored) {
-            QCOMPARE(log.names.last(), QStringLiteral("finished"));
-            QCOMPARE(session.outcome(), check.status == 200 ? Outcome::KeptCopiesDiffered : Outcome::KeptRefusedCheck);
-            QVERIFY(sameCounts(log.countsAfter, before));
-            QVERIFY(log.lastDiff.m3uChannels.added.isEmpty() && log.lastDiff.m3uChannels.removed.isEmpty());
-        } else {
-            QCOMPARE(log.names.last(), QStringLiteral("failed"));
-            QCOMPARE(log.failures.last(), kUnconfirmed);
-        }
-        QCOMPARE(downloadsMade(logs), 2);
-        QVERIFY(sameCounts(storedCounts(1, id), before));
-        QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
-        session.reset();
-    }
-
-    // A new session, as after a restart.
-    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-    m_server.clearRequests();
-    m_next.reset();
-    m_response = untilClose.send(later);
-    testsupport::LogCapture logs;
-    SignalLog log(&session);
-    session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::Updated);
-    QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
-    QCOMPARE(downloadsMade(logs), requests);
-}
-
-// A provider that answers every request within its period with a short list
-// of its own, framed as any whole list is: nothing tells it from a list that
-// really shrank, so it is taken, on the try after a refusal too where nothing
-// was stored. The copy that waited for confirmation stays remembered all the
-// same, and the load that brings the list back takes it with one download;
-// taken, it waits no more.
-void TstM3uLoad::shortAnswerKeepsTheWaitingCopy_data()
-{
-    QTest::addColumn<HttpResponse>("shortAnswer");
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<int>("shortDownloads"); // of the load that takes the short list
-    const QByteArray limitReached =
-        "#EXTM3U\n#EXTINF:-1 group-title=\"Notice\",Limit reached\nhttp://streams.example/limit.ts\n";
-    for (const bool stored : {true, false}) {
-        const char *what = stored ? "catalogue stored" : "nothing stored";
-        QTest::addRow("with a length, %s", what) << Transfer{"length", true}.send(limitReached) << stored << 1;
-        QTest::addRow("in chunks, %s", what) << Transfer{"chunked", false, true}.send(limitReached) << stored << 1;
-        QTest::addRow("until close, twice alike, %s", what)
-            << Transfer{"until close"}.send(limitReached) << stored << 2;
-    }
-}
-
-void TstM3uLoad::shortAnswerKeepsTheWaitingCopy()
-{
-    QFETCH(HttpResponse, shortAnswer);
-    QFETCH(bool, stored);
-    QFETCH(int, shortDownloads);
-    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
-    const ApiClient::Playlist playlist = listPlaylist(id);
-    const Transfer untilClose{"until close"};
-    const QByteArray list = m3uBody(400);
-    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-    if (stored) {
-        m_response = HttpResponse::text(m3uBody(300), "audio/x-mpegurl");
-        importOnce(session, playlist);
-    }
-    settings::CacheSettings cache = settings::loadCache(id);
-    cache.refreshOnEveryOpen = true;
-    settings::saveCache(id, cache);
-
-    using Outcome = app::PlaylistSession::Outcome;
-    testsupport::LogCapture logs;
-    SignalLog log(&session);
-    const auto load = [&] {
-        log.clear();
-        session.reset();
-        session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-        QCOMPARE(log.finals(), 1);
-    };
-
-    // The list comes without a marked end, and the provider answers its check short.
-    m_next = untilClose.send(list);
-    m_response = shortAnswer;
-    int downloads = downloadsMade(logs);
-    load();
-    if (stored) {
-        QCOMPARE(log.names.last(), QStringLiteral("finished"));
-        QCOMPARE(session.outcome(), Outcome::KeptCopiesDiffered);
-        QCOMPARE(storedCounts(1, id).m3uChannels, 300);
-    } else {
-        QCOMPARE(log.names.last(), QStringLiteral("failed"));
-        QCOMPARE(log.failures.last(), kUnconfirmed);
-    }
-    QCOMPARE(downloadsMade(logs) - downloads, 2);
-
-    // Opened again within the provider's period: the short list is taken.
-    downloads = downloadsMade(logs);
-    load();
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(session.outcome(), Outcome::Updated);
-    QCOMPARE(log.countsAfter.m3uChannels, 1);
-    QCOMPARE(log.lastDiff.m3uChannels.removed.size(), stored ? 300 : 0);
-    QCOMPARE(downloadsMade(logs) - downloads, shortDownloads);
-
-    // The list is back: the copy that waited confirms it at once.
-    m_response = untilClose.send(list);
-    downloads = downloadsMade(logs);
-    load();
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(session.outcome(), Outcome::Updated);
-    QCOMPARE(storedCounts(1, id).m3uChannels, 400);
-    QCOMPARE(downloadsMade(logs) - downloads, 1);
-    QCOMPARE(logs.texts(QStringLiteral("playlists"), QStringLiteral("by=earlier-download")).size(), 1);
-
-    // Taken, it waits no more: the same list without a marked end is checked again.
-    downloads = downloadsMade(logs);
-    load();
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(storedCounts(1, id).m3uChannels, 400);
-    QCOMPARE(downloadsMade(logs) - downloads, 2);
-    session.reset();
-}
-
-// Among the cut lists that still pass for whole: two downloads without a marked
-// end that stop in the same line, each inside the last value of its address's
-// query or right after its "=", leave that address the same shape, and the list
-// is taken without the channels after that line.
-void TstM3uLoad::cutsInOneTokenPassForWhole_data()
-{
-    QTest::addColumn<int>("firstCut"); // characters of the token each download brings
-    QTest::addColumn<int>("secondCut");
-    QTest::newRow("both inside the token") << 3 << 9;
-    QTest::newRow("right after the \"=\", then inside the token") << 0 << 5;
-}
-
-void TstM3uLoad::cutsInOneTokenPassForWhole()
-{
-    QFETCH(int, firstCut);
-    QFETCH(int, secondCut);
-    const QByteArray list = m3uBody(400).replace(".ts\n", ".ts?token=a1b2c3d4e5f6\n");
-    const qint64 token = list.indexOf("token=", list.indexOf("/ch/200.ts")) + 6;
-    const Transfer untilClose{"until close"};
-    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
-    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-    m_next = untilClose.send(list, token + firstCut);
-    m_response = untilClose.send(list, token + secondCut);
-    testsupport::LogCapture logs;
-    SignalLog log(&session);
-    session.open(listPlaylist(id), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(downloadsMade(logs), 2);
-    QCOMPARE(storedCounts(1, id).m3uChannels, 200);
-    session.reset();
 }
 
 // An address made by the account service never has the program read its own
