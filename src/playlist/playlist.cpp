@@ -45,38 +45,89 @@ Playlist timedParse(Parse parse, const qsizetype *entries = nullptr)
     return result;
 }
 
+bool isLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype endOf(QStringView text, QStringView stops)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (stops.contains(text.at(i)))
+            return i;
+    }
+    return text.size();
+}
+
+// A scheme: a letter, then letters, digits, '+', '-' or '.'; `dots` false
+// leaves out the '.', which no streaming scheme has and many file names do.
+bool isScheme(QStringView text, bool dots = true)
+{
+    if (text.isEmpty() || !isLetter(text.front()))
+        return false;
+    for (const QChar c : text) {
+        if (!isLetter(c) && !isDigit(c) && c != u'+' && c != u'-' && !(dots && c == u'.'))
+            return false;
+    }
+    return true;
+}
+
+// Options follow an address after a '|'.
+QStringView addressOf(QStringView line)
+{
+    return line.first(endOf(line, u"|"));
+}
+
 } // namespace
 
 bool Playlist::endsInPartialAddress() const
 {
-    return !unendedAddress.isEmpty() && earlierAddressesWhole && !isWholeAddress(unendedAddress);
+    return !unendedAddress.isEmpty() && earlierAddressesWhole && mayBeCutAddress(unendedAddress);
 }
 
 bool Playlist::isWholeAddress(QStringView line)
 {
-    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-    const auto endOf = [](QStringView text, QStringView stops) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (stops.contains(text.at(i)))
-                return i;
-        }
-        return text.size();
-    };
-    // Options follow the address after a '|'.
-    const QStringView address = line.first(endOf(line, u"|"));
+    const QStringView address = addressOf(line);
     const qsizetype separator = address.indexOf(u"://");
-    if (separator <= 0 || !letter(address.front()))
+    if (separator <= 0 || !isScheme(address.first(separator)))
         return false;
-    for (const QChar c : address.first(separator)) {
-        if (!letter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
-            return false;
-    }
     QStringView authority = address.sliced(separator + 3);
     authority = authority.first(endOf(authority, u"/?#"));
     authority = authority.sliced(authority.lastIndexOf(u'@') + 1);
     const QStringView host =
         authority.startsWith(u'[') ? authority.first(endOf(authority, u"]")) : authority.first(endOf(authority, u":"));
     return !host.isEmpty() && host != u"[";
+}
+
+bool Playlist::mayBeCutAddress(QStringView line)
+{
+    // A cut keeps the beginning of what it cuts, so what it leaves of a whole
+    // address is a beginning of "scheme://host": the scheme or a part of it,
+    // with its ":" or ":/" perhaps, or "scheme://" with user information and
+    // no host yet. Once a character after the host has come (a port, a path,
+    // a query), the host has ended, empty or not.
+    const QStringView address = addressOf(line);
+    const qsizetype separator = address.indexOf(u"://");
+    if (separator < 0) {
+        QStringView scheme = address;
+        if (scheme.endsWith(u":/"))
+            scheme.chop(2);
+        else if (scheme.endsWith(u':'))
+            scheme.chop(1);
+        return isScheme(scheme, false);
+    }
+    if (!isScheme(address.first(separator)))
+        return false;
+    QStringView authority = address.sliced(separator + 3);
+    if (endOf(authority, u"/?#") < authority.size())
+        return false;
+    const QStringView host = authority.sliced(authority.lastIndexOf(u'@') + 1);
+    return host.isEmpty() || host == u":" || host == u"[";
 }
 
 Playlist Playlist::fromText(const QString &text)

@@ -50,9 +50,14 @@ struct Playlist {
     // Whether an address line (trimmed, its options after a '|' included) holds
     // a scheme, "://" and a host.
     static bool isWholeAddress(QStringView line);
-    // unendedAddress holds no whole address where the list's addresses are
-    // whole ones. Only a text cut off inside its last address ends so; a list
-    // of relative addresses may end on one whole.
+    // Whether an address line may be what a cut left of a whole address: the
+    // beginning of one that stops before its host has ended. A line that holds
+    // more than such a beginning ("udp://@:1234", whose empty host the port
+    // ends; "live/5.ts", which no scheme starts) is an address as it stands.
+    static bool mayBeCutAddress(QStringView line);
+    // unendedAddress may be a cut of a whole address where the list's addresses
+    // are whole ones. Only a text cut off inside its last address ends so; a
+    // list of relative addresses may end on one whole.
     bool endsInPartialAddress() const;
 
     static Playlist fromText(const QString &text);

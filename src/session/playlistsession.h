@@ -257,8 +257,10 @@ private:
     // later download to confirm.
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                              const QString &why);
-    void importM3uCopy(playlist::EntryBatches entries, Generation generation);
-    void importM3uEntries(playlist::EntryBatches entries, Generation generation);
+    // Imports the entries of `copy`. A copy that waits for confirmation stays
+    // remembered unless it is this one.
+    void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
+    void importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
 
     // Completion.
     void syncFinish(Generation generation);

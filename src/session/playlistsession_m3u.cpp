@@ -6,6 +6,7 @@
 
 #include "session/playlistsession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -107,6 +108,38 @@ QString unendedShape(const QString &address)
     for (const QStringView item : QStringView(address).mid(query + 1).split(u'&'))
         names.append(item.left(item.indexOf(u'=')).toString());
     return QString::number(query) + u'?' + names.join(u'&');
+}
+
+// A body that opens with comment lines of plain text and then with a list's
+// first line is a list sent as it is, whatever its Content-Encoding says:
+// compressed data starts with bytes that are no text. (The body's coding
+// knows a list by its very first line, which here is a comment.)
+bool opensAsPlainList(QByteArrayView body)
+{
+    constexpr qsizetype kLooked = 8192;
+    const QByteArrayView head = body.first(std::min(body.size(), kLooked));
+    qsizetype from = 0;
+    while (from < head.size()) {
+        const qsizetype end = head.indexOf('\n', from);
+        if (end < 0)
+            return false;
+        const QByteArrayView line = head.sliced(from, end - from).trimmed();
+        from = end + 1;
+        if (line.isEmpty())
+            continue;
+        const auto opens = [&line](QByteArrayView marker) {
+            return line.size() >= marker.size() && line.first(marker.size()).compare(marker, Qt::CaseInsensitive) == 0;
+        };
+        if (opens("#EXTM3U") || opens("#EXTINF"))
+            return true;
+        if (!line.startsWith('#'))
+            return false;
+        for (const char c : line) {
+            if (uchar(c) < 0x20 && c != '\t')
+                return false;
+        }
+    }
+    return false;
 }
 
 // Why a list was not taken without a second copy, for the log and the detail.
@@ -298,7 +331,9 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
                   QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
         return;
     }
-    const net::BodyCoding coding = net::BodyCoding::of(result.headers, body);
+    net::BodyCoding coding = net::BodyCoding::of(result.headers, body);
+    if (coding.form != net::BodyCoding::Form::Plain && opensAsPlainList(body))
+        coding.form = net::BodyCoding::Form::Plain;
     if (coding.form == net::BodyCoding::Form::Unreadable) {
         const QString label = QString::fromLatin1(coding.label);
         qCWarning(logger::lcNetwork()).noquote()
@@ -514,7 +549,10 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
                        .arg(m_playlist.name);
         }
         // A second copy only confirms the first: the first is what is imported.
-        importM3uCopy(first ? std::move(first->entries) : std::move(read.entries), generation);
+        if (first)
+            importM3uCopy(std::move(first->entries), first->copy, generation);
+        else
+            importM3uCopy(std::move(read.entries), read.copy, generation);
         return;
     case Verdict::Cut: refuseCut(first, judgement.reason, m_parseBytes, QString()); return;
     case Verdict::DownloadAgain: {
@@ -570,7 +608,7 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
                    .arg(first->copy.entries)
                    .arg(m_playlist.name);
         m_outcome = Outcome::TakenUnconfirmed;
-        importM3uCopy(std::move(first->entries), generation);
+        importM3uCopy(std::move(first->entries), first->copy, generation);
         return;
     }
     keepStoredCatalogue(first, Outcome::KeptRefusedCheck,
@@ -621,15 +659,15 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
     reportSyncSummary();
 }
 
-void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, Generation generation)
+void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
 {
-    QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), generation]() mutable {
+    QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), copy, generation]() mutable {
         if (isCurrent(generation))
-            importM3uEntries(std::move(entries), generation);
+            importM3uEntries(std::move(entries), copy, generation);
     });
 }
 
-void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generation generation)
+void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
 {
     const auto importFailed = [this, generation] {
         if (!isCurrent(generation))
@@ -643,16 +681,30 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generatio
     // cannot come.
     sessionsteps::whenDone(
         m_worker->importM3uBatches(std::move(entries)), this,
-        [this, generation, importFailed](storage::M3uImportResult result) {
+        [this, copy, generation, importFailed](storage::M3uImportResult result) {
             if (!isCurrent(generation))
                 return;
             if (!result.success) {
                 importFailed();
                 return;
             }
-            // Whatever copy waited for confirmation is settled by this one.
-            if (!m_db->meta(kUnconfirmedCopyKey).isEmpty())
-                m_db->setMeta(kUnconfirmedCopyKey, QString());
+            // A copy that waited for confirmation is settled where it is the one
+            // taken. Another one taken meanwhile leaves it waiting: a provider's
+            // short answer (a "limit reached" list) cannot be told from a list
+            // that shrank, and the load that brings the list back then takes
+            // it with one download.
+            const QString waiting = m_db->meta(kUnconfirmedCopyKey);
+            if (!waiting.isEmpty()) {
+                const std::optional<M3uCopy> remembered = M3uCopy::fromText(waiting);
+                if (!remembered || *remembered == copy)
+                    m_db->setMeta(kUnconfirmedCopyKey, QString());
+                else
+                    qCInfo(logger::lcPlaylists()).noquote()
+                        << QStringLiteral("m3u unconfirmed copy kept entries=%1 imported=%2 name=\"%3\"")
+                               .arg(remembered->entries)
+                               .arg(copy.entries)
+                               .arg(m_playlist.name);
+            }
             m_diff.m3uChannels.added = std::move(result.channelsAdded);
             m_diff.m3uChannels.removed = std::move(result.channelsRemoved);
             m_diff.m3uCategories.added = std::move(result.categoriesAdded);

@@ -322,20 +322,35 @@ void TestPlaylist::endsInsideEntry_data()
     QTest::newRow("marker without its colon") << first + "#EXTINF\r\n" << true << false << 1 << QString() << false;
     QTest::newRow("after the first #EXTINF line")
         << QByteArray("#EXTM3U\n#EXTINF:-1,A") << true << true << 0 << QString() << false;
-    // The last address cut short: only a scheme, "://" and a host make one whole.
+    // The last address cut short: what a cut leaves of a scheme, "://" and a
+    // host is a beginning of them that stops before the host has ended.
     const QByteArray next = first + "#EXTINF:-1,B\n";
     const auto addressRow = [&](const char *tag, const char *line, bool partial) {
         QTest::newRow(tag) << next + line << false << true << 2 << QString::fromLatin1(line) << partial;
     };
     addressRow("two letters of an address", "ht", true);
     addressRow("the scheme and its colon", "http:", true);
+    addressRow("the scheme, its colon and a slash", "http:/", true);
     addressRow("the scheme alone", "http://", true);
     addressRow("user information without a host", "http://user:pw@", true);
-    addressRow("no scheme", "streams.example/b.ts", true);
+    addressRow("a host-less address cut before its port", "udp://@", true);
+    addressRow("a host-less address cut after its port's colon", "srt://:", true);
+    addressRow("the bracket of an IPv6 host", "http://[", true);
     addressRow("a host", "http://h", false);
     addressRow("a host and a port", "http://h:80", false);
     addressRow("options cut short", "http://h/b.ts|User-Agent=Bo", false);
     addressRow("a multicast group", "udp://@239.0.0.1:1234", false);
+    // Whole addresses without a host: a port or a path ends the empty host,
+    // which a cut never leaves of an address that had one.
+    addressRow("a multicast port without a group", "udp://@:1234", false);
+    addressRow("a listener's port", "srt://:9000", false);
+    addressRow("an empty host and a path", "file:///srv/b.ts", false);
+    // A relative address among whole ones: no scheme begins it, so no cut of
+    // one left it. One of letters and digits alone may be a scheme's beginning.
+    addressRow("a relative address with a path", "streams.example/b.ts", false);
+    addressRow("a relative file name", "b.ts", false);
+    addressRow("a relative address that starts with a digit", "5", false);
+    addressRow("a relative name of letters and digits", "stream5", true);
     // A list of relative addresses may end on one: only a list of whole ones tells.
     const QByteArray relative = "#EXTM3U\n#EXTINF:-1,A\na.ts\n#EXTINF:-1,B\n";
     QTest::newRow("a relative address among relative ones")

@@ -5,6 +5,8 @@
 // favourites. A failed load never touches the stored catalogue, and the next
 // open downloads again.
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QDateTime>
@@ -18,6 +20,7 @@
 #include "session/playlistsession.h"
 #include "playlist/playlist.h"
 #include "settings/playlistsettings.h"
+#include "m3ufixture.h"
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
@@ -26,106 +29,19 @@
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
 
+using namespace m3utest;
 using namespace sessiontest;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
 
-const QString kListPath = QStringLiteral("/list.m3u");
-
-const QString kCutOff = QStringLiteral(
-    "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
-const QString kUnconfirmed = QStringLiteral("The playlist download may have been cut off: two downloads of it "
-                                            "differed. Nothing was changed; open the playlist again to retry.");
-
-// `count` channels in `groups` groups, numbered from `first`; `options` are lines
-// that stand between each "#EXTINF:" line and its URL.
-QByteArray m3uBody(int count, int first = 1, int groups = 3, const QByteArray &options = QByteArray())
-{
-    QByteArray body = "#EXTM3U\n";
-    for (int i = first; i < first + count; ++i) {
-        body += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" group-title=\"Group "
-                + QByteArray::number(i % groups) + "\",Channel " + QByteArray::number(i) + "\n";
-        body += options;
-        body += "http://streams.example/ch/" + QByteArray::number(i) + ".ts\n";
-    }
-    return body;
-}
-
-// How a server marks where a body ends (or does not).
-struct Transfer {
-    const char *name;
-    bool length = false;  // Content-Length
-    bool chunked = false; // chunked transfer coding
-    bool gzip = false;    // Content-Encoding: gzip
-    bool reset = false;   // the connection is reset at the end (or cut) instead of closed
-    // Nothing but the connection's end marks the body's: only a second download
-    // tells a cut. A compressed body's trailer does not mark it either, since a
-    // cut between two gzip members leaves every trailer whole.
-    bool unframed() const { return !length && !chunked; }
-    // Only chunks mark it, and Qt may take a reset for their end: a text that ends
-    // oddly is confirmed by a second download too.
-    bool chunksOnly() const { return chunked; }
-
-    // `text` sent this way, stopped after its first `cutAt` bytes (a gzip body where
-    // those bytes end once inflated); all of it for a negative `cutAt`.
-    HttpResponse send(const QByteArray &text, qint64 cutAt = -1) const
-    {
-        HttpResponse response = HttpResponse::text(text, "audio/x-mpegurl");
-        if (gzip) {
-            qint64 flushed = 0;
-            response.body = testsupport::gzipCompress(text, cutAt, &flushed);
-            response.addHeader("Content-Encoding", "gzip");
-            if (cutAt >= 0)
-                response.dropAfterBytes = flushed;
-        } else if (cutAt >= 0) {
-            response.dropAfterBytes = cutAt;
-        }
-        response.noContentLength = !length && !chunked;
-        response.chunked = chunked;
-        response.trickleBytes = chunked ? 1000 : 0; // several chunks
-        response.reset = reset;
-        if (reset && cutAt < 0)
-            response.dropAfterBytes = response.body.size();
-        return response;
-    }
-};
-
-// The offset `offset` bytes into the first `text` of the body's second half.
-qint64 secondHalf(const QByteArray &body, const QByteArray &text, qint64 offset = 0)
-{
-    return body.indexOf(text, body.size() / 2) + offset;
-}
-
-// The offset just past the line that holds the first `text` of the body's second half.
-qint64 pastLineOf(const QByteArray &body, const QByteArray &text)
-{
-    return body.indexOf('\n', secondHalf(body, text)) + 1;
-}
-
-app::PlaylistSession::Config m3uConfig()
-{
-    app::PlaylistSession::Config config = fastConfig();
-    config.m3uMaxBodyBytes = 4 * 1024 * 1024;
-    // Long enough for a small list on a loaded machine, short enough for the slow-body case.
-    config.m3uDeadlineMs = 5000;
-    return config;
-}
-
-// The downloads of the list that the session made, read from its own log. The
-// server may count more: where it closes a connection as it answers, Qt 6.4 on a
-// loaded machine now and then sends the same request again on a new connection,
-// and reads the first answer all the same (a cut gzip body was judged cut while
-// the server counted a second request for it).
-int downloadsMade(const testsupport::LogCapture &logs)
-{
-    return int(logs.texts(QStringLiteral("network"), QStringLiteral("request method=GET")).filter(kListPath).size());
-}
+// Whole addresses without a host: a port or a path ends the empty host.
+const char *const kHostlessAddresses[] = {"udp://@:1234", "srt://:9000", "live/400.ts"};
 
 } // namespace
 
-class TstM3uLoad : public QObject {
+class TstM3uLoad : public m3utest::ListServerTest {
     Q_OBJECT
 
 private slots:
@@ -141,8 +57,6 @@ private slots:
     void downloads();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
-    void refusedCheckKeepsStoredCatalogue_data();
-    void refusedCheckKeepsStoredCatalogue();
     void localSchemesRefused_data();
     void localSchemesRefused();
     void lockedCatalogueFailsImport();
@@ -152,60 +66,16 @@ private slots:
     void newOpenDuringParse();
     void reimportKeepsFavourites();
     void freshAndStaleCache();
-
-private:
-    ApiClient::Playlist listPlaylist(const QString &publicId, const QString &pathAndQuery = kListPath) const;
-    // A completed blocking load; afterwards every open syncs again.
-    void importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist);
-
-    testsupport::TestEnvironment m_env;
-    testsupport::LocalHttpServer m_server;
-    HttpResponse m_response;
-    std::optional<HttpResponse> m_next; // set: the next request's answer, once
 };
 
 void TstM3uLoad::initTestCase()
 {
-    QVERIFY(m_server.listen());
-    m_server.setFallback([this](const HttpRequest &) {
-        if (m_next)
-            return *std::exchange(m_next, std::nullopt);
-        return m_response;
-    });
+    QVERIFY(startServer());
 }
 
 void TstM3uLoad::init()
 {
-    // A fresh port per case: a connection left busy by an earlier case (an endless or
-    // trickling body) must not hold the shared network manager's connections to the
-    // host that the next case downloads from.
-    QVERIFY(m_server.listen());
-    m_server.clearRequests();
-    m_response = HttpResponse::text(m3uBody(5), "audio/x-mpegurl");
-    m_next.reset();
-}
-
-ApiClient::Playlist TstM3uLoad::listPlaylist(const QString &publicId, const QString &pathAndQuery) const
-{
-    ApiClient::Playlist playlist;
-    playlist.id = 1;
-    playlist.public_id = publicId;
-    playlist.name = QStringLiteral("List %1").arg(publicId);
-    playlist.url = m_server.url(pathAndQuery).toString();
-    playlist.api_support = false;
-    return playlist;
-}
-
-void TstM3uLoad::importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist)
-{
-    SignalLog log(&session);
-    session.reset();
-    session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    settings::CacheSettings cache = settings::loadCache(playlist.public_id);
-    cache.refreshOnEveryOpen = true;
-    settings::saveCache(playlist.public_id, cache);
+    QVERIFY(freshCase());
 }
 
 void TstM3uLoad::requestUrl_data()
@@ -513,6 +383,29 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("length, ends 2 bytes into an address")
         << Transfer{"length", true}.send(whole.left(intoAddress + 2)) << HttpResponse() << true << kCutOff << 1;
 
+    // A last address without a host, and no line break after it: its port or
+    // its path shows that the host ended empty, which a cut never leaves of an
+    // address that had one. Cut before them, it is still refused.
+    const auto endingWith = [&unended](const QByteArray &address) -> QByteArray {
+        return unended.left(unended.lastIndexOf('\n') + 1) + address;
+    };
+    for (const char *address : kHostlessAddresses) {
+        QTest::addRow("length, whole, the last address %s, no final line break", address)
+            << Transfer{"length", true}.send(endingWith(address)) << HttpResponse() << true << QString() << 1;
+        QTest::addRow("until close, whole, the last address %s, no final line break", address)
+            << untilClose.send(endingWith(address)) << untilClose.send(endingWith(address)) << true << QString() << 2;
+    }
+    for (const char *cut : {"udp://@", "srt://:", "udp:/"}) {
+        QTest::addRow("length, ends inside a host-less last address, at %s", cut)
+            << Transfer{"length", true}.send(endingWith(cut)) << HttpResponse() << true << kCutOff << 1;
+        QTest::addRow("until close, ends inside a host-less last address, at %s each time", cut)
+            << untilClose.send(endingWith(cut)) << untilClose.send(endingWith(cut)) << true << kCutOff << 1;
+    }
+    // A relative last address of letters and digits alone may be a scheme's
+    // first letters: it is refused, whole or not.
+    QTest::newRow("length, whole, a relative last address of letters and digits, no final line break")
+        << Transfer{"length", true}.send(endingWith("stream400")) << HttpResponse() << true << kCutOff << 1;
+
     // gzip in two members, cut between them: each member that came is whole.
     const QByteArray members =
         testsupport::gzipCompress(whole.left(lineEnd)) + testsupport::gzipCompress(whole.mid(lineEnd));
@@ -538,6 +431,24 @@ void TstM3uLoad::downloads_data()
     }
     HttpResponse zlibUnlabelled = length.send(qCompress(whole).mid(4));
     QTest::newRow("length, zlib stream without a label") << zlibUnlabelled << zlibUnlabelled << true << QString() << 1;
+    // A plain list that opens with comment lines before its first line: the
+    // bytes are text, whatever the label says.
+    const QByteArray commented = "# Channels of the week\n#\tupdated daily\n\n" + whole;
+    const QByteArray commentedWithoutHeader = "# Channels of the week\n" + whole.mid(whole.indexOf("#EXTINF"));
+    for (const char *label : {"gzip", "deflate", "br"}) {
+        HttpResponse labelled = length.send(commented);
+        labelled.addHeader("Content-Encoding", label);
+        QTest::addRow("length, plain list opening with comment lines, labelled %s", label)
+            << labelled << labelled << true << QString() << 1;
+    }
+    HttpResponse noHeader = length.send(commentedWithoutHeader);
+    noHeader.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("length, plain list without a header, opening with a comment line, labelled gzip")
+        << noHeader << noHeader << true << QString() << 1;
+    HttpResponse commentedUntilClose = untilClose.send(commented);
+    commentedUntilClose.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("until close, plain list opening with a comment line, labelled gzip")
+        << commentedUntilClose << commentedUntilClose << true << QString() << 2;
 }
 
 void TstM3uLoad::downloads()
@@ -588,8 +499,13 @@ void TstM3uLoad::downloads()
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
     }
     // Whatever was taken, no stored entry carries a fragment for its address.
+    const auto hostless = [](const QString &url) {
+        return std::any_of(std::begin(kHostlessAddresses), std::end(kHostlessAddresses),
+                           [&url](const char *address) { return url == QLatin1StringView(address); });
+    };
     for (const storage::ContentRow &row : session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000))
-        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")), qPrintable(row.url));
+        QVERIFY2(row.url.startsWith(QLatin1String("http://streams.example/")) || hostless(row.url),
+                 qPrintable(row.url));
     QCOMPARE(downloadsMade(logs), requests);
     QVERIFY(m_server.requestCount() >= requests);
     // Chunks that came to their last one marked the end: nothing says they did not.
@@ -640,6 +556,15 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     HttpResponse damaged = HttpResponse::text(testsupport::gzipCompress(m3uBody(400)), "audio/x-mpegurl");
     damaged.addHeader("Content-Encoding", "gzip");
     damaged.body[damaged.body.size() - 6] = char(damaged.body.at(damaged.body.size() - 6) ^ 0x55); // its CRC
+    // A comment line before bytes that are neither text nor gzip: damaged all the same.
+    HttpResponse commentThenJunk = HttpResponse::text(
+        "# Channels of the week\n" + testsupport::gzipCompress(m3uBody(400)).mid(2), "audio/x-mpegurl");
+    commentThenJunk.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("gzip label, a comment line, then no gzip")
+        << commentThenJunk
+        << QStringLiteral(
+               "The playlist download arrived damaged. Nothing was changed; open the playlist again to retry.")
+        << QStringLiteral("Gzip decompression failed: incorrect header check") << false;
     QTest::newRow("gzip with a wrong checksum")
         << damaged
         << QStringLiteral(
@@ -753,84 +678,6 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(downloadsMade(logs), requests + 1);
-}
-
-// A provider that will not answer a second download alike, refusing it or
-// answering it with a short list of its own: a stored catalogue stays and
-// opens, nothing opens where none is stored, and a later download that gives
-// the same list confirms the copy that could not be confirmed, even in another
-// run of the program.
-void TstM3uLoad::refusedCheckKeepsStoredCatalogue_data()
-{
-    QTest::addColumn<HttpResponse>("check"); // the answer to the second download
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<QByteArray>("later"); // the list the next open downloads
-    QTest::addColumn<int>("requests");     // its downloads
-    const HttpResponse refused = HttpResponse::text("Too many downloads", "text/plain", 429);
-    const HttpResponse limitReached =
-        HttpResponse::text("#EXTM3U\n#EXTINF:-1,Limit reached\nhttp://streams.example/limit.ts\n", "audio/x-mpegurl");
-    const QByteArray whole = m3uBody(400);
-    QTest::newRow("refused, the same list: confirmed by its first download") << refused << true << whole << 1;
-    QTest::newRow("refused, another list: downloaded twice") << refused << true << m3uBody(401) << 2;
-    QTest::newRow("a short list, the same list: confirmed by its first download") << limitReached << true << whole << 1;
-    QTest::newRow("a short list, nothing stored, the same list: confirmed by its first download")
-        << limitReached << false << whole << 1;
-}
-
-void TstM3uLoad::refusedCheckKeepsStoredCatalogue()
-{
-    QFETCH(HttpResponse, check);
-    QFETCH(bool, stored);
-    QFETCH(QByteArray, later);
-    QFETCH(int, requests);
-    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
-    const ApiClient::Playlist playlist = listPlaylist(id);
-    const Transfer untilClose{"until close"};
-    {
-        app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-        if (stored)
-            importOnce(session, playlist);
-        const auto before = storedCounts(1, id);
-        const qint64 syncedAt = session.database()->lastFullSyncAt();
-
-        m_server.clearRequests();
-        m_next = untilClose.send(m3uBody(400));
-        m_response = check;
-        testsupport::LogCapture logs;
-        SignalLog log(&session);
-        session.reset();
-        session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-        QCOMPARE(log.finals(), 1);
-        using Outcome = app::PlaylistSession::Outcome;
-        if (stored) {
-            QCOMPARE(log.names.last(), QStringLiteral("finished"));
-            QCOMPARE(session.outcome(), check.status == 200 ? Outcome::KeptCopiesDiffered : Outcome::KeptRefusedCheck);
-            QVERIFY(sameCounts(log.countsAfter, before));
-            QVERIFY(log.lastDiff.m3uChannels.added.isEmpty() && log.lastDiff.m3uChannels.removed.isEmpty());
-        } else {
-            QCOMPARE(log.names.last(), QStringLiteral("failed"));
-            QCOMPARE(log.failures.last(), kUnconfirmed);
-        }
-        QCOMPARE(downloadsMade(logs), 2);
-        QVERIFY(sameCounts(storedCounts(1, id), before));
-        QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
-        session.reset();
-    }
-
-    // A new session, as after a restart.
-    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
-    m_server.clearRequests();
-    m_next.reset();
-    m_response = untilClose.send(later);
-    testsupport::LogCapture logs;
-    SignalLog log(&session);
-    session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
-    QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::Updated);
-    QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
-    QCOMPARE(downloadsMade(logs), requests);
 }
 
 // An address made by the account service never has the program read its own

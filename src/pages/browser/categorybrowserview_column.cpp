@@ -757,11 +757,12 @@ void CategoryBrowserView::installMarks(CategoryMarks marks)
         // Moved out: the catalogue holds the only copy of the filter's sets.
         m_db->setCategoryFilter(std::exchange(m_marks.filter, storage::PlaylistDb::CategoryFilter()));
     }
-    // Hidden entries of categories the provider no longer lists are dropped
-    // when their tab is filled, in one write.
-    if (!m_publicId.isEmpty() && !m_marks.orphanedHidden.isEmpty()) {
-        prefs::setCategoriesHidden(m_publicId, m_isXtream, m_marks.orphanedHidden, false);
-        m_marks.orphanedHidden.clear();
+    // Hidden entries that can name no category are dropped when their tab is
+    // filled, in one write. Those of categories the provider no longer lists
+    // stay, for when it lists them again.
+    if (!m_publicId.isEmpty() && !m_marks.unmatchableHidden.isEmpty()) {
+        prefs::setCategoriesHidden(m_publicId, m_isXtream, m_marks.unmatchableHidden, false);
+        m_marks.unmatchableHidden.clear();
         m_marks.hidden = storedHidden();
     }
 }

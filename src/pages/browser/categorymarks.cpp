@@ -13,30 +13,20 @@ using Filter = storage::PlaylistDb::CategoryFilter;
 
 // One list's keys, parsed once: those of the marked section by what a row's
 // own key carries (its name, or its provider id when the playlist keys by
-// id), each with whether a row carried it; the names of other sections' keys;
-// provider ids of "x" keys of every section into the filter's sets.
+// id); the names of other sections' keys; provider ids of "x" keys of every
+// section into the filter's sets.
 struct ParsedKeys {
-    QHash<QString, bool> names;
-    QHash<int, bool> ids;
+    QSet<QString> names;
+    QSet<int> ids;
     // Keys of the section no category's key can be (malformed, or a provider
     // id where the playlist keys by name).
     QStringList unmatchable;
     QHash<QString, QStringList> otherNames;
 
-    // Whether the row's key is among them; marks it carried.
-    bool carries(const storage::CategoryRow &row, bool byId)
+    // Whether the row's key is among them.
+    bool carries(const storage::CategoryRow &row, bool byId) const
     {
-        return byId ? carry(ids, row.xtreamId) : carry(names, row.name);
-    }
-
-    template <typename Key>
-    static bool carry(QHash<Key, bool> &keys, const Key &key)
-    {
-        const auto it = keys.find(key);
-        if (it == keys.end())
-            return false;
-        *it = true;
-        return true;
+        return byId ? ids.contains(row.xtreamId) : names.contains(row.name);
     }
 };
 
@@ -53,7 +43,7 @@ ParsedKeys parseKeys(const QStringList &keys, const QString &section, bool isXtr
         const bool marked = !section.isEmpty() && keySection == section;
         if (rest.startsWith(QLatin1Char('n'))) {
             if (marked)
-                parsed.names.insert(rest.mid(1).toString(), false);
+                parsed.names.insert(rest.mid(1).toString());
             else
                 parsed.otherNames[keySection.toString()].append(rest.mid(1).toString());
             continue;
@@ -73,7 +63,7 @@ ParsedKeys parseKeys(const QStringList &keys, const QString &section, bool isXtr
             continue;
         // A category's own key writes its id plainly: "x007" is no category's.
         if (providerId && rest.mid(1) == QString::number(id))
-            parsed.ids.insert(id, false);
+            parsed.ids.insert(id);
         else
             parsed.unmatchable.append(key);
     }
@@ -151,18 +141,11 @@ CategoryMarks CategoryMarks::make(const QList<storage::CategoryRow> &rows, const
             filter.lockedM3u.insert(row.id);
     }
 
-    if (anyListed && !section.isEmpty()) {
-        const QString prefix = section + QLatin1Char('|');
-        marks.orphanedHidden = hid.unmatchable;
-        for (auto it = hid.names.cbegin(); it != hid.names.cend(); ++it) {
-            if (!it.value())
-                marks.orphanedHidden.append(prefix + QLatin1Char('n') + it.key());
-        }
-        for (auto it = hid.ids.cbegin(); it != hid.ids.cend(); ++it) {
-            if (!it.value())
-                marks.orphanedHidden.append(prefix + QLatin1Char('x') + QString::number(it.key()));
-        }
-    }
+    // The keys of categories that the catalogue lacks stay: a provider's list
+    // that shrank for a while (a short answer it gives when asked too often)
+    // brings them back, and they are to come back hidden.
+    if (anyListed && !section.isEmpty())
+        marks.unmatchableHidden = hid.unmatchable;
     filter.resolveNames = nameLookUp(locked.otherNames, hid.otherNames, isXtream);
     return marks;
 }

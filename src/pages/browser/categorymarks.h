@@ -11,7 +11,7 @@ namespace xui {
 
 // What a playlist's lock and hidden lists (keys of prefs::categoryKey) say of
 // one tab's categories: which rows are hidden or locked, the catalogue's
-// category filter, and the tab's hidden keys that name no category any more.
+// category filter, and the tab's hidden keys that can name no category.
 // Worked out from the lists and the rows alone, one pass over each, so that a
 // long list of groups with a long hidden list can be marked on a pool thread
 // while the window goes on.
@@ -32,9 +32,11 @@ struct CategoryMarks {
     QList<quint8> rowFlags;
     // Rows other than "All" that are not hidden.
     int shown = 0;
-    // Hidden keys of the section that no row carries, when there are rows
-    // other than "All"; a list without them says nothing of the section.
-    QStringList orphanedHidden;
+    // Hidden keys of the section that no category's key can be (malformed, or
+    // a provider id where the playlist keys by name), when there are rows
+    // other than "All". Keys of categories the catalogue lacks are not among
+    // them: those categories may come back.
+    QStringList unmatchableHidden;
     // For the catalogue: provider ids from "x" keys of every section, row ids
     // of this section's categories keyed by name, and the look-up of the names
     // that other sections' keys carry, left to the first read that needs it.

@@ -612,16 +612,20 @@ private slots:
         QCOMPARE(liveFieldText(), QStringLiteral("Search in 2 live channels"));
     }
 
-    // A hidden key of a category no longer listed leaves when its tab is filled.
+    // A hidden key of the tab's section that no category's key can be leaves
+    // when its tab is filled. One of a category the catalogue lacks stays, for
+    // when the provider lists the category again.
     void pruningHiddenKeys()
     {
         prefs::setCategoryHidden(kPublicId, true, QStringLiteral("vod|x999"), true);
+        prefs::setCategoryHidden(kPublicId, true, QStringLiteral("vod|x007"), true);
         prefs::setCategoryHidden(kPublicId, true, QStringLiteral("series|x999"), true);
         prefs::setCategoryHidden(kPublicId, true, QStringLiteral("vod|x12"), true);
         QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
         open(1);
         const QStringList hidden = prefs::hiddenCategories(kPublicId, true);
-        QVERIFY(!hidden.contains(QStringLiteral("vod|x999")));
+        QVERIFY(!hidden.contains(QStringLiteral("vod|x007")));
+        QVERIFY(hidden.contains(QStringLiteral("vod|x999")));
         QVERIFY(hidden.contains(QStringLiteral("series|x999")));
         QVERIFY(hidden.contains(QStringLiteral("vod|x12")));
         QVERIFY(!listItem(*m_browser, QStringLiteral("Adult")));
