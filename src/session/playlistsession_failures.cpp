@@ -56,7 +56,8 @@ QString PlaylistSession::localFailureText(const QString &lead, const storage::Wr
     using Cause = storage::WriteFailure::Cause;
     switch (failure.cause) {
     case Cause::Unknown: break;
-    case Cause::DiskFull: return tr("%1: the disk is full. Free some disk space, then open the playlist again.").arg(lead);
+    case Cause::DiskFull:
+        return tr("%1: the disk is full. Free some disk space, then open the playlist again.").arg(lead);
     case Cause::ReadOnly:
         return tr("%1: the cache file is read-only. Make the program's data folder writable, then open the playlist "
                   "again.")

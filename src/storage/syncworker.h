@@ -138,7 +138,8 @@ private:
     Timing m_timing;
     QString m_path;           // worker thread: set by a queued attach
     QString m_connectionName; // worker thread
-    WriteFailure m_lastFailure; // worker thread: what the last job noted
+    // Worker thread: what the last job noted.
+    WriteFailure m_lastFailure;
 };
 
 } // namespace storage

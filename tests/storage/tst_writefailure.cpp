@@ -133,9 +133,9 @@ private slots:
         using Cause = WriteFailure::Cause;
         QTest::newRow("full") << QStringLiteral("13") << QStringLiteral("database or disk is full")
                               << int(Cause::DiskFull);
-        QTest::newRow("read-only, extended") << QStringLiteral("1032") // SQLITE_READONLY_DBMOVED
-                                             << QStringLiteral("attempt to write a readonly database")
-                                             << int(Cause::ReadOnly);
+        QTest::newRow("read-only, extended")
+            << QStringLiteral("1032") // SQLITE_READONLY_DBMOVED
+            << QStringLiteral("attempt to write a readonly database") << int(Cause::ReadOnly);
         QTest::newRow("permission") << QStringLiteral("3") << QStringLiteral("access permission denied")
                                     << int(Cause::ReadOnly);
         QTest::newRow("corrupt") << QStringLiteral("11") << QStringLiteral("database disk image is malformed")

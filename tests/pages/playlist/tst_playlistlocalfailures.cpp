@@ -123,10 +123,7 @@ private slots:
         QVERIFY(m_m3uServer.listen());
     }
 
-    void init()
-    {
-        m_panel.clearFaults();
-    }
+    void init() { m_panel.clearFaults(); }
 
     void refreshFailureOverStoredChannels_data()
     {
@@ -210,7 +207,8 @@ private slots:
         case Cause::DiskFull: faults.emplace(path, SqliteFaults::Fault::DiskFull); break;
         case Cause::ReadOnly: faults.emplace(path, SqliteFaults::Fault::ReadOnly); break;
         case Cause::Damaged: {
-            const QString index = xtream ? QStringLiteral("idx_live_streams_name") : QStringLiteral("idx_m3u_channels_name");
+            const QString index =
+                xtream ? QStringLiteral("idx_live_streams_name") : QStringLiteral("idx_m3u_channels_name");
             const QList<int> pages = testsupport::sqlitePagesOf(path, index);
             QVERIFY2(!pages.isEmpty(), qPrintable(index));
             QVERIFY(testsupport::damageSqlitePage(path, pages.first()));
