@@ -8,6 +8,7 @@
 
 #include "logger/logger.h"
 #include "session/sessionsteps.h"
+#include "util/human.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ void PlaylistSession::failUpdate(const QString &message, const QString &technica
     }
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" name=\"%3\"")
-               .arg(message, technical, m_playlist.name);
+               .arg(message, human::redactCredentials(technical), m_playlist.name);
     m_outcome = Outcome::KeptUpdateFailed;
     m_outcomeReason = message;
     m_outcomeDetail = technical;
