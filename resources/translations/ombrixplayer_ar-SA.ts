@@ -999,6 +999,54 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>رفض مزوّد الخدمة تنزيلًا ثانيًا يلزم للتأكد من أن قائمة التشغيل وصلت كاملة. احتُفظ بقنواتك المحفوظة؛ افتح قائمة التشغيل مرة أخرى لاحقًا وسيتم تأكيد القائمة الجديدة.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>تغيّر عنوان قائمة التشغيل أو نوعها، لكن تعذّر مسح قنواتها المحفوظة</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>تغيّر عنوان قائمة التشغيل أو نوعها، لكن تعذّر مسح قنواتها المحفوظة. افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>⁧⁨%1⁩: القرص ممتلئ. حرّر بعض المساحة على القرص، ثم افتح قائمة التشغيل مرة أخرى.⁩</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>⁧⁨%1⁩: ملف ذاكرة التخزين المؤقت للقراءة فقط. اجعل مجلد بيانات البرنامج قابلًا للكتابة، ثم افتح قائمة التشغيل مرة أخرى.⁩</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>⁧⁨%1⁩: ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه تالفة. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» أو «حذف ذاكرة التخزين المؤقت» لبدء واحدة جديدة.⁩</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>⁧⁨%1⁩: أبلغ القرص عن خطأ. افحص القرص، ثم افتح قائمة التشغيل مرة أخرى.⁩</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>⁧⁨%1⁩: شغلت مهمة أخرى ملف ذاكرة التخزين المؤقت مدة طويلة جدًا. افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.⁩</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>⁧تعذّر حفظ فئات ⁨%1⁩ في ذاكرة التخزين المؤقت⁩</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>تعذّر حفظ قنوات البث المباشر في ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>تعذّر حفظ الأفلام في ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>تعذّر حفظ المسلسلات في ذاكرة التخزين المؤقت</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4313,6 +4361,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>اختلف تنزيلان لقائمة التشغيل، لذا ربما انقطع التنزيل، واحتُفظ بقنواتك المحفوظة. افتح قائمة التشغيل مرة أخرى لاحقًا لتحديثها.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>التنزيل الثاني، الذي يؤكد وصول قائمة التشغيل كاملة، انقطع قبل نهايته، لذا احتُفظ بقنواتك المحفوظة. افتح قائمة التشغيل مرة أخرى لاحقًا لتحديثها.</translation>
     </message>
 </context>
 <context>

@@ -987,6 +987,54 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Der Anbieter hat einen zweiten Download abgelehnt, der nötig ist, um zu bestätigen, dass die Wiedergabeliste vollständig angekommen ist. Ihre gespeicherten Sender wurden behalten; öffnen Sie die Wiedergabeliste später erneut, dann wird die neue Liste bestätigt.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>Adresse oder Art der Wiedergabeliste haben sich geändert, aber ihre gespeicherten Sender konnten nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>Adresse oder Art der Wiedergabeliste haben sich geändert, aber ihre gespeicherten Sender konnten nicht entfernt werden. Öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: Der Datenträger ist voll. Geben Sie Speicherplatz frei und öffnen Sie die Wiedergabeliste dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: Die Cache-Datei ist schreibgeschützt. Machen Sie den Datenordner des Programms beschreibbar und öffnen Sie die Wiedergabeliste dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: Der lokale Cache dieser Wiedergabeliste ist beschädigt. Mit „Cache neu laden“ oder „Cache löschen“ wird ein neuer angelegt.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: Der Datenträger hat einen Fehler gemeldet. Prüfen Sie den Datenträger und öffnen Sie die Wiedergabeliste dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: Eine andere Aufgabe hat die Cache-Datei zu lange belegt. Öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Die Wiedergabeliste konnte nicht im Cache gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Die Kategorien (%1) konnten nicht im Cache gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Die Live-TV-Sender konnten nicht im Cache gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Die Filme konnten nicht im Cache gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Die Serien konnten nicht im Cache gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4229,6 +4277,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Zwei Downloads der Wiedergabeliste waren verschieden, sie wurde also möglicherweise abgebrochen; Ihre gespeicherten Sender wurden behalten. Öffnen Sie die Wiedergabeliste später erneut, um sie zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Der zweite Download, der bestätigt, dass die Wiedergabeliste vollständig angekommen ist, wurde vor dem Ende abgebrochen. Ihre gespeicherten Sender wurden daher behalten. Öffnen Sie die Wiedergabeliste später erneut, um sie zu aktualisieren.</translation>
     </message>
 </context>
 <context>

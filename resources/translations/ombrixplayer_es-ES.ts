@@ -987,6 +987,54 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>El proveedor rechazó una segunda descarga, necesaria para confirmar que la lista de reproducción llegó completa. Se han conservado tus canales guardados; vuelve a abrir la lista de reproducción más tarde y se confirmará la nueva lista.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>La dirección o el tipo de la lista de reproducción ha cambiado, pero no se han podido borrar sus canales guardados</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>La dirección o el tipo de la lista de reproducción ha cambiado, pero no se han podido borrar sus canales guardados. Vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: el disco está lleno. Libera espacio en el disco y vuelve a abrir la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: el archivo de caché es de solo lectura. Permite la escritura en la carpeta de datos del programa y vuelve a abrir la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: la caché local de esta lista está dañada. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: el disco ha notificado un error. Comprueba el disco y vuelve a abrir la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: otra tarea ha ocupado el archivo de caché demasiado tiempo. Vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>No se ha podido guardar la lista de reproducción en la caché</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>No se han podido guardar %1 categorías en la caché</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>No se han podido guardar los canales de TV en directo en la caché</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>No se han podido guardar las películas en la caché</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>No se han podido guardar las series en la caché</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4229,6 +4277,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Dos descargas de la lista de reproducción no coincidían, así que es posible que se cortara, y se han conservado tus canales guardados. Vuelve a abrir la lista de reproducción más tarde para actualizarla.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>La segunda descarga, que confirma que la lista de reproducción ha llegado completa, se cortó antes del final, así que se han conservado tus canales guardados. Vuelve a abrir la lista de reproducción más tarde para actualizarla.</translation>
     </message>
 </context>
 <context>

@@ -987,6 +987,54 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Le fournisseur a refusé un second téléchargement, nécessaire pour confirmer que la playlist est arrivée complète. Vos chaînes enregistrées ont été conservées ; rouvrez la playlist plus tard et la nouvelle liste sera confirmée.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>L&apos;adresse ou le type de la playlist a changé, mais ses chaînes enregistrées n&apos;ont pas pu être effacées</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>L&apos;adresse ou le type de la playlist a changé, mais ses chaînes enregistrées n&apos;ont pas pu être effacées. Rouvrez la playlist pour réessayer.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1&#xa0;: le disque est plein. Libérez de l&apos;espace disque, puis rouvrez la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1&#xa0;: le fichier de cache est en lecture seule. Rendez le dossier de données du programme accessible en écriture, puis rouvrez la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1&#xa0;: le cache local de cette playlist est endommagé. Utilisez «&#xa0;Recharger le cache&#xa0;» ou «&#xa0;Supprimer le cache&#xa0;» pour en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1&#xa0;: le disque a signalé une erreur. Vérifiez le disque, puis rouvrez la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1&#xa0;: une autre tâche a occupé le fichier de cache trop longtemps. Rouvrez la playlist pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Impossible d&apos;enregistrer la playlist dans le cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Impossible d&apos;enregistrer les catégories «&#xa0;%1&#xa0;» dans le cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Impossible d&apos;enregistrer les chaînes de TV en direct dans le cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Impossible d&apos;enregistrer les films dans le cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Impossible d&apos;enregistrer les séries dans le cache</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4229,6 +4277,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Deux téléchargements de la playlist différaient : elle a peut-être été interrompue, et vos chaînes enregistrées ont été conservées. Rouvrez la playlist plus tard pour la mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Le second téléchargement, qui confirme que la playlist est arrivée entière, a été interrompu avant la fin&#xa0;: vos chaînes enregistrées ont donc été conservées. Rouvrez la playlist plus tard pour la mettre à jour.</translation>
     </message>
 </context>
 <context>

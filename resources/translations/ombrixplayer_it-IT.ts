@@ -987,6 +987,54 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Il fornitore ha rifiutato un secondo download, necessario per confermare che la playlist è arrivata completa. I canali salvati sono stati mantenuti; riaprire la playlist più tardi e il nuovo elenco verrà confermato.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>L&apos;indirizzo o il tipo della playlist è cambiato, ma non è stato possibile cancellare i canali salvati</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>L&apos;indirizzo o il tipo della playlist è cambiato, ma non è stato possibile cancellare i canali salvati. Riaprire la playlist per riprovare.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: il disco è pieno. Liberare spazio su disco, poi riaprire la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: il file di cache è di sola lettura. Rendere scrivibile la cartella dei dati del programma, poi riaprire la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: la cache locale di questa playlist è danneggiata. Usa «Ricarica cache» o «Elimina cache» per crearne una nuova.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: il disco ha segnalato un errore. Controllare il disco, poi riaprire la playlist.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: un&apos;altra attività ha occupato il file di cache troppo a lungo. Riaprire la playlist per riprovare.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Impossibile salvare la playlist nella cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Impossibile salvare nella cache le categorie della sezione %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Impossibile salvare i canali TV in diretta nella cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Impossibile salvare i film nella cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Impossibile salvare le serie nella cache</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4229,6 +4277,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Due download della playlist erano diversi, quindi potrebbe essersi interrotta, e i canali salvati sono stati mantenuti. Riaprire la playlist più tardi per aggiornarla.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Il secondo download, che conferma che la playlist è arrivata completa, si è interrotto prima della fine, quindi i canali salvati sono stati mantenuti. Riaprire la playlist più tardi per aggiornarla.</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,54 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Dostawca odrzucił drugie pobranie, potrzebne do potwierdzenia, że lista odtwarzania dotarła w całości. Zapisane kanały zostały zachowane; otwórz listę odtwarzania ponownie później, a nowa lista zostanie potwierdzona.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>Adres lub typ listy odtwarzania się zmienił, ale nie można usunąć zapisanych kanałów</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>Adres lub typ listy odtwarzania się zmienił, ale nie można usunąć zapisanych kanałów. Otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: dysk jest pełny. Zwolnij miejsce na dysku, a następnie ponownie otwórz listę odtwarzania.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: plik pamięci podręcznej jest tylko do odczytu. Zezwól na zapis w folderze danych programu, a następnie ponownie otwórz listę odtwarzania.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: lokalna pamięć podręczna tej playlisty jest uszkodzona. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: dysk zgłosił błąd. Sprawdź dysk, a następnie ponownie otwórz listę odtwarzania.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: inne zadanie zbyt długo blokowało plik pamięci podręcznej. Otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Nie można zapisać listy odtwarzania w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Nie można zapisać kategorii z sekcji „%1” w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Nie można zapisać kanałów telewizji na żywo w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Nie można zapisać filmów w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Nie można zapisać seriali w pamięci podręcznej</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4250,6 +4298,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Dwa pobrania listy odtwarzania różniły się od siebie, więc mogła ona zostać przerwana, a zapisane kanały zostały zachowane. Otwórz listę odtwarzania ponownie później, aby ją zaktualizować.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Drugie pobranie, które potwierdza, że lista odtwarzania dotarła w całości, zostało przerwane przed końcem, więc zapisane kanały zostały zachowane. Otwórz listę odtwarzania ponownie później, aby ją zaktualizować.</translation>
     </message>
 </context>
 <context>

@@ -987,6 +987,54 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>O provedor recusou um segundo download, necessário para confirmar que a playlist chegou completa. Seus canais salvos foram mantidos; abra a playlist novamente mais tarde e a nova lista será confirmada.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>O endereço ou o tipo da playlist mudou, mas não foi possível apagar os canais salvos</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>O endereço ou o tipo da playlist mudou, mas não foi possível apagar os canais salvos. Abra a playlist novamente para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: o disco está cheio. Libere espaço em disco e abra a playlist novamente.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: o arquivo de cache é somente leitura. Permita a gravação na pasta de dados do programa e abra a playlist novamente.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: o cache local desta playlist está danificado. Use “Recarregar cache” ou “Excluir cache” para começar um novo.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: o disco informou um erro. Verifique o disco e abra a playlist novamente.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: outra tarefa ocupou o arquivo de cache por tempo demais. Abra a playlist novamente para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Não foi possível salvar a playlist no cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Não foi possível salvar as categorias de %1 no cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Não foi possível salvar os canais de TV ao vivo no cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Não foi possível salvar os filmes no cache</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Não foi possível salvar as séries no cache</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4229,6 +4277,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Dois downloads da playlist foram diferentes, então ela pode ter sido interrompida, e seus canais salvos foram mantidos. Abra a playlist novamente mais tarde para atualizá-la.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>O segundo download, que confirma que a playlist chegou completa, foi interrompido antes do fim, então seus canais salvos foram mantidos. Abra a playlist novamente mais tarde para atualizá-la.</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,54 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Провайдер отказал во второй загрузке, которая нужна, чтобы убедиться, что плейлист пришёл целиком. Сохранённые каналы оставлены; откройте плейлист позже ещё раз, и новый список будет подтверждён.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>Адрес или тип плейлиста изменился, но сохранённые каналы не удалось удалить</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>Адрес или тип плейлиста изменился, но сохранённые каналы не удалось удалить. Откройте плейлист ещё раз, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: диск заполнен. Освободите место на диске и откройте плейлист ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: файл кэша доступен только для чтения. Разрешите запись в папку данных программы и откройте плейлист ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: локальный кэш этого плейлиста повреждён. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: диск сообщил об ошибке. Проверьте диск и откройте плейлист ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: другая задача слишком долго занимала файл кэша. Откройте плейлист ещё раз, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Не удалось сохранить плейлист в кэш</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>Не удалось сохранить категории (%1) в кэш</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Не удалось сохранить каналы прямого эфира в кэш</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Не удалось сохранить фильмы в кэш</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Не удалось сохранить сериалы в кэш</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4250,6 +4298,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Две загрузки плейлиста дали разный результат — возможно, загрузка оборвалась, поэтому сохранённые каналы оставлены. Откройте плейлист позже ещё раз, чтобы обновить его.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Вторая загрузка, которая подтверждает, что плейлист получен целиком, оборвалась до конца, поэтому сохранённые каналы оставлены. Откройте плейлист позже ещё раз, чтобы обновить его.</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,54 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused a second download, which is needed to confirm that the playlist arrived whole. Your stored channels were kept; open the playlist again later and the new list will be confirmed.</source>
         <translation>Sağlayıcı, çalma listesinin eksiksiz geldiğini doğrulamak için gereken ikinci indirmeyi reddetti. Kayıtlı kanallarınız korundu; çalma listesini daha sonra yeniden açın, yeni liste o zaman doğrulanacak.</translation>
     </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared</source>
+        <translation>Çalma listesinin adresi veya türü değişti, ancak kayıtlı kanalları silinemedi</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s address or type changed, but its stored channels couldn&apos;t be cleared. Open the playlist again to retry.</source>
+        <translation>Çalma listesinin adresi veya türü değişti, ancak kayıtlı kanalları silinemedi. Yeniden denemek için çalma listesini tekrar açın.</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full. Free some disk space, then open the playlist again.</source>
+        <translation>%1: Disk dolu. Diskte yer açın, ardından çalma listesini yeniden açın.</translation>
+    </message>
+    <message>
+        <source>%1: the cache file is read-only. Make the program&apos;s data folder writable, then open the playlist again.</source>
+        <translation>%1: Önbellek dosyası salt okunur. Programın veri klasörünü yazılabilir yapın, ardından çalma listesini yeniden açın.</translation>
+    </message>
+    <message>
+        <source>%1: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>%1: Bu oynatma listesinin yerel önbelleği bozuk. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>%1: the disk reported an error. Check the disk, then open the playlist again.</source>
+        <translation>%1: Disk bir hata bildirdi. Diski denetleyin, ardından çalma listesini yeniden açın.</translation>
+    </message>
+    <message>
+        <source>%1: another task held the cache file for too long. Open the playlist again to retry.</source>
+        <translation>%1: Başka bir görev önbellek dosyasını çok uzun süre kullandı. Yeniden denemek için çalma listesini tekrar açın.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache</source>
+        <translation>Çalma listesi önbelleğe kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache</source>
+        <translation>%1 kategorileri önbelleğe kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache</source>
+        <translation>Canlı TV kanalları önbelleğe kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache</source>
+        <translation>Filmler önbelleğe kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache</source>
+        <translation>Diziler önbelleğe kaydedilemedi</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4208,6 +4256,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Two downloads of the playlist differed, so it may have been cut off, and your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Çalma listesinin iki indirmesi birbirinden farklıydı; liste kesilmiş olabilir, bu yüzden kayıtlı kanallarınız korundu. Güncellemek için çalma listesini daha sonra yeniden açın.</translation>
+    </message>
+    <message>
+        <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
+        <translation>Çalma listesinin eksiksiz geldiğini doğrulayan ikinci indirme sona ermeden kesildi, bu yüzden kayıtlı kanallarınız korundu. Güncellemek için çalma listesini daha sonra yeniden açın.</translation>
     </message>
 </context>
 <context>

@@ -141,9 +141,23 @@ void PlaylistSession::openPrepared(bool prepared)
         qCInfo(logger::lcPlaylists()).noquote()
             << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
                    .arg(reason, playlist.name);
-        m_db->clearContent(true);
-        m_db->clearFavorites();
-        m_db->setLastFullSyncAt(0);
+        // What the writes fail on, and nothing noted before them.
+        storage::WriteFailure::takeNoted();
+        if (!m_db->clearContent(true) || !m_db->clearFavorites() || !m_db->setLastFullSyncAt(0)) {
+            // The stored channels belong to the earlier address or type: the new
+            // identity is not stored over them, so the next open clears again.
+            const storage::WriteFailure failure = storage::WriteFailure::takeNoted();
+            qCCritical(logger::lcDatabase()).noquote()
+                << QStringLiteral("metadata changed wipe failed cause=%1 error=\"%2\" name=\"%3\"")
+                       .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, playlist.name);
+            failLoad(localFailureText(tr("The playlist's address or type changed, but its stored channels couldn't "
+                                         "be cleared"),
+                                      failure,
+                                      tr("The playlist's address or type changed, but its stored channels couldn't "
+                                         "be cleared. Open the playlist again to retry.")),
+                     failure.technical);
+            return;
+        }
         settings::removeEpg(playlist.public_id);
         settings::removeCache(playlist.public_id);
         settings::removeConnection(playlist.public_id);
@@ -159,6 +173,8 @@ void PlaylistSession::openPrepared(bool prepared)
     m_countsBefore = m_db->contentCounts();
     m_diff = storage::SyncContentDiff();
     m_outcome = Outcome::Updated;
+    m_outcomeReason.clear();
+    m_outcomeDetail.clear();
     m_syncTimer.invalidate();
 
     m_epg->attach(playlist, m_db->databasePath());

@@ -123,9 +123,15 @@ public:
         Updated,            // what the load downloaded
         TakenUnconfirmed,   // nothing was stored: the one copy that came, which no second download confirmed
         KeptRefusedCheck,   // the stored catalogue: the provider refused the download that confirms a list
-        KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed, or the second was cut
+        KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
+        KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
+        KeptUpdateFailed,   // the stored catalogue: the update failed (network, provider, disk or file)
     };
     Outcome outcome() const { return m_outcome; }
+    // Why the update of a kept catalogue failed, in words for the user, and its
+    // technical detail (SQLite's or the server's text); empty after an update.
+    const QString &outcomeReason() const { return m_outcomeReason; }
+    const QString &outcomeDetail() const { return m_outcomeDetail; }
 
 signals:
     void loadStarted();
@@ -161,6 +167,17 @@ private:
     void endLoad();
     // Ends the running load with `failed`.
     void failLoad(const QString &message, const QString &technical = QString());
+    // Ends an update that failed. Over a stored catalogue a blocking load ends
+    // on it, as after a sync, with the reason kept for the summary
+    // (KeptUpdateFailed); otherwise, and behind the browser, with `failed`.
+    void failUpdate(const QString &message, const QString &technical = QString());
+    // The same for a write of the sync worker that failed: the words name its
+    // cause. `lead` says what could not be done ("Couldn't save Movies to the
+    // cache"); `fallback` is the sentence for a cause the error does not tell.
+    void failWrite(Generation generation, const QString &lead, const QString &fallback);
+    // The sentence for a catalogue write that failed for `failure`.
+    static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
+    bool hasStoredCatalogue() const;
     QString nameForLog() const;
     void releaseClient();
 
@@ -189,7 +206,8 @@ private:
         QFuture<storage::SyncWriteResult> (storage::SyncWorker::*write)(QList<Row>);
         storage::SyncTypeDiff storage::SyncContentDiff::*diffPart;
         const char *saveLog;
-        QString failMessage;
+        QString failLead;    // what could not be done, for the words of a known cause
+        QString failMessage; // the words where the cause is not known
         Phase next;
     };
     template <typename Item, typename Row>
@@ -252,7 +270,8 @@ private:
     void m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first, Generation generation, const QString &why);
     // The second copy differed from the first, or was cut: the first is never
     // taken. A stored catalogue is kept; without one the load fails with `message`.
-    void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, const QString &message, const QString &why);
+    void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
+                         const QString &why);
     // Ends the load on the stored catalogue, remembering the first copy for a
     // later download to confirm.
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
@@ -288,6 +307,8 @@ private:
     QTimer *m_watchdog = nullptr;
     std::unique_ptr<PlaybackSource> m_playbackSource;
     Outcome m_outcome = Outcome::Updated;
+    QString m_outcomeReason;
+    QString m_outcomeDetail;
 };
 
 } // namespace app

@@ -367,7 +367,7 @@ void PlaylistSession::failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first
     if (first)
         m3uCheckFailed(first, m_generation, technical.isEmpty() ? message : technical);
     else
-        failLoad(message, technical);
+        failUpdate(message, technical);
 }
 
 void PlaylistSession::refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uEvidence::Reason reason, qint64 received,
@@ -386,9 +386,10 @@ void PlaylistSession::refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uE
     const QString message = tr("The playlist download was cut off before the end. Nothing was changed; open the "
                                "playlist again to retry.");
     if (first)
-        m3uCheckRefuted(first, message, QStringLiteral("the second download was cut: %1").arg(why));
+        m3uCheckRefuted(first, Outcome::KeptSecondCut, message,
+                        QStringLiteral("the second download was cut: %1").arg(why));
     else
-        failLoad(message, why);
+        failUpdate(message, why);
 }
 
 void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compression, Generation generation,
@@ -584,7 +585,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
                    .arg(earlier.entries)
                    .arg(read.copy.entries)
                    .arg(m_playlist.name);
-        m3uCheckRefuted(first,
+        m3uCheckRefuted(first, Outcome::KeptCopiesDiffered,
                         tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
                            "changed; open the playlist again to retry."),
                         detail);
@@ -618,11 +619,11 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
                         why);
 }
 
-void PlaylistSession::m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, const QString &message,
-                                      const QString &why)
+void PlaylistSession::m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome,
+                                      const QString &message, const QString &why)
 {
     if (first->evidence.catalogueStored) {
-        keepStoredCatalogue(first, Outcome::KeptCopiesDiffered, message, why);
+        keepStoredCatalogue(first, outcome, message, why);
         return;
     }
     // Nothing stored to keep, and the first copy may be cut: nothing opens. A
@@ -656,6 +657,8 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
     // not updated. Nothing was written: the last full sync stays, so the next
     // open downloads again.
     m_outcome = outcome;
+    m_outcomeReason = message;
+    m_outcomeDetail = why;
     reportSyncSummary();
 }
 
@@ -674,7 +677,8 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             return;
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("m3u import failed name=\"%1\"").arg(m_playlist.name);
-        failLoad(tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."));
+        failWrite(generation, tr("Couldn't save the playlist to the cache"),
+                  tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."));
     };
     // An import job that never ran (worker gone, future cancelled) ends the load
     // like a failed one, so a blocking load never waits for a summary that

@@ -26,7 +26,7 @@ void PlaylistSession::syncFinish(Generation generation)
         const QString text = QString::fromUtf8(error.what());
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("sync finish failed name=\"%1\" error=%2").arg(m_playlist.name, text);
-        failLoad(tr("Couldn't finish saving this playlist to the cache."), text);
+        failUpdate(tr("Couldn't finish saving this playlist to the cache."), text);
     };
     sessionsteps::whenDone(
         m_worker->markFullSync(), this,

@@ -129,7 +129,7 @@ void PlaylistSession::onCredentialsChecked(Generation generation, bool accepted)
         return;
     }
     qCWarning(logger::lcAuth()).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(m_playlist.name);
-    failLoad(tr("The server rejected the credentials for this playlist."));
+    failUpdate(tr("The server rejected the credentials for this playlist."));
 }
 
 void PlaylistSession::beginCategoryPhases(Generation generation)
@@ -197,7 +197,8 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
                     return;
                 qCCritical(logger::lcDatabase()).noquote()
                     << QStringLiteral("category save failed type=\"%1\" name=\"%2\"").arg(label, m_playlist.name);
-                failLoad(tr("Couldn't save %1 categories to the cache.").arg(label));
+                failWrite(generation, tr("Couldn't save %1 categories to the cache").arg(label),
+                          tr("Couldn't save %1 categories to the cache.").arg(label));
             };
             sessionsteps::whenDone(
                 m_worker->replaceCategoriesForType(typeKey, std::move(rows)), this,
@@ -237,6 +238,7 @@ void PlaylistSession::syncLiveItems(Generation generation)
         &storage::SyncWorker::insertLiveStreams,
         &storage::SyncContentDiff::live,
         "live",
+        tr("Couldn't save Live TV channels to the cache"),
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
         &PlaylistSession::syncVodCategories};
     runItemsPhase(generation, m_client->liveStreamItems(std::nullopt, watchReply(generation)), phase);
@@ -261,6 +263,7 @@ void PlaylistSession::syncVodItems(Generation generation)
         &storage::SyncWorker::insertVodStreams,
         &storage::SyncContentDiff::movies,
         "movies",
+        tr("Couldn't save Movies to the cache"),
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
         &PlaylistSession::syncSeriesCategories};
     runItemsPhase(generation, m_client->vodItems(std::nullopt, watchReply(generation)), phase);
@@ -285,6 +288,7 @@ void PlaylistSession::syncSeriesItems(Generation generation)
         &storage::SyncWorker::insertSeries,
         &storage::SyncContentDiff::series,
         "series",
+        tr("Couldn't save Series to the cache"),
         tr("Couldn't save Series to the cache. The cache file may be locked."),
         &PlaylistSession::syncFinish};
     runItemsPhase(generation, m_client->seriesItems(std::nullopt, watchReply(generation)), phase);
@@ -344,7 +348,7 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
             return;
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
-        failLoad(phase.failMessage);
+        failWrite(generation, phase.failLead, phase.failMessage);
     };
     sessionsteps::whenDone((m_worker->*phase.write)(std::move(rows)), this,
                            [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
@@ -373,16 +377,16 @@ void PlaylistSession::failSync(const std::exception &error)
     using Cause = xtreamcodes::RequestError::Cause;
     if (request && request->cause == Cause::Silent) {
         const int seconds = (request->silentMs + 999) / 1000;
-        failLoad(tr("The server went silent for %n seconds while syncing. Check your connection or try again.", nullptr,
-                    seconds),
-                 text);
+        failUpdate(tr("The server went silent for %n seconds while syncing. Check your connection or try again.",
+                      nullptr, seconds),
+                   text);
         return;
     }
     if (request && request->cause == Cause::Limit && !request->reason.isEmpty()) {
-        failLoad(request->reason, text);
+        failUpdate(request->reason, text);
         return;
     }
-    failLoad(tr("The server returned an error while syncing."), text);
+    failUpdate(tr("The server returned an error while syncing."), text);
 }
 
 net::RateFloor PlaylistSession::downloadRateFloor() const
@@ -421,7 +425,8 @@ void PlaylistSession::onWatchdogTimeout()
     // server that stalls would otherwise hold its download and connection for
     // the network layer's own, much longer, time-out.
     const int seconds = (m_config.watchdogMs + 999) / 1000;
-    failLoad(tr("The server didn't respond within %n seconds. Check your connection or try again.", nullptr, seconds));
+    failUpdate(
+        tr("The server didn't respond within %n seconds. Check your connection or try again.", nullptr, seconds));
     if (m_client)
         m_client->abortAll();
 }

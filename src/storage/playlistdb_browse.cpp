@@ -1166,8 +1166,12 @@ QHash<int, int> selectContentCounts(const QSqlDatabase &db, const QString &type,
 
 bool PlaylistDb::clearContent(bool includeGuide)
 {
-    if (!isOpen() || !m_db.transaction())
+    if (!isOpen())
         return false;
+    if (!m_db.transaction()) {
+        WriteFailure::note(m_db.lastError());
+        return false;
+    }
     QStringList tables = {u"content_categories"_s, u"live_streams"_s, u"vod_streams"_s, u"series"_s,
                           u"m3u_channels"_s,       u"categories"_s};
     if (includeGuide)
@@ -1175,8 +1179,9 @@ bool PlaylistDb::clearContent(bool includeGuide)
     for (const QString &table : std::as_const(tables)) {
         QSqlQuery query(m_db);
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text());
+            sql::logCritical(
+                QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()),
+                query.lastError());
             m_db.rollback();
             return false;
         }

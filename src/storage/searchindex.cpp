@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/writefailure.h"
 
 namespace storage::searchindex {
 
@@ -80,10 +81,13 @@ bool refresh(QSqlDatabase &db, const QString &table)
         return true;
     // An index out of step would hide rows from search; without it searches
     // read the names. The next opening of the file makes it again.
+    const QSqlError refreshError = query.lastError();
     qCWarning(logger::lcDatabase).noquote()
-        << QStringLiteral("search index refresh failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
+        << QStringLiteral("search index refresh failed table=%1 error=\"%2\"").arg(table, refreshError.text());
     if (query.exec(QStringLiteral("DROP TABLE %1").arg(name)))
         return true;
+    // The refresh's error is the cause of the failed write, not the drop's.
+    WriteFailure::note(refreshError);
     qCCritical(logger::lcDatabase).noquote()
         << QStringLiteral("search index drop failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
     return false;

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/writefailure.h"
 
 namespace storage::sql {
 
@@ -30,6 +31,7 @@ inline bool isCategoryType(const QString &type)
 // "<operation> failed error="<last error>"" as a warning in the database category.
 inline void warnFailed(QLatin1StringView operation, const QSqlQuery &query)
 {
+    WriteFailure::note(query.lastError());
     qCWarning(logger::lcDatabase).noquote()
         << QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
 }
@@ -40,6 +42,14 @@ inline void logCritical(const QString &message)
     qCCritical(logger::lcDatabase).noquote() << message;
 }
 
+// The same for a failure that aborts a write: its error is noted, so the words
+// shown for the failed write can name its cause.
+inline void logCritical(const QString &message, const QSqlError &error)
+{
+    WriteFailure::note(error);
+    qCCritical(logger::lcDatabase).noquote() << message;
+}
+
 // From this many rows on, a long write reports progress every hundredth of its
 // rows instead of at a fixed interval.
 inline constexpr int kLargeListRows = 5100;
@@ -47,6 +57,7 @@ inline constexpr int kLargeListRows = 5100;
 // The same at critical level, for failures that abort a write.
 inline void criticalFailed(QLatin1StringView operation, const QSqlQuery &query)
 {
+    WriteFailure::note(query.lastError());
     qCCritical(logger::lcDatabase).noquote()
         << QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
 }
@@ -89,6 +100,7 @@ inline bool commitOrRollback(QSqlDatabase &db, QLatin1StringView operation)
 {
     if (db.commit())
         return true;
+    WriteFailure::note(db.lastError());
     qCCritical(logger::lcDatabase).noquote()
         << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
     db.rollback();

@@ -32,6 +32,7 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
+    WriteFailure::note(db.lastError());
     qCCritical(logger::lcDatabase).noquote()
         << QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
 }
@@ -82,8 +83,11 @@ QFuture<Result> SyncWorker::post(Job job)
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     QFuture<Result> future = promise->future();
-    util::post(this, [promise, job = std::move(job)]() mutable {
+    util::post(this, [this, promise, job = std::move(job)]() mutable {
+        // Each job answers for its own failure: what an earlier one noted goes.
+        WriteFailure::takeNoted();
         promise->addResult(job());
+        m_lastFailure = WriteFailure::takeNoted();
         promise->finish();
     });
     return future;
@@ -154,6 +158,12 @@ QFuture<bool> SyncWorker::release()
     return post<bool>([this] { return runRelease(); });
 }
 
+QFuture<WriteFailure> SyncWorker::lastFailure()
+{
+    // Read before this job's own end replaces it.
+    return post<WriteFailure>([this] { return m_lastFailure; });
+}
+
 QVariant SyncWorker::nullableText(const QString &text)
 {
     return sql::textOrNull(text);
@@ -185,6 +195,7 @@ bool SyncWorker::ensureOpen()
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {
+        WriteFailure::note(db.lastError());
         qCCritical(logger::lcDatabase).noquote()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;

@@ -14,6 +14,7 @@
 #include "playlist/entry.h"
 #include "storage/categoryrow.h"
 #include "storage/syncchanges.h"
+#include "storage/writefailure.h"
 #include "storage/writerows.h"
 #include "util/ownedthread.h"
 
@@ -86,6 +87,9 @@ public:
     QFuture<bool> clearAllContent();
     // Checkpoints the write-ahead log into the file and closes the connection.
     QFuture<bool> release();
+    // Why the job posted just before this one failed, from SQLite's error; an
+    // Unknown cause when it noted none (or succeeded).
+    QFuture<WriteFailure> lastFailure();
 
     // SQL NULL for an empty text, else the text.
     static QVariant nullableText(const QString &text);
@@ -134,6 +138,8 @@ private:
     Timing m_timing;
     QString m_path;           // worker thread: set by a queued attach
     QString m_connectionName; // worker thread
+    // Worker thread: what the last job noted.
+    WriteFailure m_lastFailure;
 };
 
 } // namespace storage

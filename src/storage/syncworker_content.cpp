@@ -166,7 +166,8 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
 
     if (!db.transaction()) {
         sql::logCritical(
-            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()));
+            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()),
+            db.lastError());
         return false;
     }
     bool ok = true;
@@ -175,11 +176,13 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()));
+            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
+                             wipe.lastError());
             ok = false;
         } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'").arg(linkType))) {
             sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                                 .arg(linkType, wipe.lastError().text()));
+                                 .arg(linkType, wipe.lastError().text()),
+                             wipe.lastError());
             ok = false;
         }
     }
@@ -209,7 +212,8 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
             bindRow(insert, row);
             if (!insert.exec()) {
                 sql::logCritical(
-                    QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()));
+                    QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
+                    insert.lastError());
                 ok = false;
                 break;
             }

@@ -418,8 +418,8 @@ bool wipeCatalogue(const QSqlDatabase &db)
     for (const char *table : kWipedTables) {
         const QString name = QString::fromLatin1(table);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-            sql::logCritical(
-                QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()));
+            sql::logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()),
+                             wipe.lastError());
             return false;
         }
     }
@@ -508,7 +508,8 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
 
     if (!db.transaction()) {
         sql::logCritical(
-            QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()));
+            QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()),
+            db.lastError());
         finishAdded();
         return result;
     }
@@ -605,7 +606,8 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entrie
                 rowbinding::bindM3uChannelRow(insert, rows.build(categoryId, position, entry));
                 if (!insert.exec()) {
                     sql::logCritical(
-                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
+                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
+                        insert.lastError());
                     written = false;
                     continue;
                 }
@@ -633,7 +635,8 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
     QSqlDatabase db = connection();
     if (!db.transaction()) {
         sql::logCritical(
-            QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text()));
+            QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text()),
+            db.lastError());
         return false;
     }
     const int total = static_cast<int>(rows.size());
@@ -649,7 +652,8 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
                 sql::logCritical(
-                    QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
+                    QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
+                    insert.lastError());
                 ok = false;
                 break;
             }

@@ -108,9 +108,16 @@ public:
         connect(session, &S::readyToBrowse, this, add("readyToBrowse"));
         connect(session, &S::syncStarting, this, add("syncStarting"));
         connect(session, &S::finished, this,
-                [this](storage::PlaylistDb::ContentCountsByType before, storage::PlaylistDb::ContentCountsByType after,
-                       const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool xtream, const QString &) {
+                [this, session](storage::PlaylistDb::ContentCountsByType before,
+                                storage::PlaylistDb::ContentCountsByType after, const storage::SyncContentDiff &diff,
+                                qlonglong elapsedMs, bool xtream, const QString &) {
                     names.append(QStringLiteral("finished"));
+                    // An update that failed over the stored catalogue ends on it:
+                    // its words count among the failures all the same.
+                    if (session->outcome() == S::Outcome::KeptUpdateFailed) {
+                        failures.append(session->outcomeReason());
+                        technicals.append(session->outcomeDetail());
+                    }
                     countsBefore = before;
                     countsAfter = after;
                     lastDiff = diff;
@@ -149,8 +156,8 @@ public:
     QStringList titles;
     QStringList subtitles;
     QList<int> totals;
-    QStringList failures;
-    QStringList technicals;
+    QStringList failures;   // with `failed`, and the reasons of stored catalogues kept
+    QStringList technicals; // their technical texts
     storage::PlaylistDb::ContentCountsByType countsBefore;
     storage::PlaylistDb::ContentCountsByType countsAfter;
     storage::SyncContentDiff lastDiff;

@@ -484,11 +484,16 @@ void TstM3uLoad::downloads()
         QCOMPARE(storedCounts(1, id).m3uChannels, 400);
         // Taken without a second copy only where the second download was refused.
         QCOMPARE(session.outcome(), later.status == 200 ? Outcome::Updated : Outcome::TakenUnconfirmed);
-    } else if (stored && requests == 2) {
-        // A second copy that differs or was cut: the stored catalogue stays and
-        // opens, its last full sync unchanged, so the next open downloads again.
+    } else if (stored) {
+        // A second copy that differs or was cut, or a first one cut: the stored
+        // catalogue stays and opens, its last full sync unchanged, so the next
+        // open downloads again. The summary says which.
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
-        QCOMPARE(session.outcome(), Outcome::KeptCopiesDiffered);
+        if (requests == 2)
+            QCOMPARE(session.outcome(), message == kCutOff ? Outcome::KeptSecondCut : Outcome::KeptCopiesDiffered);
+        else
+            QCOMPARE(session.outcome(), Outcome::KeptUpdateFailed);
+        QCOMPARE(session.outcomeReason(), message);
         QVERIFY2(sameCounts(storedCounts(1, id), before), qPrintable(describe(storedCounts(1, id))));
         QVERIFY(sameCounts(log.countsAfter, before));
         QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
@@ -650,14 +655,17 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     session.open(playlist, false);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
 
+    // The stored catalogue opens, and the summary says why it was not updated.
     QCOMPARE(log.finals(), 1);
-    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
+    QVERIFY(sameCounts(log.countsAfter, stored));
     QVERIFY(!message.isEmpty());
     // The playlist's failures are told in the playlist's words, never the guide's.
     const QStringList guideWords = logs.messages().filter(QStringLiteral("program guide"));
     QVERIFY2(guideWords.isEmpty(), qPrintable(guideWords.join(QLatin1Char('\n'))));
-    QCOMPARE(log.failures.last(), message);
-    QCOMPARE(log.technicals.last(), technical);
+    QCOMPARE(session.outcomeReason(), message);
+    QCOMPARE(session.outcomeDetail(), technical);
     QCOMPARE(parseFinished.size(), parsed ? 1 : 0);
     QVERIFY(!log.titles.contains(QStringLiteral("Finishing up")));
 
@@ -745,10 +753,13 @@ void TstM3uLoad::lockedCatalogueFailsImport()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("locker"));
 
+    // The stored catalogue opens; the words name the lock, SQLite's its detail.
     QCOMPARE(log.finals(), 1);
-    QCOMPARE(log.failures, QStringList{QStringLiteral(
-                               "Couldn't import the playlist. The cache file may be locked or the disk may be full.")});
-    QVERIFY(log.technicals.first().isEmpty());
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
+    QCOMPARE(session.outcomeReason(), QStringLiteral("Couldn't save the playlist to the cache: another task held the "
+                                                     "cache file for too long. Open the playlist again to retry."));
+    QCOMPARE(session.outcomeDetail(), QStringLiteral("database is locked"));
     QVERIFY(!log.titles.contains(QStringLiteral("Finishing up")));
     QVERIFY(sameCounts(storedCounts(1, id), stored));
     QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);

@@ -184,8 +184,10 @@ void TstXtreamSyncFailures::phaseFailure()
     }
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
     testsupport::drainEvents();
+    // The stored catalogue stays and opens, with the failure's words.
     QCOMPARE(log.finals(), 1);
-    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
     QCOMPARE(log.failures.first(), message);
     if (message == kServerError)
         QVERIFY2(!log.technicals.first().isEmpty(), "the request's error is the technical text");
@@ -357,14 +359,15 @@ void TstXtreamSyncFailures::writeFailureEndsLoad_data()
     QTest::addColumn<int>("lockedPhase"); // index into the phase routes
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("live categories") << 0 << QStringLiteral("Couldn't save Live TV categories to the cache.");
-    QTest::newRow("live channels") << 1
-                                   << QStringLiteral(
-                                          "Couldn't save Live TV channels to the cache. The cache file may be locked.");
-    QTest::newRow("movie categories") << 2 << QStringLiteral("Couldn't save Movies categories to the cache.");
-    QTest::newRow("movies") << 3 << QStringLiteral("Couldn't save Movies to the cache. The cache file may be locked.");
-    QTest::newRow("series categories") << 4 << QStringLiteral("Couldn't save Series categories to the cache.");
-    QTest::newRow("series") << 5 << QStringLiteral("Couldn't save Series to the cache. The cache file may be locked.");
+    // The words name the lock, whichever phase met it.
+    const QString locked = QStringLiteral(": another task held the cache file for too long. Open the playlist again "
+                                          "to retry.");
+    QTest::newRow("live categories") << 0 << QStringLiteral("Couldn't save Live TV categories to the cache") + locked;
+    QTest::newRow("live channels") << 1 << QStringLiteral("Couldn't save Live TV channels to the cache") + locked;
+    QTest::newRow("movie categories") << 2 << QStringLiteral("Couldn't save Movies categories to the cache") + locked;
+    QTest::newRow("movies") << 3 << QStringLiteral("Couldn't save Movies to the cache") + locked;
+    QTest::newRow("series categories") << 4 << QStringLiteral("Couldn't save Series categories to the cache") + locked;
+    QTest::newRow("series") << 5 << QStringLiteral("Couldn't save Series to the cache") + locked;
 }
 
 // Another writer holds the catalogue file while a phase writes: the load ends
@@ -399,9 +402,11 @@ void TstXtreamSyncFailures::writeFailureEndsLoad()
         locker.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    // Nothing was stored before this load: the error stays, SQLite's words its detail.
     QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.names.last(), QStringLiteral("failed"));
     QCOMPARE(log.failures, QStringList{message});
-    QVERIFY(log.technicals.first().isEmpty());
+    QCOMPARE(log.technicals.first(), QStringLiteral("database is locked"));
     for (int i = lockedPhase + 1; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
     session.reset();
@@ -442,7 +447,8 @@ void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen()
         session.reset();
         session.open(playlist, true);
         QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
-        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
     }
 
     // The stored sync time is recent: without the mark this open would serve the mix.

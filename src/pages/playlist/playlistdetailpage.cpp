@@ -297,6 +297,8 @@ void PlaylistDetailPage::connectSession()
                    const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind, const QString &) {
                 // Whether the catalogue was updated, or why not, comes with the summary.
                 m_summaryOutcome = m_session->outcome();
+                m_summaryReason = m_session->outcomeReason();
+                m_summaryTechnical = m_session->outcomeDetail();
                 showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
             });
     connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);

@@ -190,6 +190,7 @@ private:
     QLabel *m_summarySentence = nullptr;
     Link *m_detailsLink = nullptr;
     Text *m_summaryNote = nullptr;
+    QLabel *m_summaryDetail = nullptr; // the technical text of an update that failed
     Button *m_continueButton = nullptr;
     storage::SyncContentDiff m_lastDiff;
     bool m_hasSummary = false;
@@ -198,6 +199,8 @@ private:
     qlonglong m_elapsedMs = 0;
     bool m_summaryXtream = false;
     app::PlaylistSession::Outcome m_summaryOutcome = app::PlaylistSession::Outcome::Updated;
+    QString m_summaryReason; // the session's words for an update that failed
+    QString m_summaryTechnical;
 
     Text *m_errorMessage = nullptr;
     Text *m_errorTitle = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
+#include "util/human.h"
 #include "xui/badge.h"
 #include "xui/button.h"
 #include "xui/clearlayout.h"
@@ -30,6 +32,9 @@ namespace xui {
 namespace {
 
 constexpr int kColumnWidth = 300;
+// The widest the column grows for a technical detail's longest word: the width
+// of the error pane's card, which shows the same details.
+constexpr int kDetailColumnWidth = 460;
 
 QString colourRule(const char *colour)
 {
@@ -47,6 +52,35 @@ QLabel *themedIcon(const QString &path, const char *(*colour)(), int box, int si
     render();
     theme::onAppearanceChanged(icon, render);
     return icon;
+}
+
+// A technical detail is mostly an address or a path, one long word: it may
+// break after its separators where it is wider than the column.
+QString breakableDetail(const QString &detail, const QFontMetrics &metrics, int width)
+{
+    QString text;
+    for (const QString &word : detail.split(u' ')) {
+        if (!text.isEmpty())
+            text += u' ';
+        if (metrics.horizontalAdvance(word) <= width) {
+            text += word;
+            continue;
+        }
+        for (const QChar c : word) {
+            text += c;
+            if (c == u'/' || c == u'?' || c == u'&' || c == u'=')
+                text += QChar(0x200B); // zero width space: a break, nothing to see
+        }
+    }
+    return text;
+}
+
+int widestWord(const QString &text, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const QString &word : text.split(u' '))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 } // namespace
@@ -120,6 +154,20 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     // The note spans the column and centres its lines itself; an aligned item
     // would get only its one-line width hint and lose the wrapped lines.
     col->addWidget(m_summaryNote);
+
+    // The technical text of an update that failed, as the error pane shows it;
+    // it may carry a server's words: plain text only.
+    m_summaryDetail = new QLabel(column);
+    m_summaryDetail->setObjectName(QStringLiteral("playlistSummaryDetail"));
+    m_summaryDetail->setTextFormat(Qt::PlainText);
+    m_summaryDetail->setAlignment(Qt::AlignCenter);
+    m_summaryDetail->setWordWrap(true);
+    m_summaryDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summaryDetail->setFont(typography::mono13());
+    theme::bindStyleSheet(m_summaryDetail, [] { return colourRule(theme::current()->textMuted); });
+    m_summaryDetail->setContentsMargins(0, 8, 0, 0);
+    m_summaryDetail->hide();
+    col->addWidget(m_summaryDetail);
     col->addSpacing(16);
 
     m_continueButton = new Button(QString(), Button::Primary, Button::Medium, column);
@@ -191,7 +239,9 @@ QString PlaylistDetailPage::summaryTitle() const
     case Outcome::Updated: break;
     case Outcome::TakenUnconfirmed: return tr("Playlist not yet confirmed");
     case Outcome::KeptRefusedCheck:
-    case Outcome::KeptCopiesDiffered: return tr("Stored channels kept");
+    case Outcome::KeptCopiesDiffered:
+    case Outcome::KeptSecondCut:
+    case Outcome::KeptUpdateFailed: return tr("Stored channels kept");
     }
     return tr("Playlist updated");
 }
@@ -210,6 +260,10 @@ QString PlaylistDetailPage::outcomeNote() const
     case Outcome::KeptCopiesDiffered:
         return tr("Two downloads of the playlist differed, so it may have been cut off, and your stored channels "
                   "were kept. Open the playlist again later to update it.");
+    case Outcome::KeptSecondCut:
+        return tr("The second download, which confirms that the playlist arrived whole, was cut off before the end, "
+                  "so your stored channels were kept. Open the playlist again later to update it.");
+    case Outcome::KeptUpdateFailed: return m_summaryReason; // what failed, in the session's words
     }
     return QString();
 }
@@ -257,6 +311,11 @@ void PlaylistDetailPage::fillSummary()
         if (QWidget *row = m_summaryRows->itemAt(i)->widget())
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
     }
+    const QString detail = m_summaryOutcome == app::PlaylistSession::Outcome::KeptUpdateFailed
+                               ? human::redactCredentials(m_summaryTechnical.trimmed())
+                               : QString();
+    const QFontMetrics detailMetrics(m_summaryDetail->font());
+    columnWidth = std::max(columnWidth, std::min(widestWord(detail, detailMetrics), kDetailColumnWidth));
     m_summaryRows->parentWidget()->setFixedWidth(columnWidth);
     // The column sits centred in the pane, whose layout asks it for its height at
     // the pane's width: a note of several lines would get the height of fewer.
@@ -278,6 +337,9 @@ void PlaylistDetailPage::fillSummary()
 
     // A catalogue kept, or taken without a second copy to confirm it: the note
     // says so, in place of the changes (there are none, or only a first list's).
+    m_summaryDetail->setText(breakableDetail(detail, detailMetrics, columnWidth));
+    m_summaryDetail->setMinimumHeight(detail.isEmpty() ? 0 : m_summaryDetail->heightForWidth(columnWidth));
+    m_summaryDetail->setVisible(!detail.isEmpty());
     const QString why = outcomeNote();
     if (!why.isEmpty()) {
         m_summarySentence->hide();

@@ -290,6 +290,15 @@ private slots:
             << QStringLiteral("Two downloads of the playlist differed, so it may have been cut off, and your "
                               "stored channels were kept. Open the playlist again later to update it.")
             << 3;
+        // Cut before the length it announced: the pane says it was cut, not that two copies differed.
+        testsupport::HttpResponse cut = testsupport::HttpResponse::text(kM3u, "audio/x-mpegurl");
+        cut.dropAfterBytes = kM3u.size() / 2;
+        QTest::newRow("refresh, second download cut")
+            << true << cut << kept
+            << QStringLiteral("The second download, which confirms that the playlist arrived whole, was cut off "
+                              "before the end, so your stored channels were kept. Open the playlist again later to "
+                              "update it.")
+            << 3;
         QTest::newRow("first list, second download refused")
             << false << refused << QStringLiteral("Playlist not yet confirmed")
             << QStringLiteral("The provider refused the second download that confirms the playlist arrived whole, "
