@@ -258,12 +258,14 @@ private slots:
     }
 
     // A film or an episode whose stream ends well before its length (its own,
-    // else the catalogue's: 6000 s for Alpha, 2700 s for the episodes) fails:
-    // the place it got to is kept (a place under 30 s leaves the stored one),
-    // and Try again continues there at once. One that got to its end, or
-    // whose length nobody knows, ends and is forgotten, and Replay starts over.
+    // else the catalogue's: 6000 s for Alpha, 2700 s for the episodes) fails,
+    // as one whose engine fails half-way does: the place it got to is kept (a
+    // place under 30 s leaves the stored one), and Try again continues there
+    // at once. One that got to its end, or whose length nobody knows, ends and
+    // is forgotten, and Replay starts over.
     void anEarlyEndKeepsThePlace_data()
     {
+        QTest::addColumn<QString>("ending"); // "end", "stop" or "error" of the engine
         QTest::addColumn<bool>("episode");
         QTest::addColumn<int>("movie");
         QTest::addColumn<double>("ownLength"); // what the engine reports, 0 for none
@@ -272,20 +274,31 @@ private slots:
         QTest::addColumn<Stored>("after");
         QTest::addColumn<double>("nextStart"); // where Try again or Replay starts
         QTest::newRow("film, ten minutes of its own two hours")
-            << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200} << 600.0;
+            << QStringLiteral("end") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
         QTest::newRow("film, its first picture, the catalogue's length")
-            << false << kAlpha << 0.0 << 0.0 << State::Error << Stored{true, 98, 6000} << 98.0;
+            << QStringLiteral("end") << false << kAlpha << 0.0 << 0.0 << State::Error << Stored{true, 98, 6000} << 98.0;
         QTest::newRow("film, ten minutes, the catalogue's length")
-            << false << kAlpha << 0.0 << 600.9 << State::Error << Stored{true, 600, 6000} << 600.0;
-        QTest::newRow("film at its end") << false << kAlpha << 6000.0 << 5999.6 << State::Ended << Stored{} << 0.0;
+            << QStringLiteral("end") << false << kAlpha << 0.0 << 600.9 << State::Error << Stored{true, 600, 6000}
+            << 600.0;
+        QTest::newRow("film at its end") << QStringLiteral("end") << false << kAlpha << 6000.0 << 5999.6 << State::Ended
+                                         << Stored{} << 0.0;
         QTest::newRow("film without any length")
-            << false << kCharlie << 0.0 << 600.0 << State::Ended << Stored{} << 0.0;
+            << QStringLiteral("end") << false << kCharlie << 0.0 << 600.0 << State::Ended << Stored{} << 0.0;
         QTest::newRow("episode, ten minutes, the catalogue's length")
-            << true << 0 << 0.0 << 600.0 << State::Error << Stored{true, 600, 2700} << 600.0;
-        QTest::newRow("episode at its end") << true << 0 << 2700.0 << 2699.6 << State::Ended << Stored{} << 0.0;
+            << QStringLiteral("end") << true << 0 << 0.0 << 600.0 << State::Error << Stored{true, 600, 2700} << 600.0;
+        QTest::newRow("episode at its end")
+            << QStringLiteral("end") << true << 0 << 2700.0 << 2699.6 << State::Ended << Stored{} << 0.0;
+        QTest::newRow("film, the engine stops ten minutes in")
+            << QStringLiteral("stop") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
+        QTest::newRow("film, an engine error ten minutes in")
+            << QStringLiteral("error") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
     }
     void anEarlyEndKeepsThePlace()
     {
+        QFETCH(QString, ending);
         QFETCH(bool, episode);
         QFETCH(int, movie);
         QFETCH(double, ownLength);
@@ -319,7 +332,11 @@ private slots:
         rig.engine->announcePlaying();
         emit rig.engine->framePresented();
         report(rig.engine, endsAt, ownLength);
-        emit rig.engine->streamEndReached();
+        rig.engine->playing = false;
+        if (ending == QLatin1String("error"))
+            emit rig.engine->errorMessage(QStringLiteral("read error"));
+        if (ending == QLatin1String("end"))
+            emit rig.engine->streamEndReached();
         emit rig.engine->streamStopped();
 
         QCOMPARE(player->state(), state);
