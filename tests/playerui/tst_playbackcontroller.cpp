@@ -97,6 +97,15 @@ private:
         return dispatched.at(0).at(0).toString();
     }
     QTimer *timer(const char *name) const { return m_controller->findChild<QTimer *>(QLatin1String(name)); }
+    // The engine is done with the stream: it stopped by itself, or it reached the end.
+    void engineEnds(bool stopped)
+    {
+        m_engine->playing = false;
+        if (stopped)
+            emit m_engine->streamStopped();
+        else
+            emit m_engine->streamEndReached();
+    }
 
     testsupport::TestEnvironment m_env;
     std::unique_ptr<FakeVideoEngine> m_engine;
@@ -309,11 +318,7 @@ void TestPlaybackController::streamThatNeverStartedFails()
         emit m_engine->statsChanged(stats);
     }
 
-    m_engine->playing = false;
-    if (stopped)
-        emit m_engine->streamStopped();
-    else
-        emit m_engine->streamEndReached();
+    engineEnds(stopped);
     QCOMPARE(m_controller->state(), state);
     QCOMPARE(m_controller->errorKind(), error);
     QCOMPARE(m_controller->reachedEnd(), state == State::Ended);
@@ -384,11 +389,7 @@ void TestPlaybackController::endIsJudgedByTheKnownLength()
     emit m_engine->framePresented();
     emit m_engine->durationChanged(ownLength);
     emit m_engine->positionChanged(position);
-    m_engine->playing = false;
-    if (stopped)
-        emit m_engine->streamStopped();
-    else
-        emit m_engine->streamEndReached();
+    engineEnds(stopped);
 
     QCOMPARE(m_controller->state(), state);
     const bool early = state == State::Error;
