@@ -618,6 +618,8 @@ void TestPlayer::earlyEndShowsWhyAboveTheControls_data()
         << film << QStringLiteral("de-DE") << narrow << 0 << QStringLiteral("early-narrow-de");
     QTest::newRow("film, German, wide") << film << QStringLiteral("de-DE") << wide << 0 << QString();
     QTest::newRow("film, Russian, narrow") << film << QStringLiteral("ru-RU") << narrow << 0 << QString();
+    QTest::newRow("film, Arabic, narrow")
+        << film << QStringLiteral("ar-SA") << narrow << 0 << QStringLiteral("early-narrow-ar");
     QTest::newRow("film, German, fullscreen")
         << film << QStringLiteral("de-DE") << wide << 1 << QStringLiteral("early-fullscreen-de");
     // The picture-in-picture window's first size leaves too little height

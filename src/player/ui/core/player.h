@@ -91,8 +91,6 @@ public:
     double positionSecs() const { return m_playback->positionSecs(); }
     double durationSecs() const { return m_playback->durationSecs(); }
     bool reachedEnd() const { return m_playback->reachedEnd(); }
-    // The kind of error the error card shows (PlaybackController::ErrorKind).
-    int errorKind() const { return m_playback->errorKind(); }
     // Where the last stream stood when playback became inactive, until the next play.
     const PlaybackController::StopPoint &stopPoint() const { return m_playback->stopPoint(); }
     // The key of the stream's track delays: its URL.
