@@ -1638,6 +1638,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>انتهى البث دون أي صورة أو صوت. قد يكون تالفًا أو بصيغة لا يمكن تشغيلها. حاول مرة أخرى لاحقًا أو اسأل مزوّدك.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>توقّف البث قبل نهايته</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>⁧توقّف البث عند ⁨%1⁩ من ⁨%2⁩ قبل نهايته. ربما انقطع الاتصال أو أن الملف غير مكتمل. حاول مرة أخرى لمتابعة المشاهدة.⁩</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1610,6 +1610,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Der Stream endete ohne Bild und Ton. Er ist vielleicht beschädigt oder in einem nicht abspielbaren Format. Versuchen Sie es später erneut oder fragen Sie Ihren Anbieter.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Stream vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Der Stream hat bei %1 von %2 vor seinem Ende aufgehört. Vielleicht ist die Verbindung abgebrochen oder die Datei ist unvollständig. Versuchen Sie es erneut, um weiterzuschauen.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

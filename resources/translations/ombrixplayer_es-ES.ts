@@ -1610,6 +1610,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>El stream terminó sin imagen ni sonido. Puede que esté dañado o en un formato que no se puede reproducir. Vuelve a intentarlo más tarde o consulta a tu proveedor.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>El stream se detuvo antes de tiempo</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>El stream se detuvo en %1 de %2, antes del final. Puede que la conexión se haya cortado o que el archivo esté incompleto. Vuelve a intentarlo para seguir viendo.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

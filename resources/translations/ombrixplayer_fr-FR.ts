@@ -1610,6 +1610,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Le flux s&apos;est terminé sans image ni son. Il est peut-être endommagé ou dans un format illisible. Réessayez plus tard ou contactez votre fournisseur.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Flux arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Le flux s&apos;est arrêté à %1 sur %2, avant la fin. La connexion a peut-être été coupée ou le fichier est incomplet. Réessayez pour reprendre la lecture.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

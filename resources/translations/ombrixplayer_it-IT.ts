@@ -1610,6 +1610,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Il flusso è terminato senza immagine né audio. Potrebbe essere danneggiato o in un formato non riproducibile. Riprovare più tardi o rivolgersi al proprio fornitore.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Flusso interrotto prima della fine</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Il flusso si è interrotto a %1 di %2, prima della fine. La connessione potrebbe essersi interrotta o il file potrebbe essere incompleto. Riprovare per continuare la visione.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1617,6 +1617,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Strumień zakończył się bez obrazu i dźwięku. Może być uszkodzony lub w formacie, którego nie można odtworzyć. Spróbuj ponownie później lub zapytaj dostawcę.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Strumień zatrzymał się przed końcem</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Strumień zatrzymał się w %1 z %2, przed końcem. Połączenie mogło zostać przerwane albo plik jest niekompletny. Spróbuj ponownie, aby oglądać dalej.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

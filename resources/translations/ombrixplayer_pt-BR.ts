@@ -1610,6 +1610,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>O stream terminou sem imagem nem som. Ele pode estar danificado ou em um formato que não pode ser reproduzido. Tente novamente mais tarde ou fale com seu provedor.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>O stream parou antes do fim</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>O stream parou em %1 de %2, antes do fim. A conexão pode ter caído ou o arquivo pode estar incompleto. Tente novamente para continuar assistindo.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1617,6 +1617,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Поток закончился без изображения и звука. Возможно, он повреждён или в формате, который нельзя воспроизвести. Повторите попытку позже или обратитесь к провайдеру.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Поток остановился раньше времени</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Поток остановился на %1 из %2, не дойдя до конца. Возможно, соединение прервалось или файл неполный. Повторите попытку, чтобы продолжить просмотр.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1603,6 +1603,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream ended without any picture or sound. It may be damaged or in a format that cannot be played. Try again later or ask your provider.</source>
         <translation>Yayın hiçbir görüntü ya da ses olmadan sona erdi. Bozuk olabilir ya da oynatılamayan bir biçimde olabilir. Daha sonra yeniden deneyin ya da sağlayıcınıza sorun.</translation>
     </message>
+    <message>
+        <source>Stream stopped early</source>
+        <translation>Yayın erken durdu</translation>
+    </message>
+    <message>
+        <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Yayın sona ermeden %1 / %2 noktasında durdu. Bağlantı kopmuş ya da dosya eksik olabilir. İzlemeye devam etmek için yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

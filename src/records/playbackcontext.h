@@ -27,8 +27,12 @@ struct PlaybackContext {
     qint64 timeshiftStartUtc = 0;
     double resumePositionSec = 0; // movies and episodes; 0 or less for none
     bool autoResume = false;      // seek without asking
-    QString settingsScope;        // playlist whose video settings apply
-    QStringList mediaOptions;     // handed to the engine with the URL
+    // The length the catalogue gives for a film or an episode, in seconds (0 or
+    // less for none): where the stream does not report its own, this decides
+    // whether an end came before its time.
+    double expectedDurationSec = 0;
+    QString settingsScope;    // playlist whose video settings apply
+    QStringList mediaOptions; // handed to the engine with the URL
 };
 
 } // namespace player

@@ -78,6 +78,8 @@ private slots:
     void newPlayClearsTheOldStream();
     void streamThatNeverStartedFails_data();
     void streamThatNeverStartedFails();
+    void endIsJudgedByTheKnownLength_data();
+    void endIsJudgedByTheKnownLength();
     void reconnectThatNeverStartsIsRetried();
     void resetClearsTheRecord();
     void stopSupersedesThePendingDispatch();
@@ -95,6 +97,15 @@ private:
         return dispatched.at(0).at(0).toString();
     }
     QTimer *timer(const char *name) const { return m_controller->findChild<QTimer *>(QLatin1String(name)); }
+    // The engine is done with the stream: it stopped by itself, or it reached the end.
+    void engineEnds(bool stopped)
+    {
+        m_engine->playing = false;
+        if (stopped)
+            emit m_engine->streamStopped();
+        else
+            emit m_engine->streamEndReached();
+    }
 
     testsupport::TestEnvironment m_env;
     std::unique_ptr<FakeVideoEngine> m_engine;
@@ -166,11 +177,13 @@ void TestPlaybackController::lateEngineSignalsKeepTheError()
 
 void TestPlaybackController::newPlayClearsTheOldStream_data()
 {
-    QTest::addColumn<int>("ending"); // how the first stream ended: 0 engine error, 1 watchdog, 2 its end
+    QTest::addColumn<int>("ending"); // how the first stream ended: 0 engine error, 1 watchdog, 2 its end,
+                                     // 3 its end long before its length
 
     QTest::newRow("after an engine error") << 0;
     QTest::newRow("after the watchdog") << 1;
     QTest::newRow("after the end") << 2;
+    QTest::newRow("after an end before its time") << 3;
 }
 
 // Whatever the last stream left (its error, its end, its seek offer), the next
@@ -184,7 +197,7 @@ void TestPlaybackController::newPlayClearsTheOldStream()
     QCOMPARE(openAndDispatch(first), first.url);
     m_engine->announcePlaying();
     emit m_engine->durationChanged(600);
-    emit m_engine->positionChanged(200);
+    emit m_engine->positionChanged(ending == 2 ? 599.6 : 200);
     QCOMPARE(m_controller->state(), State::Playing);
     if (ending == 0)
         emit m_engine->errorMessage(QStringLiteral("decoder failed"));
@@ -208,6 +221,8 @@ void TestPlaybackController::newPlayClearsTheOldStream()
     QCOMPARE(states.at(0).at(0).value<State>(), State::Connecting);
     QCOMPARE(m_controller->errorKind(), int(PlaybackController::NoError));
     QVERIFY(m_controller->errorDetail().isEmpty());
+    QCOMPARE(m_controller->stopPoint().positionSec, 0.0);
+    QCOMPARE(m_controller->stopPoint().lengthSec, 0.0);
     QVERIFY(!m_controller->reachedEnd());
     QVERIFY(!m_controller->resumeOfferPending());
     QCOMPARE(m_controller->pendingSeekSec(), -1.0);
@@ -303,11 +318,7 @@ void TestPlaybackController::streamThatNeverStartedFails()
         emit m_engine->statsChanged(stats);
     }
 
-    m_engine->playing = false;
-    if (stopped)
-        emit m_engine->streamStopped();
-    else
-        emit m_engine->streamEndReached();
+    engineEnds(stopped);
     QCOMPARE(m_controller->state(), state);
     QCOMPARE(m_controller->errorKind(), error);
     QCOMPARE(m_controller->reachedEnd(), state == State::Ended);
@@ -318,6 +329,81 @@ void TestPlaybackController::streamThatNeverStartedFails()
         QVERIFY(!timer(player::playertimers::kReconnect)->isActive());
         QCOMPARE(m_controller->reconnectAttempts(), 0);
     }
+}
+
+void TestPlaybackController::endIsJudgedByTheKnownLength_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("ownLength");      // what the engine reports, 0 for none
+    QTest::addColumn<double>("expectedLength"); // what the catalogue gave, 0 for none
+    QTest::addColumn<double>("position");       // where the stream ends
+    QTest::addColumn<bool>("stopped");          // the engine stopped by itself, else it reached the end
+    QTest::addColumn<State>("state");
+
+    const int film = PlaybackContext::Movie;
+    const int episode = PlaybackContext::Episode;
+    const int catchUp = PlaybackContext::Timeshift;
+    // Reached its end: its last minute, or its last twentieth where that is longer.
+    QTest::newRow("film at its end") << film << 7200.0 << 0.0 << 7199.6 << false << State::Ended;
+    QTest::newRow("film in its last twentieth") << film << 7200.0 << 0.0 << 6841.0 << false << State::Ended;
+    QTest::newRow("short film in its last minute") << film << 1000.0 << 0.0 << 941.0 << false << State::Ended;
+    QTest::newRow("clip in its last minute") << film << 90.0 << 0.0 << 31.0 << false << State::Ended;
+    QTest::newRow("film at its end, stopped") << film << 7200.0 << 0.0 << 7199.0 << true << State::Ended;
+    // Well before its known length: the bytes ran out, not the film.
+    QTest::newRow("film ten minutes in") << film << 7200.0 << 0.0 << 600.0 << false << State::Error;
+    QTest::newRow("film just before its last twentieth") << film << 7200.0 << 0.0 << 6839.0 << false << State::Error;
+    QTest::newRow("short film just before its last minute") << film << 1000.0 << 0.0 << 939.0 << false << State::Error;
+    QTest::newRow("film at its first picture") << film << 7200.0 << 0.0 << 0.0 << false << State::Error;
+    QTest::newRow("film ten minutes in, stopped") << film << 7200.0 << 0.0 << 600.0 << true << State::Error;
+    QTest::newRow("episode ten minutes in") << episode << 2700.0 << 0.0 << 600.0 << false << State::Error;
+    QTest::newRow("catch-up ten minutes in") << catchUp << 3600.0 << 0.0 << 600.0 << false << State::Error;
+    // The stream's own length wins; without one the catalogue's decides.
+    QTest::newRow("own length over the catalogue's") << film << 120.0 << 6000.0 << 119.6 << false << State::Ended;
+    QTest::newRow("own length of a fifth of a second") << film << 0.2 << 6000.0 << 0.0 << false << State::Ended;
+    QTest::newRow("catalogue's length, early") << film << 0.0 << 6000.0 << 98.0 << false << State::Error;
+    QTest::newRow("catalogue's length, early, stopped") << film << 0.0 << 6000.0 << 98.0 << true << State::Error;
+    QTest::newRow("catalogue's length, at its end") << film << 0.0 << 6000.0 << 5990.0 << false << State::Ended;
+    // No length known at all: its end is the end, as it always was.
+    QTest::newRow("no length known") << film << 0.0 << 0.0 << 98.0 << false << State::Ended;
+    QTest::newRow("no length known, stopped") << film << 0.0 << 0.0 << 98.0 << true << State::Ended;
+}
+
+// A film, an episode or a catch-up stream whose engine reports the end (or a
+// stop) well before its known length did not finish: libVLC reports a file cut
+// short or a connection that closed half-way as the end of the stream. It
+// fails with the card that says so and keeps where it stood; only one that got
+// to its end ends.
+void TestPlaybackController::endIsJudgedByTheKnownLength()
+{
+    QFETCH(int, kind);
+    QFETCH(double, ownLength);
+    QFETCH(double, expectedLength);
+    QFETCH(double, position);
+    QFETCH(bool, stopped);
+    QFETCH(State, state);
+
+    PlaybackContext context = streamContext(kind);
+    context.expectedDurationSec = expectedLength;
+    QCOMPARE(openAndDispatch(context), context.url);
+    m_engine->announcePlaying();
+    emit m_engine->framePresented();
+    emit m_engine->durationChanged(ownLength);
+    emit m_engine->positionChanged(position);
+    engineEnds(stopped);
+
+    QCOMPARE(m_controller->state(), state);
+    const bool early = state == State::Error;
+    QCOMPARE(m_controller->errorKind(), int(early ? PlaybackController::StoppedEarly : PlaybackController::NoError));
+    // Only an end the engine reported, at the end, counts as reaching it.
+    QCOMPARE(m_controller->reachedEnd(), !early && !stopped);
+    const PlaybackController::StopPoint stop = m_controller->stopPoint();
+    QCOMPARE(stop.positionSec, position);
+    QCOMPARE(stop.durationSec, ownLength);
+    QCOMPARE(stop.lengthSec, ownLength > 0 ? ownLength : expectedLength);
+    // The record itself is cleared, and nothing reopens the stream.
+    QCOMPARE(m_controller->positionSecs(), 0.0);
+    QVERIFY(!timer(player::playertimers::kReconnect)->isActive());
+    QVERIFY(!timer(player::playertimers::kConnectWatchdog)->isActive());
 }
 
 // A live stream that a reconnect opened again and that ends before its first

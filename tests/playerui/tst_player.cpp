@@ -2,13 +2,17 @@
 // the state machine, on a fake engine.
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+
+#include "i18n/i18n.h"
 
 #include "player/ui/cards/bufferingoverlay.h"
 #include "player/ui/cards/castoverlay.h"
 #include "player/ui/cards/episodepickeroverlay.h"
 #include "player/ui/cards/episoderow.h"
+#include "player/ui/base/vlcseekbar.h"
 #include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/cards/playererroroverlay.h"
 #include "player/ui/cards/playerendedoverlay.h"
@@ -70,6 +74,8 @@ private slots:
     void stateNames();
     void drawerFindsOnlyActivePlayers();
     void endedCardHidesTheIdleLogo();
+    void earlyEndShowsWhyAboveTheControls_data();
+    void earlyEndShowsWhyAboveTheControls();
     void grabs();
 
 private:
@@ -278,6 +284,15 @@ void TestPlayer::stateMachine_data()
                                 << QList<S>{S::Connecting, S::Playing, S::Ended};
     QTest::newRow("movie stops before its end")
         << movie << words("playing frame stopped") << QList<S>{S::Connecting, S::Playing, S::Ended};
+    QTest::newRow("movie of known length ends at its end")
+        << movie << words("playing frame duration-7200 position-7199.6 end stopped")
+        << QList<S>{S::Connecting, S::Playing, S::Ended};
+    QTest::newRow("movie of known length ends ten minutes in")
+        << movie << words("playing frame duration-7200 position-600 end stopped")
+        << QList<S>{S::Connecting, S::Playing, S::Error};
+    QTest::newRow("movie of known length stops ten minutes in")
+        << movie << words("playing frame duration-7200 position-600 stopped")
+        << QList<S>{S::Connecting, S::Playing, S::Error};
     QTest::newRow("movie ends before its first picture")
         << movie << words("playing end stopped") << QList<S>{S::Connecting, S::Playing, S::Error};
     QTest::newRow("error while connecting") << live << words("error") << QList<S>{S::Connecting, S::Error};
@@ -316,6 +331,10 @@ void TestPlayer::stateMachine()
             emit e->bufferingPercentChanged(event.mid(8).toFloat());
         else if (event == QLatin1String("frame"))
             emit e->framePresented();
+        else if (event.startsWith(QLatin1String("duration-")))
+            emit e->durationChanged(event.mid(9).toDouble());
+        else if (event.startsWith(QLatin1String("position-")))
+            emit e->positionChanged(event.mid(9).toDouble());
         else if (event == QLatin1String("end"))
             emit e->streamEndReached();
         else if (event == QLatin1String("stopped"))
@@ -581,6 +600,107 @@ void TestPlayer::endedCardHidesTheIdleLogo()
     card->dismiss();
     QVERIFY(card->isHidden());
     QVERIFY(logo->isVisible());
+}
+
+void TestPlayer::earlyEndShowsWhyAboveTheControls_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("appearance"); // 0 inline, 1 fullscreen, 2 picture in picture
+    QTest::addColumn<QString>("grab");   // empty: none
+    const int film = PlaybackContext::Movie;
+    const QSize narrow(614, 345); // the detail page's player in the smallest window
+    const QSize wide(1280, 720);
+    QTest::newRow("film, narrow") << film << QStringLiteral("en-US") << narrow << 0 << QStringLiteral("early-narrow");
+    QTest::newRow("film, wide") << film << QStringLiteral("en-US") << wide << 0 << QString();
+    QTest::newRow("film, German, narrow")
+        << film << QStringLiteral("de-DE") << narrow << 0 << QStringLiteral("early-narrow-de");
+    QTest::newRow("film, German, wide") << film << QStringLiteral("de-DE") << wide << 0 << QString();
+    QTest::newRow("film, Russian, narrow") << film << QStringLiteral("ru-RU") << narrow << 0 << QString();
+    QTest::newRow("film, Arabic, narrow")
+        << film << QStringLiteral("ar-SA") << narrow << 0 << QStringLiteral("early-narrow-ar");
+    QTest::newRow("film, German, fullscreen")
+        << film << QStringLiteral("de-DE") << wide << 1 << QStringLiteral("early-fullscreen-de");
+    // The picture-in-picture window's first size leaves too little height
+    // above the controls for the card's usual width: it grows wider instead.
+    QTest::newRow("film, German, picture in picture")
+        << film << QStringLiteral("de-DE") << QSize(480, 270) << 2 << QStringLiteral("early-pip-de");
+    QTest::newRow("episode with the next one due, German, narrow")
+        << int(PlaybackContext::Episode) << QStringLiteral("de-DE") << narrow << 0 << QString();
+}
+
+// A film or an episode that ends ten minutes into its two hours fails with the
+// card that says where it stopped, set above the control bar's controls in
+// every language and size, so the timeline and the replay button that tries
+// again stay free. An episode that ends so does not move on to the next one.
+void TestPlayer::earlyEndShowsWhyAboveTheControls()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(int, appearance);
+    QFETCH(QString, grab);
+    i18n::setLanguage(language);
+    const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), true);
+    Rig rig(Player::detailPageConfig(), size);
+    Player *p = rig.player;
+    p->setEpisodePlaylist(
+        {{QStringLiteral("Season 1"), {{11, 1, QStringLiteral("Pilot")}, {12, 2, QStringLiteral("Second")}}}});
+    p->setCurrentEpisode(11);
+    QSignalSpy selected(p, &Player::episodeSelected);
+    QSignalSpy restart(p, &Player::restartRequested);
+    rig.playAndStart(context(kind, QStringLiteral("http://127.0.0.1:1/movie/1.mkv"), QStringLiteral("Crimson Signal")));
+    // As the windows set it once the player is in them.
+    p->setFullscreenAppearance(appearance == 1);
+    p->setPipMode(appearance == 2);
+    QCOMPARE(p->isFullscreenAppearance(), appearance == 1);
+    emit rig.engine->framePresented();
+    emit rig.engine->durationChanged(7200);
+    emit rig.engine->positionChanged(600);
+    emit rig.engine->streamEndReached();
+    emit rig.engine->streamStopped();
+
+    QCOMPARE(p->state(), State::Error);
+    QCOMPARE(selected.size(), 0);
+    auto *card = testsupport::named<player::PlayerErrorOverlay>(p, "PlayerErrorOverlay");
+    QVERIFY(card->isVisible());
+    QVERIFY(!testsupport::named<player::PlayerEndedOverlay>(p, "PlayerEndedOverlay")->isVisible());
+    const QString title = testsupport::named<QLabel>(card, "PlayerErrorTitle")->text();
+    const QString detail = testsupport::named<QLabel>(card, "PlayerErrorDetail")->text();
+    if (language == QLatin1String("en-US")) {
+        QCOMPARE(title, QStringLiteral("Stream stopped early"));
+        QCOMPARE(detail, QStringLiteral("The stream stopped at 00:10:00 of 02:00:00, before its end. The connection "
+                                        "may have dropped or the file may be incomplete. Try again to continue "
+                                        "watching."));
+    } else {
+        QVERIFY2(title != QLatin1String("Stream stopped early"), qPrintable(title));
+        QVERIFY2(detail.contains(QStringLiteral("00:10:00")) && detail.contains(QStringLiteral("02:00:00")),
+                 qPrintable(detail));
+    }
+    testsupport::drainEvents();
+    if (!grab.isEmpty())
+        testsupport::saveGrabs(p, grab);
+
+    // The card sits inside the picture, above the time row and the buttons.
+    auto *bar = p->findChild<player::PlayerControlBar *>();
+    QVERIFY(bar && bar->isVisible());
+    const QRect cardArea(card->mapTo(p, QPoint(0, 0)), card->size());
+    const int timeRowTop = bar->seekBar()->parentWidget()->mapTo(p, QPoint(0, 0)).y();
+    QVERIFY2(cardArea.top() >= 0 && cardArea.bottom() < timeRowTop,
+             qPrintable(QStringLiteral("card %1..%2, time row from %3")
+                            .arg(cardArea.top())
+                            .arg(cardArea.bottom())
+                            .arg(timeRowTop)));
+    QVERIFY(p->rect().contains(cardArea));
+    QVERIFY(testsupport::clippedTexts(card).isEmpty());
+    QVERIFY(testsupport::cutWrappedTexts(card).isEmpty());
+
+    // The replay button tries again through the owner.
+    emit bar->playPauseClicked();
+    QCOMPARE(restart.size(), 1);
+    QCOMPARE(selected.size(), 0);
 }
 
 void TestPlayer::grabs()

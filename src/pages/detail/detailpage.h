@@ -120,7 +120,8 @@ public:
 
     // The person's actions, also reached by the hosting page's tests.
     void playMovie(bool autoResume, double startSec);
-    void playEpisode(const xtreamcodes::Episode &episode, bool fromStart);
+    // `autoResume`: continue at the stored position without asking.
+    void playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume = false);
     void clearWatchHistory();
     // Runs the scene preview of the shown movie with that many scenes and
     // plays the movie from the scene the person chooses.
@@ -196,6 +197,7 @@ private:
     // Playback and watch progress (detailpage_playback.cpp).
     void beginPlayback(const player::PlaybackContext &context);
     void saveProgress();
+    void saveProgressAt(qint64 positionSec, qint64 durationSec);
     void forgetProgress();
     void showProgress(qint64 positionSec, qint64 durationSec);
     void showMovieProgress(qint64 positionSec, qint64 durationSec);
@@ -207,6 +209,7 @@ private:
     void onSleepTimerFired();
     bool progressTrackable() const;
     double resumePositionFor(const QString &kind, int id) const;
+    double expectedLengthFor(const QString &kind, int id, qint64 catalogueSec) const;
 
     // The minimized pill (detailpage_pill.cpp).
     void refreshPill();

@@ -77,6 +77,18 @@ double DetailPage::resumePositionFor(const QString &kind, int id) const
     return double(stored->positionSecs);
 }
 
+// The length a film or an episode should play for: the catalogue's duration,
+// else the one stored with its watch position (the stream's own, from an
+// earlier play); 0 when neither is known.
+double DetailPage::expectedLengthFor(const QString &kind, int id, qint64 catalogueSec) const
+{
+    if (catalogueSec > 0)
+        return double(catalogueSec);
+    storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
+    const std::optional<storage::PlaylistDb::WatchProgress> stored = db ? db->watchProgress(kind, id) : std::nullopt;
+    return stored && stored->durationSecs > 0 ? double(stored->durationSecs) : 0.0;
+}
+
 void DetailPage::playMovie(bool autoResume, double startSec)
 {
     if (!m_playlistSession || !m_contentPanel)
@@ -98,6 +110,7 @@ void DetailPage::playMovie(bool autoResume, double startSec)
     m_progressId = row.xtreamId;
     // Read after the progress above was saved: playing the same movie again resumes where it is.
     context->resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
+    context->expectedDurationSec = expectedLengthFor(m_progressKind, m_progressId, m_movieDurationFallback);
     beginPlayback(*context);
 }
 
@@ -121,7 +134,7 @@ void DetailPage::openScenePreview(int sceneCount)
         playMovie(true, double(positionMs) / 1000.0);
 }
 
-void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart)
+void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume)
 {
     if (!m_playlistSession || !m_contentPanel)
         return;
@@ -158,6 +171,9 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     }
     if (!fromStart)
         context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
+    context->autoResume = autoResume;
+    context->expectedDurationSec =
+        expectedLengthFor(m_progressKind, m_progressId, episode.info.duration_secs.value_or(0));
     beginPlayback(*context);
 }
 
@@ -185,8 +201,13 @@ void DetailPage::saveProgress()
 {
     if (!progressTrackable())
         return;
-    const auto position = qint64(m_player->positionSecs());
-    const auto duration = qint64(m_player->durationSecs());
+    saveProgressAt(qint64(m_player->positionSecs()), qint64(m_player->durationSecs()));
+}
+
+void DetailPage::saveProgressAt(qint64 position, qint64 duration)
+{
+    if (!progressTrackable())
+        return;
     if (position < kMinKeptPositionSec || isShortClip(duration))
         return;
     storage::PlaylistDb *db = m_playlistSession->database();
@@ -267,9 +288,15 @@ void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
         if (m_player && m_player->reachedEnd())
             forgetProgress();
         break;
+    case State::Error:
+        m_progressSaveTimer->stop();
+        // A stream that failed keeps the place it got to, which Try again
+        // continues from, with the length its end was judged by.
+        if (m_player)
+            saveProgressAt(qint64(m_player->stopPoint().positionSec), qint64(m_player->stopPoint().lengthSec));
+        break;
     case State::Idle:
-    case State::Stopped:
-    case State::Error: m_progressSaveTimer->stop(); break;
+    case State::Stopped: m_progressSaveTimer->stop(); break;
     }
     setMinimizeButtonVisible(isActive(state));
     if (m_contentPanel)
@@ -295,6 +322,14 @@ void DetailPage::onPlayRequested()
 
 void DetailPage::onRestartRequested()
 {
+    // After a failure the person tries again: the stream continues where it
+    // had got to. After an end, or while it plays, it starts over.
+    const bool retry = m_player && m_player->state() == State::Error;
+    if (retry && m_progressKind == QLatin1String("movie")) {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("retry current movie from its last position");
+        playMovie(true, -1);
+        return;
+    }
     if (m_progressKind == QLatin1String("movie")) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("replay current movie from start");
         playMovie(false, 0);
@@ -305,6 +340,12 @@ void DetailPage::onRestartRequested()
         if (found == m_episodesById.cend()) {
             qCWarning(logger::lcPlayer).noquote()
                 << QStringLiteral("replay current episode not found id=%1").arg(m_playingEpisodeId);
+            return;
+        }
+        if (retry) {
+            qCInfo(logger::lcPlayer).noquote()
+                << QStringLiteral("retry current episode from its last position id=%1").arg(m_playingEpisodeId);
+            playEpisode(*found, false, true);
             return;
         }
         qCInfo(logger::lcPlayer).noquote()

@@ -4,16 +4,26 @@
 // a language change.
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "detailpagefixture.h"
+#include "i18n/i18n.h"
 #include "pages/detail/detailnowplayingpanel.h"
 #include "player/engine/sleeptimer.h"
+#include "player/ui/base/vlcseekbar.h"
+#include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/pagecontrols/playbackbadgerow.h"
 #include "settings/keys.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
+#include "support/textfit.h"
 #include "support/markingtranslator.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
@@ -67,6 +77,8 @@ class TestDetailPageChrome : public QObject {
             emit rig.engine->pausedChanged(true);
         else if (state == State::Ended) {
             emit rig.engine->framePresented();
+            emit rig.engine->durationChanged(3600);
+            emit rig.engine->positionChanged(3599.6);
             emit rig.engine->streamEndReached();
         }
         QCOMPARE(rig.page->player()->state(), state);
@@ -237,6 +249,55 @@ private slots:
         QCOMPARE(button->toolTip(), toolTip);
         player::SleepTimer::instance()->cancel();
         QCOMPARE(button->toolTip(), QStringLiteral("Sleep timer"));
+    }
+
+    // A film that stops ten minutes into its two hours: the inline player's
+    // error card says so in the page's language and stays inside the picture,
+    // above the time row and the buttons, in the smallest window and a wide one.
+    void earlyEndCardAboveTheControls_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("title");
+        const QString english = QStringLiteral("Stream stopped early");
+        const QString german = QStringLiteral("Stream vorzeitig beendet");
+        QTest::newRow("English, narrow") << QStringLiteral("en-US") << QSize(1200, 640) << english;
+        QTest::newRow("German, narrow") << QStringLiteral("de-DE") << QSize(1200, 640) << german;
+        QTest::newRow("English, wide") << QStringLiteral("en-US") << QSize(1920, 1040) << english;
+        QTest::newRow("German, wide") << QStringLiteral("de-DE") << QSize(1920, 1040) << german;
+    }
+    void earlyEndCardAboveTheControls()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, window);
+        QFETCH(QString, title);
+        i18n::setLanguage(language);
+        const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+        PageRig rig(m_backend.session.get(), window);
+        bringTo(rig, State::Playing);
+        emit rig.engine->framePresented();
+        emit rig.engine->durationChanged(7200);
+        emit rig.engine->positionChanged(600);
+        emit rig.engine->streamEndReached();
+        player::Player *p = rig.page->player();
+        QCOMPARE(p->state(), State::Error);
+        auto *card = testsupport::named<player::PlayerErrorOverlay>(p, "PlayerErrorOverlay");
+        QVERIFY(card->isVisible());
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), title);
+        testsupport::drainEvents();
+        testsupport::saveGrabs(rig.page, QStringLiteral("early-end-%1-%2").arg(language).arg(window.width()));
+
+        auto *bar = p->findChild<player::PlayerControlBar *>();
+        QVERIFY(bar && bar->isVisible());
+        const QRect cardArea(card->mapTo(p, QPoint(0, 0)), card->size());
+        const int timeRowTop = bar->seekBar()->parentWidget()->mapTo(p, QPoint(0, 0)).y();
+        QVERIFY2(p->rect().contains(cardArea) && cardArea.bottom() < timeRowTop,
+                 qPrintable(QStringLiteral("card %1..%2 in a player of %3, time row from %4")
+                                .arg(cardArea.top())
+                                .arg(cardArea.bottom())
+                                .arg(p->height())
+                                .arg(timeRowTop)));
+        QVERIFY(testsupport::cutWrappedTexts(card).isEmpty());
     }
 
     // A language change sets the fixed sentences of the error face again and

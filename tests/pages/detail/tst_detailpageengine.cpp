@@ -2,17 +2,23 @@
 // Xvfb, and a real catalogue file: a stream that is no media fails with the
 // error card and keeps the stored watch position; a clip that really plays to
 // its end, however short and with sound alone too, shows the ended card and
-// forgets it.
+// forgets it; a film or an episode whose bytes run out well before its length
+// (a file cut short, a connection that closes half-way, chunks that stop)
+// fails, keeps the place it got to, and Try again continues there.
 
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "detailpagefixture.h"
 #include "player/silentoutputs.h"
 #include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/chrome/playercontrolbar.h"
 #include "support/clipmaker.h"
 #include "support/grabwriter.h"
 #include "support/named.h"
@@ -50,9 +56,56 @@ enum class Served {
     SoundOnly  // two seconds of a tone, no picture
 };
 
+// How a stream's bytes stop. The long clips are small: a two-minute film (its
+// length in its header) of a tiny picture, and three seconds of a transport
+// stream, which tells no length of its own when it comes in chunks.
+enum class Cut {
+    WithItsLength,  // the film's first bytes, sent with their own length as the whole
+    ClosesHalfWay,  // the whole length announced, the connection closed after the first bytes
+    ChunksThatStop, // the transport stream in chunks, the connection closed after the first bytes
+    WholeInChunks,  // the whole transport stream in chunks: it plays to its end
+    AfterTheResume  // the film's first 36 %, sent with their own length: about 43 s
+};
+
+constexpr double kFirstSecond = 0.015;       // the share of the two-minute film's bytes that is its first second
+constexpr double kFirstSecondOfThree = 0.33; // of the three-second transport stream
+constexpr double kFirst43Seconds = 0.36;
+
+// The stream of `bytes` as `cut` serves it. Range requests are answered from
+// what there is: a player that reads on after the cut finds nothing more.
+testsupport::HttpResponse cutAnswer(const testsupport::HttpRequest &request, const QByteArray &bytes, Cut cut)
+{
+    using testsupport::HttpResponse;
+    switch (cut) {
+    case Cut::WithItsLength:
+        return HttpResponse::ranged(request, bytes.left(qsizetype(double(bytes.size()) * kFirstSecond)),
+                                    "video/x-matroska");
+    case Cut::AfterTheResume:
+        return HttpResponse::ranged(request, bytes.left(qsizetype(double(bytes.size()) * kFirst43Seconds)),
+                                    "video/x-matroska");
+    case Cut::ClosesHalfWay: {
+        HttpResponse answer = HttpResponse::ranged(request, bytes, "video/x-matroska");
+        const QByteArray range = request.header("range");
+        const qint64 from = range.startsWith("bytes=") ? range.mid(6, range.indexOf('-') - 6).toLongLong() : 0;
+        answer.dropAfterBytes = std::max<qint64>(0, qint64(double(bytes.size()) * kFirstSecond) - from);
+        return answer;
+    }
+    case Cut::ChunksThatStop:
+    case Cut::WholeInChunks: {
+        HttpResponse answer = HttpResponse::text(bytes, "video/mp2t");
+        answer.chunked = true;
+        if (cut == Cut::ChunksThatStop)
+            answer.dropAfterBytes = qint64(double(bytes.size()) * kFirstSecondOfThree);
+        return answer;
+    }
+    }
+    return HttpResponse::text("", "text/plain", 500);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Served)
+Q_DECLARE_METATYPE(Cut)
 
 class TestDetailPageEngine : public QObject {
     Q_OBJECT
@@ -60,6 +113,8 @@ class TestDetailPageEngine : public QObject {
     testsupport::TestEnvironment m_env;
     Backend m_backend;
     QHash<int, QByteArray> m_media; // by Served
+    QByteArray m_longFilm;          // two minutes, its length in its header
+    QByteArray m_transportStream;   // three seconds, no length of its own in chunks
 
 private slots:
     void initTestCase()
@@ -88,6 +143,20 @@ private slots:
         m_media.insert(int(Served::SoundOnly), clipBytes(tone));
         for (const QByteArray &bytes : std::as_const(m_media))
             QVERIFY(!bytes.isEmpty());
+        const QString longFilm = testsupport::makeClip(
+            folder, QStringLiteral("long.mkv"),
+            QStringLiteral("-f lavfi -i testsrc=size=64x48:rate=10:duration=120 -c:v libx264 -pix_fmt yuv420p -g 10")
+                .split(QLatin1Char(' ')),
+            &error);
+        const QString transportStream = testsupport::makeClip(
+            folder, QStringLiteral("three.ts"),
+            QStringLiteral("-f lavfi -i testsrc=size=64x48:rate=10:duration=3 -c:v libx264 -pix_fmt yuv420p -g 10 "
+                           "-f mpegts")
+                .split(QLatin1Char(' ')),
+            &error);
+        QVERIFY2(!longFilm.isEmpty() && !transportStream.isEmpty(), qPrintable(error));
+        m_longFilm = clipBytes(longFilm);
+        m_transportStream = clipBytes(transportStream);
         QVERIFY(m_backend.start(QStringLiteral("detailengine")));
     }
     void cleanupTestCase() { m_backend.stop(); }
@@ -162,6 +231,126 @@ private slots:
         QCOMPARE(stored->durationSecs, qint64(6000));
         if (!episode)
             testsupport::saveGrabs(player, QStringLiteral("no-media-error"));
+    }
+
+    // ▶ on a film or episode with a stored place; its bytes stop. The
+    // length its end is judged by is the stream's own (the two-minute film's,
+    // whose last minute counts as its end) or, for the transport stream
+    // without one, the catalogue's.
+    void streamThatStopsBeforeItsEnd_data()
+    {
+        QTest::addColumn<bool>("episode");
+        QTest::addColumn<Cut>("cut");
+        QTest::addColumn<int>("catalogue"); // the film's duration in the catalogue (episodes: 2700)
+        QTest::addColumn<int>("storedAt");  // the stored place, of `storedLength`
+        QTest::addColumn<int>("storedLength");
+        QTest::addColumn<bool>("autoResume"); // played as Try again plays it, else with ▶
+        QTest::newRow("film cut short, sent with its cut length")
+            << false << Cut::WithItsLength << 6000 << 40 << 120 << false;
+        QTest::newRow("film whose connection closes half-way")
+            << false << Cut::ClosesHalfWay << 6000 << 40 << 120 << false;
+        QTest::newRow("film in chunks that stop, by the catalogue's length")
+            << false << Cut::ChunksThatStop << 6000 << 40 << 6000 << false;
+        QTest::newRow("film in chunks to its end, by the catalogue's length")
+            << false << Cut::WholeInChunks << 3 << 98 << 0 << false;
+        QTest::newRow("film resumed, then cut") << false << Cut::AfterTheResume << 6000 << 40 << 120 << true;
+        QTest::newRow("episode cut short, the next one due")
+            << true << Cut::WithItsLength << 2700 << 40 << 120 << false;
+    }
+    void streamThatStopsBeforeItsEnd()
+    {
+        QFETCH(bool, episode);
+        QFETCH(Cut, cut);
+        QFETCH(int, catalogue);
+        QFETCH(int, storedAt);
+        QFETCH(int, storedLength);
+        QFETCH(bool, autoResume);
+        const bool endsWhole = cut == Cut::WholeInChunks;
+        const QString kind = episode ? QStringLiteral("episode") : QStringLiteral("movie");
+        const int id = episode ? kDeltaFirstEpisode : kBravo;
+        const QString path = episode ? QStringLiteral("/series/user1/pw1/%1.mkv").arg(id)
+                                     : QStringLiteral("/movie/user1/pw1/%1.mp4").arg(id);
+        const QByteArray bytes =
+            cut == Cut::ChunksThatStop || cut == Cut::WholeInChunks ? m_transportStream : m_longFilm;
+        m_backend.panel.server().route("GET", path, [bytes, cut](const testsupport::HttpRequest &request) {
+            return cutAnswer(request, bytes, cut);
+        });
+        if (!episode)
+            m_backend.panel.setVodInfo(kBravo, vodInfo(QStringLiteral("Bravo"), QString(), catalogue));
+        storage::PlaylistDb *db = m_backend.db();
+        db->clearWatchProgress(kind, id);
+        db->saveWatchProgress(kind, id, episode ? kDelta : 0, storedAt, storedLength);
+        QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), true);
+        const auto autoNextOff =
+            qScopeGuard([] { QSettings().remove(QStringLiteral("customize/auto_play_next_episode")); });
+
+        PageRig rig(m_backend.session.get());
+        if (episode)
+            rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+        else
+            rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        player::Player *player = rig.page->player();
+        QSignalSpy states(player, &player::Player::playbackStateChanged);
+        QSignalSpy selected(player, &player::Player::episodeSelected);
+        const auto failures = [&states] {
+            return std::count_if(states.cbegin(), states.cend(),
+                                 [](const QList<QVariant> &args) { return args.at(0).value<State>() == State::Error; });
+        };
+        if (autoResume)
+            rig.page->playMovie(true, -1);
+        else
+            emit player->playRequested();
+        QCOMPARE(player->currentContext().resumePositionSec, double(storedAt));
+        QCOMPARE(player->currentContext().expectedDurationSec, double(catalogue));
+
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Ended || player->state() == State::Error,
+                                 kStreamEndTimeoutMs);
+        auto *error = player->findChild<player::PlayerErrorOverlay *>();
+        auto *ended = player->findChild<player::PlayerEndedOverlay *>();
+        QVERIFY(error && ended);
+        if (endsWhole) {
+            QCOMPARE(player->state(), State::Ended);
+            QVERIFY(player->reachedEnd());
+            QVERIFY(ended->isVisible());
+            QVERIFY(!db->watchProgress(kind, id));
+            return;
+        }
+        QCOMPARE(player->state(), State::Error);
+        QCOMPARE(selected.size(), 0);
+        QCOMPARE(rig.page->playingEpisodeId(), episode ? kDeltaFirstEpisode : 0);
+        QVERIFY(error->isVisible());
+        QVERIFY(!ended->isVisible());
+        QCOMPARE(testsupport::named<QLabel>(error, "PlayerErrorTitle")->text(), QStringLiteral("Stream stopped early"));
+        // The place it got to: the stored one where it got less than 30 s in,
+        // else where its bytes ran out, a few seconds after the resume.
+        auto stored = db->watchProgress(kind, id);
+        QVERIFY(stored);
+        if (cut == Cut::AfterTheResume) {
+            QVERIFY2(stored->positionSecs > storedAt && stored->positionSecs < storedAt + 10,
+                     qPrintable(QString::number(stored->positionSecs)));
+        } else {
+            QCOMPARE(stored->positionSecs, qint64(storedAt));
+        }
+        const qint64 reached = stored->positionSecs;
+        if (cut == Cut::WithItsLength && !episode)
+            testsupport::saveGrabs(player, QStringLiteral("stopped-early"));
+
+        // Try again: the replay button of the failed player continues there at
+        // once, where the bytes have run out again.
+        auto *bar = player->findChild<player::PlayerControlBar *>();
+        QVERIFY(bar);
+        emit bar->playPauseClicked();
+        QTRY_COMPARE(player->state(), State::Connecting);
+        QCOMPARE(player->currentContext().resumePositionSec, double(reached));
+        QVERIFY(player->currentContext().autoResume);
+        QVERIFY(!player->resumeOfferPending());
+        QTRY_VERIFY_WITH_TIMEOUT(failures() == 2, kStreamEndTimeoutMs);
+        QCOMPARE(player->state(), State::Error);
+        QCOMPARE(selected.size(), 0);
+        stored = db->watchProgress(kind, id);
+        QVERIFY(stored);
+        QVERIFY(stored->positionSecs >= storedAt);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -253,6 +255,104 @@ private slots:
         emit rig.page->player()->restartRequested();
         QTRY_COMPARE(rig.page->player()->currentContext().resumePositionSec, 0.0);
         QVERIFY(!rig.page->player()->resumeOfferPending());
+    }
+
+    // A film or an episode whose stream ends well before its length (its own,
+    // else the catalogue's: 6000 s for Alpha, 2700 s for the episodes) fails,
+    // as one whose engine fails half-way does: the place it got to is kept (a
+    // place under 30 s leaves the stored one), and Try again continues there
+    // at once. One that got to its end, or whose length nobody knows, ends and
+    // is forgotten, and Replay starts over.
+    void anEarlyEndKeepsThePlace_data()
+    {
+        QTest::addColumn<QString>("ending"); // "end", "stop" or "error" of the engine
+        QTest::addColumn<bool>("episode");
+        QTest::addColumn<int>("movie");
+        QTest::addColumn<double>("ownLength"); // what the engine reports, 0 for none
+        QTest::addColumn<double>("endsAt");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<Stored>("after");
+        QTest::addColumn<double>("nextStart"); // where Try again or Replay starts
+        QTest::newRow("film, ten minutes of its own two hours")
+            << QStringLiteral("end") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
+        QTest::newRow("film, its first picture, the catalogue's length")
+            << QStringLiteral("end") << false << kAlpha << 0.0 << 0.0 << State::Error << Stored{true, 98, 6000} << 98.0;
+        QTest::newRow("film, ten minutes, the catalogue's length")
+            << QStringLiteral("end") << false << kAlpha << 0.0 << 600.9 << State::Error << Stored{true, 600, 6000}
+            << 600.0;
+        QTest::newRow("film at its end") << QStringLiteral("end") << false << kAlpha << 6000.0 << 5999.6 << State::Ended
+                                         << Stored{} << 0.0;
+        QTest::newRow("film without any length")
+            << QStringLiteral("end") << false << kCharlie << 0.0 << 600.0 << State::Ended << Stored{} << 0.0;
+        QTest::newRow("episode, ten minutes, the catalogue's length")
+            << QStringLiteral("end") << true << 0 << 0.0 << 600.0 << State::Error << Stored{true, 600, 2700} << 600.0;
+        QTest::newRow("episode at its end")
+            << QStringLiteral("end") << true << 0 << 2700.0 << 2699.6 << State::Ended << Stored{} << 0.0;
+        QTest::newRow("film, the engine stops ten minutes in")
+            << QStringLiteral("stop") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
+        QTest::newRow("film, an engine error ten minutes in")
+            << QStringLiteral("error") << false << kAlpha << 7200.0 << 600.0 << State::Error << Stored{true, 600, 7200}
+            << 600.0;
+    }
+    void anEarlyEndKeepsThePlace()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, episode);
+        QFETCH(int, movie);
+        QFETCH(double, ownLength);
+        QFETCH(double, endsAt);
+        QFETCH(State, state);
+        QFETCH(Stored, after);
+        QFETCH(double, nextStart);
+        const QString kind = episode ? QStringLiteral("episode") : QStringLiteral("movie");
+        const int id = episode ? 2101 : movie;
+        const qint64 storedLength = episode ? 2700 : (movie == kCharlie ? 0 : 6000);
+        m_backend.db()->saveWatchProgress(kind, id, episode ? kDelta : 0, 98, storedLength);
+        // The next episode is due at an end, not at a failure: one that ends
+        // at its end would move on before its end came.
+        QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), state == State::Error);
+        const auto autoNextOff =
+            qScopeGuard([] { QSettings().remove(QStringLiteral("customize/auto_play_next_episode")); });
+
+        PageRig rig(m_backend.session.get());
+        if (episode) {
+            rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        } else {
+            openMovie(rig, movie, movie == kCharlie ? QStringLiteral("Charlie") : QStringLiteral("Alpha"));
+        }
+        pressPlay(rig);
+        player::Player *player = rig.page->player();
+        QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
+        QCOMPARE(player->currentContext().resumePositionSec, 98.0);
+        QCOMPARE(player->currentContext().expectedDurationSec, double(storedLength));
+        QSignalSpy selected(player, &player::Player::episodeSelected);
+        rig.engine->announcePlaying();
+        emit rig.engine->framePresented();
+        report(rig.engine, endsAt, ownLength);
+        rig.engine->playing = false;
+        if (ending == QLatin1String("error"))
+            emit rig.engine->errorMessage(QStringLiteral("read error"));
+        if (ending == QLatin1String("end"))
+            emit rig.engine->streamEndReached();
+        emit rig.engine->streamStopped();
+
+        QCOMPARE(player->state(), state);
+        QCOMPARE(selected.size(), 0);
+        const Stored stored = storedOf(m_backend.db(), kind, id);
+        QCOMPARE(stored.present, after.present);
+        QCOMPARE(stored.position, after.position);
+        QCOMPARE(stored.duration, after.duration);
+
+        emit player->restartRequested();
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
+        QCOMPARE(player->currentContext().resumePositionSec, nextStart);
+        // Trying again continues without asking; a replay asks nothing either.
+        QVERIFY(!player->resumeOfferPending());
+        QCOMPARE(player->pendingSeekSec(), nextStart > 0 ? nextStart : -1.0);
     }
 
     // Play on an idle series page starts the first episode of the season on

@@ -26,6 +26,22 @@ constexpr int kLiveTickMs = 1000;
 constexpr double kAdvancedSec = 0.05;
 constexpr int kProgressCheckMs = 350;
 constexpr qint64 kStablePlaybackMs = 10000;
+// A film or an episode counts as played to its end once no more than its last
+// minute, or its last twentieth where that is longer, was left: the credits
+// and the rounding of a catalogue's duration fit in that.
+constexpr double kEndMarginSec = 60.0;
+constexpr double kEndMarginFraction = 0.05;
+
+bool inactiveState(PlaybackController::State state)
+{
+    using State = PlaybackController::State;
+    return state == State::Idle || state == State::Stopped || state == State::Ended || state == State::Error;
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
 
 } // namespace
 
@@ -125,7 +141,7 @@ IVideoEngine *PlaybackController::live() const
 
 bool PlaybackController::isInactive() const
 {
-    return m_state == State::Idle || m_state == State::Stopped || m_state == State::Ended || m_state == State::Error;
+    return inactiveState(m_state);
 }
 
 QString PlaybackController::stateName(int state)
@@ -219,6 +235,7 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     resetSeekPresentation();
     m_errorKind = NoError;
     m_errorDetail.clear();
+    m_stopPoint = StopPoint();
 
     emit bufferingIndicatorChanged();
     setState(State::Connecting);
@@ -295,6 +312,8 @@ void PlaybackController::setState(State state)
         return;
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("state %1 to %2").arg(stateName(int(m_state)), stateName(int(state)));
+    if (inactiveState(state))
+        noteStopPoint(); // before the session's record is cleared
     m_state = state;
 
     if (state == State::Ended && !isLivePresentation())
@@ -505,8 +524,21 @@ void PlaybackController::markLiveRecovered()
 
 // ---- Errors --------------------------------------------------------------------------
 
+// Where a stream that plays or opens stands now, kept past the state change that
+// clears its record: the error card and the page that saves the watch position
+// read it.
+void PlaybackController::noteStopPoint()
+{
+    if (isInactive())
+        return; // the stream stopped before; its point stays
+    m_stopPoint.positionSec = m_positionSec;
+    m_stopPoint.durationSec = m_durationSec;
+    m_stopPoint.lengthSec = knownLengthSec();
+}
+
 void PlaybackController::failWith(int kind, const QString &detail, bool stopEngine)
 {
+    noteStopPoint();
     m_errorKind = kind;
     m_errorDetail = detail;
     emit errorRaised();
@@ -560,6 +592,41 @@ void PlaybackController::failEndedBeforeStart()
     qCWarning(logger::lcPlayer).noquote()
         << QStringLiteral("stream ended before it started state=%1 %2").arg(stateName(int(m_state)), statsSummary());
     failWith(NoPlayableMedia, QString(), false);
+}
+
+double PlaybackController::knownLengthSec() const
+{
+    if (m_durationSec > 0)
+        return m_durationSec;
+    if (m_context.expectedDurationSec > 0)
+        return m_context.expectedDurationSec;
+    return 0;
+}
+
+// Whether a film or an episode whose stream ends now stopped well before its
+// known length. libVLC reports the end of the bytes as the end of the stream:
+// a file cut short, a connection that closed half-way and a seek past what
+// arrived all end like a film that played to its last picture. Without a
+// known length its end is taken as the end.
+bool PlaybackController::endedShortOfLength() const
+{
+    const double length = knownLengthSec();
+    if (length <= 0)
+        return false;
+    const double margin = std::max(kEndMarginSec, length * kEndMarginFraction);
+    return m_positionSec < length - margin;
+}
+
+// The stream stopped before its end, so it fails instead of ending: an ended
+// film offers a replay from the start, and its page forgets where the person
+// had got to.
+void PlaybackController::failStoppedEarly()
+{
+    qCWarning(logger::lcPlayer).noquote()
+        << QStringLiteral("stream stopped before its end position=%1 length=%2 "
+                          "state=%3 %4")
+               .arg(oneDecimal(m_positionSec), oneDecimal(knownLengthSec()), stateName(int(m_state)), statsSummary());
+    failWith(StoppedEarly, QString(), false);
 }
 
 void PlaybackController::onConnectWatchdog()
@@ -668,8 +735,12 @@ void PlaybackController::onStreamStopped()
         failEndedBeforeStart();
         return;
     }
-    if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering)
-        setState(State::Ended);
+    if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
+        if (!m_stopRequested && !m_endReached && endedShortOfLength())
+            failStoppedEarly();
+        else
+            setState(State::Ended);
+    }
 }
 
 void PlaybackController::onStreamEndReached()
@@ -689,6 +760,10 @@ void PlaybackController::onStreamEndReached()
         return;
     }
     if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
+        if (endedShortOfLength()) {
+            failStoppedEarly();
+            return;
+        }
         m_endReached = true;
         setState(State::Ended);
     }

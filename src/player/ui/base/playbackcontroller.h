@@ -42,14 +42,26 @@ public:
     Q_ENUM(State)
 
     // What kind of error the player shows: none, one the engine reported, the
-    // stream that never started, the live source that closed for good, or the
-    // stream that ended before it showed a picture or played a moment of sound.
+    // stream that never started, the live source that closed for good, the
+    // stream that ended before it showed a picture or played a moment of sound,
+    // or the film or episode that ended well before its known length.
     enum ErrorKind : int {
         NoError = 0,
         EngineError = 1,
         StartTimeout = 2,
         LiveSourceClosed = 3,
-        NoPlayableMedia = 4
+        NoPlayableMedia = 4,
+        StoppedEarly = 5
+    };
+
+    // Where the last stream stood when playback became inactive (kept until the
+    // next play): its position, its own duration (0 when it reported none) and
+    // the length its end was judged by (its own, else its context's; 0 when
+    // neither is known).
+    struct StopPoint {
+        double positionSec = 0;
+        double durationSec = 0;
+        double lengthSec = 0;
     };
 
     // `followCasting`: the renderer and casting signals are followed (a player
@@ -76,6 +88,10 @@ public:
     bool isSeekable() const { return m_seekable; }
     int errorKind() const { return m_errorKind; }
     QString errorDetail() const { return m_errorDetail; }
+    const StopPoint &stopPoint() const { return m_stopPoint; }
+    // The length the end of a film or an episode is judged by: the stream's own
+    // duration, else the one its context expects; 0 when neither is known.
+    double knownLengthSec() const;
 
     // What the buffering spinner follows.
     bool framesFlowing() const { return m_framesFlowing; }
@@ -199,6 +215,9 @@ private:
     void failWith(int kind, const QString &detail, bool stopEngine);
     bool endedBeforeStart();
     void failEndedBeforeStart();
+    bool endedShortOfLength() const;
+    void failStoppedEarly();
+    void noteStopPoint();
     void handleLiveInterruption();
     void reconnect();
     void resetSeekPresentation();
@@ -264,6 +283,7 @@ private:
     QElapsedTimer m_stableTimer;
     int m_errorKind = NoError;
     QString m_errorDetail;
+    StopPoint m_stopPoint;
     bool m_seekPresentationSet = false;
     bool m_finitePresentation = false;
     bool m_dvrWindowActive = false;

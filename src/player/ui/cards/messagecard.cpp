@@ -40,7 +40,8 @@ Parts build(QWidget *card)
     parts.layout->setAlignment(Qt::AlignCenter);
     parts.icon = makeLabel(card, parts.layout);
     parts.icon->setFixedSize(kIconSide, kIconSide);
-    parts.layout->addSpacing(10);
+    parts.iconGap = new QSpacerItem(0, kIconGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    parts.layout->addSpacerItem(parts.iconGap);
     parts.title = makeLabel(card, parts.layout);
     parts.title->setWordWrap(true);
     parts.title->setFont(typography::subtitle());

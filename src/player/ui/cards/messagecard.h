@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
@@ -12,9 +13,13 @@ class QWidget;
 // a bold title and an optional second line, and one width rule.
 namespace player::messagecard {
 
+// The room between the icon and the title.
+inline constexpr int kIconGap = 10;
+
 struct Parts {
     QVBoxLayout *layout = nullptr;
     QLabel *icon = nullptr;
+    QSpacerItem *iconGap = nullptr; // between the icon and the title
     QLabel *title = nullptr;
     QLabel *text = nullptr; // the detail or message line
 };

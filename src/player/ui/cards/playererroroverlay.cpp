@@ -1,5 +1,7 @@
 #include "player/ui/cards/playererroroverlay.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QMargins>
 #include <QPainter>
@@ -21,6 +23,10 @@ constexpr int kIconSide = 36;
 constexpr int kTitleLimit = 120;
 constexpr int kDetailLimit = 240;
 constexpr int kRadius = 14;
+// A card too tall for its space grows in these steps, keeping this much of the
+// space free at each side.
+constexpr int kWidenStep = 24;
+constexpr int kWidenMargin = 16;
 
 // The text, or its first limit − 3 characters and "..." when it is longer.
 QString clipped(const QString &text, int limit)
@@ -46,6 +52,7 @@ PlayerErrorOverlay::PlayerErrorOverlay(QWidget *parent)
     m_layout = parts.layout;
     m_iconLabel = parts.icon;
     m_iconLabel->setObjectName(QStringLiteral("PlayerErrorIcon"));
+    m_iconGap = parts.iconGap;
     m_titleLabel = parts.title;
     m_titleLabel->setObjectName(QStringLiteral("PlayerErrorTitle"));
     m_detailLabel = parts.text;
@@ -86,6 +93,33 @@ void PlayerErrorOverlay::fitToSize(const QSize &available)
     setFixedWidth(m_cardWidth);
     fitHeight();
     updateGeometry();
+}
+
+void PlayerErrorOverlay::fitWithin(const QSize &available, int maxHeight)
+{
+    setIconShown(true);
+    fitToSize(available);
+    const int widest = std::max(m_cardWidth, available.width() - 2 * qRound(kWidenMargin * m_scale));
+    while (height() > maxHeight && m_cardWidth < widest) {
+        m_cardWidth = std::min(widest, m_cardWidth + kWidenStep);
+        setFixedWidth(m_cardWidth);
+        fitHeight();
+    }
+    // Still too tall (a small window): the words matter more than the icon.
+    if (height() > maxHeight) {
+        setIconShown(false);
+        fitHeight();
+    }
+    updateGeometry();
+}
+
+void PlayerErrorOverlay::setIconShown(bool shown)
+{
+    if (m_iconLabel->isHidden() != shown)
+        return;
+    m_iconLabel->setVisible(shown);
+    m_iconGap->changeSize(0, shown ? messagecard::kIconGap : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_layout->invalidate();
 }
 
 // The wrapped texts take the card's whole inner width, and the card the height

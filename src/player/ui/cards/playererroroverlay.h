@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace player {
@@ -24,6 +25,10 @@ public:
     void clearError();
     // Fixes the width by the message cards' rule; the height follows the texts.
     void fitToSize(const QSize &available);
+    // As fitToSize; where the texts then need more than `maxHeight`, the card
+    // grows wider, up to the available width less a margin, until they fit,
+    // and leaves its icon out where even that is not enough.
+    void fitWithin(const QSize &available, int maxHeight);
     // The size factor (1.1 in the player's fullscreen appearance); a hidden
     // card re-applies its fonts and icon at its next show.
     void setUiScale(const double &factor);
@@ -40,10 +45,12 @@ private:
     void renderIcon();
     void applyMetrics();
     void fitHeight();
+    void setIconShown(bool shown);
 
     double m_scale = 1.0;
     bool m_metricsDirty = false;
     QLabel *m_iconLabel = nullptr;
+    QSpacerItem *m_iconGap = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_detailLabel = nullptr;
     QVBoxLayout *m_layout = nullptr;

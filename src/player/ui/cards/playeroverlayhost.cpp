@@ -412,8 +412,15 @@ void PlayerOverlayHost::layoutMessages()
         m_spinner->raise();
     }
     m_flash->move(m_inset + (aw - m_flash->width()) / 2, m_inset + (ah - m_flash->height()) / 2);
-    m_error->fitToSize(available);
-    m_error->move(m_inset + (aw - m_error->width()) / 2, m_inset + (ah - m_error->height()) / 2);
+    // The error card leaves the chrome's title and controls free: the person
+    // reads it and tries again with them. Where it cannot fit between them
+    // (a small window) the title's room gives way first, then the controls'.
+    const int top = std::min(m_topReach, ah);
+    const int between = std::max(0, ah - top - m_bottomReach);
+    m_error->fitWithin(available, between);
+    const int errorY = m_error->height() <= between ? top + (between - m_error->height()) / 2
+                                                    : std::max(0, ah - m_bottomReach - m_error->height());
+    m_error->move(m_inset + (aw - m_error->width()) / 2, m_inset + errorY);
     m_error->raise();
     m_notice->fitToSize(available);
     center(m_notice);

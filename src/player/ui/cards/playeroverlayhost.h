@@ -146,6 +146,14 @@ public:
     // The inset of the overlays from the view's edges.
     void setInset(int inset) { m_inset = inset; }
     int inset() const { return m_inset; }
+    // How far the chrome's title row (from the top) and controls (from the
+    // bottom) reach into the area: the error card stays between them, clear of
+    // the timeline and the buttons.
+    void setChromeReach(int top, int bottom)
+    {
+        m_topReach = top;
+        m_bottomReach = bottom;
+    }
     QSize area() const;
     // Fits a card into the area and centres it on top.
     void place(OverlayCard *card);
@@ -173,6 +181,8 @@ private:
     QPointer<QWidget> m_picture;
     std::function<bool()> m_stallProbe;
     int m_inset = 0;
+    int m_topReach = 0;
+    int m_bottomReach = 0;
 
     BufferingOverlay *m_spinner = nullptr;
     QTimer *m_spinnerDelay = nullptr;

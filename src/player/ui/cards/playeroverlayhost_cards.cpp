@@ -15,6 +15,7 @@
 #include "player/ui/cards/playernoticeoverlay.h"
 #include "player/ui/cards/playerposteroverlay.h"
 #include "player/ui/cards/playpauseflash.h"
+#include "util/human.h"
 
 namespace player {
 
@@ -135,6 +136,16 @@ void PlayerOverlayHost::refreshErrorCard()
                                                        "damaged or in a format that cannot be played. Try again "
                                                        "later or ask your provider."));
         break;
+    case PlaybackController::StoppedEarly: {
+        const PlaybackController::StopPoint &stop = m_playback->stopPoint();
+        m_error->showError(
+            QCoreApplication::translate("player::Player", "Stream stopped early"),
+            QCoreApplication::translate("player::Player", "The stream stopped at %1 of %2, before its end. The "
+                                                          "connection may have dropped or the file may be incomplete. "
+                                                          "Try again to continue watching.")
+                .arg(human::duration(qint64(stop.positionSec)), human::duration(qint64(stop.lengthSec))));
+        break;
+    }
     default: break;
     }
 }

@@ -69,6 +69,11 @@ public:
     QPushButton *episodeButton(int direction) const { return direction < 0 ? m_previousEpisode : m_nextEpisode; }
     AutoNextButton *autoNextButton() const { return m_autoNext; }
     QTimer *hideTimer() const { return m_hideTimer; }
+    // How far the chrome's texts and controls reach into the picture: from the
+    // top, the top chrome's title row where the appearance shows one; from the
+    // bottom, the control bar's controls. The gradients beyond them are backdrop.
+    int topReach() const;
+    int bottomReach() const;
 
     // ---- Show and hide -------------------------------------------------------
     double opacity() const { return m_opacity; }

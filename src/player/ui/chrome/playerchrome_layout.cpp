@@ -2,6 +2,7 @@
 // seek-skip buttons and their bursts, the seek tooltip, the episode row, the
 // title and badge, and where each sits over the video.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -366,6 +367,19 @@ void PlayerChrome::layoutSkipButtons(int inset, int width, int height)
     m_skipForward->move(m + aw - x - s, y);
     m_skipBack->raise();
     m_skipForward->raise();
+}
+
+int PlayerChrome::topReach() const
+{
+    if (!m_topChrome || !(m_frame->isFullscreenAppearance() || m_config.showTopChrome || m_frame->isPipMode()))
+        return 0;
+    const QLayout *row = m_topChrome->layout();
+    return std::max(0, m_topChrome->height() - (row ? row->contentsMargins().bottom() : 0));
+}
+
+int PlayerChrome::bottomReach() const
+{
+    return m_controlBar ? m_controlBar->controlsHeight() : 0;
 }
 
 void PlayerChrome::layoutBars(int inset, int width, int height)

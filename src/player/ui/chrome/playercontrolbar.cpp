@@ -1,5 +1,6 @@
 #include "player/ui/chrome/playercontrolbar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QHBoxLayout>
@@ -232,6 +233,21 @@ int PlayerControlBar::preferredHeight(const Config &config, bool fullscreen)
 {
     const int height = kTimelineHeight + (fullscreen ? kFullscreenExtra : 0);
     return config.showTimeline ? height : height - kNoTimelineLess;
+}
+
+int PlayerControlBar::controlsHeight() const
+{
+    const int below =
+        maximumHeight() - m_mainLayout->contentsMargins().top() - kAccessoryHeight - m_mainLayout->spacing();
+    int accessory = 0;
+    for (int i = 0; i < m_accessoryLayout->count(); ++i) {
+        const QWidget *widget = m_accessoryLayout->itemAt(i)->widget();
+        if (widget && !widget->isHidden())
+            accessory = std::max(accessory, std::max(widget->minimumHeight(), widget->sizeHint().height()));
+    }
+    if (accessory > 0)
+        accessory += m_accessoryLayout->contentsMargins().bottom();
+    return std::max(0, below) + accessory;
 }
 
 // ---- Buttons ----------------------------------------------------------------

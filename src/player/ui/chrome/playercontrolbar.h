@@ -43,6 +43,10 @@ public:
     explicit PlayerControlBar(QWidget *parent = nullptr);
 
     static int preferredHeight(const Config &config, bool fullscreen);
+    // How far up from its bottom edge the bar's controls reach: the buttons,
+    // the time row and what stands in the accessory row. Above them the bar is
+    // only its fading backdrop, over which the video's cards may sit.
+    int controlsHeight() const;
     // The player's clock: "mm:ss" below an hour, "h:mm:ss" from an hour on;
     // negative and non-finite values read "00:00".
     static QString formatTime(double seconds);

@@ -91,6 +91,8 @@ public:
     double positionSecs() const { return m_playback->positionSecs(); }
     double durationSecs() const { return m_playback->durationSecs(); }
     bool reachedEnd() const { return m_playback->reachedEnd(); }
+    // Where the last stream stood when playback became inactive, until the next play.
+    const PlaybackController::StopPoint &stopPoint() const { return m_playback->stopPoint(); }
     // The key of the stream's track delays: its URL.
     QString streamKey() const { return m_playback->context().url; }
 

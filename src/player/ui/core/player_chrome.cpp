@@ -107,6 +107,7 @@ void Player::layoutOverlays()
     m_chrome->layoutSkipButtons(m, width(), height());
     m_overlays->layoutActionMenu();
     m_chrome->layoutBars(m, width(), height());
+    m_overlays->setChromeReach(m_chrome->topReach(), m_chrome->bottomReach());
     m_overlays->layoutMessages();
     m_chrome->positionAutoNextButton();
     m_overlays->layoutCards();
