@@ -12,7 +12,9 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -73,7 +75,8 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(theme::parseColor(theme::current()->textPrimary));
-        painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+        painter.drawText(contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
+                         text());
     }
 };
 
@@ -103,11 +106,13 @@ public:
         // the pointer rests on. The whole name, however it is cut on the chip.
         setToolTip(plainToolTip(name));
 
-        // The icon is painted in the left margin (paintEvent).
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(kChipPaddingX + kIconSize + kChipSpacing, kChipPaddingY, kChipPaddingX,
-                                   kChipPaddingY);
+        layout->setContentsMargins(kChipPaddingX, kChipPaddingY, kChipPaddingX, kChipPaddingY);
         layout->setSpacing(kChipSpacing);
+        // The icon's place, painted by the chip; a spacer takes no spacing
+        // after it, so it holds the gap to the name as well.
+        m_iconSlot = new QSpacerItem(kIconSize + kChipSpacing, kIconSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        layout->addItem(m_iconSlot);
 
         // The provider's name: plain text, and escaped where Qt would read markup.
         m_nameLabel = new RowName(this);
@@ -180,7 +185,9 @@ protected:
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         // The icon cache keeps one picture per theme for every row.
-        painter.drawPixmap(QPoint(kChipPaddingX, (height() - kIconSize) / 2), folderPixmap());
+        const QRect slot = m_iconSlot->geometry();
+        const int iconX = isRightToLeft() ? slot.right() + 1 - kIconSize : slot.left();
+        painter.drawPixmap(QPoint(iconX, (height() - kIconSize) / 2), folderPixmap());
     }
     void resizeEvent(QResizeEvent *event) override
     {
@@ -196,6 +203,7 @@ private:
     QString m_name;
     bool m_hovered = false;
     bool m_pressed = false;
+    QSpacerItem *m_iconSlot = nullptr;
     QLabel *m_nameLabel = nullptr;
     ToggleSwitch *m_toggle = nullptr;
 };
