@@ -48,22 +48,9 @@ protected:
     }
 };
 
-// Whether a pixel of the area is near the colour: a text drawn in it.
-bool showsColour(const QImage &image, const QRect &area, const QColor &colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (testsupport::nearColour(image.pixelColor(x, y), colour, 24))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace accounttab
 
 using accounttab::ShowCounter;
-using accounttab::showsColour;
 
 class TestAccountTab : public QObject {
     Q_OBJECT
@@ -193,7 +180,8 @@ private slots:
             auto *name = row->findChild<QLabel *>(QStringLiteral("categoryName"));
             QVERIFY(name);
             const QRect area(name->mapTo(m_window.get(), QPoint(0, 0)), name->size());
-            QVERIFY2(showsColour(shown, area, theme::parseColor(dark->textPrimary)), qPrintable(name->text()));
+            QVERIFY2(testsupport::showsColour(shown.copy(area), theme::parseColor(dark->textPrimary), 24),
+                     qPrintable(name->text()));
             QVERIFY(testsupport::nearColour(shown.pixelColor(row->mapTo(m_window.get(), QPoint(row->width() / 2, 4))),
                                             theme::parseColor(dark->cardBg)));
             auto *toggle = row->findChild<xui::ToggleSwitch *>();

@@ -145,18 +145,6 @@ void scrollToTheEnd(HiddenCategoriesPanel &panel, int column)
     }
 }
 
-// Whether a pixel of the area is near the colour: a text drawn in it.
-bool showsColour(const QImage &image, const QRect &area, const QColor &colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (testsupport::nearColour(image.pixelColor(x, y), colour, 24))
-                return true;
-        }
-    }
-    return false;
-}
-
 QString countText(HiddenCategoriesPanel &panel, int column)
 {
     return panel.column(column).countLabel->text();
@@ -736,8 +724,8 @@ void TstHiddenCategoriesPanel::switchReachesTheRowsAsOne()
         if (!viewport->rect().contains(QRect(name->mapTo(viewport, QPoint(0, 0)), name->size())))
             continue;
         ++namesInView;
-        QVERIFY2(showsColour(shown, QRect(name->mapTo(&window, QPoint(0, 0)), name->size()),
-                             theme::parseColor(dark->textPrimary)),
+        const QRect area(name->mapTo(&window, QPoint(0, 0)), name->size());
+        QVERIFY2(testsupport::showsColour(shown.copy(area), theme::parseColor(dark->textPrimary), 24),
                  qPrintable(name->text()));
     }
     QVERIFY(namesInView >= 5);
