@@ -168,7 +168,8 @@ QWidget *AccountView::buildTabPage(QWidget *panel, int maxWidth)
     // The scroll bars' colours on the bars: a sheet that changes with the theme
     // on the area would restyle the whole page (a Categories panel of many rows
     // included) on every switch.
-    theme::bindStyleSheet(area, [] { return QStringLiteral("QScrollArea { background: transparent; border: none; }"); });
+    theme::bindStyleSheet(area,
+                          [] { return QStringLiteral("QScrollArea { background: transparent; border: none; }"); });
     theme::bindScrollBarStyleSheet(area, &theme::subtleScrollBarStyleSheet);
 
     auto *content = new QWidget;

@@ -75,8 +75,8 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(theme::parseColor(theme::current()->textPrimary));
-        painter.drawText(contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine,
-                         text());
+        painter.drawText(contentsRect(),
+                         int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, text());
     }
 };
 
