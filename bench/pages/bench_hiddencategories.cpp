@@ -379,10 +379,10 @@ void smallPanel()
     }
 
     out() << kGroups << " groups\n"
-          << "first build, median of " << kFirstBuilds << " fresh panels: call " << firstCallMs
-          << " ms (worst " << benchfigure::worst(calls) << " ms), longest later pass " << laterPassMs
-          << " ms (worst " << benchfigure::worst(laterPasses) << " ms) over " << builds.constLast().later.passes
-          << " passes, " << firstWallMs << " ms until the placing stopped\n"
+          << "first build, median of " << kFirstBuilds << " fresh panels: call " << firstCallMs << " ms (worst "
+          << benchfigure::worst(calls) << " ms), longest later pass " << laterPassMs << " ms (worst "
+          << benchfigure::worst(laterPasses) << " ms) over " << builds.constLast().later.passes << " passes, "
+          << firstWallMs << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
@@ -401,10 +401,10 @@ void smallPanel()
                               .arg(kFirstBuilds),
                           laterPassMs, {}, {}, kLimitMs,
                           QStringLiteral("worst %1 ms").arg(benchfigure::worst(laterPasses), 0, 'f', 1));
-    benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
-                          QStringLiteral("First build over 5,000 groups: until the placing stops (wall, median of %1)")
-                              .arg(kFirstBuilds),
-                          firstWallMs);
+    benchfigure::emitTime(
+        QStringLiteral("hiddencategories.first_build_wall"),
+        QStringLiteral("First build over 5,000 groups: until the placing stops (wall, median of %1)").arg(kFirstBuilds),
+        firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.
     benchfigure::emitFigure(
         benchfigure::worstOf(QStringLiteral("hiddencategories.reload_unchanged"),

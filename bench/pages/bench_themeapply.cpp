@@ -478,22 +478,14 @@ int main(int argc, char **argv)
                               freshMs, QStringLiteral("ms")};
     first.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(fresh.stalls), 0, 'f', 1);
     benchfigure::emitFigure(first);
-    benchfigure::Figure longer{
-        QStringLiteral("themeapply.long_session"),
-        QStringLiteral("Theme Apply late in a long session (%1 playlists browsed, a Categories panel of 100,000 "
-                       "groups, every settings pane): longest event-loop pass (GUI-thread stall, median of %2)")
-            .arg(playlists.size())
-            .arg(kRounds),
-        benchfigure::median(late.stalls),
-        QStringLiteral("ms"),
-        freshMs,
-        QStringLiteral("the same Apply in the fresh session"),
-        kRatioLimit};
-    longer.note = QStringLiteral("worst round %1 ms; %2 widgets, %3 in the fresh session")
-                      .arg(benchfigure::worst(late.stalls), 0, 'f', 1)
-                      .arg(late.widgets)
-                      .arg(fresh.widgets);
-    benchfigure::emitFigure(longer);
+    emitAgainstFresh(QStringLiteral("themeapply.long_session"),
+                     QStringLiteral("Theme Apply late in a long session (%1 playlists browsed, a Categories panel of "
+                                    "100,000 groups, every settings pane): longest event-loop pass (GUI-thread stall, "
+                                    "median of %2)")
+                         .arg(playlists.size())
+                         .arg(kRounds),
+                     late, freshMs,
+                     QStringLiteral("%1 widgets, %2 in the fresh session").arg(late.widgets).arg(fresh.widgets));
 
     // The playlist of 100,000 groups on its Channels tab, its category list on
     // screen under the dialog: what is shown restyles at once, and a list that
@@ -502,18 +494,11 @@ int main(int argc, char **argv)
     settle();
     const Applied shown = applyRounds(window);
     print(QStringLiteral("100,000 groups on screen, Apply"), shown);
-    benchfigure::Figure many{
-        QStringLiteral("themeapply.many_groups_shown"),
-        QStringLiteral("Theme Apply with a playlist of 100,000 groups on its Channels tab under the dialog: "
-                       "longest event-loop pass (GUI-thread stall, median of %1)")
-            .arg(kRounds),
-        benchfigure::median(shown.stalls),
-        QStringLiteral("ms"),
-        freshMs,
-        QStringLiteral("the same Apply in the fresh session"),
-        kRatioLimit};
-    many.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(shown.stalls), 0, 'f', 1);
-    benchfigure::emitFigure(many);
+    emitAgainstFresh(QStringLiteral("themeapply.many_groups_shown"),
+                     QStringLiteral("Theme Apply with a playlist of 100,000 groups on its Channels tab under the "
+                                    "dialog: longest event-loop pass (GUI-thread stall, median of %1)")
+                         .arg(kRounds),
+                     shown, freshMs);
 
     // The Settings tab left on the Categories panel of those groups: neither
     // the first visit after Apply nor Apply with the panel on screen may stop
