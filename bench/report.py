@@ -71,7 +71,7 @@ EXPECTED = {
     "bench_settingsdialog": ["settingsdialog.open", "settingsdialog.apply"],
     "bench_themeapply": ["themeapply.long_session", "themeapply.many_groups_shown",
                          "themeapply.settings_tab_after_apply", "themeapply.categories_after_apply",
-                         "themeapply.categories_shown"],
+                         "themeapply.categories_catch_up", "themeapply.categories_shown"],
     "bench_epgsettings": ["epgsettings.first_load", "epgsettings.refresh_cache_info"],
     "bench_liveoverlays": ["liveoverlays.drawer.reload", "liveoverlays.drawer.day_switch",
                            "liveoverlays.card.open_stall"],

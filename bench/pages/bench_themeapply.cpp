@@ -68,6 +68,11 @@ constexpr int kCategoriesRounds = 5;
 // busy machine the two sessions' medians have read from 0.5 to 2.1 times
 // each other with hidden pages left for their show.
 constexpr double kRatioLimit = 3.0;
+// The first show of the Categories panel after a switch may cost this much
+// more than its next show: what the switch left waiting there must not grow
+// with the panel's rows. Rows that each take a sheet of their own at that
+// show read about 4.5 times, nothing left per row about 1.2.
+constexpr double kCatchUpLimit = 2.0;
 // Playlists of the long session besides the first and the one of many groups.
 constexpr int kMorePlaylists = 3;
 constexpr int kCategories = 40;
@@ -337,6 +342,7 @@ Applied applyRounds(Window &window)
 struct CategoriesRounds {
     Applied tab;   // the first click on the Settings tab after Apply
     Applied page;  // then the first show of its Categories panel, by its page
+    Applied again; // the next show of the panel, with nothing waiting
     Applied shown; // Apply with the panel on screen under the dialog
     int rows = 0;  // rows placed in the panel
 };
@@ -344,7 +350,8 @@ struct CategoriesRounds {
 // The Settings tab of the playlist of many groups, left on its Categories page
 // with the rows placed while it was looked through, in rounds: Apply with the
 // Favorites tab on screen; the first click on the Settings tab; the first show
-// of the Categories panel, by its page; Apply with the panel on screen; back
+// of the Categories panel, by its page; its next show by the same page, from
+// the first page, with nothing waiting; Apply with the panel on screen; back
 // to the Favorites tab.
 CategoriesRounds categoriesRounds(Window &window)
 {
@@ -362,7 +369,8 @@ CategoriesRounds categoriesRounds(Window &window)
                             QStringLiteral("the Settings tab has no Categories page")))
         return rounds;
     rounds.rows = int(panel->findChildren<QWidget *>(QStringLiteral("CategoryChip")).size());
-    rounds.tab.widgets = rounds.page.widgets = rounds.shown.widgets = QApplication::allWidgets().size();
+    rounds.tab.widgets = rounds.page.widgets = rounds.again.widgets = rounds.shown.widgets =
+        QApplication::allWidgets().size();
     chooseTab(browser, QStringLiteral("account"));
     settle();
     tabs->setCurrentIndex(categoriesTab);
@@ -376,6 +384,10 @@ CategoriesRounds categoriesRounds(Window &window)
         benchfigure::check(firstPage->isVisible() && !panel->isVisible(),
                            QStringLiteral("the Settings tab did not open on its first page"));
         timeLongestPass(rounds.page, [&] { tabs->setCurrentIndex(categoriesTab); });
+        benchfigure::check(panel->isVisible(), QStringLiteral("the Categories page did not show its panel"));
+        tabs->setCurrentIndex(0);
+        settle();
+        timeLongestPass(rounds.again, [&] { tabs->setCurrentIndex(categoriesTab); });
         benchfigure::check(panel->isVisible(), QStringLiteral("the Categories page did not show its panel"));
         applyOnce(window, rounds.shown);
         chooseTab(browser, QStringLiteral("favorites"));
@@ -506,6 +518,7 @@ int main(int argc, char **argv)
     const CategoriesRounds categories = categoriesRounds(window);
     print(QStringLiteral("first click on the Settings tab after Apply"), categories.tab);
     print(QStringLiteral("first show of the Categories panel after Apply"), categories.page);
+    print(QStringLiteral("next show of the Categories panel, nothing waiting"), categories.again);
     print(QStringLiteral("Categories panel on screen, Apply"), categories.shown);
     const QString rows = QStringLiteral("%1 rows placed in the panel").arg(categories.rows);
     emitAgainstFresh(QStringLiteral("themeapply.settings_tab_after_apply"),
@@ -519,6 +532,22 @@ int main(int argc, char **argv)
                                     "of the Settings tab: longest event-loop pass (GUI-thread stall, median of %1)")
                          .arg(kCategoriesRounds),
                      categories.page, freshMs, rows);
+    // What a switch left for the panel's first show is what that show costs
+    // beyond the next one: nothing that grows with the rows.
+    benchfigure::Figure catchUp{QStringLiteral("themeapply.categories_catch_up"),
+                                QStringLiteral("The first show of the Categories panel of 100,000 groups after Apply, "
+                                               "by its page: longest event-loop pass (GUI-thread stall, median of %1)")
+                                    .arg(kCategoriesRounds),
+                                benchfigure::median(categories.page.stalls),
+                                QStringLiteral("ms"),
+                                benchfigure::median(categories.again.stalls),
+                                QStringLiteral("its next show with nothing waiting"),
+                                kCatchUpLimit};
+    catchUp.note = QStringLiteral("worst rounds %1 and %2 ms; %3")
+                       .arg(benchfigure::worst(categories.page.stalls), 0, 'f', 1)
+                       .arg(benchfigure::worst(categories.again.stalls), 0, 'f', 1)
+                       .arg(rows);
+    benchfigure::emitFigure(catchUp);
     emitAgainstFresh(QStringLiteral("themeapply.categories_shown"),
                      QStringLiteral("Theme Apply with the Categories panel of 100,000 groups on screen under the "
                                     "dialog: longest event-loop pass (GUI-thread stall, median of %1)")
