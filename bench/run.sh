@@ -54,7 +54,7 @@ benches=(
   "bench_catalogue||180"
   "bench_search||240"
   "bench_theme||120"
-  "bench_themeapply||300"
+  "bench_themeapply||480"
   "bench_postergrid||300"
   "bench_livepane||300"
   "bench_liveoverlays||240"

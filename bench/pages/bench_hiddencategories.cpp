@@ -1,7 +1,9 @@
 // The hidden-categories panel over an M3U playlist of 5,000 groups: the first
 // build (the call, then every later pass of the event loop until the last row
-// is in its column), a reload that finds nothing changed (the fingerprint), and
-// the bulk action over the whole column, each on the GUI thread. Then an M3U
+// is in its column) on five fresh panels, in a process warmed by a panel built
+// before, as the program's is, each figure the median of the five; a reload
+// that finds nothing changed (the fingerprint), and the bulk action over the
+// whole column, each on the GUI thread. Then an M3U
 // playlist of 100,000 groups, imported as the playlist session imports one,
 // one in a hundred of them hidden: every GUI-thread pass from Continue (the
 // browser learns the playlist and opens its live tab) until every shown group
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,6 +72,8 @@ namespace {
 
 constexpr int kGroups = 5000;
 constexpr int kRuns = 9;
+// First builds of the panel over the 5,000 groups, each on a fresh panel.
+constexpr int kFirstBuilds = 5;
 constexpr double kLimitMs = 100.0;
 const QString kPublicId = QStringLiteral("benchgroups");
 constexpr int kManyGroups = 100000;
@@ -280,6 +285,31 @@ void printWorst(const QString &what, const Worst &worst)
           << worst.passes << " passes\n";
 }
 
+// The process as the program's is when a person first opens the tab: a
+// window of widgets built, shown and painted before. A panel over a few
+// groups of a catalogue of its own, gone before anything is measured.
+void warmUp()
+{
+    storage::PlaylistDb db;
+    if (!benchfigure::check(db.open(9, QStringLiteral("benchwarm")), QStringLiteral("could not open a catalogue")))
+        return;
+    QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+    for (int i = 0; i < 30; ++i)
+        query.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (NULL, 'live', "
+                                  "'Warm %1', %1)")
+                       .arg(i));
+    PanelWindow window;
+    window.panel.loadPlaylist(&db, QStringLiteral("benchwarm"), false);
+    drain(window.panel);
+    window.repaint();
+}
+
+struct FirstBuild {
+    double callMs = 0;        // the call, GUI-thread stall
+    Drained later;            // the passes that place the remaining rows
+    double untilPlacedMs = 0; // wall time until the placing stops
+};
+
 // The panel over 5,000 groups.
 void smallPanel()
 {
@@ -288,18 +318,39 @@ void smallPanel()
         benchfigure::check(false, QStringLiteral("could not write the groups"));
         return;
     }
+    warmUp();
 
-    PanelWindow window;
-    xui::HiddenCategoriesPanel &panel = window.panel;
-
-    // First build: the call, then the passes that place the remaining rows.
-    QElapsedTimer wall;
-    wall.start();
-    const StallTimer call;
-    panel.loadPlaylist(&db, kPublicId, false);
-    const double firstCallMs = call.elapsedMs();
-    const Drained later = drain(panel);
-    const double firstWallMs = ms(wall);
+    // First build, on a fresh panel each time: the call, then the passes that
+    // place the remaining rows. The last panel stays for what follows.
+    std::unique_ptr<PanelWindow> window;
+    QList<FirstBuild> builds;
+    for (int run = 0; run < kFirstBuilds; ++run) {
+        window.reset();
+        window = std::make_unique<PanelWindow>();
+        FirstBuild build;
+        QElapsedTimer wall;
+        wall.start();
+        const StallTimer call;
+        window->panel.loadPlaylist(&db, kPublicId, false);
+        build.callMs = call.elapsedMs();
+        build.later = drain(window->panel);
+        build.untilPlacedMs = ms(wall);
+        benchfigure::check(countText(window->panel) == QStringLiteral("%1/%1 categories").arg(kGroups),
+                           QStringLiteral("the first build counts %1").arg(countText(window->panel)));
+        builds << build;
+    }
+    xui::HiddenCategoriesPanel &panel = window->panel;
+    QList<double> calls;
+    QList<double> laterPasses;
+    QList<double> untilPlaced;
+    for (const FirstBuild &build : std::as_const(builds)) {
+        calls << build.callMs;
+        laterPasses << build.later.longestStallMs;
+        untilPlaced << build.untilPlacedMs;
+    }
+    const double firstCallMs = median(calls);
+    const double laterPassMs = median(laterPasses);
+    const double firstWallMs = median(untilPlaced);
 
     // A reload that finds the same catalogue and hidden list.
     QList<double> reloads;
@@ -328,21 +379,32 @@ void smallPanel()
     }
 
     out() << kGroups << " groups\n"
-          << "first build: call " << firstCallMs << " ms, longest later pass " << later.longestStallMs << " ms ("
-          << later.longestMs << " ms wall) over " << later.passes << " passes, " << firstWallMs
-          << " ms until the placing stopped\n"
+          << "first build, median of " << kFirstBuilds << " fresh panels: call " << firstCallMs << " ms (worst "
+          << benchfigure::worst(calls) << " ms), longest later pass " << laterPassMs << " ms (worst "
+          << benchfigure::worst(laterPasses) << " ms) over " << builds.constLast().later.passes << " passes, "
+          << firstWallMs << " ms until the placing stopped\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
 
+    // Each a median over the fresh panels, the worst beside: a build that the
+    // machine's load lengthens does not decide the figure.
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build"),
-                          QStringLiteral("First build over 5,000 groups: the call, GUI thread"), firstCallMs, {}, {},
-                          kLimitMs);
+                          QStringLiteral("First build over 5,000 groups: the call, GUI-thread stall (median of %1 "
+                                         "fresh panels)")
+                              .arg(kFirstBuilds),
+                          firstCallMs, {}, {}, kLimitMs,
+                          QStringLiteral("worst %1 ms").arg(benchfigure::worst(calls), 0, 'f', 1));
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_pass"),
-                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"),
-                          later.longestStallMs, {}, {}, kLimitMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
-                          QStringLiteral("First build over 5,000 groups: until the placing stops (wall)"), firstWallMs);
+                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass, GUI-thread "
+                                         "stall (median of %1 fresh panels)")
+                              .arg(kFirstBuilds),
+                          laterPassMs, {}, {}, kLimitMs,
+                          QStringLiteral("worst %1 ms").arg(benchfigure::worst(laterPasses), 0, 'f', 1));
+    benchfigure::emitTime(
+        QStringLiteral("hiddencategories.first_build_wall"),
+        QStringLiteral("First build over 5,000 groups: until the placing stops (wall, median of %1)").arg(kFirstBuilds),
+        firstWallMs);
     // Each reload, bulk action and pass is held to the limit: the worst of the runs.
     benchfigure::emitFigure(
         benchfigure::worstOf(QStringLiteral("hiddencategories.reload_unchanged"),

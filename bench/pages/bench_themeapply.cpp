@@ -13,7 +13,11 @@
 // (wall time less the thread's waits for a processor,
 // bench/common/stallprobe.h), at its median over the rounds. The long
 // session's figure is held to the fresh session's: what was built and hidden
-// before must not make the window stop for much longer.
+// before must not make the window stop for much longer. So are, last, the
+// playlist of many groups with its Settings tab left on the Categories panel
+// looked through: the first click on the Settings tab after an Apply, the
+// first show of the panel after it by its page, and Apply with the panel on
+// screen.
 
 #include <algorithm>
 
@@ -57,11 +61,18 @@
 namespace {
 
 constexpr int kRounds = 7;
+// Rounds of the Categories panel's first shows: each holds two Applies.
+constexpr int kCategoriesRounds = 5;
 // The long session may stop the window this much longer than the fresh one:
 // restyling everything at once reads five times the fresh figure, and on a
 // busy machine the two sessions' medians have read from 0.5 to 2.1 times
 // each other with hidden pages left for their show.
 constexpr double kRatioLimit = 3.0;
+// The first show of the Categories panel after a switch may cost this much
+// more than its next show: what the switch left waiting there must not grow
+// with the panel's rows. Rows that each take a sheet of their own at that
+// show read about 4.5 times, nothing left per row about 1.2.
+constexpr double kCatchUpLimit = 2.0;
 // Playlists of the long session besides the first and the one of many groups.
 constexpr int kMorePlaylists = 3;
 constexpr int kCategories = 40;
@@ -285,40 +296,127 @@ struct Applied {
     QList<double> cpus;
 };
 
+// The longest pass of `action` from its start until a second after the screen
+// has caught up.
+template <typename Action>
+void timeLongestPass(Applied &into, Action action)
+{
+    benchprobe::StallProbe probe;
+    probe.start();
+    action();
+    settle();
+    probe.stopMs();
+    into.stalls << probe.longestStallMs();
+    into.walls << probe.longestWallMs();
+    into.cpus << probe.longestCpuMs();
+}
+
+// Apply with the other theme chosen in the dialog, timed into `applied`.
+void applyOnce(Window &window, Applied &applied)
+{
+    auto *combo = window.dialog->findChild<QComboBox *>(QStringLiteral("themeCombo"));
+    window.dialog->setVisible(true);
+    window.dialog->openPane(1);
+    settle();
+    const QString next = theme::currentThemeId() == kThemes.at(0) ? kThemes.at(1) : kThemes.at(0);
+    combo->setCurrentIndex(combo->findData(next));
+    settle();
+    timeLongestPass(applied, [&] { window.dialog->applySettings(); });
+    benchfigure::check(theme::currentThemeId() == next,
+                       QStringLiteral("Apply left the theme %1, not %2").arg(theme::currentThemeId(), next));
+    window.dialog->reject();
+    settle();
+}
+
 // Apply with another theme chosen, in rounds; each round's longest pass from
 // the click on until a second after the screen has caught up.
 Applied applyRounds(Window &window)
 {
     Applied applied;
     applied.widgets = QApplication::allWidgets().size();
-    auto *combo = window.dialog->findChild<QComboBox *>(QStringLiteral("themeCombo"));
-    for (int round = 0; round < kRounds; ++round) {
-        window.dialog->setVisible(true);
-        window.dialog->openPane(1);
+    for (int round = 0; round < kRounds; ++round)
+        applyOnce(window, applied);
+    return applied;
+}
+
+struct CategoriesRounds {
+    Applied tab;   // the first click on the Settings tab after Apply
+    Applied page;  // then the first show of its Categories panel, by its page
+    Applied again; // the next show of the panel, with nothing waiting
+    Applied shown; // Apply with the panel on screen under the dialog
+    int rows = 0;  // rows placed in the panel
+};
+
+// The Settings tab of the playlist of many groups, left on its Categories page
+// with the rows placed while it was looked through, in rounds: Apply with the
+// Favorites tab on screen; the first click on the Settings tab; the first show
+// of the Categories panel, by its page; its next show by the same page, from
+// the first page, with nothing waiting; Apply with the panel on screen; back
+// to the Favorites tab.
+CategoriesRounds categoriesRounds(Window &window)
+{
+    CategoriesRounds rounds;
+    xui::CategoryBrowserView *browser = window.browser;
+    auto *view = qobject_cast<xui::AccountView *>(browser->pane(xui::CategoryBrowserView::Account));
+    if (!benchfigure::check(view && view->isReady() && !view->tabKinds().isEmpty(),
+                            QStringLiteral("the Settings tab was not built")))
+        return rounds;
+    auto *tabs = view->findChild<xui::TabBar *>(QStringLiteral("tabBar"));
+    const int categoriesTab = int(view->tabKinds().indexOf(xui::AccountView::CategoriesPage));
+    QWidget *panel = view->panelOfKind(xui::AccountView::CategoriesPage);
+    QWidget *firstPage = view->pageOfKind(view->tabKinds().constFirst());
+    if (!benchfigure::check(tabs && categoriesTab >= 0 && panel && firstPage,
+                            QStringLiteral("the Settings tab has no Categories page")))
+        return rounds;
+    rounds.rows = int(panel->findChildren<QWidget *>(QStringLiteral("CategoryChip")).size());
+    rounds.tab.widgets = rounds.page.widgets = rounds.again.widgets = rounds.shown.widgets =
+        QApplication::allWidgets().size();
+    chooseTab(browser, QStringLiteral("account"));
+    settle();
+    tabs->setCurrentIndex(categoriesTab);
+    settle();
+    chooseTab(browser, QStringLiteral("favorites"));
+    settle();
+    for (int round = 0; round < kCategoriesRounds; ++round) {
+        Applied away;
+        applyOnce(window, away);
+        timeLongestPass(rounds.tab, [&] { chooseTab(browser, QStringLiteral("account")); });
+        benchfigure::check(firstPage->isVisible() && !panel->isVisible(),
+                           QStringLiteral("the Settings tab did not open on its first page"));
+        timeLongestPass(rounds.page, [&] { tabs->setCurrentIndex(categoriesTab); });
+        benchfigure::check(panel->isVisible(), QStringLiteral("the Categories page did not show its panel"));
+        tabs->setCurrentIndex(0);
         settle();
-        const QString next = kThemes.at(round % kThemes.size());
-        combo->setCurrentIndex(combo->findData(next));
-        settle();
-        benchprobe::StallProbe probe;
-        probe.start();
-        window.dialog->applySettings();
-        settle();
-        probe.stopMs();
-        benchfigure::check(theme::currentThemeId() == next,
-                           QStringLiteral("Apply left the theme %1, not %2").arg(theme::currentThemeId(), next));
-        applied.stalls << probe.longestStallMs();
-        applied.walls << probe.longestWallMs();
-        applied.cpus << probe.longestCpuMs();
-        window.dialog->reject();
+        timeLongestPass(rounds.again, [&] { tabs->setCurrentIndex(categoriesTab); });
+        benchfigure::check(panel->isVisible(), QStringLiteral("the Categories page did not show its panel"));
+        applyOnce(window, rounds.shown);
+        chooseTab(browser, QStringLiteral("favorites"));
         settle();
     }
-    return applied;
+    return rounds;
+}
+
+// A figure of the long session held to the fresh session's Apply.
+void emitAgainstFresh(const QString &id, const QString &title, const Applied &applied, double freshMs,
+                      const QString &note = QString())
+{
+    benchfigure::Figure figure{id,
+                               title,
+                               benchfigure::median(applied.stalls),
+                               QStringLiteral("ms"),
+                               freshMs,
+                               QStringLiteral("the same Apply in the fresh session"),
+                               kRatioLimit};
+    figure.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(applied.stalls), 0, 'f', 1);
+    if (!note.isEmpty())
+        figure.note += QStringLiteral("; ") + note;
+    benchfigure::emitFigure(figure);
 }
 
 void print(const QString &what, const Applied &applied)
 {
     out() << what << ": longest pass " << benchfigure::median(applied.stalls) << " ms GUI-thread stall (median of "
-          << kRounds << " rounds; worst " << benchfigure::worst(applied.stalls) << " ms, "
+          << applied.stalls.size() << " rounds; worst " << benchfigure::worst(applied.stalls) << " ms, "
           << benchfigure::worst(applied.walls) << " ms wall, " << benchfigure::worst(applied.cpus) << " ms CPU); "
           << applied.widgets << " widgets\n";
     out().flush();
@@ -392,22 +490,14 @@ int main(int argc, char **argv)
                               freshMs, QStringLiteral("ms")};
     first.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(fresh.stalls), 0, 'f', 1);
     benchfigure::emitFigure(first);
-    benchfigure::Figure longer{
-        QStringLiteral("themeapply.long_session"),
-        QStringLiteral("Theme Apply late in a long session (%1 playlists browsed, a Categories panel of 100,000 "
-                       "groups, every settings pane): longest event-loop pass (GUI-thread stall, median of %2)")
-            .arg(playlists.size())
-            .arg(kRounds),
-        benchfigure::median(late.stalls),
-        QStringLiteral("ms"),
-        freshMs,
-        QStringLiteral("the same Apply in the fresh session"),
-        kRatioLimit};
-    longer.note = QStringLiteral("worst round %1 ms; %2 widgets, %3 in the fresh session")
-                      .arg(benchfigure::worst(late.stalls), 0, 'f', 1)
-                      .arg(late.widgets)
-                      .arg(fresh.widgets);
-    benchfigure::emitFigure(longer);
+    emitAgainstFresh(QStringLiteral("themeapply.long_session"),
+                     QStringLiteral("Theme Apply late in a long session (%1 playlists browsed, a Categories panel of "
+                                    "100,000 groups, every settings pane): longest event-loop pass (GUI-thread stall, "
+                                    "median of %2)")
+                         .arg(playlists.size())
+                         .arg(kRounds),
+                     late, freshMs,
+                     QStringLiteral("%1 widgets, %2 in the fresh session").arg(late.widgets).arg(fresh.widgets));
 
     // The playlist of 100,000 groups on its Channels tab, its category list on
     // screen under the dialog: what is shown restyles at once, and a list that
@@ -416,17 +506,52 @@ int main(int argc, char **argv)
     settle();
     const Applied shown = applyRounds(window);
     print(QStringLiteral("100,000 groups on screen, Apply"), shown);
-    benchfigure::Figure many{
-        QStringLiteral("themeapply.many_groups_shown"),
-        QStringLiteral("Theme Apply with a playlist of 100,000 groups on its Channels tab under the dialog: "
-                       "longest event-loop pass (GUI-thread stall, median of %1)")
-            .arg(kRounds),
-        benchfigure::median(shown.stalls),
-        QStringLiteral("ms"),
-        freshMs,
-        QStringLiteral("the same Apply in the fresh session"),
-        kRatioLimit};
-    many.note = QStringLiteral("worst round %1 ms").arg(benchfigure::worst(shown.stalls), 0, 'f', 1);
-    benchfigure::emitFigure(many);
+    emitAgainstFresh(QStringLiteral("themeapply.many_groups_shown"),
+                     QStringLiteral("Theme Apply with a playlist of 100,000 groups on its Channels tab under the "
+                                    "dialog: longest event-loop pass (GUI-thread stall, median of %1)")
+                         .arg(kRounds),
+                     shown, freshMs);
+
+    // The Settings tab left on the Categories panel of those groups: neither
+    // the first visit after Apply nor Apply with the panel on screen may stop
+    // the window for much longer than a fresh Apply.
+    const CategoriesRounds categories = categoriesRounds(window);
+    print(QStringLiteral("first click on the Settings tab after Apply"), categories.tab);
+    print(QStringLiteral("first show of the Categories panel after Apply"), categories.page);
+    print(QStringLiteral("next show of the Categories panel, nothing waiting"), categories.again);
+    print(QStringLiteral("Categories panel on screen, Apply"), categories.shown);
+    const QString rows = QStringLiteral("%1 rows placed in the panel").arg(categories.rows);
+    emitAgainstFresh(QStringLiteral("themeapply.settings_tab_after_apply"),
+                     QStringLiteral("The first click on the Settings tab after Apply late in the long session, the tab "
+                                    "left on its Categories panel of 100,000 groups: longest event-loop pass "
+                                    "(GUI-thread stall, median of %1)")
+                         .arg(kCategoriesRounds),
+                     categories.tab, freshMs, rows);
+    emitAgainstFresh(QStringLiteral("themeapply.categories_after_apply"),
+                     QStringLiteral("The first show of the Categories panel of 100,000 groups after Apply, by its page "
+                                    "of the Settings tab: longest event-loop pass (GUI-thread stall, median of %1)")
+                         .arg(kCategoriesRounds),
+                     categories.page, freshMs, rows);
+    // What a switch left for the panel's first show is what that show costs
+    // beyond the next one: nothing that grows with the rows.
+    benchfigure::Figure catchUp{QStringLiteral("themeapply.categories_catch_up"),
+                                QStringLiteral("The first show of the Categories panel of 100,000 groups after Apply, "
+                                               "by its page: longest event-loop pass (GUI-thread stall, median of %1)")
+                                    .arg(kCategoriesRounds),
+                                benchfigure::median(categories.page.stalls),
+                                QStringLiteral("ms"),
+                                benchfigure::median(categories.again.stalls),
+                                QStringLiteral("its next show with nothing waiting"),
+                                kCatchUpLimit};
+    catchUp.note = QStringLiteral("worst rounds %1 and %2 ms; %3")
+                       .arg(benchfigure::worst(categories.page.stalls), 0, 'f', 1)
+                       .arg(benchfigure::worst(categories.again.stalls), 0, 'f', 1)
+                       .arg(rows);
+    benchfigure::emitFigure(catchUp);
+    emitAgainstFresh(QStringLiteral("themeapply.categories_shown"),
+                     QStringLiteral("Theme Apply with the Categories panel of 100,000 groups on screen under the "
+                                    "dialog: longest event-loop pass (GUI-thread stall, median of %1)")
+                         .arg(kCategoriesRounds),
+                     categories.shown, freshMs, rows);
     return benchfigure::exitStatus();
 }

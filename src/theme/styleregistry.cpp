@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "theme/switchscope_p.h"
@@ -197,6 +199,14 @@ void bindStyleSheet(QWidget *widget, std::function<QString()> builder)
         Qt::DirectConnection);
     QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, widget, [widget] { restyleOrWait(widget); });
     restyle(widget);
+}
+
+void bindScrollBarStyleSheet(QAbstractScrollArea *area, std::function<QString()> builder)
+{
+    if (!area || !builder)
+        return;
+    bindStyleSheet(area->verticalScrollBar(), builder);
+    bindStyleSheet(area->horizontalScrollBar(), std::move(builder));
 }
 
 void restyle(QWidget *widget)

@@ -9,6 +9,7 @@
 #include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
 
+class QAbstractScrollArea;
 class QObject;
 class QWidget;
 
@@ -80,6 +81,11 @@ void onAppearanceChanged(QObject *receiver, std::function<void()> hook);
 void bindStyleSheet(QWidget *widget, std::function<QString()> builder);
 // Runs the widget's registered builder now.
 void restyle(QWidget *widget);
+// Binds a scroll bar sheet (scrollBarStyleSheet and its kin) to the area's two
+// scroll bars rather than to the area. A new sheet on a widget styles again
+// everything inside it, so a sheet that follows the theme on an area of many
+// rows would make every switch restyle each row; on the bars it restyles two.
+void bindScrollBarStyleSheet(QAbstractScrollArea *area, std::function<QString()> builder);
 
 // ---- Shared style sheets and colours (fresh from the current record) ----
 

@@ -6,6 +6,7 @@
 #include <QVariantAnimation>
 
 #include "theme/theme.h"
+#include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 
@@ -42,6 +43,12 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
         update();
     });
     theme::onAppearanceChanged(this, [this] { update(); });
+}
+
+void ToggleSwitch::leaveAppearanceToOwner()
+{
+    // The constructor's repaint hook is the switch's one connection to the notifier.
+    disconnect(theme::notifier(), &theme::ThemeNotifier::appearanceChanged, this, nullptr);
 }
 
 void ToggleSwitch::setChecked(bool checked)

@@ -24,6 +24,11 @@ public:
     bool isChecked() const { return m_checked; }
     // 0.0 at the off end, 1.0 at the on end; in between only while sliding.
     double knobPosition() const { return m_knobPosition; }
+    // The switch paints from the theme in force and repaints itself on every
+    // appearance change. A switch in a long list of rows leaves that repaint
+    // to the list's owner, which repaints its rows as one: a switch then
+    // costs nothing per row.
+    void leaveAppearanceToOwner();
 
     QSize sizeHint() const override;
 

@@ -490,9 +490,11 @@ void CategoryBrowserView::switchTab(Type tab)
             scheduleAccountView();
             return;
         }
+        // Back on its first page while still hidden: the page it was left on
+        // (a Categories panel of many rows) is not shown on the way.
+        m_accountView->showFirstTab();
         showPane(Account);
         clearBrowse();
-        m_accountView->showFirstTab();
         return;
     }
     showPane(tab);
@@ -647,8 +649,8 @@ void CategoryBrowserView::scheduleAccountView()
         clearBrowse();
         ensureAccountView();
         if (m_currentTab == Account) {
-            showPane(Account);
             m_accountView->showFirstTab();
+            showPane(Account);
         }
     });
 }

@@ -165,10 +165,12 @@ QWidget *AccountView::buildTabPage(QWidget *panel, int maxWidth)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
-    theme::bindStyleSheet(area, []() -> QString {
-        return theme::subtleScrollBarStyleSheet()
-               + QStringLiteral("QScrollArea { background: transparent; border: none; }");
-    });
+    // The scroll bars' colours on the bars: a sheet that changes with the theme
+    // on the area would restyle the whole page (a Categories panel of many rows
+    // included) on every switch.
+    theme::bindStyleSheet(area,
+                          [] { return QStringLiteral("QScrollArea { background: transparent; border: none; }"); });
+    theme::bindScrollBarStyleSheet(area, &theme::subtleScrollBarStyleSheet);
 
     auto *content = new QWidget;
     content->setAttribute(Qt::WA_StyledBackground);

@@ -12,7 +12,9 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +40,9 @@ namespace {
 
 constexpr int kChipHeight = 52;
 constexpr int kChipRadius = 12;
+constexpr int kChipPaddingX = 14;
+constexpr int kChipPaddingY = 8;
+constexpr int kChipSpacing = 10;
 constexpr int kIconSize = 16;
 constexpr int kListSpacing = 8;
 constexpr int kActionIconSize = 14;
@@ -58,8 +63,30 @@ QPixmap folderPixmap()
                          QSize(kIconSize, kIconSize));
 }
 
+// A row's name, painted in the theme's primary text as it paints. A label of
+// its own sheet would be restyled one by one on every switch, and the palette
+// does not reach a label inside a styled page when the theme changes.
+class RowName : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(theme::parseColor(theme::current()->textPrimary));
+        painter.drawText(contentsRect(),
+                         int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, text());
+    }
+};
+
 // One category: folder icon, name, and a switch that is on while the category
 // is shown. A click anywhere on the row flips the switch.
+//
+// A column holds rows by the hundred, so a row keeps nothing that a theme
+// switch has to run one row at a time: its card, icon, name and switch all
+// paint in the colours in force as they paint. The panel repaints its columns
+// as one on a switch; rows off screen paint the new colours when they come.
 class CategoryChip : public QFrame {
 public:
     CategoryChip(const QString &publicId, bool apiSupport, const QString &key, const QString &name, bool hidden,
@@ -80,29 +107,26 @@ public:
         setToolTip(plainToolTip(name));
 
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(14, 8, 14, 8);
-        layout->setSpacing(10);
-
-        m_icon = new QLabel(this);
-        m_icon->setFixedSize(kIconSize, kIconSize);
-        m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_icon->setPixmap(folderPixmap());
-        layout->addWidget(m_icon, 0, Qt::AlignVCenter);
-        theme::onAppearanceChanged(this, [this] {
-            m_icon->setPixmap(folderPixmap());
-            update();
-        });
+        layout->setContentsMargins(kChipPaddingX, kChipPaddingY, kChipPaddingX, kChipPaddingY);
+        layout->setSpacing(kChipSpacing);
+        // The icon's place, painted by the chip; a spacer takes no spacing
+        // after it, so it holds the gap to the name as well.
+        m_iconSlot = new QSpacerItem(kIconSize + kChipSpacing, kIconSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        layout->addItem(m_iconSlot);
 
         // The provider's name: plain text, and escaped where Qt would read markup.
-        m_nameLabel = new Text(name, Text::BodyStrong, Text::Primary, this);
+        m_nameLabel = new RowName(this);
         m_nameLabel->setObjectName(QStringLiteral("categoryName"));
+        m_nameLabel->setFont(Text::fontFor(Text::BodyStrong));
         m_nameLabel->setTextFormat(Qt::PlainText);
+        m_nameLabel->setText(name);
         m_nameLabel->setWordWrap(false);
         m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(m_nameLabel, 1, Qt::AlignVCenter);
 
         m_toggle = new ToggleSwitch(this);
+        m_toggle->leaveAppearanceToOwner();
         m_toggle->setChecked(!hidden);
         layout->addWidget(m_toggle, 0, Qt::AlignVCenter);
         QObject::connect(m_toggle, &ToggleSwitch::toggled, this, [this](bool checked) {
@@ -160,6 +184,10 @@ protected:
         painter.setPen(QPen(theme::parseColor(t->border), 1.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
+        // The icon cache keeps one picture per theme for every row.
+        const QRect slot = m_iconSlot->geometry();
+        const int iconX = isRightToLeft() ? slot.right() + 1 - kIconSize : slot.left();
+        painter.drawPixmap(QPoint(iconX, (height() - kIconSize) / 2), folderPixmap());
     }
     void resizeEvent(QResizeEvent *event) override
     {
@@ -175,8 +203,8 @@ private:
     QString m_name;
     bool m_hovered = false;
     bool m_pressed = false;
-    QLabel *m_icon = nullptr;
-    Text *m_nameLabel = nullptr;
+    QSpacerItem *m_iconSlot = nullptr;
+    QLabel *m_nameLabel = nullptr;
     ToggleSwitch *m_toggle = nullptr;
 };
 
@@ -276,7 +304,12 @@ HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
     m_pages->setCurrentIndex(0);
 
     retranslateUi();
-    theme::onAppearanceChanged(this, [this] { reload(); });
+    // The rows paint from the theme in force: one repaint of the panel shows
+    // them all in the new colours.
+    theme::onAppearanceChanged(this, [this] {
+        reload();
+        update();
+    });
     i18n::onLanguageChanged(this, [this] { retranslateUi(); });
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -180,7 +181,7 @@ class TestCategoryBrowserView : public QObject {
     static xui::ToggleSwitch *chipSwitch(const QWidget &panel, const QString &name)
     {
         for (xui::ToggleSwitch *toggle : panel.findChildren<xui::ToggleSwitch *>()) {
-            const auto *label = toggle->parentWidget()->findChild<xui::Text *>();
+            const auto *label = toggle->parentWidget()->findChild<QLabel *>(QStringLiteral("categoryName"));
             if (label && label->text() == name)
                 return toggle;
         }

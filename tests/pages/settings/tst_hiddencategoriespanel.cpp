@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QListWidget>
 #include <QScrollArea>
@@ -26,9 +27,13 @@
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/pixels.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "theme/styleregistry.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/emptystate.h"
 #include "xui/gutterlistwidget.h"
@@ -211,6 +216,8 @@ private slots:
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
     }
+    // A test that switched the theme and failed leaves the next one in light.
+    void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void columnsAndKeys_data();
     void columnsAndKeys();
@@ -224,6 +231,8 @@ private slots:
     void clicksOnTheRow();
     void namesArePlainText();
     void emptyStates();
+    void switchReachesTheRowsAsOne_data();
+    void switchReachesTheRowsAsOne();
     void grabs();
 };
 
@@ -553,7 +562,7 @@ void TstHiddenCategoriesPanel::clicksOnTheRow()
     panel.loadPlaylist(&playlist->db, playlist->publicId, true);
     QWidget *chip = chipNamed(panel, 0, QStringLiteral("live|x1"));
     QVERIFY(chip);
-    auto *name = chip->findChild<xui::Text *>(QStringLiteral("categoryName"));
+    auto *name = chip->findChild<QLabel *>(QStringLiteral("categoryName"));
 
     // Pressed on the row, released outside it: nothing.
     QTest::mousePress(chip, Qt::LeftButton, {}, QPoint(5, 5));
@@ -582,7 +591,7 @@ void TstHiddenCategoriesPanel::namesArePlainText()
     panel.loadPlaylist(&playlist->db, playlist->publicId, true);
     QWidget *chip = chipNamed(panel, 0, QStringLiteral("live|x5"));
     QVERIFY(chip);
-    auto *name = chip->findChild<xui::Text *>(QStringLiteral("categoryName"));
+    auto *name = chip->findChild<QLabel *>(QStringLiteral("categoryName"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QVERIFY(markup.startsWith(name->text().chopped(name->text().endsWith(QChar(0x2026)) ? 1 : 0)));
 
@@ -635,6 +644,102 @@ void TstHiddenCategoriesPanel::emptyStates()
     theme::applyTheme(QStringLiteral("dark"));
     theme::applyTheme(QStringLiteral("light"));
     QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0);
+}
+
+// A theme switch reaches the rows as one: nothing restyles them, and what a
+// switch leaves for the panel's next show does not grow with its rows; they
+// paint in the new theme's colours all the same, whether the panel was on
+// screen or hidden and shown afterwards.
+void TstHiddenCategoriesPanel::switchReachesTheRowsAsOne_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("on screen") << true;
+    QTest::newRow("hidden, shown afterwards") << false;
+}
+
+void TstHiddenCategoriesPanel::switchReachesTheRowsAsOne()
+{
+    QFETCH(bool, onScreen);
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QList<Category> categories;
+    for (int i = 0; i < 60; ++i)
+        categories.append({QStringLiteral("vod"), 10 + i, QStringLiteral("Movies %1").arg(i)});
+    QVERIFY(fill(playlist->db, categories));
+    prefs::setCategoryHidden(playlist->publicId, true, QStringLiteral("vod|x11"), true);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new HiddenCategoriesPanel(&window);
+    layout->addWidget(panel);
+    window.resize(1000, 700);
+    window.show();
+    panel->loadPlaylist(&playlist->db, playlist->publicId, true);
+    testsupport::drainEvents();
+    const int firstRows = int(chips(*panel, HiddenCategoriesPanel::MoviesColumn).size());
+    QVERIFY(firstRows < 60);
+    // A switch while the panel is hidden, what it leaves for the show counted.
+    const auto switchHidden = [&](const char *id) {
+        panel->hide();
+        const int before = theme::waitingForShow();
+        theme::applyTheme(QString::fromLatin1(id));
+        const int left = theme::waitingForShow() - before;
+        panel->show();
+        testsupport::drainEvents();
+        return left;
+    };
+    // Widgets that are never shown (an empty state) wait from the first switch
+    // on: the counts are compared from the second.
+    int leftByFewRows = 0;
+    if (!onScreen) {
+        switchHidden("dark");
+        leftByFewRows = switchHidden("light");
+        scrollToTheEnd(*panel, HiddenCategoriesPanel::MoviesColumn);
+        QCOMPARE(chips(*panel, HiddenCategoriesPanel::MoviesColumn).size(), 60);
+        panel->column(HiddenCategoriesPanel::MoviesColumn).scrollArea->verticalScrollBar()->setValue(0);
+        testsupport::drainEvents();
+    }
+    const QList<QWidget *> rows = chips(*panel, HiddenCategoriesPanel::MoviesColumn);
+    QList<QPointer<QWidget>> watched;
+    for (QWidget *row : rows)
+        watched << row;
+    testsupport::StyleChangeCounter restyled(watched);
+    if (onScreen) {
+        theme::applyTheme(QStringLiteral("dark"));
+        testsupport::drainEvents();
+    } else {
+        QCOMPARE(switchHidden("dark"), leftByFewRows);
+    }
+    QCOMPARE(restyled.count(), 0);
+
+    // As painted: the names in view, the card, and the track of a switch off
+    // (the hidden category) and of one on.
+    const theme::Theme *dark = theme::current();
+    const QImage shown = window.grab().toImage();
+    const auto pixel = [&](QWidget *widget, QPoint at) { return shown.pixelColor(widget->mapTo(&window, at)); };
+    QWidget *viewport = panel->column(HiddenCategoriesPanel::MoviesColumn).scrollArea->viewport();
+    int namesInView = 0;
+    for (QWidget *row : rows) {
+        auto *name = row->findChild<QLabel *>(QStringLiteral("categoryName"));
+        QVERIFY(name);
+        if (!viewport->rect().contains(QRect(name->mapTo(viewport, QPoint(0, 0)), name->size())))
+            continue;
+        ++namesInView;
+        const QRect area(name->mapTo(&window, QPoint(0, 0)), name->size());
+        QVERIFY2(testsupport::showsColour(shown.copy(area), theme::parseColor(dark->textPrimary), 24),
+                 qPrintable(name->text()));
+    }
+    QVERIFY(namesInView >= 5);
+    QWidget *hiddenRow = rows.at(1);
+    QWidget *offSwitch = switchOf(hiddenRow);
+    QWidget *onSwitch = switchOf(rows.at(0));
+    QVERIFY(!switchOf(hiddenRow)->isChecked());
+    QVERIFY(testsupport::nearColour(pixel(hiddenRow, QPoint(offSwitch->x() - 6, 6)), theme::parseColor(dark->cardBg)));
+    QVERIFY(testsupport::nearColour(pixel(offSwitch, QPoint(30, 10)), theme::parseColor(dark->toggleTrackOff)));
+    QVERIFY(testsupport::nearColour(pixel(onSwitch, QPoint(6, 10)),
+                                    theme::parseColor(dark->accent(theme::currentScheme()).base)));
+    QVERIFY(window.grab().save(testsupport::grabOutputDir()
+                               + QStringLiteral("/rows-after-switch-%1-dark.png")
+                                     .arg(onScreen ? QStringLiteral("on-screen") : QStringLiteral("shown-later"))));
 }
 
 void TstHiddenCategoriesPanel::grabs()
