@@ -75,13 +75,17 @@ class TestNetworkThread : public QObject {
     }
 
     // The most a flood can send while its reader takes nothing: what the two
-    // sockets can hold, and what Qt holds on the way: the body handed over unread
-    // and the HTTP thread's own buffer of the same bound (its socket reads into
-    // it), and a megabyte for the kernel's rounding to whole segments.
+    // sockets can hold, and what Qt holds on the way. The sockets' buffers grow
+    // up to the kernel's largest, and the kernel lets a little more in than they
+    // say (a window once offered is not taken back, and it is reckoned from an
+    // estimate of the payload a buffer's byte carries): 1.6 MiB over their 36 MiB
+    // was seen here, an eighth is allowed. Qt's HTTP thread holds the body it has
+    // handed over unread and its own buffer, each up to the read bound, the
+    // latter overrun by one read of 128 KiB.
     static qint64 heldBackBound()
     {
-        return socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + 2 * net::ReceivedBody::kReadBufferBytes
-               + 1024 * 1024;
+        const qint64 sockets = socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem");
+        return sockets + sockets / 8 + 2 * net::ReceivedBody::kReadBufferBytes + 128 * 1024;
     }
 
     // Lets a held flood answer once the network thread has set the read bound on
