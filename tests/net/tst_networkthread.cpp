@@ -76,16 +76,18 @@ class TestNetworkThread : public QObject {
 
     // The most a flood can send while its reader takes nothing: what the two
     // sockets can hold, and what Qt holds on the way. The sockets' buffers grow
-    // up to the kernel's largest, and the kernel lets a little more in than they
-    // say (a window once offered is not taken back, and it is reckoned from an
-    // estimate of the payload a buffer's byte carries): 1.6 MiB over their 36 MiB
-    // was seen here, an eighth is allowed. Qt's HTTP thread holds the body it has
-    // handed over unread and its own buffer, each up to the read bound, the
-    // latter overrun by one read of 128 KiB.
+    // up to the kernel's largest; beside the receiving one's queue the kernel
+    // keeps what arrives while the reader holds the socket (Qt's HTTP thread
+    // inside a read) in a backlog of up to both buffers' size, so the sockets
+    // hold up to twice their buffers (over their 36 MiB, 1.6 MiB more was seen
+    // here, and 5.6 MiB under ThreadSanitizer). Qt's HTTP thread holds the body
+    // it has handed over unread and its own buffer, each up to the read bound,
+    // the latter overrun by one read of 128 KiB. A flood that gets away sends
+    // hundreds of megabytes in the second.
     static qint64 heldBackBound()
     {
         const qint64 sockets = socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem");
-        return sockets + sockets / 8 + 2 * net::ReceivedBody::kReadBufferBytes + 128 * 1024;
+        return 2 * sockets + 2 * net::ReceivedBody::kReadBufferBytes + 128 * 1024;
     }
 
     // Lets a held flood answer once the network thread has set the read bound on
