@@ -176,13 +176,15 @@ def read_time(path):
     return {"missing": False, "wall_s": wall, "peak_mib": peak / 1024 if peak else None, "status": status}
 
 
-def main():
+def main(arguments=None):
+    """Writes the report of a results folder; the runner's exit status. `arguments`
+    are the command line's (sys.argv's by default)."""
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("--build-seconds", type=int, default=0)
     parser.add_argument("--run-seconds", type=int, default=0)
     parser.add_argument("--cores", type=int, default=0)
-    options = parser.parse_args()
+    options = parser.parse_args(arguments)
     folder = pathlib.Path(options.results)
 
     report = {"build_seconds": options.build_seconds, "run_seconds": options.run_seconds,

@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
 """Checks bench/report.py's verdict on small made-up results folders: a figure
 holds its limit only by its value, baseline and limit, and an expected figure
-printed without its limit fails the run. CTest runs it (tests/CMakeLists.txt)."""
+printed without its limit fails the run. CTest runs it (tests/CMakeLists.txt).
 
+The cases call the report in this process: an interpreter started for each of
+them (its site packages read and imported anew) took most of this test's time,
+and past its limit on a machine loaded by the whole suite at -j16. One case runs
+the script as the runner does, for its exit status."""
+
+import contextlib
+import io
 import json
 import pathlib
 import subprocess
@@ -10,7 +17,11 @@ import sys
 import tempfile
 import unittest
 
-REPORT = pathlib.Path(__file__).resolve().parent / "report.py"
+HERE = pathlib.Path(__file__).resolve().parent
+REPORT = HERE / "report.py"
+sys.path.insert(0, str(HERE))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import report  # noqa: E402  (beside this file, not installed)
 
 
 def figure(figure_id, value, printed=None, **fields):
@@ -26,16 +37,27 @@ def figure(figure_id, value, printed=None, **fields):
 DRAIN = "openlatency.median"
 
 
-def run_report(figures):
-    """The report's exit status and summary over a folder holding bench_openlatency's log."""
+@contextlib.contextmanager
+def results_folder(figures):
+    """A results folder holding bench_openlatency's log of `figures`."""
     with tempfile.TemporaryDirectory() as folder:
         results = pathlib.Path(folder)
         (results / "bench_openlatency.log").write_text(
             "".join(f"@bench {json.dumps(f)}\n" for f in figures))
         (results / "bench_openlatency.time").write_text("1.5 20480\n0\n")
-        done = subprocess.run([sys.executable, str(REPORT), folder], capture_output=True, text=True)
-        summary = json.loads((results / "report.json").read_text())["short_of_limits"]
-        return done.returncode, summary
+        yield results
+
+
+def summary_of(results):
+    return json.loads((results / "report.json").read_text())["short_of_limits"]
+
+
+def run_report(figures):
+    """The report's exit status and summary over a folder holding bench_openlatency's log."""
+    with results_folder(figures) as results:
+        with contextlib.redirect_stdout(io.StringIO()):
+            status = report.main([str(results)])
+        return status, summary_of(results)
 
 
 class ReportVerdict(unittest.TestCase):
@@ -70,6 +92,21 @@ class ReportVerdict(unittest.TestCase):
                     self.assertEqual(summary, [])
                 else:
                     self.assertTrue(any(words in line for line in summary), summary)
+
+
+    def test_exit_status(self):
+        """The runner reads the verdict from the script's exit status. Started as
+        isolated and without site packages: the report needs the standard library
+        alone."""
+        for what, figures, status in [
+            ("holds", [figure(DRAIN, 20, limit=100, limit_on="value", printed=True)], 0),
+            ("short of its limit", [figure(DRAIN, 150, limit=100, limit_on="value", printed=True)], 1),
+        ]:
+            with self.subTest(what), results_folder(figures) as results:
+                done = subprocess.run([sys.executable, "-I", "-S", str(REPORT), str(results)], capture_output=True,
+                                      text=True, timeout=120)
+                self.assertEqual(done.returncode, status, done.stdout + done.stderr)
+                self.assertEqual(summary_of(results) == [], status == 0)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,8 @@
 # system libraries below the program leak or report on their own (never the
 # program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
-# one that shows it how Qt orders each future's own state (its finish, its holders).
+# one that shows it how Qt orders each future's own state (its finish, its holders)
+# and a dropped connection's clean-up.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -78,7 +79,8 @@ cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
 # The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
 export LD_PRELOAD="$build/nodlclose.so"
 if [[ $thread = 1 ]]; then
-  # Tells ThreadSanitizer how Qt orders each future's own state.
+  # Tells ThreadSanitizer how Qt orders each future's own state and a dropped
+  # connection's clean-up.
   cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
   LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so"
   # Suppressions that hid the program's own races would make every run below pass.

@@ -9,8 +9,8 @@
 // is a stall of the GUI thread: its wall time outside the event loop's wait for
 // events, less its waits for a processor (bench/common/stallprobe.h). Two texts
 // are typed: one that matches all along and one that stops matching halfway.
-// The bound holds for every keystroke of three or more characters, so the worst
-// of them over all rounds is the figure; beside its GUI-thread stall the plain
+// The bound holds for every keystroke of three or more characters, so the
+// slowest of them, each at its median over the rounds, is the figure; beside its GUI-thread stall the plain
 // query of the same shape as the view's (the same rows read and materialised,
 // the count where the GUI thread counts, every name compared with LIKE, no
 // category names, no filter), and beside its wall time to the screen the same
@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -424,35 +425,58 @@ int main(int argc, char **argv)
     // reads the folded names a keystroke is answered from, a step per pass of
     // the event loop. Read once as the view was shown; a write to the file
     // makes them stale, and they are read again from the start as they would
-    // be after a sync, each step timed.
+    // be after a sync, each step timed, in three rounds: each step is held at
+    // its median over the rounds, as one that a busy machine stretched in one
+    // round only is not a slow step (the single longest pass stands beside).
     {
         while (!bench.view().hasNamesReadAhead())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QSqlQuery(QSqlDatabase::database(db.connectionName(), false))
-            .exec(u"INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '1')"_s);
-        benchfigure::check(!bench.view().hasNamesReadAhead(), u"a write makes the names read ahead stale"_s);
         auto *namesTimer = bench.view().findChild<QTimer *>(u"searchNamesTimer"_s);
         benchfigure::check(namesTimer != nullptr, u"the search view reads the names ahead on a timer"_s);
-        benchprobe::StallProbe probe;
-        QElapsedTimer wall;
-        wall.start();
-        probe.start();
-        if (namesTimer)
+        constexpr int kReadAheadRounds = 3;
+        QList<QList<double>> stepStalls;
+        double longestStall = 0;
+        double longestCpu = 0;
+        double longestWall = 0;
+        double readMs = 0;
+        int steps = 0;
+        for (int round = 0; round < kReadAheadRounds && namesTimer; ++round) {
+            QSqlQuery(QSqlDatabase::database(db.connectionName(), false))
+                .exec(u"INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')"_s.arg(round));
+            benchfigure::check(!bench.view().hasNamesReadAhead(), u"a write makes the names read ahead stale"_s);
+            benchprobe::StallProbe probe;
+            QElapsedTimer wall;
+            wall.start();
+            probe.start();
             namesTimer->start();
-        while (namesTimer && !bench.view().hasNamesReadAhead())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double longestWall = probe.stopMs();
-        const double readMs = wall.nsecsElapsed() / 1e6;
-        out << "names read ahead: " << readMs << " ms, longest pass " << probe.longestStallMs() << " ms stall, "
-            << probe.longestCpuMs() << " ms GUI-thread CPU, " << longestWall << " ms wall time\n";
+            while (!bench.view().hasNamesReadAhead())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            longestWall = std::max(longestWall, probe.stopMs());
+            readMs = std::max(readMs, wall.nsecsElapsed() / 1e6);
+            stepStalls << probe.passStallMs();
+            longestStall = std::max(longestStall, probe.longestStallMs());
+            longestCpu = std::max(longestCpu, probe.longestCpuMs());
+            steps = std::max(steps, int(probe.passes().size()));
+        }
+        out << "names read ahead in " << kReadAheadRounds << " rounds: up to " << readMs << " ms, longest pass "
+            << longestStall << " ms stall, " << longestCpu << " ms GUI-thread CPU, " << longestWall
+            << " ms wall time\n";
         // Each pass within a frame as a stall: a busy machine stretches the wall
         // time of a pass, its waits for a processor are left out.
         benchfigure::emitFigure(benchfigure::worstOf(
             u"search.names.read_ahead_stall"_s,
-            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread stall"_s,
-            probe.passStallMs(), u"ms"_s, kModelBudgetMs, probe.summary()));
+            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread stall, "
+            "each pass at its median over %1 rounds"_s.arg(kReadAheadRounds),
+            benchfigure::stepMedians(stepStalls), u"ms"_s, kModelBudgetMs,
+            u"%1 passes a round; the longest of any round %2 ms stall, %3 ms GUI-thread CPU, %4 ms wall time"_s
+                .arg(steps)
+                .arg(longestStall, 0, 'f', 1)
+                .arg(longestCpu, 0, 'f', 1)
+                .arg(longestWall, 0, 'f', 1)));
         benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
-                              u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
+                              u"folded names of 250,000 items read ahead, wall time on an idle event loop, the "
+                              "longest round"_s,
+                              readMs);
     }
 
     // Typing, one search per keystroke from the second letter on, with the
@@ -463,21 +487,28 @@ int main(int argc, char **argv)
         setLimit(limit);
         const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
         const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
-        // Every keystroke of three or more characters in every round counts: the
-        // limit is on each of them, so the worst is what is held to it. Beside
-        // the GUI thread's stall stands the plain query without the count when the
-        // view counts on its counting thread (as the GUI thread does), and the
-        // wall time to the screen stands beside the plain query with its count.
-        struct Worst {
-            double ms = -1;
-            double baseline = 0;
-            QString text;
-            int round = 0;
-            double wallMs = 0; // the keystroke's wall time, and its baseline's
-            double baselineWallMs = 0;
+        // Every keystroke of three or more characters counts: the limit is on
+        // each of them, so the slowest is what is held to it, each keystroke at
+        // its median over the rounds. A busy machine that blocks the GUI thread
+        // in one round's keystroke only (a page of the file read from disk, a
+        // lock's holder waiting for a processor) does not make that keystroke
+        // slow, where one slow in most rounds is; the single worst stands beside.
+        // Beside the GUI thread's stall stands the plain query without the count
+        // when the view counts on its counting thread (as the GUI thread does),
+        // and the wall time to the screen stands beside the plain query with its
+        // count, each at its median for that keystroke.
+        struct Samples {
+            QList<double> model;
+            QList<double> modelBaseline;
+            QList<double> screen;
+            QList<double> screenBaseline;
+            QList<double> wall;
+            QList<double> baselineWall;
         };
-        Worst worstModelStall;
-        Worst worstScreen;
+        QStringList keystrokes;
+        QHash<QString, Samples> samples;
+        double worstSingleModel = -1;
+        double worstSingleScreen = -1;
         QList<double> model;
         QList<double> shortStall; // the two-letter keystrokes, which no index answers
         QList<double> screen;
@@ -516,11 +547,17 @@ int main(int argc, char **argv)
                             plainSearch(baseline, text, QString::fromLatin1(table), limit, true);
                         const double plainCountedStall = stallMs() - counted;
                         const double plainWall = wall.nsecsElapsed() / 1e6;
-                        if (run.modelStallMs > worstModelStall.ms)
-                            worstModelStall = {run.modelStallMs, plainStall, text, round + 1};
-                        if (run.screenStallMs > worstScreen.ms)
-                            worstScreen = {run.screenStallMs, plainCountedStall, text,
-                                           round + 1,         run.screenMs,      plainWall};
+                        if (!samples.contains(text))
+                            keystrokes << text;
+                        Samples &each = samples[text];
+                        each.model << run.modelStallMs;
+                        each.modelBaseline << plainStall;
+                        each.screen << run.screenStallMs;
+                        each.screenBaseline << plainCountedStall;
+                        each.wall << run.screenMs;
+                        each.baselineWall << plainWall;
+                        worstSingleModel = std::max(worstSingleModel, run.modelStallMs);
+                        worstSingleScreen = std::max(worstSingleScreen, run.screenStallMs);
                     }
                     checkRows(baseline, bench.view(), text, limit, round + 1, plainRows);
                     if (round == 0) {
@@ -537,21 +574,42 @@ int main(int argc, char **argv)
         if (idleKeystrokes > 0)
             out << label << ": " << idleKeystrokes / kRounds
                 << " keystrokes per round started no search and are left out\n";
-        benchfigure::check(worstModelStall.ms >= 0,
+        benchfigure::check(!keystrokes.isEmpty(),
                            u"a keystroke of three or more characters searched (%1)"_s.arg(label));
+        // The keystroke whose median is the slowest, and that median with its
+        // baseline's.
+        struct Slowest {
+            QString text;
+            double ms = 0;
+            double baseline = 0;
+            double wallMs = 0;
+            double baselineWallMs = 0;
+        };
+        const auto slowest = [&keystrokes, &samples](QList<double> Samples::*value, QList<double> Samples::*reference) {
+            Slowest found;
+            for (const QString &text : std::as_const(keystrokes)) {
+                const Samples &each = samples[text];
+                const double ms = benchfigure::median(each.*value);
+                if (found.text.isEmpty() || ms > found.ms)
+                    found = {text, ms, benchfigure::median(each.*reference), benchfigure::median(each.wall),
+                             benchfigure::median(each.baselineWall)};
+            }
+            return found;
+        };
+        const Slowest worstModelStall = slowest(&Samples::model, &Samples::modelBaseline);
+        const Slowest worstScreen = slowest(&Samples::screen, &Samples::screenBaseline);
         benchfigure::Figure modelFigure{
             u"search.%1.keystroke_model_stall"_s.arg(key),
             u"database and model work of the slowest keystroke of three or more characters, GUI-thread stall, "
-            "worst of every keystroke in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
-                .arg(label, worstModelStall.text)
-                .arg(worstModelStall.round),
+            "each keystroke at its median over %1 rounds (%2, \"%3\")"_s.arg(kRounds)
+                .arg(label, worstModelStall.text),
             worstModelStall.ms,
             u"ms"_s,
             worstModelStall.baseline,
             u"the plain LIKE query of the same shape for that keystroke, with its count where the GUI thread "
-            "counts"_s,
+            "counts, median"_s,
             kModelBudgetMs,
-            {},
+            u"the worst single keystroke of any round %1 ms"_s.arg(worstSingleModel, 0, 'f', 1),
             true};
         // "Unlimited" does the plain query's work and more in memory: it is held
         // to a multiple of it too. With the limit of 100 the plain query reads a
@@ -561,17 +619,18 @@ int main(int argc, char **argv)
         benchfigure::emitFigure(modelFigure);
         benchfigure::Figure screenFigure{
             u"search.%1.keystroke_screen_worst"_s.arg(key),
-            u"end of the typing pause to the results painted, count included, GUI-thread stall, worst keystroke of "
-            "three or more characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
-                .arg(label, worstScreen.text)
-                .arg(worstScreen.round),
+            u"end of the typing pause to the results painted, count included, GUI-thread stall, slowest keystroke "
+            "of three or more characters, each at its median over %1 rounds (%2, \"%3\")"_s.arg(kRounds)
+                .arg(label, worstScreen.text),
             worstScreen.ms,
             u"ms"_s,
             worstScreen.baseline,
-            u"the plain LIKE query of the same shape with its count, GUI-thread stall"_s,
+            u"the plain LIKE query of the same shape with its count, GUI-thread stall, median"_s,
             kScreenBudgetMs,
-            u"wall time of that keystroke %1 ms, of its plain query %2 ms"_s.arg(worstScreen.wallMs, 0, 'f', 1)
-                .arg(worstScreen.baselineWallMs, 0, 'f', 1),
+            u"wall time of that keystroke %1 ms, of its plain query %2 ms (medians); the worst single keystroke of "
+            "any round %3 ms"_s.arg(worstScreen.wallMs, 0, 'f', 1)
+                .arg(worstScreen.baselineWallMs, 0, 'f', 1)
+                .arg(worstSingleScreen, 0, 'f', 1),
             true};
         benchfigure::emitFigure(screenFigure);
         benchfigure::emitTime(

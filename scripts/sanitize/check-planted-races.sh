@@ -3,8 +3,11 @@
 # let the program's own races through: runs the planted-race program of
 # tests/tsan once per place where Qt calls the program on a worker thread (a queued
 # slot, a timer's handler, a future's continuation), and once across two unrelated
-# futures let go of on two threads (which qtfuturesync.c must not order), and fails
-# unless each run reports the planted race on g_planted, with the worker's side named.
+# futures, and two unrelated connections, let go of on two threads (which
+# qtfuturesync.c must not order), and fails unless each run reports the planted race
+# on g_planted, with the worker's side named. Then proves that the shim shows what
+# Qt does order: a connection dropped on one thread and cleaned up on another must
+# run without a report.
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -19,7 +22,7 @@ options=${TSAN_OPTIONS:-halt_on_error=1}
 
 failed=0
 for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInContinuation \
-    futures:writeBeforeDroppingFuture; do
+    futures:writeBeforeDroppingFuture orphans:writeBeforeDroppingConnection; do
   name=${mode%%:*}
   worker_side=${mode#*:}
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
@@ -32,6 +35,17 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
     echo "planted race ($name): reported"
   else
     echo "planted race ($name): NOT reported as it should be (exit status $status)" >&2
+    printf '%s\n' "$output" | head -n 60 >&2
+    failed=1
+  fi
+done
+for name in orphanedelsewhere; do
+  output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
+  status=$?
+  if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* ]]; then
+    echo "ordered hand-over ($name): silent"
+  else
+    echo "ordered hand-over ($name): reported or failed (exit status $status)" >&2
     printf '%s\n' "$output" | head -n 60 >&2
     failed=1
   fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include <sys/file.h>
 
@@ -35,6 +36,10 @@ namespace {
 
 constexpr qsizetype kRingCapacity = 5000;
 constexpr int kFlushIntervalMs = 250;
+// Debug and info lines wait for the flush timer; past this much text the
+// logging thread writes them itself, so that what waits stays small whether or
+// not the timer's turn finds the lock free.
+constexpr qsizetype kWriteAtBytes = 64 * 1024;
 
 const char *const kCategoryNames[] = {"playlists", "epg", "network",  "app",    "player",
                                       "auth",      "ui",  "database", "update", "system"};
@@ -200,7 +205,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         if (s.file) {
             s.unwritten += line;
             ++s.unwrittenLines;
-            if (entry.level >= 2)
+            if (entry.level >= 2 || s.unwritten.size() >= kWriteAtBytes)
                 writeUnwritten(s);
         }
         previous = s.previous;
@@ -344,6 +349,19 @@ void maskFragment(QUrl &url)
         url.setFragment(pairs.query(QUrl::FullyEncoded), QUrl::StrictMode);
 }
 
+// The flush timer's turn, on the thread that started the logger (the GUI thread),
+// which must not wait for the lock: a logging thread holds it across its writes
+// to the file, and a busy disk or a busy processor can keep it there for tens of
+// milliseconds. A thread that holds it is logging, and writes what waits once it
+// is much or a warning comes; the next turn writes the rest.
+void flushUnlessBusy()
+{
+    State &s = state();
+    const std::unique_lock<QMutex> lock(s.mutex, std::try_to_lock);
+    if (lock.owns_lock())
+        writeUnwritten(s);
+}
+
 } // namespace
 
 void init()
@@ -403,7 +421,7 @@ void init()
     auto *timer = new QTimer;
     timer->setObjectName(QStringLiteral("logger.flushTimer"));
     timer->setInterval(kFlushIntervalMs);
-    QObject::connect(timer, &QTimer::timeout, timer, [] { flush(); });
+    QObject::connect(timer, &QTimer::timeout, timer, [] { flushUnlessBusy(); });
     timer->start();
     QMutexLocker lock(&s.mutex);
     s.flushTimer = timer;

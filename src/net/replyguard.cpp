@@ -215,8 +215,7 @@ QString limitError(const QNetworkReply *reply)
 
 namespace {
 
-// What the manager's HTTP thread may hand over before the reader has read it.
-constexpr qint64 kReadBufferBytes = 1024 * 1024;
+constexpr qint64 kReadBufferBytes = ReceivedBody::kReadBufferBytes;
 
 // Keeps the read bound on a reply across the redirects the manager follows. The
 // manager follows one by sending the request anew, and the new request knows

@@ -37,11 +37,18 @@ QString limitError(const QNetworkReply *reply);
 // there, and every later request of that manager behind it. Receiving bounds
 // the reply's read buffer, so that thread pauses for the reader and takes the
 // abort in time (requests with a size cap keep to HTTP/1.1 for it, see
-// applyRequestOptions). The body grows in place and is never held twice on the
-// way. Past the request's size cap nothing is kept; the guard then ends the
+// applyRequestOptions). That thread learns of the bound only after it has
+// started the request, from a call queued right behind the start: should the
+// reader's thread lose its processor between the two, a body that comes in
+// faster than that thread reads is taken in without bound until it pauses (Qt
+// gives no way in ahead of the start). The body grows in place and is never held
+// twice on the way. Past the request's size cap nothing is kept; the guard then ends the
 // reply.
 class ReceivedBody {
 public:
+    // What the manager's HTTP thread may hand over before the reader has read it.
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
     // Starts receiving; call right after sending, before the event loop runs.
     static std::shared_ptr<ReceivedBody> attach(QNetworkReply *reply);
 

@@ -145,6 +145,26 @@ private slots:
         QVERIFY(g_previousHandlerMessages.contains(QStringLiteral("chained message")));
     }
 
+    // Debug and info lines wait for the flush timer, but not without bound: a
+    // thread that logs much of them and no warning writes them itself, since the
+    // timer's turn does not wait for the lock that logging threads hold.
+    void manyQuietLinesAreWrittenWithoutTheTimer()
+    {
+        logger::flush();
+        const qint64 before = QFileInfo(logger::logFilePath()).size();
+        // The event loop does not turn here: the timer's turn does not come.
+        const QString text(200, QLatin1Char('q'));
+        for (int i = 0; i < 400; ++i) {
+            if (i % 2)
+                qCDebug(logger::lcApp).noquote() << text << i;
+            else
+                qCInfo(logger::lcUi).noquote() << text << i;
+        }
+        const qint64 written = QFileInfo(logger::logFilePath()).size() - before;
+        QVERIFY2(written >= 64 * 1024, qPrintable(QStringLiteral("%1 bytes written").arg(written)));
+        QVERIFY(readLog().contains(QByteArray("qqq 399")));
+    }
+
     void lineFormat_data()
     {
         QTest::addColumn<QString>("category");

@@ -332,11 +332,14 @@ private slots:
         QFETCH(qint64, maxBytes);
         QFETCH(qint64, deadlineMs);
         testsupport::FloodServer flood;
+        flood.holdAnswer();
         QVERIFY(flood.listen());
         net::RequestOptions options = net::xtreamRequestOptions(QString());
         options.maxBodyBytes = maxBytes;
         options.deadlineMs = deadlineMs;
         QFuture<net::Response> ended = net::HttpClient::instance()->fetch(flood.url(), options);
+        // The read bound is set once fetch() returns: the flood may come.
+        flood.release();
         QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 5000);
         QVERIFY2(!failureOf(ended).isEmpty(), "the flood was delivered");
         QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);

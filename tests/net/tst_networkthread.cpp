@@ -75,10 +75,32 @@ class TestNetworkThread : public QObject {
     }
 
     // The most a flood can send while its reader takes nothing: what the two
-    // sockets can hold, and the little the client may take in before it stops.
+    // sockets can hold, and what Qt holds on the way. The sockets' buffers grow
+    // up to the kernel's largest; beside the receiving one's queue the kernel
+    // keeps what arrives while the reader holds the socket (Qt's HTTP thread
+    // inside a read) in a backlog of up to both buffers' size, so the sockets
+    // hold up to twice their buffers (over their 36 MiB, 1.6 MiB more was seen
+    // here, and 5.6 MiB under ThreadSanitizer). Qt's HTTP thread holds the body
+    // it has handed over unread and its own buffer, each up to the read bound,
+    // the latter overrun by one read of 128 KiB. A flood that gets away sends
+    // hundreds of megabytes in the second.
     static qint64 heldBackBound()
     {
-        return socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + 8 * 1024 * 1024;
+        const qint64 sockets = socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem");
+        return 2 * sockets + 2 * net::ReceivedBody::kReadBufferBytes + 128 * 1024;
+    }
+
+    // Lets a held flood answer once the network thread has set the read bound on
+    // the request the server sees: the task or the restart that sent it has run
+    // to its end there. A flood that came before would test Qt's start, not the
+    // bound (see FloodServer).
+    static bool releaseOnceBound(FloodServer &flood)
+    {
+        if (!QTest::qWaitFor([&flood] { return flood.requestSeen(); }, 10000))
+            return false;
+        util::postAndWait(net::NetworkThread::context(), [] {});
+        flood.release();
+        return true;
     }
 
     // A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when unreadable.
@@ -373,9 +395,11 @@ private slots:
         QFETCH(qint64, deadlineMs);
         QFETCH(int, error);
         FloodServer flood;
+        flood.holdAnswer();
         QVERIFY(flood.listen());
         const auto handle = net::NetworkThread::get(flood.url(), options(maxBytes, deadlineMs));
         const auto ended = deliver(handle);
+        QVERIFY(releaseOnceBound(flood));
         QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024 || ended->delivered, 5000);
         if (maxBytes == 0 && deadlineMs == 0)
             handle.abort();
@@ -405,6 +429,7 @@ private slots:
     {
         QFETCH(bool, redirected);
         FloodServer flood;
+        flood.holdAnswer();
         QVERIFY(flood.listen());
         QUrl url = flood.url();
         if (redirected) {
@@ -414,6 +439,7 @@ private slots:
         }
         const auto handle = net::NetworkThread::get(url, options());
         const auto ended = deliver(handle);
+        QVERIFY(releaseOnceBound(flood));
         QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024, 5000);
 
         // The network thread busy elsewhere for a second, as with a large result
@@ -443,41 +469,60 @@ private slots:
     // The manager follows a redirect by starting the request anew from a call it
     // queues to the reply, and the new request knows nothing of the read bound. A
     // reader whose thread is held up by the very next thing it does after that
-    // restart still finds the new answer's flood held back. The reply is read on
-    // this thread, as the network thread reads its own.
+    // restart still finds the new answer's flood held back: the flood comes to a
+    // stop within what the sockets and Qt's buffers hold, where one that got away
+    // goes on for the whole second. The reply is read on this thread, as the
+    // network thread reads its own.
     void floodHeldBackRightAfterARedirect()
     {
         FloodServer flood;
+        flood.holdAnswer();
         QVERIFY(flood.listen());
         m_server.route(
             "GET", QStringLiteral("/restart-to-flood"),
             HttpResponse::text(QByteArray(), "text/plain", 302).addHeader("Location", flood.url().toEncoded()));
-        const qint64 bound = heldBackBound();
         QNetworkReply *reply =
             net::HttpClient::instance()->get(m_server.url(QStringLiteral("/restart-to-flood")), options());
-        const auto drop = qScopeGuard([reply] {
+        const auto drop = qScopeGuard([reply, &flood] {
+            flood.release();
             reply->abort();
             reply->deleteLater();
         });
-        qint64 sentWhileHeld = -1;
+        struct Held {
+            bool done = false;
+            bool flooded = false; // the flood began within the hold
+            qint64 halfway = 0;   // sent by the hold's first half second of flooding
+            qint64 sent = 0;      // sent by its end
+        } held;
         // Connected ahead of the body's own handlers: the hold is queued right
-        // behind the manager's restart.
-        connect(reply, &QNetworkReply::redirected, this, [this, &flood, &sentWhileHeld, bound] {
+        // behind the manager's restart, and the flood comes once it holds.
+        connect(reply, &QNetworkReply::redirected, this, [this, &flood, &held] {
             QMetaObject::invokeMethod(
                 this,
-                [&flood, &sentWhileHeld, bound] {
-                    QElapsedTimer held;
-                    held.start();
-                    while (flood.bytesSent() <= bound && held.elapsed() < 1000)
-                        QThread::msleep(10);
-                    sentWhileHeld = flood.bytesSent();
+                [&flood, &held] {
+                    flood.release();
+                    QElapsedTimer clock;
+                    clock.start();
+                    while (flood.bytesSent() == 0 && clock.elapsed() < 10000)
+                        QThread::msleep(5);
+                    held.flooded = flood.bytesSent() > 0;
+                    QThread::msleep(500);
+                    held.halfway = flood.bytesSent();
+                    QThread::msleep(500);
+                    held.sent = flood.bytesSent();
+                    held.done = true;
                 },
                 Qt::QueuedConnection);
         });
         const std::shared_ptr<net::ReceivedBody> body = net::ReceivedBody::attach(reply);
-        QTRY_VERIFY_WITH_TIMEOUT(sentWhileHeld >= 0, 10000);
-        QVERIFY2(sentWhileHeld < bound,
-                 qPrintable(QStringLiteral("%1 bytes went out, bound %2").arg(sentWhileHeld).arg(bound)));
+        QTRY_VERIFY_WITH_TIMEOUT(held.done, 20000);
+        QVERIFY2(held.flooded, "the flood did not begin");
+        const qint64 bound = heldBackBound();
+        QVERIFY2(held.sent < bound, qPrintable(QStringLiteral("%1 bytes went out in the held second (%2 in its first "
+                                                              "half), bound %3")
+                                                   .arg(held.sent)
+                                                   .arg(held.halfway)
+                                                   .arg(bound)));
         QCOMPARE(reply->url(), flood.url());
     }
 

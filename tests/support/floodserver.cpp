@@ -26,6 +26,9 @@ void FloodServer::run()
             if (socket->waitForReadyRead(50))
                 head += socket->readAll();
         }
+        m_requestSeen = head.contains("\r\n\r\n");
+        while (!m_stop && m_held)
+            QThread::msleep(5);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n");
         socket->waitForBytesWritten(1000);
         // A large piece at a time, faster than the client takes it out.

@@ -11,9 +11,22 @@ namespace testsupport {
 // An endless body written from a thread of its own straight into the kernel, so
 // the client's socket hardly ever runs dry: a live stream on a link faster than the
 // client reads. The server on the test's thread cannot pour like that.
+//
+// Qt's HTTP thread takes a reply's read bound only after it has started the
+// request, and it reads an unbuffered socket for as long as bytes keep coming
+// before it looks at its queue again: a body that arrives before the bound has
+// reached that thread is taken in without bound for as long as this server
+// outpaces it. A test of the bound itself holds the answer back (holdAnswer())
+// until the reader has set the bound, then lets it go (release()).
 class FloodServer : public QThread {
 public:
     ~FloodServer() override { stop(); }
+
+    // Call before the request: the answer waits for release().
+    void holdAnswer() { m_held = true; }
+    void release() { m_held = false; }
+    // Whether a request's head has arrived.
+    bool requestSeen() const { return m_requestSeen; }
 
     bool listen()
     {
@@ -43,6 +56,8 @@ private:
     std::atomic<quint16> m_port = 0;
     std::atomic<qint64> m_sent = 0;
     std::atomic_bool m_clientGone = false;
+    std::atomic_bool m_held = false;
+    std::atomic_bool m_requestSeen = false;
     std::atomic_bool m_stop = false;
     std::atomic_bool m_finished = false;
 };

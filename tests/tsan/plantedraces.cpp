@@ -4,19 +4,26 @@
 // timer's handler, a future's continuation) while the main thread writes it too,
 // with nothing ordering the two writes. ThreadSanitizer must report it; a
 // suppression that matches a frame merely calling into the program would hide it.
-// The last mode proves the same of the shim that shows ThreadSanitizer how Qt
-// orders a future's state (scripts/sanitize/qtfuturesync.c): the worker writes and
-// lets go of a future of its own, the main thread lets go of another and reads.
-// Two unrelated futures order nothing between their holders.
+// Two modes prove the same of the shim that shows ThreadSanitizer how Qt orders a
+// future's state and a connection's clean-up (scripts/sanitize/qtfuturesync.c):
+// the worker writes and lets go of a future (or drops a connection) of its own, the
+// main thread lets go of another and reads. Two unrelated futures or connections
+// order nothing between their holders.
 //
-//   plantedraces queued|timer|then|futures
+// One mode has no race and must stay silent: a connection that the worker makes
+// and drops while the main thread is sending a signal of the same sender, whose
+// slot object the main thread then destroys as Qt cleans the sender's dropped
+// connections up. Qt orders the two under its own lock, which the shim shows.
+//
+//   plantedraces queued|timer|then|futures|orphans|orphanedelsewhere
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
-// writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture), which the
-// check looks for in the report.
+// writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
+// writeBeforeDroppingConnection), which the check looks for in the report.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -55,6 +62,11 @@ std::atomic_bool g_workerWrote = false;
 [[gnu::noinline]] void writeBeforeDroppingFuture()
 {
     g_planted = 5;
+}
+
+[[gnu::noinline]] void writeBeforeDroppingConnection()
+{
+    g_planted = 6;
 }
 
 // The main thread's write, then a wait that lets the worker's write happen before
@@ -146,6 +158,59 @@ void futures()
     delete worker;
 }
 
+// The worker drops a connection of a sender of its own, the main thread one of
+// another sender, each cleaned up at once on its own thread; then the main thread
+// reads. The connections order nothing between the two threads.
+void orphans()
+{
+    QThread *worker = QThread::create([] {
+        QObject sender;
+        const QMetaObject::Connection connection =
+            QObject::connect(&sender, &QObject::objectNameChanged, &sender, [] {});
+        writeBeforeDroppingConnection();
+        QObject::disconnect(connection);
+        g_workerWrote.store(true, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (!g_workerWrote.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    QObject sender;
+    QObject::disconnect(QObject::connect(&sender, &QObject::objectNameChanged, &sender, [] {}));
+    // Read before the join, which would order the two threads.
+    std::printf("planted value %d\n", g_planted);
+    worker->wait();
+    delete worker;
+}
+
+// No race: while the main thread sends a signal of `sender`, the worker connects a
+// callable holding a text it wrote and drops the connection again; the sender's
+// connections being in use, the connection waits among its dropped ones, and the
+// main thread destroys the callable, text and all, as the signal ends. The steps
+// are taken with relaxed atomics, which order nothing: only Qt's lock over the
+// sender's connections does.
+void orphanedElsewhere()
+{
+    QObject sender;
+    std::atomic_int step{0};
+    QThread *worker = QThread::create([&sender, &step] {
+        while (step.load(std::memory_order_relaxed) != 1)
+            QThread::yieldCurrentThread();
+        std::string text(64, 'w');
+        QObject::disconnect(QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                                             [text] { std::printf("%s", text.c_str()); }));
+        step.store(2, std::memory_order_relaxed);
+    });
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, [&step] {
+        step.store(1, std::memory_order_relaxed);
+        while (step.load(std::memory_order_relaxed) != 2)
+            QThread::yieldCurrentThread();
+    });
+    worker->start();
+    sender.setObjectName(QStringLiteral("sending"));
+    worker->wait();
+    delete worker;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -160,8 +225,12 @@ int main(int argc, char **argv)
         then();
     } else if (std::strcmp(mode, "futures") == 0) {
         futures();
+    } else if (std::strcmp(mode, "orphans") == 0) {
+        orphans();
+    } else if (std::strcmp(mode, "orphanedelsewhere") == 0) {
+        orphanedElsewhere();
     } else {
-        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures\n");
+        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|orphanedelsewhere\n");
         return 2;
     }
     return 0;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -50,7 +52,9 @@ class TestAvatarFetch : public QObject {
     testsupport::LocalHttpServer m_server;
     QNetworkAccessManager m_manager;
 
-    Outcome fetch(const QUrl &url, const net::RequestOptions &options = xui::avatarRequestOptions())
+    // `started` runs once the fetch has been sent and its read bound set.
+    Outcome fetch(const QUrl &url, const net::RequestOptions &options = xui::avatarRequestOptions(),
+                  const std::function<void()> &started = {})
     {
         Outcome outcome;
         QObject context;
@@ -61,6 +65,8 @@ class TestAvatarFetch : public QObject {
                 outcome.photo = photo;
             },
             options);
+        if (started)
+            started();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 30000); }();
         return outcome;
     }
@@ -112,8 +118,9 @@ private slots:
     void anEndlessBodyStopsAtTheCap()
     {
         testsupport::FloodServer flood;
+        flood.holdAnswer();
         QVERIFY(flood.listen());
-        const Outcome outcome = fetch(flood.url());
+        const Outcome outcome = fetch(flood.url(), xui::avatarRequestOptions(), [&flood] { flood.release(); });
         QVERIFY(outcome.photo.image.isNull());
         QVERIFY2(outcome.photo.error.contains(QLatin1String("larger than")), qPrintable(outcome.photo.error));
         QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 20000);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include <QAction>
@@ -150,10 +151,14 @@ struct LogsDialog::Pending {
         entries.append(entry);
         peak = std::max(peak, int(entries.size()));
     }
+    // Taken by the GUI thread at each flush, which does not wait for the list: a
+    // logging thread that lost its processor inside push() would hold it up for
+    // as long as the machine keeps that thread waiting. The next flush takes
+    // what this one left.
     QList<logger::Entry> take()
     {
-        QMutexLocker lock(&mutex);
-        return std::exchange(entries, {});
+        const std::unique_lock<QMutex> lock(mutex, std::try_to_lock);
+        return lock.owns_lock() ? std::exchange(entries, {}) : QList<logger::Entry>();
     }
     // Drops the records a clear removed; the ones logged after it stay.
     void dropBefore(quint64 sequence)
