@@ -2,10 +2,12 @@
 // and the two maintenance jobs and the category job.
 #include "storage/syncworker.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPromise>
 #include <QSqlDatabase>
@@ -29,6 +31,19 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kDefaultBusyTimeoutMs = 5000;
+
+bool succeeded(bool result)
+{
+    return result;
+}
+bool succeeded(const SyncWriteResult &result)
+{
+    return result.success;
+}
+bool succeeded(const M3uImportResult &result)
+{
+    return result.success;
+}
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
@@ -55,6 +70,8 @@ SyncWorker::SyncWorker(const Timing &timing)
     }();
     Q_UNUSED(registered);
 
+    m_stopCheck.stopped = [this] { return stopRequested(); };
+    m_stopCheck.busyTimeoutMs = m_timing.busyTimeoutMs;
     moveToThread(m_thread.get());
     m_thread->start(QThread::InheritPriority);
 }
@@ -77,48 +94,102 @@ void SyncWorker::attach(const QString &path)
 }
 
 template <typename Result, typename Job>
-QFuture<Result> SyncWorker::post(Job job)
+QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
 {
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     QFuture<Result> future = promise->future();
-    util::post(this, [promise, job = std::move(job)]() mutable {
-        promise->addResult(job());
+    const quint64 ticket = stop == Stop::Allowed ? m_posted.fetch_add(1) + 1 : 0;
+    util::post(this, [this, promise, ticket, operation, job = std::move(job)]() mutable {
+        promise->addResult(runJob<Result>(ticket, operation, job));
         promise->finish();
     });
     return future;
 }
 
+template <typename Result, typename Job>
+Result SyncWorker::runJob(quint64 ticket, const char *operation, Job &job)
+{
+    if (ticket != 0 && ticket <= m_stoppedThrough.load()) {
+        qCInfo(logger::lcDatabase).noquote()
+            << QStringLiteral("job skipped op=%1 reason=stopped").arg(QLatin1String(operation));
+        return Result{};
+    }
+    m_running = ticket;
+    Result result = job();
+    if (stopRequested() && !succeeded(result)) {
+        qCInfo(logger::lcDatabase).noquote()
+            << QStringLiteral("job stopped op=%1").arg(QLatin1String(operation));
+    }
+    m_running = 0;
+    return result;
+}
+
+void SyncWorker::stopPostedJobs()
+{
+    const quint64 posted = m_posted.load();
+    quint64 stopped = m_stoppedThrough.load();
+    while (stopped < posted && !m_stoppedThrough.compare_exchange_weak(stopped, posted)) {
+    }
+}
+
+bool SyncWorker::stopRequested() const
+{
+    return m_running != 0 && m_running <= m_stoppedThrough.load();
+}
+
+bool SyncWorker::rolledBackForStop(QSqlDatabase &db)
+{
+    if (!stopRequested())
+        return false;
+    db.rollback();
+    return true;
+}
+
+void SyncWorker::pause(int ms) const
+{
+    // In slices, so that a stop ends it at once.
+    constexpr int kSliceMs = 10;
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0 && !stopRequested(); left = ms - clock.elapsed())
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
+}
+
 QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
 {
-    return post<bool>(
-        [playlistId, publicId = std::move(publicId)] { return PlaylistDb::prepareFile(playlistId, publicId); });
+    return post<bool>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
+        return PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck);
+    });
 }
 
 QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
-    return post<bool>(
-        [this, type = std::move(type), rows = std::move(rows)] { return runReplaceCategories(type, rows); });
+    return post<bool>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
+        return runReplaceCategories(type, rows);
+    });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertLiveStreams(QList<LiveStreamRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
+    return post<SyncWriteResult>("insertLiveStreams",
+                                 [this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertVodStreams(QList<VodStreamRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
+    return post<SyncWriteResult>("insertVodStreams",
+                                 [this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertSeries(rows); });
+    return post<SyncWriteResult>("insertSeries", [this, rows = std::move(rows)] { return runInsertSeries(rows); });
 }
 
 QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Entry> entries)
 {
-    return post<M3uImportResult>([this, entries = std::move(entries)] {
+    return post<M3uImportResult>("importM3uPlaylist", [this, entries = std::move(entries)] {
         M3uEntryList source(entries);
         return runImportM3u(source);
     });
@@ -128,7 +199,7 @@ QFuture<M3uImportResult> SyncWorker::importM3uBatches(playlist::EntryBatches ent
 {
     // The job holds the only copy of the bytes, so that the import can let
     // them go while it writes.
-    return post<M3uImportResult>([this, entries = std::move(entries)]() mutable {
+    return post<M3uImportResult>("importM3uPlaylist", [this, entries = std::move(entries)]() mutable {
         M3uEntryBatches source(std::move(entries));
         return runImportM3u(source);
     });
@@ -136,22 +207,22 @@ QFuture<M3uImportResult> SyncWorker::importM3uBatches(playlist::EntryBatches ent
 
 QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
 {
-    return post<bool>([this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
+    return post<bool>("insertM3uChannels", [this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
 }
 
 QFuture<bool> SyncWorker::markFullSync()
 {
-    return post<bool>([this] { return runMarkFullSync(); });
+    return post<bool>("markFullSync", [this] { return runMarkFullSync(); });
 }
 
 QFuture<bool> SyncWorker::clearAllContent()
 {
-    return post<bool>([this] { return runClearAllContent(); });
+    return post<bool>("clearAllContent", [this] { return runClearAllContent(); });
 }
 
 QFuture<bool> SyncWorker::release()
 {
-    return post<bool>([this] { return runRelease(); });
+    return post<bool>("release", [this] { return runRelease(); }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)
@@ -200,6 +271,7 @@ bool SyncWorker::ensureOpen()
                 << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
         }
     }
+    watchForStop(db, &m_stopCheck);
     return true;
 }
 
@@ -270,6 +342,8 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
         wipe.prepare(u"DELETE FROM categories WHERE type = ?"_s);
         wipe.addBindValue(type);
         if (!wipe.exec()) {
+            if (rolledBackForStop(db))
+                return false;
             sql::criticalFailed("delete categories"_L1, wipe);
             db.rollback();
             return false;
@@ -285,12 +359,16 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
             insert.bindValue(2, row.name);
             insert.bindValue(3, row.sortIndex);
             if (!insert.exec()) {
+                if (rolledBackForStop(db))
+                    return false;
                 sql::criticalFailed("insert category"_L1, insert);
                 db.rollback();
                 return false;
             }
         }
     }
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "replaceCategoriesForType"_L1);
 }
 
@@ -330,6 +408,9 @@ bool SyncWorker::runMarkFullSync()
             return false;
         }
     }
+    // A stop that came meanwhile claims no sync: the next open syncs again.
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "markFullSync"_L1);
 }
 
@@ -370,6 +451,8 @@ bool SyncWorker::runClearAllContent()
             sql::warnFailed("reset last_full_sync_at"_L1, query);
         }
     }
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "clearAllContent"_L1);
 }
 

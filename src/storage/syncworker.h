@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -13,6 +14,7 @@
 
 #include "playlist/entry.h"
 #include "storage/categoryrow.h"
+#include "storage/connection.h"
 #include "storage/syncchanges.h"
 #include "storage/writerows.h"
 #include "util/ownedthread.h"
@@ -85,7 +87,17 @@ public:
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
     // Checkpoints the write-ahead log into the file and closes the connection.
+    // Never stopped by stopPostedJobs.
     QFuture<bool> release();
+
+    // Stops every job posted so far but the releases: nobody waits for them any
+    // more (the load they belong to was left). A job still queued does not run;
+    // the running one ends at its next step (between two rows or batches, in a
+    // pause, in a long statement or a wait for another writer's lock) and rolls
+    // its transaction back, so the stored catalogue stays as it was. Their
+    // futures finish with the job's failure result (false, success false). Jobs
+    // posted afterwards run as usual. Safe from any thread.
+    void stopPostedJobs();
 
     // SQL NULL for an empty text, else the text.
     static QVariant nullableText(const QString &text);
@@ -97,10 +109,24 @@ signals:
     void phaseChanged(const QString &title);
 
 private:
+    // Whether stopPostedJobs may stop a job.
+    enum class Stop {
+        Allowed,
+        Never
+    };
     template <typename Result, typename Job>
-    QFuture<Result> post(Job job);
+    QFuture<Result> post(const char *operation, Job job, Stop stop = Stop::Allowed);
+    template <typename Result, typename Job>
+    Result runJob(quint64 ticket, const char *operation, Job &job);
 
     // Worker thread only.
+    // The running job was posted before the last stopPostedJobs: it ends at its
+    // next step without writing anything.
+    bool stopRequested() const;
+    // Rolls the running job's transaction back when it was stopped; true then.
+    bool rolledBackForStop(QSqlDatabase &db);
+    // Sleeps `ms`, or less when the running job is stopped meanwhile.
+    void pause(int ms) const;
     bool ensureOpen();
     void closeConnection();
     QSqlDatabase connection() const;
@@ -134,6 +160,12 @@ private:
     Timing m_timing;
     QString m_path;           // worker thread: set by a queued attach
     QString m_connectionName; // worker thread
+    // Each job that may be stopped gets the next number when it is posted; a
+    // stop covers every number handed out before it.
+    std::atomic<quint64> m_posted{0};
+    std::atomic<quint64> m_stoppedThrough{0};
+    quint64 m_running = 0; // worker thread: the running job's number, 0 when it cannot be stopped
+    StopCheck m_stopCheck; // worker thread: asked by the connection's statements
 };
 
 } // namespace storage
