@@ -122,9 +122,19 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check)
     sqlite3_busy_handler(handle, &waitForLock, check);
 }
 
-bool wasInterrupted(const QSqlError &error)
+bool wasStopped(const QSqlError &error)
 {
-    return error.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
+    const QString code = error.nativeErrorCode();
+    return code == QString::number(SQLITE_INTERRUPT) || code == QString::number(SQLITE_CONSTRAINT_COMMITHOOK);
+}
+
+bool wasStopped(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        return false;
+    const int code = sqlite3_extended_errcode(handle);
+    return code == SQLITE_INTERRUPT || code == SQLITE_CONSTRAINT_COMMITHOOK;
 }
 
 } // namespace storage

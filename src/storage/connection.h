@@ -54,7 +54,11 @@ struct StopCheck {
 // outlive the connection's use, or be taken off again with nullptr.
 void watchForStop(const QSqlDatabase &db, StopCheck *check);
 
-// The statement failed because the running job was stopped (see watchForStop).
-bool wasInterrupted(const QSqlError &error);
+// The statement failed because the running job was stopped (see watchForStop):
+// interrupted, or its commit refused.
+bool wasStopped(const QSqlError &error);
+// The same for the last statement of `db`, for a failed commit: Qt's error of
+// a transaction carries no code of SQLite's.
+bool wasStopped(const QSqlDatabase &db);
 
 } // namespace storage

@@ -360,8 +360,10 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        if (!wasStopped(m_db)) {
+            qCCritical(logger::lcDatabase).noquote()
+                << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        }
         m_db.rollback();
         return false;
     }
@@ -375,7 +377,7 @@ void PlaylistDb::addOrderIndexes()
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
             // Reads stay correct without them, only slower.
-            if (!wasInterrupted(query.lastError())) {
+            if (!wasStopped(query.lastError())) {
                 qCWarning(logger::lcDatabase).noquote()
                     << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
             }
@@ -399,7 +401,7 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
-            if (!wasInterrupted(query.lastError())) {
+            if (!wasStopped(query.lastError())) {
                 qCCritical(logger::lcDatabase).noquote()
                     << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
                            .arg(QString::number(version), query.lastError().text(), statement);

@@ -57,7 +57,7 @@ bool ensure(QSqlDatabase &db, const QString &table)
     QSqlQuery query(db);
     if (!query.exec(create) || !query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name))
         || !merge(query, name)) {
-        if (!wasInterrupted(query.lastError())) {
+        if (!wasStopped(query.lastError())) {
             qCWarning(logger::lcDatabase).noquote()
                 << QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
         }
@@ -83,7 +83,7 @@ bool refresh(QSqlDatabase &db, const QString &table)
         return true;
     // A stopped job's rebuild took its whole transaction back with it: the
     // index stands as it was, and the job runs nothing more.
-    if (wasInterrupted(query.lastError()))
+    if (wasStopped(query.lastError()))
         return false;
     // An index out of step would hide rows from search; without it searches
     // read the names. The next opening of the file makes it again.

@@ -427,7 +427,7 @@ bool wipeCatalogue(const QSqlDatabase &db)
     for (const char *table : kWipedTables) {
         const QString name = QString::fromLatin1(table);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-            if (!wasInterrupted(wipe.lastError()))
+            if (!wasStopped(wipe.lastError()))
                 sql::logCritical(
                     QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()));
             return false;
