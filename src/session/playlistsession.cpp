@@ -267,10 +267,11 @@ void PlaylistSession::reset()
         qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
         // The wait below is for the release alone: the left playlist's running
         // job ends at its next step, rolled back, and those queued behind it do
-        // not run. The worker still lets go of the file before the wait ends.
+        // not run; the checkpoint waits for no other reader or writer of the
+        // file. The worker still lets go of the file before the wait ends.
         m_worker->stopPostedJobs();
         m_worker->attach(QString());
-        QFuture<bool> released = m_worker->release();
+        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::WithoutWaiting);
         released.waitForFinished();
     }
     if (m_db->isOpen())

@@ -122,6 +122,12 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check)
     sqlite3_busy_handler(handle, &waitForLock, check);
 }
 
+void stopWaitingForLocks(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db))
+        sqlite3_busy_timeout(handle, 0);
+}
+
 bool wasStopped(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();

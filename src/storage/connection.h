@@ -54,6 +54,10 @@ struct StopCheck {
 // outlive the connection's use, or be taken off again with nullptr.
 void watchForStop(const QSqlDatabase &db, StopCheck *check);
 
+// From now on a statement of `db` that needs a lock another connection holds
+// fails at once instead of waiting for it.
+void stopWaitingForLocks(const QSqlDatabase &db);
+
 // The statement failed because the running job was stopped (see watchForStop):
 // interrupted, or its commit refused.
 bool wasStopped(const QSqlError &error);

@@ -255,12 +255,16 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, m_db.lastError().text());
         return false;
     }
+    // Each step below commits whole or not at all, or is one an open makes
+    // again: a stop between or inside them leaves a file the next open takes.
+    // Watched from the pragmas on, which may wait for another writer's lock;
+    // their busy time-out then takes the place of the watch's lock wait.
+    if (stop)
+        watchForStop(m_db, stop);
     if (!applyPragmas()) {
         close();
         return false;
     }
-    // Each step below commits whole or not at all, or is one an open makes
-    // again: a stop between or inside them leaves a file the next open takes.
     if (stop)
         watchForStop(m_db, stop);
     const auto stopped = [stop] { return stop && stop->stopped && stop->stopped(); };

@@ -79,9 +79,10 @@ SyncWorker::SyncWorker(const Timing &timing)
 SyncWorker::~SyncWorker()
 {
     // Queued behind every posted job: they finish first, then the log is
-    // checkpointed and the connection closed on the thread that owns it.
+    // checkpointed and the connection closed on the thread that owns it. The
+    // owner waits for that, so the checkpoint waits for no other connection.
     if (m_thread->isRunning())
-        util::postAndWait(this, [this] { closeConnection(); });
+        util::postAndWait(this, [this] { closeConnection(Checkpoint::WithoutWaiting); });
     m_thread.reset();
 }
 
@@ -220,9 +221,9 @@ QFuture<bool> SyncWorker::clearAllContent()
     return post<bool>("clearAllContent", [this] { return runClearAllContent(); });
 }
 
-QFuture<bool> SyncWorker::release()
+QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
-    return post<bool>("release", [this] { return runRelease(); }, Stop::Never);
+    return post<bool>("release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)
@@ -260,6 +261,9 @@ bool SyncWorker::ensureOpen()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;
     }
+    // Watched from the pragmas on; their busy time-out takes the place of the
+    // watch's lock wait, which is put back after them.
+    watchForStop(db, &m_stopCheck);
     QSqlQuery query(db);
     QStringList pragmas = connectionPragmas();
     if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
@@ -275,13 +279,15 @@ bool SyncWorker::ensureOpen()
     return true;
 }
 
-void SyncWorker::closeConnection()
+void SyncWorker::closeConnection(Checkpoint checkpoint)
 {
     if (m_connectionName.isEmpty())
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
+            if (checkpoint == Checkpoint::WithoutWaiting)
+                stopWaitingForLocks(db);
             {
                 // The optimize may write statistics, so it runs before the
                 // checkpoint: the log is then empty when the connection closes.
@@ -317,10 +323,10 @@ void SyncWorker::shrinkLogAfterFailure()
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
 }
 
-bool SyncWorker::runRelease()
+bool SyncWorker::runRelease(Checkpoint checkpoint)
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
-    closeConnection();
+    closeConnection(checkpoint);
     return true;
 }
 

@@ -86,9 +86,17 @@ public:
     QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
+    // How a release folds the write-ahead log into the file: whole, waiting
+    // within the busy time-out for connections that read an older state or
+    // write, or as far as it can at once, for a caller that waits for the
+    // release on the window's thread. Either way the connection closes.
+    enum class Checkpoint {
+        Whole,
+        WithoutWaiting
+    };
     // Checkpoints the write-ahead log into the file and closes the connection.
     // Never stopped by stopPostedJobs.
-    QFuture<bool> release();
+    QFuture<bool> release(Checkpoint checkpoint = Checkpoint::Whole);
 
     // Stops every job posted so far but the releases: nobody waits for them any
     // more (the load they belong to was left). A job still queued does not run;
@@ -128,7 +136,7 @@ private:
     // Sleeps `ms`, or less when the running job is stopped meanwhile.
     void pause(int ms) const;
     bool ensureOpen();
-    void closeConnection();
+    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole);
     QSqlDatabase connection() const;
     // A large write that failed (a full disk, most often) leaves its pages in the
     // write-ahead log, which keeps the disk full until the connection closes:
@@ -151,7 +159,7 @@ private:
     bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
     bool runMarkFullSync();
     bool runClearAllContent();
-    bool runRelease();
+    bool runRelease(Checkpoint checkpoint);
 
     static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection, const QString &table,
                                                const QString &idColumn);

@@ -51,7 +51,7 @@ constexpr int kImportedChannels = 3000;
 constexpr int kStoredMovies = 2000;
 constexpr int kWrittenMovies = 3000;
 
-QStringList workerConnections()
+QStringList writerConnections()
 {
     QStringList names;
     for (const QString &name : QSqlDatabase::connectionNames()) {
@@ -62,7 +62,7 @@ QStringList workerConnections()
 }
 
 // `count` live entries of one list: "<Word> <n>" in groups of the word.
-QList<playlist::Entry> channels(const QString &word, int count, int groups)
+QList<playlist::Entry> liveEntries(const QString &word, int count, int groups)
 {
     QList<playlist::Entry> entries;
     entries.reserve(count);
@@ -87,7 +87,7 @@ QByteArray playlistText(const QList<playlist::Entry> &entries)
     return text;
 }
 
-QList<storage::VodStreamRow> movies(const QString &word, int firstId, int count, int categories)
+QList<storage::VodStreamRow> movieRows(const QString &word, int firstId, int count, int categories)
 {
     QList<storage::VodStreamRow> rows;
     rows.reserve(count);
@@ -311,7 +311,7 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
         // Stored without the pause that the clearing row holds the import in.
         SyncWorker setup(syncfixture::fastTiming());
         setup.attach(m_db->databasePath());
-        QVERIFY(await(setup.importM3uPlaylist(channels(u"Alpha"_s, kStoredChannels, 9))).success);
+        QVERIFY(await(setup.importM3uPlaylist(liveEntries(u"Alpha"_s, kStoredChannels, 9))).success);
     }
     SyncWorker *worker = startWorker(key == u"clearing"_s ? kHeldMs : 0);
     const int stored = fixture::scalar(connection(), u"SELECT id FROM m3u_channels WHERE sort_index = 6"_s).toInt();
@@ -323,7 +323,7 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
     QVERIFY(m_db->setLastFullSyncAt(123456));
     const QStringList before = catalogueState();
 
-    const QList<playlist::Entry> imported = channels(u"Bravo"_s, kImportedChannels, 11);
+    const QList<playlist::Entry> imported = liveEntries(u"Bravo"_s, kImportedChannels, 11);
     QObject context;
     stopAtReport(worker, &context, key, at);
     const storage::M3uImportResult result =
@@ -331,7 +331,7 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
                       : worker->importM3uPlaylist(imported));
     QVERIFY(await(worker->release()));
     // The release lets go of the file, stopped job or not.
-    QVERIFY(workerConnections().isEmpty());
+    QVERIFY(writerConnections().isEmpty());
 
     if (key.isEmpty()) {
         QVERIFY(result.success);
@@ -375,7 +375,7 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
 
     SyncWorker *worker = startWorker();
     QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
-    QVERIFY(await(worker->insertVodStreams(movies(u"Charlie"_s, 1, kStoredMovies, 6))).success);
+    QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
     QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, added_at) "
                                         "VALUES ('movie', 12, 'Charlie 11', 13)"_s));
     QVERIFY(m_db->setLastFullSyncAt(654321));
@@ -384,9 +384,9 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
     QObject context;
     stopAtReport(worker, &context, key, at);
     const storage::SyncWriteResult result =
-        await(worker->insertVodStreams(movies(u"Delta"_s, 10001, kWrittenMovies, 6)));
+        await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6)));
     QVERIFY(await(worker->release()));
-    QVERIFY(workerConnections().isEmpty());
+    QVERIFY(writerConnections().isEmpty());
 
     if (key.isEmpty()) {
         QVERIFY(result.success);
@@ -398,7 +398,7 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
     QCOMPARE(catalogueState(), before);
 
     QObject::disconnect(worker, nullptr, &context, nullptr);
-    QVERIFY(await(worker->insertVodStreams(movies(u"Delta"_s, 10001, kWrittenMovies, 6))).success);
+    QVERIFY(await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6))).success);
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM vod_streams"_s), kWrittenMovies);
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM content_categories WHERE type = 'movie'"_s),
              kWrittenMovies);
@@ -414,7 +414,7 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     QFuture<bool> prepared = worker->prepareFile(2, preparedId);
     QFuture<bool> categories = worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
     QFuture<storage::SyncWriteResult> live = worker->insertLiveStreams({fixture::live(1, 1, u"Left"_s)});
-    QFuture<storage::M3uImportResult> imported = worker->importM3uPlaylist(channels(u"Alpha"_s, 10, 2));
+    QFuture<storage::M3uImportResult> imported = worker->importM3uPlaylist(liveEntries(u"Alpha"_s, 10, 2));
     QFuture<bool> marked = worker->markFullSync();
     worker->stopPostedJobs();
     // Posted after the stop: the next load's.
