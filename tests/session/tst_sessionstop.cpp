@@ -139,7 +139,8 @@ bool addFavourite(const QString &publicId, const QString &statement)
 }
 
 // Another writer of the file: a thread that holds the write lock from hold()
-// until release(), or until kLockBoundMs have passed.
+// until release(), or until kLockBoundMs have passed: then the leave waited for
+// it (outlasted() tells).
 class LockHolder {
 public:
     explicit LockHolder(const QString &path)
@@ -155,6 +156,7 @@ public:
         m_held.acquire();
         return m_holding;
     }
+    bool outlasted() const { return m_outlasted; }
     void release()
     {
         if (!m_thread)
@@ -175,7 +177,7 @@ private:
                         && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
             m_held.release();
             if (m_holding) {
-                m_release.tryAcquire(1, kLockBoundMs);
+                m_outlasted = !m_release.tryAcquire(1, kLockBoundMs);
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             }
             db.close();
@@ -188,6 +190,7 @@ private:
     QSemaphore m_held;
     QSemaphore m_release;
     bool m_holding = false;
+    bool m_outlasted = false;
 };
 
 // A file at schema version 8, as an older program left it, with channels.
@@ -446,6 +449,8 @@ void TstSessionStop::leavingDuringATableWrite()
     }
     QTRY_VERIFY_WITH_TIMEOUT(left, kLeaveLivenessMs);
     holder.release();
+    // The leave waited neither for the write nor, with its release, for the lock.
+    QVERIFY(!holder.outlasted());
     QTest::qWait(20);
     QCOMPARE(log.finals(), 0);
     QVERIFY(workerConnections().isEmpty());
@@ -485,6 +490,7 @@ void TstSessionStop::leavingDuringThePreparation()
         session.open(playlist, false);
         session.reset();
         holder.release();
+        QVERIFY(!holder.outlasted());
         QTest::qWait(20);
         QVERIFY(log.names.isEmpty());
         QVERIFY(workerConnections().isEmpty());
