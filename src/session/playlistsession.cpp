@@ -71,8 +71,11 @@ PlaylistSession::~PlaylistSession()
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(nameForLog());
     abortM3uDownload();
     // Nobody waits for the load any more: its jobs end at their next step, so
-    // the window that goes is not held up by them.
+    // the window that goes is not held up by them, and the log is left as in
+    // reset().
     m_worker->stopPostedJobs();
+    m_db->close();
+    m_worker->release(storage::SyncWorker::Checkpoint::Later);
     delete m_worker;
     m_worker = nullptr;
 }
@@ -267,11 +270,16 @@ void PlaylistSession::reset()
         qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
         // The wait below is for the release alone: the left playlist's running
         // job ends at its next step, rolled back, and those queued behind it do
-        // not run; the checkpoint waits for no other reader or writer of the
-        // file. The worker still lets go of the file before the wait ends.
+        // not run. Neither connection folds the write-ahead log into the file
+        // meanwhile (the copies and the disk's sync take their time): the
+        // catalogue connection closes first, so it is not the last one, and
+        // the release leaves the log for the file's next opening. The worker
+        // still lets go of the file before the wait ends.
         m_worker->stopPostedJobs();
         m_worker->attach(QString());
-        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::WithoutWaiting);
+        if (m_db->isOpen())
+            m_db->close();
+        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::Later);
         released.waitForFinished();
     }
     if (m_db->isOpen())

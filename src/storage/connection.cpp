@@ -128,6 +128,12 @@ void stopWaitingForLocks(const QSqlDatabase &db)
         sqlite3_busy_timeout(handle, 0);
 }
 
+void leaveLogOnClose(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db))
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 bool wasStopped(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();

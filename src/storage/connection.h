@@ -58,6 +58,12 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check);
 // fails at once instead of waiting for it.
 void stopWaitingForLocks(const QSqlDatabase &db);
 
+// When `db` closes as the file's last connection, it leaves the write-ahead log
+// as it is instead of folding it into the file (copies and a sync of the disk):
+// the next connection to close last folds it, a stopped write's unused pages
+// in it included.
+void leaveLogOnClose(const QSqlDatabase &db);
+
 // The statement failed because the running job was stopped (see watchForStop):
 // interrupted, or its commit refused.
 bool wasStopped(const QSqlError &error);

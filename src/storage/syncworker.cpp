@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "logger/logger.h"
 #include "storage/connection.h"
@@ -24,6 +25,7 @@
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 
 namespace storage {
 namespace {
@@ -79,10 +81,9 @@ SyncWorker::SyncWorker(const Timing &timing)
 SyncWorker::~SyncWorker()
 {
     // Queued behind every posted job: they finish first, then the log is
-    // checkpointed and the connection closed on the thread that owns it. The
-    // owner waits for that, so the checkpoint waits for no other connection.
+    // checkpointed and the connection closed on the thread that owns it.
     if (m_thread->isRunning())
-        util::postAndWait(this, [this] { closeConnection(Checkpoint::WithoutWaiting); });
+        util::postAndWait(this, [this] { closeConnection(); });
     m_thread.reset();
 }
 
@@ -102,8 +103,20 @@ QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
     QFuture<Result> future = promise->future();
     const quint64 ticket = stop == Stop::Allowed ? m_posted.fetch_add(1) + 1 : 0;
     util::post(this, [this, promise, ticket, operation, job = std::move(job)]() mutable {
-        promise->addResult(runJob<Result>(ticket, operation, job));
+        Result result = runJob<Result>(ticket, operation, job);
+        if (ticket == 0 || ticket > m_stoppedThrough.load() || succeeded(result)) {
+            promise->addResult(std::move(result));
+            promise->finish();
+            return;
+        }
+        // Stopped: what the job held and the lists it made are let go on the
+        // work pool, so that the release the window waits for, queued behind
+        // this job, comes at once.
+        promise->addResult(Result{});
         promise->finish();
+        auto leftovers = std::make_shared<std::pair<Job, Result>>(std::move(job), std::move(result));
+        [[maybe_unused]] const QFuture<void> freed = QtConcurrent::run(
+            util::workPool(), util::handOver([leftovers = std::move(leftovers)]() mutable { leftovers.reset(); }));
     });
     return future;
 }
@@ -286,9 +299,10 @@ void SyncWorker::closeConnection(Checkpoint checkpoint)
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
-            if (checkpoint == Checkpoint::WithoutWaiting)
+            if (checkpoint == Checkpoint::Later) {
                 stopWaitingForLocks(db);
-            {
+                leaveLogOnClose(db);
+            } else {
                 // The optimize may write statistics, so it runs before the
                 // checkpoint: the log is then empty when the connection closes.
                 QSqlQuery query(db);

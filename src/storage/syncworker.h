@@ -86,13 +86,15 @@ public:
     QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
-    // How a release folds the write-ahead log into the file: whole, waiting
-    // within the busy time-out for connections that read an older state or
-    // write, or as far as it can at once, for a caller that waits for the
-    // release on the window's thread. Either way the connection closes.
+    // What a release does with the write-ahead log: folds it whole into the
+    // file, waiting within the busy time-out for connections that read an
+    // older state or write; or, for a caller that waits for the release on the
+    // window's thread, nothing at all (copying pages and syncing the disk take
+    // their time): the next connection of the file to close last folds it.
+    // Either way the connection closes.
     enum class Checkpoint {
         Whole,
-        WithoutWaiting
+        Later
     };
     // Checkpoints the write-ahead log into the file and closes the connection.
     // Never stopped by stopPostedJobs.

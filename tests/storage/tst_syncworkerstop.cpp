@@ -223,6 +223,7 @@ private slots:
     void stoppedTableWriteKeepsTheTable_data();
     void stoppedTableWriteKeepsTheTable();
     void queuedJobsOfALeftLoadNeverRun();
+    void releaseForAWaitingWindowLeavesTheLogToTheNextOpening();
     void stoppedPreparationLeavesAFileToOpen_data();
     void stoppedPreparationLeavesAFileToOpen();
     void stopEndsALongStatementAndItsCommits();
@@ -435,6 +436,34 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM categories"_s), 0);
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 0);
     QCOMPARE(m_db->lastFullSyncAt(), qint64(0));
+}
+
+void TstSyncWorkerStop::releaseForAWaitingWindowLeavesTheLogToTheNextOpening()
+{
+    SyncWorker *worker = startWorker();
+    QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
+    // Committed, but not yet folded into the file: what a sync's earlier steps leave.
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
+    const QStringList before = catalogueState();
+    QObject context;
+    stopAtReport(worker, &context, u"vod"_s, 1500);
+    QVERIFY(!await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6))).success);
+
+    // As a reset leaves: the window's connection first, then the writer's,
+    // which copies nothing into the file while the window waits.
+    const QString path = m_db->databasePath();
+    m_db->close();
+    QVERIFY(await(worker->release(SyncWorker::Checkpoint::Later)));
+    QVERIFY(writerConnections().isEmpty());
+    QVERIFY(QFileInfo(path + u"-wal"_s).size() > 0);
+
+    // The next opening reads the file whole, and folds the log as it closes.
+    QVERIFY(m_db->open(1, QStringLiteral("stop%1").arg(m_counter)));
+    QCOMPARE(catalogueState(), before);
+    m_db->close();
+    QVERIFY(!QFileInfo::exists(path + u"-wal"_s) || QFileInfo(path + u"-wal"_s).size() == 0);
+    QVERIFY(m_db->open(1, QStringLiteral("stop%1").arg(m_counter)));
+    QCOMPARE(catalogueState(), before);
 }
 
 void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen_data()
