@@ -95,8 +95,7 @@ int serve(QCoreApplication &app)
     panel.generateCatalogue(size);
     if (!lists.listen() || !panel.listen())
         return 1;
-    std::printf("%s\n%s\n", lists.url(u"/"_s).toEncoded().constData(),
-                panel.playlistUrl().toEncoded().constData());
+    std::printf("%s\n%s\n", lists.url(u"/"_s).toEncoded().constData(), panel.playlistUrl().toEncoded().constData());
     std::fflush(stdout);
     QThread *waiter = QThread::create([] {
         QFile input;
@@ -148,9 +147,9 @@ QString storedState(const QString &publicId)
                   "SELECT MAX(name) FROM vod_streams", "SELECT COUNT(*) FROM series",
                   "SELECT COUNT(*) FROM content_categories", "SELECT COUNT(*) FROM favorites"}) {
                 QSqlQuery query(db);
-                state += (query.exec(QString::fromLatin1(statement)) && query.next() ? query.value(0).toString()
-                                                                                     : u"?"_s)
-                         + u'|';
+                state +=
+                    (query.exec(QString::fromLatin1(statement)) && query.next() ? query.value(0).toString() : u"?"_s)
+                    + u'|';
             }
         }
         db.close();
@@ -182,8 +181,8 @@ bool dropSearchIndex(const QString &publicId, const char *table)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(storage::PlaylistDb::databasePathFor(publicId));
-        done = db.open()
-               && QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1_search").arg(QLatin1String(table)));
+        done =
+            db.open() && QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1_search").arg(QLatin1String(table)));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -322,11 +321,12 @@ void measure(const char *kind, const QString &what, const ApiClient::Playlist &p
                         outcome.stallMs, outcome.wallMs);
         }
         const double worst = benchfigure::worst(stalls);
-        benchfigure::emitTime(QStringLiteral("sessionstop.%1.%2").arg(QLatin1String(kind), quit ? u"quit"_s : u"switch"_s),
-                              QStringLiteral("%1 during %2: the longest GUI-thread stall from the %1 until its wait "
-                                             "ends, worst of the steps")
-                                  .arg(quit ? u"quit"_s : u"switch to another playlist"_s, what),
-                              worst, {}, {}, kMaxGuiStallMs, notes.join(u"; "_s));
+        benchfigure::emitTime(
+            QStringLiteral("sessionstop.%1.%2").arg(QLatin1String(kind), quit ? u"quit"_s : u"switch"_s),
+            QStringLiteral("%1 during %2: the longest GUI-thread stall from the %1 until its wait "
+                           "ends, worst of the steps")
+                .arg(quit ? u"quit"_s : u"switch to another playlist"_s, what),
+            worst, {}, {}, kMaxGuiStallMs, notes.join(u"; "_s));
     }
 }
 
@@ -401,24 +401,22 @@ int main(int argc, char **argv)
     std::printf("stored M3U catalogue: %s\n", qPrintable(m3uBefore));
 
     // Left while the file is prepared: its search index is made again there.
-    const Step preparing{"the file preparation", [&](app::PlaylistSession *, QObject *context, std::function<void()> reached) {
+    const Step preparing{"the file preparation",
+                         [&](app::PlaylistSession *, QObject *context, std::function<void()> reached) {
                              dropSearchIndex(m3u.public_id, "m3u_channels");
                              // The preparation of 80,000 names takes longer than this.
                              QTimer::singleShot(30, context, reached);
                          }};
     // Left once the import was handed to the writer, as it computes its change lists.
-    const Step diffing{"the change lists", [](app::PlaylistSession *session, QObject *context,
-                                              std::function<void()> reached) {
-                           QObject::connect(session, &app::PlaylistSession::parseFinished, context,
-                                            [context, reached] {
-                                                // The import is posted by a timer started after this signal.
-                                                QTimer::singleShot(0, context, [context, reached] {
-                                                    QTimer::singleShot(0, context, reached);
-                                                });
-                                            });
-                       }};
-    measure("m3u", QStringLiteral("an M3U import of %L1 entries over %L2").arg(kServedEntries).arg(kStoredEntries),
-            m3u, other,
+    const Step diffing{
+        "the change lists", [](app::PlaylistSession *session, QObject *context, std::function<void()> reached) {
+            QObject::connect(session, &app::PlaylistSession::parseFinished, context, [context, reached] {
+                // The import is posted by a timer started after this signal.
+                QTimer::singleShot(0, context, [context, reached] { QTimer::singleShot(0, context, reached); });
+            });
+        }};
+    measure("m3u", QStringLiteral("an M3U import of %L1 entries over %L2").arg(kServedEntries).arg(kStoredEntries), m3u,
+            other,
             {preparing, diffing, onWorkerPhase("the clearing pause", u"Clearing old cache"_s),
              onWorkerPhase("the categories", u"Saving categories"_s), onProgress("the channels", u"m3u"_s, 30000),
              onProgress("the last channel", u"m3u"_s, -1)},
@@ -434,14 +432,13 @@ int main(int argc, char **argv)
     settings::saveCache(xtream.public_id, cache);
     const QString xtreamBefore = storedState(xtream.public_id);
     std::printf("stored Xtream Codes catalogue: %s\n", qPrintable(xtreamBefore));
-    const Step handed{"the movies handed over", [](app::PlaylistSession *session, QObject *context,
-                                                   std::function<void()> reached) {
-                          QObject::connect(session, &app::PlaylistSession::progressDeterminate, context,
-                                           [reached](int, int total) {
-                                               if (total == kMovies)
-                                                   reached();
-                                           });
-                      }};
+    const Step handed{
+        "the movies handed over", [](app::PlaylistSession *session, QObject *context, std::function<void()> reached) {
+            QObject::connect(session, &app::PlaylistSession::progressDeterminate, context, [reached](int, int total) {
+                if (total == kMovies)
+                    reached();
+            });
+        }};
     measure("xtream",
             QStringLiteral("an Xtream Codes sync of %L1 channels, %L2 movies and %L3 series")
                 .arg(kLive)

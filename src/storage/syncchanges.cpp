@@ -38,8 +38,7 @@ SyncTypeDiff diffMaps(const Map &before, const Map &after, const std::function<b
 }
 
 // Thrown by the comparison of a sort whose writer was stopped, caught around the sort.
-struct SortStopped {
-};
+struct SortStopped {};
 
 int lengthOf(const SyncTypeDiff &diff)
 {

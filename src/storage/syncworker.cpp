@@ -132,8 +132,7 @@ Result SyncWorker::runJob(quint64 ticket, const char *operation, Job &job)
     m_running = ticket;
     Result result = job();
     if (stopRequested() && !succeeded(result)) {
-        qCInfo(logger::lcDatabase).noquote()
-            << QStringLiteral("job stopped op=%1").arg(QLatin1String(operation));
+        qCInfo(logger::lcDatabase).noquote() << QStringLiteral("job stopped op=%1").arg(QLatin1String(operation));
     }
     m_running = 0;
     return result;
@@ -236,7 +235,8 @@ QFuture<bool> SyncWorker::clearAllContent()
 
 QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
-    return post<bool>("release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
+    return post<bool>(
+        "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)

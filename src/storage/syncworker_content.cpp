@@ -321,9 +321,9 @@ SyncWriteResult SyncWorker::runInsertLiveStreams(const QList<LiveStreamRow> &row
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kLiveTable,
-                                            readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)),
-                                            m_stopCheck.stopped);
+    SyncWriteResult result =
+        replaceContent(*this, db, rows, kLiveTable,
+                       readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)), m_stopCheck.stopped);
     if (!result.success && !stopRequested())
         shrinkLogAfterFailure();
     return result;
@@ -335,9 +335,9 @@ SyncWriteResult SyncWorker::runInsertVodStreams(const QList<VodStreamRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kVodTable,
-                                            readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)),
-                                            m_stopCheck.stopped);
+    SyncWriteResult result =
+        replaceContent(*this, db, rows, kVodTable, readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)),
+                       m_stopCheck.stopped);
     if (!result.success && !stopRequested())
         shrinkLogAfterFailure();
     return result;
@@ -349,9 +349,9 @@ SyncWriteResult SyncWorker::runInsertSeries(const QList<SeriesRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kSeriesTable,
-                                            readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)),
-                                            m_stopCheck.stopped);
+    SyncWriteResult result =
+        replaceContent(*this, db, rows, kSeriesTable,
+                       readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)), m_stopCheck.stopped);
     if (!result.success && !stopRequested())
         shrinkLogAfterFailure();
     return result;

@@ -683,8 +683,8 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
                 if (!stopRequested())
-                    sql::logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                                         .arg(insert.lastError().text()));
+                    sql::logCritical(
+                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
                 ok = false;
                 break;
             }

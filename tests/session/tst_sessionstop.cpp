@@ -230,7 +230,8 @@ QJsonArray withOtherIds(const QJsonArray &movies, int offset)
     QJsonArray shifted;
     for (const QJsonValue &value : movies) {
         QJsonObject movie = value.toObject();
-        movie.insert(QStringLiteral("stream_id"), movie.value(QStringLiteral("stream_id")).toVariant().toInt() + offset);
+        movie.insert(QStringLiteral("stream_id"),
+                     movie.value(QStringLiteral("stream_id")).toVariant().toInt() + offset);
         shifted.append(movie);
     }
     return shifted;
@@ -264,9 +265,8 @@ private:
 void TstSessionStop::initTestCase()
 {
     QVERIFY(m_server.listen());
-    m_server.route("GET", kLeftListPath, [this](const testsupport::HttpRequest &) {
-        return HttpResponse::text(m_list, "audio/x-mpegurl");
-    });
+    m_server.route("GET", kLeftListPath,
+                   [this](const testsupport::HttpRequest &) { return HttpResponse::text(m_list, "audio/x-mpegurl"); });
 }
 
 void TstSessionStop::init()

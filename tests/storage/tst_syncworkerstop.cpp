@@ -316,8 +316,9 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
     }
     SyncWorker *worker = startWorker(key == u"clearing"_s ? kHeldMs : 0);
     const int stored = fixture::scalar(connection(), u"SELECT id FROM m3u_channels WHERE sort_index = 6"_s).toInt();
-    QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
-                                        "VALUES ('live', ?, 'Alpha 5', 'http://h.test/alpha/5.ts', 11)"_s,
+    QVERIFY(fixture::exec(connection(),
+                          u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
+                          "VALUES ('live', ?, 'Alpha 5', 'http://h.test/alpha/5.ts', 11)"_s,
                           {stored}));
     QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, added_at) "
                                         "VALUES ('movie', 70, 'A film', 12)"_s));
