@@ -109,16 +109,18 @@ QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
             promise->finish();
             return;
         }
-        // Stopped: what the job held and the lists it made are let go on the
-        // work pool, so that the release the window waits for, queued behind
-        // this job, comes at once.
+        // Stopped: what the job held and the lists it made go elsewhere.
         promise->addResult(Result{});
         promise->finish();
-        auto leftovers = std::make_shared<std::pair<Job, Result>>(std::move(job), std::move(result));
-        [[maybe_unused]] const QFuture<void> freed = QtConcurrent::run(
-            util::workPool(), util::handOver([leftovers = std::move(leftovers)]() mutable { leftovers.reset(); }));
+        letGoLater(std::pair<Job, Result>(std::move(job), std::move(result)));
     });
     return future;
+}
+
+void SyncWorker::letGoLater(std::shared_ptr<void> held)
+{
+    [[maybe_unused]] const QFuture<void> freed =
+        QtConcurrent::run(util::workPool(), util::handOver([held = std::move(held)]() mutable { held.reset(); }));
 }
 
 template <typename Result, typename Job>

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include <QFuture>
 #include <QHash>
@@ -137,6 +139,15 @@ private:
     bool rolledBackForStop(QSqlDatabase &db);
     // Sleeps `ms`, or less when the running job is stopped meanwhile.
     void pause(int ms) const;
+    // Lets `value` go on the work pool: what a stopped job built (a hundred
+    // thousand names take a while to free) does not hold up the release queued
+    // behind it, which the window waits for.
+    static void letGoLater(std::shared_ptr<void> held);
+    template <typename T>
+    static void letGoLater(T &&value)
+    {
+        letGoLater(std::shared_ptr<void>(std::make_shared<std::decay_t<T>>(std::forward<T>(value))));
+    }
     bool ensureOpen();
     void closeConnection(Checkpoint checkpoint = Checkpoint::Whole);
     QSqlDatabase connection() const;

@@ -321,10 +321,11 @@ SyncWriteResult SyncWorker::runInsertLiveStreams(const QList<LiveStreamRow> &row
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result =
-        replaceContent(*this, db, rows, kLiveTable,
-                       readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)), m_stopCheck.stopped);
-    if (!result.success && !stopRequested())
+    QHash<int, QString> before = readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kLiveTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }
@@ -335,10 +336,11 @@ SyncWriteResult SyncWorker::runInsertVodStreams(const QList<VodStreamRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result =
-        replaceContent(*this, db, rows, kVodTable, readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)),
-                       m_stopCheck.stopped);
-    if (!result.success && !stopRequested())
+    QHash<int, QString> before = readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kVodTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }
@@ -349,10 +351,11 @@ SyncWriteResult SyncWorker::runInsertSeries(const QList<SeriesRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result =
-        replaceContent(*this, db, rows, kSeriesTable,
-                       readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)), m_stopCheck.stopped);
-    if (!result.success && !stopRequested())
+    QHash<int, QString> before = readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kSeriesTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }

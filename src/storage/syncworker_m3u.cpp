@@ -538,7 +538,9 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
     if (!writeM3uCatalogue(db, entries, groupOrder, see)) {
         db.rollback();
         finishAdded();
-        if (!stopped())
+        if (stopped())
+            letGoLater(std::move(added));
+        else
             shrinkLogAfterFailure();
         return result;
     }
