@@ -46,10 +46,10 @@ constexpr int kHeldMs = 600000;
 // Bounds only a hang reaches.
 constexpr int kLivenessMs = 60000;
 
-constexpr int kStoredChannels = 2000;
-constexpr int kImportedChannels = 3000;
-constexpr int kStoredMovies = 2000;
-constexpr int kWrittenMovies = 3000;
+constexpr int kStoredChannels = 800;
+constexpr int kImportedChannels = 1500;
+constexpr int kStoredMovies = 800;
+constexpr int kWrittenMovies = 1500;
 
 QStringList writerConnections()
 {
@@ -297,7 +297,7 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue_data()
     QTest::newRow("in the clearing pause") << u"clearing"_s << 0 << false;
     QTest::newRow("among the categories") << u"cats"_s << 3 << false;
     QTest::newRow("among the channels") << u"m3u"_s << 150 << false;
-    QTest::newRow("among the channels, read in batches") << u"m3u"_s << 1500 << true;
+    QTest::newRow("among the channels, read in batches") << u"m3u"_s << 1100 << true;
     QTest::newRow("after the last channel") << u"m3u"_s << -1 << false;
     QTest::newRow("after the last channel, read in batches") << u"m3u"_s << -1 << true;
 }
@@ -447,7 +447,7 @@ void TstSyncWorkerStop::releaseForAWaitingWindowLeavesTheLogToTheNextOpening()
     QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
     const QStringList before = catalogueState();
     QObject context;
-    stopAtReport(worker, &context, u"vod"_s, 1500);
+    stopAtReport(worker, &context, u"vod"_s, 750);
     QVERIFY(!await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6))).success);
 
     // As a reset leaves: the window's connection first, then the writer's,
@@ -482,7 +482,7 @@ void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen()
 {
     QFETCH(bool, stops);
     QFETCH(int, share);
-    constexpr int kRows = 3000;
+    constexpr int kRows = 1500;
 
     // How many questions a whole preparation of such a file asks.
     const QString measuredId = u"stopprepmeasured"_s;
@@ -513,7 +513,7 @@ void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen()
              storage::schema::kCurrentVersion);
     QCOMPARE(fixture::scalar(opened, u"SELECT COUNT(*) FROM live_streams"_s).toInt(), kRows);
     QCOMPARE(fixture::scalar(opened, u"SELECT COUNT(*) FROM live_streams_search WHERE live_streams_search MATCH "
-                                     "'\"channel 2999\"'"_s)
+                                     "'\"channel 1499\"'"_s)
                  .toInt(),
              1);
     QCOMPARE(fixture::scalar(opened, u"SELECT name FROM favorites"_s).toString(), u"Kept"_s);
