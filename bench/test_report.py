@@ -38,13 +38,13 @@ DRAIN = "openlatency.median"
 
 
 @contextlib.contextmanager
-def results_folder(figures):
-    """A results folder holding bench_openlatency's log of `figures`."""
+def results_folder(figures, bench="bench_openlatency"):
+    """A results folder holding one benchmark's log of `figures`."""
     with tempfile.TemporaryDirectory() as folder:
         results = pathlib.Path(folder)
-        (results / "bench_openlatency.log").write_text(
+        (results / f"{bench}.log").write_text(
             "".join(f"@bench {json.dumps(f)}\n" for f in figures))
-        (results / "bench_openlatency.time").write_text("1.5 20480\n0\n")
+        (results / f"{bench}.time").write_text("1.5 20480\n0\n")
         yield results
 
 
@@ -52,9 +52,9 @@ def summary_of(results):
     return json.loads((results / "report.json").read_text())["short_of_limits"]
 
 
-def run_report(figures):
-    """The report's exit status and summary over a folder holding bench_openlatency's log."""
-    with results_folder(figures) as results:
+def run_report(figures, bench="bench_openlatency"):
+    """The report's exit status and summary over a folder holding one benchmark's log."""
+    with results_folder(figures, bench) as results:
         with contextlib.redirect_stdout(io.StringIO()):
             status = report.main([str(results)])
         return status, summary_of(results)
@@ -93,7 +93,6 @@ class ReportVerdict(unittest.TestCase):
                 else:
                     self.assertTrue(any(words in line for line in summary), summary)
 
-
     def test_exit_status(self):
         """The runner reads the verdict from the script's exit status. Started as
         isolated and without site packages: the report needs the standard library
@@ -107,6 +106,33 @@ class ReportVerdict(unittest.TestCase):
                                       text=True, timeout=120)
                 self.assertEqual(done.returncode, status, done.stdout + done.stderr)
                 self.assertEqual(summary_of(results) == [], status == 0)
+
+
+class SessionStopFigures(unittest.TestCase):
+    """The stalls of leaving a playlist during a large write: the report expects
+    all four, each held to 100 ms."""
+
+    IDS = ["sessionstop.m3u.switch", "sessionstop.m3u.quit", "sessionstop.xtream.switch",
+           "sessionstop.xtream.quit"]
+
+    def figures(self, values):
+        return [figure(figure_id, value, printed=value <= 100, limit=100, limit_on="value")
+                for figure_id, value in zip(self.IDS, values)]
+
+    def test_all_held(self):
+        status, summary = run_report(self.figures([12, 30, 8, 9]), "bench_sessionstop")
+        self.assertEqual((status, summary), (0, []))
+
+    def test_one_over_its_limit(self):
+        status, summary = run_report(self.figures([12, 30, 4100, 9]), "bench_sessionstop")
+        self.assertEqual(status, 1)
+        self.assertTrue(any("sessionstop.xtream.switch" in line for line in summary), summary)
+
+    def test_one_never_printed(self):
+        status, summary = run_report(self.figures([12, 30, 8]), "bench_sessionstop")
+        self.assertEqual(status, 1)
+        self.assertTrue(any("sessionstop.xtream.quit" in line and "never printed" in line for line in summary),
+                        summary)
 
 
 if __name__ == "__main__":

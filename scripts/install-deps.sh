@@ -12,6 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base libvlc-bin
   vlc-plugin-video-output  # libVLC's own X11 output: the playback benchmark's baseline
+  libsqlite3-dev  # the SQLite library under Qt's driver, for its progress and busy handlers
   libsodium-dev zlib1g-dev libxcb1-dev libgl-dev libgl1-mesa-dri
   xvfb xauth dbus openssl locales sqlite3 curl time python3
   clang  # scripts/fuzz.sh: libFuzzer comes with it

@@ -70,6 +70,12 @@ PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(nameForLog());
     abortM3uDownload();
+    // Nobody waits for the load any more: its jobs end at their next step, so
+    // the window that goes is not held up by them, and the log is left as in
+    // reset().
+    m_worker->stopPostedJobs();
+    m_db->close();
+    m_worker->release(storage::SyncWorker::Checkpoint::Later);
     delete m_worker;
     m_worker = nullptr;
 }
@@ -105,6 +111,8 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     // done. Another playlist's catalogue is let go at once, as opening would.
     if (m_db->publicId() != playlist.public_id)
         m_db->close();
+    // What the replaced load still had the writer do is written for nobody.
+    m_worker->stopPostedJobs();
     const Generation generation = m_generation;
     util::thenOn(m_worker->prepareFile(playlist.id, playlist.public_id), this, [this, generation](bool prepared) {
         if (isCurrent(generation))
@@ -276,8 +284,18 @@ void PlaylistSession::reset()
 
     if (m_worker) {
         qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
+        // The wait below is for the release alone: the left playlist's running
+        // job ends at its next step, rolled back, and those queued behind it do
+        // not run. Neither connection folds the write-ahead log into the file
+        // meanwhile (the copies and the disk's sync take their time): the
+        // catalogue connection closes first, so it is not the last one, and
+        // the release leaves the log for the file's next opening. The worker
+        // still lets go of the file before the wait ends.
+        m_worker->stopPostedJobs();
         m_worker->attach(QString());
-        QFuture<bool> released = m_worker->release();
+        if (m_db->isOpen())
+            m_db->close();
+        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::Later);
         released.waitForFinished();
     }
     if (m_db->isOpen())

@@ -1,14 +1,67 @@
 #include "storage/connection.h"
 
+#include <algorithm>
+
+#include <sqlite3.h>
+
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include "logger/logger.h"
 #include "settings/settingsfile.h"
 
 namespace storage {
+namespace {
+
+// Steps of SQLite's machine between two questions whether the job was stopped:
+// a few microseconds of work, so a stop ends even one long statement at once.
+constexpr int kStepsBetweenStopChecks = 1000;
+// A wait for another writer's lock sleeps in slices this long.
+constexpr int kBusySliceMs = 5;
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+int stopRequested(void *context)
+{
+    const auto *check = static_cast<const StopCheck *>(context);
+    return check->stopped && check->stopped() ? 1 : 0;
+}
+
+// No commit of a stopped job: an explicit one, nor the implicit one of a
+// statement that ran on after an interrupt had rolled the transaction back.
+// Non-zero turns the commit into a rollback.
+int refuseCommit(void *context)
+{
+    return stopRequested(context);
+}
+
+// The busy time-out's wait, cut short by a stop: true (1) tries the lock again.
+int waitForLock(void *context, int attempts)
+{
+    auto *check = static_cast<StopCheck *>(context);
+    if (attempts == 0)
+        check->busySince.start();
+    if (stopRequested(context))
+        return 0;
+    const qint64 left = check->busyTimeoutMs - check->busySince.elapsed();
+    if (left <= 0)
+        return 0;
+    sqlite3_sleep(int(std::min<qint64>(left, kBusySliceMs)));
+    return 1;
+}
+
+} // namespace
 
 QString connectionName(const char *base, const QString &key, const void *owner)
 {
@@ -51,6 +104,49 @@ bool preparePrivateDatabaseFile(const QString &path)
         qCWarning(logger::lcDatabase).noquote() << QStringLiteral("private file mode not set path=\"%1\"").arg(path);
     }
     return narrowed;
+}
+
+void watchForStop(const QSqlDatabase &db, StopCheck *check)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        return;
+    if (!check) {
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+        sqlite3_busy_timeout(handle, StopCheck().busyTimeoutMs);
+        return;
+    }
+    sqlite3_progress_handler(handle, kStepsBetweenStopChecks, &stopRequested, check);
+    sqlite3_commit_hook(handle, &refuseCommit, check);
+    sqlite3_busy_handler(handle, &waitForLock, check);
+}
+
+void stopWaitingForLocks(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db))
+        sqlite3_busy_timeout(handle, 0);
+}
+
+void leaveLogOnClose(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db))
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool wasStopped(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QString::number(SQLITE_INTERRUPT) || code == QString::number(SQLITE_CONSTRAINT_COMMITHOOK);
+}
+
+bool wasStopped(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        return false;
+    const int code = sqlite3_extended_errcode(handle);
+    return code == SQLITE_INTERRUPT || code == SQLITE_CONSTRAINT_COMMITHOOK;
 }
 
 } // namespace storage

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace storage {
 
@@ -31,5 +35,40 @@ bool applyConnectionPragmas(const QSqlDatabase &db);
 // version left; SQLite gives new -wal and -shm files the mode of the database file.
 // Logs a warning and returns false when a mode could not be set.
 bool preparePrivateDatabaseFile(const QString &path);
+
+// How a connection of a long job learns that nobody waits for the job any more.
+// Used on the connection's own thread only.
+struct StopCheck {
+    std::function<bool()> stopped; // true once the running job is to end
+    int busyTimeoutMs = 5000;      // longest wait for another writer's lock
+    QElapsedTimer busySince;       // the lock wait under way
+};
+
+// While `check->stopped` answers true, every statement of `db` fails as
+// interrupted (SQLite asks about every thousand steps of a statement), no
+// commit goes through (it becomes a rollback), and a wait for another writer's
+// lock gives up at once; otherwise that wait lasts up to
+// `check->busyTimeoutMs`, as the busy time-out's would. An interrupted write
+// rolls the whole transaction back by itself; a statement the job still runs
+// afterwards runs on its own, and its commit is refused too. `check` must
+// outlive the connection's use, or be taken off again with nullptr.
+void watchForStop(const QSqlDatabase &db, StopCheck *check);
+
+// From now on a statement of `db` that needs a lock another connection holds
+// fails at once instead of waiting for it.
+void stopWaitingForLocks(const QSqlDatabase &db);
+
+// When `db` closes as the file's last connection, it leaves the write-ahead log
+// as it is instead of folding it into the file (copies and a sync of the disk):
+// the next connection to close last folds it, a stopped write's unused pages
+// in it included.
+void leaveLogOnClose(const QSqlDatabase &db);
+
+// The statement failed because the running job was stopped (see watchForStop):
+// interrupted, or its commit refused.
+bool wasStopped(const QSqlError &error);
+// The same for the last statement of `db`, for a failed commit: Qt's error of
+// a transaction carries no code of SQLite's.
+bool wasStopped(const QSqlDatabase &db);
 
 } // namespace storage

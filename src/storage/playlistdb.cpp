@@ -205,13 +205,15 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
     return counts;
 }
 
-bool PlaylistDb::prepareFile(int playlistId, const QString &publicId)
+bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck *stop)
 {
     PlaylistDb db;
-    const bool prepared = db.openFile(playlistId, publicId);
+    const bool prepared = db.openFile(playlistId, publicId, stop);
     if (prepared) {
         qCDebug(logger::lcDatabase).noquote()
             << QStringLiteral("prepared path=%1 schema=v%2").arg(db.m_path).arg(db.schemaVersion());
+    } else if (stop && stop->stopped && stop->stopped()) {
+        qCInfo(logger::lcDatabase).noquote() << QStringLiteral("prepare stopped publicId=%1").arg(publicId);
     }
     db.close();
     return prepared;
@@ -228,7 +230,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     return true;
 }
 
-bool PlaylistDb::openFile(int playlistId, const QString &publicId)
+bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *stop)
 {
     close();
     if (playlistId < 1 || publicId.isEmpty())
@@ -253,18 +255,37 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId)
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, m_db.lastError().text());
         return false;
     }
-    if (!applyPragmas() || !migrate()) {
+    // Each step below commits whole or not at all, or is one an open makes
+    // again: a stop between or inside them leaves a file the next open takes.
+    // Watched from the pragmas on, which may wait for another writer's lock;
+    // their busy time-out then takes the place of the watch's lock wait.
+    if (stop)
+        watchForStop(m_db, stop);
+    if (!applyPragmas()) {
+        close();
+        return false;
+    }
+    if (stop)
+        watchForStop(m_db, stop);
+    const auto stopped = [stop] { return stop && stop->stopped && stop->stopped(); };
+    if (!migrate() || stopped()) {
         close();
         return false;
     }
     if (schemaVersion() == schema::kCurrentVersion)
         addOrderIndexes();
-    if (!backfillFoldedNames()) {
+    if (!backfillFoldedNames() && !stopped()) {
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_path);
     }
-    if (schemaVersion() == schema::kCurrentVersion)
+    if (!stopped() && schemaVersion() == schema::kCurrentVersion)
         addSearchIndexes();
+    if (stopped()) {
+        close();
+        return false;
+    }
+    if (stop)
+        watchForStop(m_db, nullptr);
     return true;
 }
 
@@ -343,8 +364,10 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        if (!wasStopped(m_db)) {
+            qCCritical(logger::lcDatabase).noquote()
+                << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        }
         m_db.rollback();
         return false;
     }
@@ -358,8 +381,10 @@ void PlaylistDb::addOrderIndexes()
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
             // Reads stay correct without them, only slower.
-            qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
+            if (!wasStopped(query.lastError())) {
+                qCWarning(logger::lcDatabase).noquote()
+                    << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
+            }
             return;
         }
     }
@@ -380,9 +405,11 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
-            qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                       .arg(QString::number(version), query.lastError().text(), statement);
+            if (!wasStopped(query.lastError())) {
+                qCCritical(logger::lcDatabase).noquote()
+                    << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
+                           .arg(QString::number(version), query.lastError().text(), statement);
+            }
             return false;
         }
     }

@@ -25,6 +25,8 @@
 
 namespace storage {
 
+struct StopCheck;
+
 // A statement kept prepared on a connection (PlaylistDb::keptStatement), in use
 // until this handle goes. It is finished then, on every way out of its user, so
 // that the next user finds it reset and the read it held ends.
@@ -141,8 +143,10 @@ public:
     // with the indexes and folded names an open adds, over a connection of the
     // calling thread that is closed again: a pool thread migrates a new file
     // while the window goes on, and the open that follows finds nothing left to
-    // do. False where open() would fail, with its log lines.
-    static bool prepareFile(int playlistId, const QString &publicId);
+    // do. False where open() would fail, with its log lines. A `stop` that
+    // answers true ends the work at its next step, each step rolled back or
+    // left for the next open to do again, and answers false.
+    static bool prepareFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
     // True when the file at path exists and is not a database SQLite can read
     // (another kind of file, or a damaged one). A missing or empty file is not
     // unreadable: it becomes a new catalogue.
@@ -329,8 +333,8 @@ private:
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
-    // open() but for its closing log line.
-    bool openFile(int playlistId, const QString &publicId);
+    // open() but for its closing log line; see prepareFile for `stop`.
+    bool openFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
     bool applyPragmas();
     int schemaVersion() const;
     bool migrate();

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/connection.h"
 #include "storage/writefailure.h"
 
 namespace storage::searchindex {
@@ -57,8 +58,10 @@ bool ensure(QSqlDatabase &db, const QString &table)
     QSqlQuery query(db);
     if (!query.exec(create) || !query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name))
         || !merge(query, name)) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
+        if (!wasStopped(query.lastError())) {
+            qCWarning(logger::lcDatabase).noquote()
+                << QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
+        }
         query.finish();
         db.rollback();
         return false;
@@ -79,6 +82,10 @@ bool refresh(QSqlDatabase &db, const QString &table)
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name)) && merge(query, name))
         return true;
+    // A stopped job's rebuild took its whole transaction back with it: the
+    // index stands as it was, and the job runs nothing more.
+    if (wasStopped(query.lastError()))
+        return false;
     // An index out of step would hide rows from search; without it searches
     // read the names. The next opening of the file makes it again.
     const QSqlError refreshError = query.lastError();

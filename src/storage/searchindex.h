@@ -31,7 +31,8 @@ bool ensure(QSqlDatabase &db, const QString &table);
 // Refills the index of `table` from its rows, where the file has one. Writers
 // call it inside their transaction after they changed the table's rows. An
 // index that cannot be refilled is dropped instead; false only when even that
-// failed, and the writer then rolls back.
+// failed, or when a stopped job interrupted the refill, and the writer then
+// rolls back.
 bool refresh(QSqlDatabase &db, const QString &table);
 
 // The full-text query that finds `text` as a substring, or an empty string when

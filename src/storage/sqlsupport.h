@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/connection.h"
 #include "storage/writefailure.h"
 
 namespace storage::sql {
@@ -96,13 +97,16 @@ inline QVariant nonZeroOrNull(int value)
 // full disk) leaves SQLite's transaction open and its write lock held, so it is
 // rolled back here: a long-lived connection must never keep a half-open
 // transaction. Logs "commit failed op=<op> error=..." at critical level.
+// A commit that a stop refused (storage::watchForStop) is no failure to log.
 inline bool commitOrRollback(QSqlDatabase &db, QLatin1StringView operation)
 {
     if (db.commit())
         return true;
-    WriteFailure::note(db.lastError());
-    qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
+    if (!wasStopped(db)) {
+        WriteFailure::note(db.lastError());
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
+    }
     db.rollback();
     return false;
 }

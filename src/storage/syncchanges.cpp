@@ -1,6 +1,7 @@
 #include "storage/syncchanges.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCollator>
 #include <QLocale>
@@ -20,7 +21,7 @@ SyncChangeEntry entryOf(const QString &key, const std::pair<QString, QString> &t
 }
 
 template <typename Map>
-SyncTypeDiff diffMaps(const Map &before, const Map &after)
+SyncTypeDiff diffMaps(const Map &before, const Map &after, const std::function<bool()> &stopped = {})
 {
     SyncTypeDiff diff;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -31,10 +32,13 @@ SyncTypeDiff diffMaps(const Map &before, const Map &after)
         if (!after.contains(it.key()))
             diff.removed.append(entryOf(it.key(), it.value()));
     }
-    sortChangeEntries(diff.added);
-    sortChangeEntries(diff.removed);
+    sortChangeEntries(diff.added, stopped);
+    sortChangeEntries(diff.removed, stopped);
     return diff;
 }
+
+// Thrown by the comparison of a sort whose writer was stopped, caught around the sort.
+struct SortStopped {};
 
 int lengthOf(const SyncTypeDiff &diff)
 {
@@ -59,9 +63,10 @@ bool SyncContentDiff::isListable() const
     return total >= 1 && total <= kListableLimit;
 }
 
-SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after)
+SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after,
+                                const std::function<bool()> &stopped)
 {
-    return diffMaps(before, after);
+    return diffMaps(before, after, stopped);
 }
 
 SyncTypeDiff buildChangeEntries(const QHash<QString, std::pair<QString, QString>> &before,
@@ -86,15 +91,32 @@ SyncTypeDiff buildChangeEntries(const QSet<QString> &before, const QSet<QString>
     return diff;
 }
 
-void sortChangeEntries(QList<SyncChangeEntry> &entries)
+void sortChangeEntries(QList<SyncChangeEntry> &entries, const std::function<bool()> &stopped)
 {
     if (entries.size() < 2)
         return;
     QCollator collator{QLocale()};
     collator.setNumericMode(true);
-    std::sort(entries.begin(), entries.end(), [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    if (!stopped) {
+        std::sort(entries.begin(), entries.end(), [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
+            return collator.compare(a.name, b.name) < 0;
+        });
+        return;
+    }
+    // Asked every few thousand comparisons: each costs a collation, and a
+    // hundred thousand names take nearly two million of them.
+    constexpr unsigned kComparisonsBetweenChecks = 4096;
+    unsigned comparisons = 0;
+    try {
+        std::sort(entries.begin(), entries.end(), [&](const SyncChangeEntry &a, const SyncChangeEntry &b) {
+            if (++comparisons % kComparisonsBetweenChecks == 0 && stopped())
+                throw SortStopped{};
+            return collator.compare(a.name, b.name) < 0;
+        });
+    } catch (const SortStopped &) {
+        // The entries are still valid values, though the one the sort held
+        // may have been left empty: a stopped writer throws the list away.
+    }
 }
 
 } // namespace storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include <QHash>
@@ -41,14 +42,19 @@ struct SyncContentDiff {
 
 // Added = keys of `after` missing from `before`; removed = the reverse. Only keys
 // decide: an item whose label changed under the same key is in neither list.
-SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after);
+// A `stopped` that answers true cuts the sorting short, leaving the lists in no
+// particular order: a writer that was stopped throws them away.
+SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after,
+                                const std::function<bool()> &stopped = {});
 SyncTypeDiff buildChangeEntries(const QSet<QString> &before, const QSet<QString> &after);
 SyncTypeDiff buildChangeEntries(const QHash<QString, std::pair<QString, QString>> &before,
                                 const QHash<QString, std::pair<QString, QString>> &after);
 
 // Sorts by name with the default locale's collator in numeric mode, so that
-// "Channel 2" comes before "Channel 10".
-void sortChangeEntries(QList<SyncChangeEntry> &entries);
+// "Channel 2" comes before "Channel 10". Where `stopped` answers true the sort
+// ends early (a hundred thousand names take a while) and leaves the entries in
+// no particular order.
+void sortChangeEntries(QList<SyncChangeEntry> &entries, const std::function<bool()> &stopped = {});
 
 } // namespace storage
 

@@ -2,16 +2,19 @@
 // and the two maintenance jobs and the category job.
 #include "storage/syncworker.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPromise>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "logger/logger.h"
 #include "storage/connection.h"
@@ -22,6 +25,7 @@
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 #include "util/handoff.h"
+#include "util/workpool.h"
 
 namespace storage {
 namespace {
@@ -29,6 +33,23 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kDefaultBusyTimeoutMs = 5000;
+
+bool succeeded(bool result)
+{
+    return result;
+}
+bool succeeded(const SyncWriteResult &result)
+{
+    return result.success;
+}
+bool succeeded(const M3uImportResult &result)
+{
+    return result.success;
+}
+bool succeeded(const WriteFailure &)
+{
+    return true; // a question about an earlier job, never a failure of its own
+}
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
@@ -56,6 +77,8 @@ SyncWorker::SyncWorker(const Timing &timing)
     }();
     Q_UNUSED(registered);
 
+    m_stopCheck.stopped = [this] { return stopRequested(); };
+    m_stopCheck.busyTimeoutMs = m_timing.busyTimeoutMs;
     moveToThread(m_thread.get());
     m_thread->start(QThread::InheritPriority);
 }
@@ -78,51 +101,118 @@ void SyncWorker::attach(const QString &path)
 }
 
 template <typename Result, typename Job>
-QFuture<Result> SyncWorker::post(Job job)
+QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
 {
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     QFuture<Result> future = promise->future();
-    util::post(this, [this, promise, job = std::move(job)]() mutable {
+    const quint64 ticket = stop == Stop::Allowed ? m_posted.fetch_add(1) + 1 : 0;
+    util::post(this, [this, promise, ticket, operation, job = std::move(job)]() mutable {
         // Each job answers for its own failure: what an earlier one noted goes.
         WriteFailure::takeNoted();
-        promise->addResult(job());
+        Result result = runJob<Result>(ticket, operation, job);
         m_lastFailure = WriteFailure::takeNoted();
+        if (ticket == 0 || ticket > m_stoppedThrough.load() || succeeded(result)) {
+            promise->addResult(std::move(result));
+            promise->finish();
+            return;
+        }
+        // Stopped: what the job held and the lists it made go elsewhere.
+        promise->addResult(Result{});
         promise->finish();
+        letGoLater(std::pair<Job, Result>(std::move(job), std::move(result)));
     });
     return future;
 }
 
+void SyncWorker::letGoLater(std::shared_ptr<void> held)
+{
+    [[maybe_unused]] const QFuture<void> freed =
+        QtConcurrent::run(util::workPool(), util::handOver([held = std::move(held)]() mutable { held.reset(); }));
+}
+
+template <typename Result, typename Job>
+Result SyncWorker::runJob(quint64 ticket, const char *operation, Job &job)
+{
+    if (ticket != 0 && ticket <= m_stoppedThrough.load()) {
+        qCInfo(logger::lcDatabase).noquote()
+            << QStringLiteral("job skipped op=%1 reason=stopped").arg(QLatin1String(operation));
+        return Result{};
+    }
+    m_running = ticket;
+    Result result = job();
+    if (stopRequested() && !succeeded(result)) {
+        qCInfo(logger::lcDatabase).noquote() << QStringLiteral("job stopped op=%1").arg(QLatin1String(operation));
+    }
+    m_running = 0;
+    return result;
+}
+
+void SyncWorker::stopPostedJobs()
+{
+    const quint64 posted = m_posted.load();
+    quint64 stopped = m_stoppedThrough.load();
+    while (stopped < posted && !m_stoppedThrough.compare_exchange_weak(stopped, posted)) {
+    }
+}
+
+bool SyncWorker::stopRequested() const
+{
+    return m_running != 0 && m_running <= m_stoppedThrough.load();
+}
+
+bool SyncWorker::rolledBackForStop(QSqlDatabase &db)
+{
+    if (!stopRequested())
+        return false;
+    db.rollback();
+    return true;
+}
+
+void SyncWorker::pause(int ms) const
+{
+    // In slices, so that a stop ends it at once.
+    constexpr int kSliceMs = 10;
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0 && !stopRequested(); left = ms - clock.elapsed())
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
+}
+
 QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
 {
-    return post<bool>(
-        [playlistId, publicId = std::move(publicId)] { return PlaylistDb::prepareFile(playlistId, publicId); });
+    return post<bool>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
+        return PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck);
+    });
 }
 
 QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
-    return post<bool>(
-        [this, type = std::move(type), rows = std::move(rows)] { return runReplaceCategories(type, rows); });
+    return post<bool>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
+        return runReplaceCategories(type, rows);
+    });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertLiveStreams(QList<LiveStreamRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
+    return post<SyncWriteResult>("insertLiveStreams",
+                                 [this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertVodStreams(QList<VodStreamRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
+    return post<SyncWriteResult>("insertVodStreams",
+                                 [this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
 {
-    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertSeries(rows); });
+    return post<SyncWriteResult>("insertSeries", [this, rows = std::move(rows)] { return runInsertSeries(rows); });
 }
 
 QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Entry> entries)
 {
-    return post<M3uImportResult>([this, entries = std::move(entries)] {
+    return post<M3uImportResult>("importM3uPlaylist", [this, entries = std::move(entries)] {
         M3uEntryList source(entries);
         return runImportM3u(source);
     });
@@ -132,7 +222,7 @@ QFuture<M3uImportResult> SyncWorker::importM3uBatches(playlist::EntryBatches ent
 {
     // The job holds the only copy of the bytes, so that the import can let
     // them go while it writes.
-    return post<M3uImportResult>([this, entries = std::move(entries)]() mutable {
+    return post<M3uImportResult>("importM3uPlaylist", [this, entries = std::move(entries)]() mutable {
         M3uEntryBatches source(std::move(entries));
         return runImportM3u(source);
     });
@@ -140,28 +230,30 @@ QFuture<M3uImportResult> SyncWorker::importM3uBatches(playlist::EntryBatches ent
 
 QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
 {
-    return post<bool>([this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
+    return post<bool>("insertM3uChannels", [this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
 }
 
 QFuture<bool> SyncWorker::markFullSync()
 {
-    return post<bool>([this] { return runMarkFullSync(); });
+    return post<bool>("markFullSync", [this] { return runMarkFullSync(); });
 }
 
 QFuture<bool> SyncWorker::clearAllContent()
 {
-    return post<bool>([this] { return runClearAllContent(); });
+    return post<bool>("clearAllContent", [this] { return runClearAllContent(); });
 }
 
-QFuture<bool> SyncWorker::release()
+QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
-    return post<bool>([this] { return runRelease(); });
+    return post<bool>(
+        "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
 }
 
 QFuture<WriteFailure> SyncWorker::lastFailure()
 {
     // Read before this job's own end replaces it.
-    return post<WriteFailure>([this] { return m_lastFailure; });
+    return post<WriteFailure>(
+        "lastFailure", [this] { return m_lastFailure; }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)
@@ -200,6 +292,9 @@ bool SyncWorker::ensureOpen()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;
     }
+    // Watched from the pragmas on; their busy time-out takes the place of the
+    // watch's lock wait, which is put back after them.
+    watchForStop(db, &m_stopCheck);
     QSqlQuery query(db);
     QStringList pragmas = connectionPragmas();
     if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
@@ -211,17 +306,21 @@ bool SyncWorker::ensureOpen()
                 << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
         }
     }
+    watchForStop(db, &m_stopCheck);
     return true;
 }
 
-void SyncWorker::closeConnection()
+void SyncWorker::closeConnection(Checkpoint checkpoint)
 {
     if (m_connectionName.isEmpty())
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
-            {
+            if (checkpoint == Checkpoint::Later) {
+                stopWaitingForLocks(db);
+                leaveLogOnClose(db);
+            } else {
                 // The optimize may write statistics, so it runs before the
                 // checkpoint: the log is then empty when the connection closes.
                 QSqlQuery query(db);
@@ -256,10 +355,10 @@ void SyncWorker::shrinkLogAfterFailure()
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
 }
 
-bool SyncWorker::runRelease()
+bool SyncWorker::runRelease(Checkpoint checkpoint)
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
-    closeConnection();
+    closeConnection(checkpoint);
     return true;
 }
 
@@ -281,6 +380,8 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
         wipe.prepare(u"DELETE FROM categories WHERE type = ?"_s);
         wipe.addBindValue(type);
         if (!wipe.exec()) {
+            if (rolledBackForStop(db))
+                return false;
             sql::criticalFailed("delete categories"_L1, wipe);
             db.rollback();
             return false;
@@ -296,12 +397,16 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
             insert.bindValue(2, row.name);
             insert.bindValue(3, row.sortIndex);
             if (!insert.exec()) {
+                if (rolledBackForStop(db))
+                    return false;
                 sql::criticalFailed("insert category"_L1, insert);
                 db.rollback();
                 return false;
             }
         }
     }
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "replaceCategoriesForType"_L1);
 }
 
@@ -341,6 +446,9 @@ bool SyncWorker::runMarkFullSync()
             return false;
         }
     }
+    // A stop that came meanwhile claims no sync: the next open syncs again.
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "markFullSync"_L1);
 }
 
@@ -381,6 +489,8 @@ bool SyncWorker::runClearAllContent()
             sql::warnFailed("reset last_full_sync_at"_L1, query);
         }
     }
+    if (rolledBackForStop(db))
+        return false;
     return sql::commitOrRollback(db, "clearAllContent"_L1);
 }
 

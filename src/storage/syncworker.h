@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include <QFuture>
 #include <QHash>
@@ -13,6 +16,7 @@
 
 #include "playlist/entry.h"
 #include "storage/categoryrow.h"
+#include "storage/connection.h"
 #include "storage/syncchanges.h"
 #include "storage/writefailure.h"
 #include "storage/writerows.h"
@@ -85,11 +89,32 @@ public:
     QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
+    // What a release does with the write-ahead log: folds it whole into the
+    // file, waiting within the busy time-out for connections that read an
+    // older state or write; or, for a caller that waits for the release on the
+    // window's thread, nothing at all (copying pages and syncing the disk take
+    // their time): the next connection of the file to close last folds it.
+    // Either way the connection closes.
+    enum class Checkpoint {
+        Whole,
+        Later
+    };
     // Checkpoints the write-ahead log into the file and closes the connection.
-    QFuture<bool> release();
+    // Never stopped by stopPostedJobs.
+    QFuture<bool> release(Checkpoint checkpoint = Checkpoint::Whole);
     // Why the job posted just before this one failed, from SQLite's error; an
-    // Unknown cause when it noted none (or succeeded).
+    // Unknown cause when it noted none (or succeeded). Never stopped.
     QFuture<WriteFailure> lastFailure();
+
+    // Stops every job posted so far but releases and failure questions: nobody
+    // waits for them any more (the load they belong to was left). A job still
+    // queued does not run; the running one ends at its next step (between two
+    // rows or batches, in a pause, in a long statement or a wait for another
+    // writer's lock) and rolls its transaction back, so the stored catalogue
+    // stays as it was. Their futures finish with the job's failure result
+    // (false, success false). Jobs posted afterwards run as usual. Safe from
+    // any thread.
+    void stopPostedJobs();
 
     // SQL NULL for an empty text, else the text.
     static QVariant nullableText(const QString &text);
@@ -101,12 +126,35 @@ signals:
     void phaseChanged(const QString &title);
 
 private:
+    // Whether stopPostedJobs may stop a job.
+    enum class Stop {
+        Allowed,
+        Never
+    };
     template <typename Result, typename Job>
-    QFuture<Result> post(Job job);
+    QFuture<Result> post(const char *operation, Job job, Stop stop = Stop::Allowed);
+    template <typename Result, typename Job>
+    Result runJob(quint64 ticket, const char *operation, Job &job);
 
     // Worker thread only.
+    // The running job was posted before the last stopPostedJobs: it ends at its
+    // next step without writing anything.
+    bool stopRequested() const;
+    // Rolls the running job's transaction back when it was stopped; true then.
+    bool rolledBackForStop(QSqlDatabase &db);
+    // Sleeps `ms`, or less when the running job is stopped meanwhile.
+    void pause(int ms) const;
+    // Lets `value` go on the work pool: what a stopped job built (a hundred
+    // thousand names take a while to free) does not hold up the release queued
+    // behind it, which the window waits for.
+    static void letGoLater(std::shared_ptr<void> held);
+    template <typename T>
+    static void letGoLater(T &&value)
+    {
+        letGoLater(std::shared_ptr<void>(std::make_shared<std::decay_t<T>>(std::forward<T>(value))));
+    }
     bool ensureOpen();
-    void closeConnection();
+    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole);
     QSqlDatabase connection() const;
     // A large write that failed (a full disk, most often) leaves its pages in the
     // write-ahead log, which keeps the disk full until the connection closes:
@@ -129,7 +177,7 @@ private:
     bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
     bool runMarkFullSync();
     bool runClearAllContent();
-    bool runRelease();
+    bool runRelease(Checkpoint checkpoint);
 
     static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection, const QString &table,
                                                const QString &idColumn);
@@ -140,6 +188,12 @@ private:
     QString m_connectionName; // worker thread
     // Worker thread: what the last job noted.
     WriteFailure m_lastFailure;
+    // Each job that may be stopped gets the next number when it is posted; a
+    // stop covers every number handed out before it.
+    std::atomic<quint64> m_posted{0};
+    std::atomic<quint64> m_stoppedThrough{0};
+    quint64 m_running = 0; // worker thread: the running job's number, 0 when it cannot be stopped
+    StopCheck m_stopCheck; // worker thread: asked by the connection's statements
 };
 
 } // namespace storage

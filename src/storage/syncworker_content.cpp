@@ -2,6 +2,8 @@
 // and the change lists of each replacement.
 #include "storage/syncworker.h"
 
+#include <functional>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -156,8 +158,11 @@ QHash<int, QString> identityMapOf(const QList<Row> &rows)
 
 // The write of a replacement: wipe the table and its links, insert the rows
 // with their links, commit. Any failure before the commit rolls everything back.
+// `stopped`: the job was stopped; a failure it caused is no failure to log, and
+// nothing more may run in the transaction it rolled back.
 template <typename Row>
-bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, const ContentTable &contentTable)
+bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, const ContentTable &contentTable,
+                  const std::function<bool()> &stopped)
 {
     const QString table = text(contentTable.table);
     const QString linkType = text(contentTable.linkType);
@@ -176,13 +181,16 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
-                             wipe.lastError());
+            if (!stopped())
+                sql::logCritical(
+                    QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
+                    wipe.lastError());
             ok = false;
         } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'").arg(linkType))) {
-            sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                                 .arg(linkType, wipe.lastError().text()),
-                             wipe.lastError());
+            if (!stopped())
+                sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
+                                     .arg(linkType, wipe.lastError().text()),
+                                 wipe.lastError());
             ok = false;
         }
     }
@@ -192,7 +200,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
     }
     if (rows.isEmpty()) {
         emit worker.progress(phase, 0, 0);
-        if (!searchindex::refresh(db, table)) {
+        if (!searchindex::refresh(db, table) || stopped()) {
             db.rollback();
             return false;
         }
@@ -209,11 +217,16 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
         emit worker.progress(phase, 0, total);
         int inserted = 0;
         for (const Row &row : rows) {
+            if (stopped()) {
+                ok = false;
+                break;
+            }
             bindRow(insert, row);
             if (!insert.exec()) {
-                sql::logCritical(
-                    QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
-                    insert.lastError());
+                if (!stopped())
+                    sql::logCritical(
+                        QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
+                        insert.lastError());
                 ok = false;
                 break;
             }
@@ -228,16 +241,24 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
                 link.bindValue(0, idOf(row));
                 link.bindValue(1, categoryId);
                 if (!link.exec()) {
+                    // A failed link is logged and the write goes on; one that a stop
+                    // interrupted took the transaction with it.
+                    if (stopped())
+                        break;
                     sql::logCritical(QStringLiteral("category map failed type=%1 error=\"%2\"")
                                          .arg(linkType, link.lastError().text()));
                 }
+            }
+            if (stopped()) {
+                ok = false;
+                break;
             }
             ++inserted;
             if (inserted % interval == 0)
                 emit worker.progress(phase, inserted, total);
         }
     }
-    if (!ok || !searchindex::refresh(db, table)) {
+    if (!ok || !searchindex::refresh(db, table) || stopped()) {
         db.rollback();
         return false;
     }
@@ -257,15 +278,21 @@ void logJobStart(const ContentTable &contentTable, qsizetype count)
 // the stored and the new ids, then the write.
 template <typename Row>
 SyncWriteResult replaceContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
-                               const ContentTable &contentTable, const QHash<int, QString> &before)
+                               const ContentTable &contentTable, const QHash<int, QString> &before,
+                               const std::function<bool()> &stopped)
 {
     SyncWriteResult result;
-    SyncTypeDiff diff = buildChangeEntries(before, identityMapOf(rows));
+    // A stop during the read leaves `before` short: the lists are not made then.
+    if (stopped())
+        return result;
+    SyncTypeDiff diff = buildChangeEntries(before, identityMapOf(rows), stopped);
+    if (stopped())
+        return result;
     result.added = std::move(diff.added);
     result.removed = std::move(diff.removed);
     qCInfo(logger::lcPlaylists).noquote()
         << QString::fromLatin1(contentTable.diffLine).arg(result.added.size()).arg(result.removed.size());
-    result.success = writeContent(worker, db, rows, contentTable);
+    result.success = writeContent(worker, db, rows, contentTable, stopped);
     return result;
 }
 
@@ -298,9 +325,11 @@ SyncWriteResult SyncWorker::runInsertLiveStreams(const QList<LiveStreamRow> &row
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kLiveTable,
-                                            readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)));
-    if (!result.success)
+    QHash<int, QString> before = readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kLiveTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }
@@ -311,9 +340,11 @@ SyncWriteResult SyncWorker::runInsertVodStreams(const QList<VodStreamRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kVodTable,
-                                            readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)));
-    if (!result.success)
+    QHash<int, QString> before = readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kVodTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }
@@ -324,9 +355,11 @@ SyncWriteResult SyncWorker::runInsertSeries(const QList<SeriesRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    SyncWriteResult result = replaceContent(*this, db, rows, kSeriesTable,
-                                            readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)));
-    if (!result.success)
+    QHash<int, QString> before = readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn));
+    SyncWriteResult result = replaceContent(*this, db, rows, kSeriesTable, before, m_stopCheck.stopped);
+    if (stopRequested())
+        letGoLater(std::move(before));
+    else if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }

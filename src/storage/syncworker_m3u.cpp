@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@
 
 #include "logger/logger.h"
 #include "storage/categoryrow.h"
+#include "storage/connection.h"
 #include "storage/m3uentrysource.h"
 #include "storage/rowbinding.h"
 #include "storage/rowbuilders.h"
@@ -34,6 +36,8 @@ using namespace Qt::StringLiterals;
 using ChannelMap = QHash<QString, std::pair<QString, QString>>; // URL to (name, group)
 
 constexpr int kChannelReportInterval = 50;
+// Entries read for the change lists between two questions whether the import was stopped.
+constexpr qint32 kEntriesBetweenStopChecks = 1024;
 constexpr int kManyCategories = 80;
 constexpr int kCategoryReports = 40;
 
@@ -261,14 +265,17 @@ bool isOversized(const playlist::Entry &entry)
            || entry.groupTitle.size() > kMaxNameChars;
 }
 
-// One reading of the entries gathers their URLs and groups.
-void gatherImportedItems(M3uEntrySource &entries, const ChannelMap &before, ImportedItems &items)
+// One reading of the entries gathers their URLs and groups; a stop ends it early.
+void gatherImportedItems(M3uEntrySource &entries, const ChannelMap &before, ImportedItems &items,
+                         const std::function<bool()> &stopped)
 {
     items.channels.reserve(entries.size());
     qint32 index = 0;
     entries.forEach(
         [&](const QList<playlist::Entry> &batch) {
             for (const playlist::Entry &entry : batch) {
+                if (index % kEntriesBetweenStopChecks == 0 && stopped())
+                    return false;
                 const qint32 i = index++;
                 const QString url = capText(entry.url().trimmed(), kMaxUrlChars, "url");
                 if (url.isEmpty())
@@ -372,8 +379,8 @@ public:
     qint32 seen() const { return m_seen; }
     qsizetype size() const { return m_size; }
 
-    // The list in URL order, then sorted by name.
-    QList<SyncChangeEntry> take()
+    // The list in URL order, then sorted by name (unsorted where `stopped` cut the sort short).
+    QList<SyncChangeEntry> take(const std::function<bool()> &stopped)
     {
         QList<SyncChangeEntry> added(m_size);
         for (qsizetype i = 0; i < m_named.size(); ++i)
@@ -382,7 +389,7 @@ public:
             added[made.first] = std::move(made.second);
         m_named = {};
         m_made = {};
-        sortChangeEntries(added);
+        sortChangeEntries(added, stopped);
         return added;
     }
 
@@ -400,15 +407,17 @@ private:
     qint32 m_seen = 0;
 };
 
-// The channels removed: the stored ones whose URL the import lacks, sorted by name.
-QList<SyncChangeEntry> removedChannels(const ChannelMap &before, const ImportedItems &items)
+// The channels removed: the stored ones whose URL the import lacks, sorted by
+// name (unsorted where `stopped` cut the sort short).
+QList<SyncChangeEntry> removedChannels(const ChannelMap &before, const ImportedItems &items,
+                                       const std::function<bool()> &stopped)
 {
     QList<SyncChangeEntry> removed;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!items.hasUrl(it.key()))
             removed.append({it.value().first, it.value().second});
     }
-    sortChangeEntries(removed);
+    sortChangeEntries(removed, stopped);
     return removed;
 }
 
@@ -418,8 +427,10 @@ bool wipeCatalogue(const QSqlDatabase &db)
     for (const char *table : kWipedTables) {
         const QString name = QString::fromLatin1(table);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-            sql::logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()),
-                             wipe.lastError());
+            if (!wasStopped(wipe.lastError()))
+                sql::logCritical(
+                    QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()),
+                    wipe.lastError());
             return false;
         }
     }
@@ -462,18 +473,27 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
         return result;
     QSqlDatabase db = connection();
 
+    const std::function<bool()> &stopped = m_stopCheck.stopped;
     QStringList groupOrder;
     std::optional<AddedChannels> added;
     {
         // The before side, read outside the write transaction. The channel
         // maps are only needed for the change lists and go before the write.
+        // A stop on the way leaves them short: the import ends before it
+        // writes anything.
         const ChannelMap beforeChannels = readStoredChannels(db);
         const QSet<QString> beforeCategories = readStoredLiveCategories(db);
+        if (stopped())
+            return result;
         ImportedItems items;
-        gatherImportedItems(entries, beforeChannels, items);
+        gatherImportedItems(entries, beforeChannels, items, stopped);
+        if (stopped())
+            return result;
         keepLaterOfEachUrl(items);
         added.emplace(beforeChannels, items);
-        result.channelsRemoved = removedChannels(beforeChannels, items);
+        result.channelsRemoved = removedChannels(beforeChannels, items, stopped);
+        if (stopped())
+            return result;
         SyncTypeDiff categories = buildChangeEntries(beforeCategories, items.groups);
         result.categoriesAdded = std::move(categories.added);
         result.categoriesRemoved = std::move(categories.removed);
@@ -490,6 +510,8 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
     // The added channels are named as the write reads the entries; where the
     // write ends early, the rest are read for the list alone.
     const auto finishAdded = [&] {
+        if (stopped()) // nobody waits for the lists
+            return;
         if (!added->complete()) {
             const qint32 skipped = added->seen();
             qint32 index = 0;
@@ -503,7 +525,7 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
                 },
                 true);
         }
-        result.channelsAdded = added->take();
+        result.channelsAdded = added->take(stopped);
     };
 
     if (!db.transaction()) {
@@ -518,10 +540,15 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
     if (!writeM3uCatalogue(db, entries, groupOrder, see)) {
         db.rollback();
         finishAdded();
-        shrinkLogAfterFailure();
+        if (stopped())
+            letGoLater(std::move(added));
+        else
+            shrinkLogAfterFailure();
         return result;
     }
     finishAdded();
+    if (rolledBackForStop(db))
+        return result;
     result.success = sql::commitOrRollback(db, "importM3uPlaylist"_L1);
     if (!result.success)
         shrinkLogAfterFailure();
@@ -532,9 +559,8 @@ bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, M3uEntrySource &entries, co
                                    const M3uEntrySeen &seen)
 {
     emit phaseChanged(tr("Clearing old cache"));
-    if (m_timing.clearPauseMs > 0)
-        QThread::msleep(static_cast<unsigned long>(m_timing.clearPauseMs));
-    if (!wipeCatalogue(db))
+    pause(m_timing.clearPauseMs);
+    if (stopRequested() || !wipeCatalogue(db))
         return false;
 
     emit phaseChanged(tr("Saving categories"));
@@ -543,10 +569,10 @@ bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, M3uEntrySource &entries, co
         return false;
 
     emit phaseChanged(tr("Saving channels"));
-    if (!writeM3uChannels(db, entries, categoryIds, seen) || !refreshSearchIndexes(db))
+    if (!writeM3uChannels(db, entries, categoryIds, seen) || !refreshSearchIndexes(db) || stopRequested())
         return false;
     repointLiveFavorites(db);
-    return true;
+    return !stopRequested();
 }
 
 bool SyncWorker::writeM3uCategories(const QSqlDatabase &db, const QStringList &groupOrder,
@@ -562,20 +588,22 @@ bool SyncWorker::writeM3uCategories(const QSqlDatabase &db, const QStringList &g
     insert.prepare(u"\n                INSERT INTO categories (type, name, sort_index)\n"
                    "                VALUES (?, ?, ?)\n            "_s);
     for (int i = 0; i < categoryCount; ++i) {
+        if (stopRequested())
+            return false;
         const QString &group = groupOrder.at(i);
         insert.bindValue(0, u"live"_s);
         insert.bindValue(1, group);
         insert.bindValue(2, i);
         if (!insert.exec()) {
-            sql::criticalFailed("upsert category"_L1, insert);
+            if (!stopRequested())
+                sql::criticalFailed("upsert category"_L1, insert);
             return false;
         }
         categoryIds.insert(group, insert.lastInsertId().toInt());
         const int done = i + 1;
         if (done % categoryStep == 0 || done == categoryCount)
             emit progress(u"cats"_s, done, categoryCount);
-        if (categoryPause > 0)
-            QThread::msleep(static_cast<unsigned long>(categoryPause));
+        pause(categoryPause);
     }
     return true;
 }
@@ -596,6 +624,9 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entrie
     entries.forEach(
         [&](const QList<playlist::Entry> &batch) {
             for (const playlist::Entry &entry : batch) {
+                // Stopped: nothing of the import is kept, nor its change lists.
+                if (stopRequested())
+                    return false;
                 seen(entry);
                 if (!written)
                     continue;
@@ -605,6 +636,8 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entrie
                 const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
                 rowbinding::bindM3uChannelRow(insert, rows.build(categoryId, position, entry));
                 if (!insert.exec()) {
+                    if (stopRequested())
+                        return false;
                     sql::logCritical(
                         QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
                         insert.lastError());
@@ -617,7 +650,7 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entrie
             return true;
         },
         true);
-    if (!written)
+    if (!written || stopRequested())
         return false;
     emit progress(u"m3u"_s, total, total);
     return true;
@@ -649,11 +682,16 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
         int position = 0;
         for (const M3uChannelRow &row : rows) {
             ++position;
+            if (stopRequested()) {
+                ok = false;
+                break;
+            }
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
-                sql::logCritical(
-                    QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
-                    insert.lastError());
+                if (!stopRequested())
+                    sql::logCritical(
+                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
+                        insert.lastError());
                 ok = false;
                 break;
             }
@@ -661,7 +699,7 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
                 emit progress(u"m3u"_s, position, total);
         }
     }
-    if (!ok || !searchindex::refresh(db, u"m3u_channels"_s)) {
+    if (!ok || !searchindex::refresh(db, u"m3u_channels"_s) || stopRequested()) {
         db.rollback();
         return false;
     }
