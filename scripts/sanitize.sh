@@ -16,7 +16,8 @@
 # program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
 # one that shows it how Qt orders each future's own state (its finish, its holders)
-# and a dropped connection's clean-up.
+# and a dropped connection's clean-up, and one that keeps the unlock of Qt's
+# read-write locks inside Qt where a tail call would hand it to the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,12 +33,13 @@ ctest_args=()
 # provider and account clients, the image cache), the owned threads and the
 # continuations, the playback engine and its video frames, the media workers and
 # their dialogs, the pool's parses and imports of a playlist session (its syncs,
-# their failures, a cleared playlist, its stream addresses), the start-up
-# diagnostics, the settings panels that count on the pool, the server-response
-# watchdog of a sync (replies handed over from the network thread), the category
-# column and the hidden-categories panel that read long lists of groups on the
-# pool, the multi-screen drain; and the planted-race self-test of the suppressions.
-threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_m3ucopies|tst_catalogueshrink|tst_xtreamsync|tst_xtreamsyncfailures|tst_playlistsession|tst_clearplaylist|tst_sessionstreamurls|tst_serversilence|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_categorybrowserview|tst_hiddencategoriespanel|tst_poolreads|tst_multiscreenwindow|tsan_planted_races)$'
+# their failures, local write failures, a load left while its writes run, a
+# cleared playlist, its stream addresses), the start-up diagnostics, the settings
+# panels that count on the pool, the server-response watchdog of a sync (replies
+# handed over from the network thread), the category column and the
+# hidden-categories panel that read long lists of groups on the pool, the
+# multi-screen drain; and the planted-race self-test of the suppressions.
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_m3ucopies|tst_catalogueshrink|tst_sessionstop|tst_updatefailures|tst_writefailure|tst_playlistlocalfailures|tst_xtreamsync|tst_xtreamsyncfailures|tst_playlistsession|tst_clearplaylist|tst_sessionstreamurls|tst_serversilence|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_categorybrowserview|tst_hiddencategoriespanel|tst_poolreads|tst_multiscreenwindow|tsan_planted_races)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -82,7 +84,9 @@ if [[ $thread = 1 ]]; then
   # Tells ThreadSanitizer how Qt orders each future's own state and a dropped
   # connection's clean-up.
   cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
-  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so"
+  # Keeps Qt's own lock calls Qt's where a tail call hands them to the caller.
+  cc -shared -fPIC -O2 -o "$build/qtlockcalls.so" "$supp/qtlockcalls.c" -ldl
+  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so:$build/qtlockcalls.so"
   # Suppressions that hid the program's own races would make every run below pass.
   bash "$supp/check-planted-races.sh" "$build/bin/plantedraces"
   [[ ${#ctest_args[@]} -gt 0 ]] || ctest_args=(-R "$threaded_tests")

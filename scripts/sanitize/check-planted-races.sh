@@ -7,7 +7,8 @@
 # qtfuturesync.c must not order), and fails unless each run reports the planted race
 # on g_planted, with the worker's side named. Then proves that the shim shows what
 # Qt does order: a connection dropped on one thread and cleaned up on another must
-# run without a report.
+# run without a report, and so must a QReadWriteLock that two threads take in turn
+# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out).
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -39,10 +40,11 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
     failed=1
   fi
 done
-for name in orphanedelsewhere; do
+for name in orphanedelsewhere contendedlock; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
-  if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* ]]; then
+  if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \
+        && $output != *"qtlockcalls:"* ]]; then
     echo "ordered hand-over ($name): silent"
   else
     echo "ordered hand-over ($name): reported or failed (exit status $status)" >&2

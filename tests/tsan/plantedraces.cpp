@@ -10,12 +10,15 @@
 // main thread lets go of another and reads. Two unrelated futures or connections
 // order nothing between their holders.
 //
-// One mode has no race and must stay silent: a connection that the worker makes
-// and drops while the main thread is sending a signal of the same sender, whose
-// slot object the main thread then destroys as Qt cleans the sender's dropped
-// connections up. Qt orders the two under its own lock, which the shim shows.
+// Two modes have no race and must stay silent. In one, a connection that the worker
+// makes and drops while the main thread is sending a signal of the same sender,
+// whose slot object the main thread then destroys as Qt cleans the sender's dropped
+// connections up. Qt orders the two under its own lock, which the shim shows. In the
+// other, the main thread and the worker take one QReadWriteLock in turn, the worker
+// waiting while the main thread holds it, so that the lock's mutex is used: its
+// lock and its unlock are both Qt's (scripts/sanitize/qtlockcalls.c).
 //
-//   plantedraces queued|timer|then|futures|orphans|orphanedelsewhere
+//   plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|contendedlock
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -29,6 +32,8 @@
 #include <QFuture>
 #include <QMetaObject>
 #include <QPromise>
+#include <QReadWriteLock>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -211,6 +216,29 @@ void orphanedElsewhere()
     delete worker;
 }
 
+// The worker reads under the lock while the main thread holds it for writing: most
+// of its reads wait, which puts the lock's mutex to use.
+void contendedLock()
+{
+    constexpr int kRounds = 50;
+    QReadWriteLock lock;
+    QSemaphore writerHolds;
+    QThread *worker = QThread::create([&lock, &writerHolds] {
+        for (int round = 0; round < kRounds; ++round) {
+            writerHolds.acquire();
+            QReadLocker reading(&lock);
+        }
+    });
+    worker->start();
+    for (int round = 0; round < kRounds; ++round) {
+        QWriteLocker writing(&lock);
+        writerHolds.release();
+        QThread::msleep(2);
+    }
+    worker->wait();
+    delete worker;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -229,8 +257,10 @@ int main(int argc, char **argv)
         orphans();
     } else if (std::strcmp(mode, "orphanedelsewhere") == 0) {
         orphanedElsewhere();
+    } else if (std::strcmp(mode, "contendedlock") == 0) {
+        contendedLock();
     } else {
-        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|orphanedelsewhere\n");
+        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|contendedlock\n");
         return 2;
     }
     return 0;
