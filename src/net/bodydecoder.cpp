@@ -31,23 +31,80 @@ bool looksLikeZlibHeader(QByteArrayView in)
     return (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
 }
 
-// The first bytes of a text the program reads as it came: a byte-order mark, or
-// (after white space) the start of an M3U playlist, an XML document or an HTML
-// page. Compressed data never starts so.
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Comment text: no control bytes but white space. Bytes from 0x80 up are let
+// through, as UTF-8 or a one-byte code page would carry them.
+bool isCommentText(QByteArrayView text, bool lineBreaks)
+{
+    return std::all_of(text.begin(), text.end(), [lineBreaks](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0x7f)
+            return false;
+        return byte >= 0x20 || c == '\t' || (lineBreaks && (c == '\r' || c == '\n'));
+    });
+}
+
+// The length of the comment at the front of text, with its end; 0 where text
+// opens with no comment, or with one that does not end within text or is no
+// text: an M3U comment line ("#" up to its line feed), an XML comment ("<!--"
+// up to "-->") or an XML processing instruction ("<?" up to "?>").
+qsizetype commentLength(QByteArrayView text)
+{
+    qsizetype opening = 0;
+    QByteArrayView closing;
+    if (text.startsWith('#')) {
+        opening = 1;
+        closing = "\n";
+    } else if (text.startsWith("<!--")) {
+        opening = 4;
+        closing = "-->";
+    } else if (text.startsWith("<?")) {
+        opening = 2;
+        closing = "?>";
+    } else {
+        return 0;
+    }
+    const qsizetype end = text.indexOf(closing, opening);
+    if (end < 0)
+        return 0;
+    QByteArrayView inside = text.sliced(opening, end - opening);
+    // A comment line may end in a carriage return; an XML comment may span lines.
+    const bool line = opening == 1;
+    if (line && inside.endsWith('\r'))
+        inside.chop(1);
+    return isCommentText(inside, !line) ? end + closing.size() : 0;
+}
+
+// The head of a text the program reads as it came: a byte-order mark, or (after
+// white space, comment lines, XML comments and processing instructions) the
+// start of an M3U playlist, an XML document or an HTML page. Compressed data
+// never starts so: its first bytes are no text, and a text that opens with
+// comments is known by the first line after them. Only the head of the body is
+// read, so that a body of any size is told at the same cost.
 bool looksLikeText(QByteArrayView body)
 {
     if (body.startsWith("\xef\xbb\xbf") || body.startsWith("\xff\xfe") || body.startsWith("\xfe\xff"))
         return true;
-    qsizetype start = 0;
-    while (start < body.size() && start < 256 && QByteArrayView(" \t\r\n").contains(body.at(start)))
-        ++start;
-    const QByteArrayView head = body.sliced(start).first(std::min<qsizetype>(body.size() - start, 16));
-    for (const char *opening : {"#extm3u", "#extinf", "<?xml", "<tv", "<!doctype", "<html"}) {
-        const QByteArrayView prefix(opening);
-        if (head.size() >= prefix.size() && head.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
-            return true;
+    const QByteArrayView head = body.first(std::min(body.size(), BodyCoding::kHeadBytes));
+    qsizetype at = 0;
+    for (;;) {
+        while (at < head.size() && isWhiteSpace(head.at(at)))
+            ++at;
+        const QByteArrayView rest = head.sliced(at);
+        for (const char *opening : {"#extm3u", "#extinf", "<?xml", "<tv", "<!doctype", "<html"}) {
+            const QByteArrayView prefix(opening);
+            if (rest.size() >= prefix.size() && rest.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        const qsizetype comment = commentLength(rest);
+        if (comment == 0)
+            return false;
+        at += comment;
     }
-    return false;
 }
 
 // The magic numbers of compressed forms that are not inflated here.

@@ -29,8 +29,9 @@ enum class Compression {
 // How a body came. The label alone never refuses a body: one that names no
 // compression ("identity", "none", "utf-8", an unknown word) means a plain
 // body, and where the label and the bytes disagree, the first bytes decide
-// (gzip's magic, a zlib header, or the start of a playlist or an XML document).
-// Only bytes that are compressed in a form that is not read are refused.
+// (gzip's magic, a zlib header, or the start of a playlist or an XML document,
+// also behind comment lines, XML comments and processing instructions of plain
+// text). Only bytes that are compressed in a form that is not read are refused.
 struct BodyCoding {
     enum class Form {
         Plain,
@@ -44,6 +45,10 @@ struct BodyCoding {
 
     // The compression to inflate; nothing for a plain or an unreadable body.
     std::optional<Compression> compression() const;
+
+    // The bytes at the front of a body that are read to tell how it came: a body
+    // may be hundreds of megabytes, and text shows itself within its first lines.
+    static constexpr qsizetype kHeadBytes = 16 * 1024;
 
     static BodyCoding of(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body);
 };

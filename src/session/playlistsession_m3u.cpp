@@ -6,7 +6,6 @@
 
 #include "session/playlistsession.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -108,38 +107,6 @@ QString unendedShape(const QString &address)
     for (const QStringView item : QStringView(address).mid(query + 1).split(u'&'))
         names.append(item.left(item.indexOf(u'=')).toString());
     return QString::number(query) + u'?' + names.join(u'&');
-}
-
-// A body that opens with comment lines of plain text and then with a list's
-// first line is a list sent as it is, whatever its Content-Encoding says:
-// compressed data starts with bytes that are no text. (The body's coding
-// knows a list by its very first line, which here is a comment.)
-bool opensAsPlainList(QByteArrayView body)
-{
-    constexpr qsizetype kLooked = 8192;
-    const QByteArrayView head = body.first(std::min(body.size(), kLooked));
-    qsizetype from = 0;
-    while (from < head.size()) {
-        const qsizetype end = head.indexOf('\n', from);
-        if (end < 0)
-            return false;
-        const QByteArrayView line = head.sliced(from, end - from).trimmed();
-        from = end + 1;
-        if (line.isEmpty())
-            continue;
-        const auto opens = [&line](QByteArrayView marker) {
-            return line.size() >= marker.size() && line.first(marker.size()).compare(marker, Qt::CaseInsensitive) == 0;
-        };
-        if (opens("#EXTM3U") || opens("#EXTINF"))
-            return true;
-        if (!line.startsWith('#'))
-            return false;
-        for (const char c : line) {
-            if (uchar(c) < 0x20 && c != '\t')
-                return false;
-        }
-    }
-    return false;
 }
 
 // Why a list was not taken without a second copy, for the log and the detail.
@@ -331,9 +298,7 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
                   QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
         return;
     }
-    net::BodyCoding coding = net::BodyCoding::of(result.headers, body);
-    if (coding.form != net::BodyCoding::Form::Plain && opensAsPlainList(body))
-        coding.form = net::BodyCoding::Form::Plain;
+    const net::BodyCoding coding = net::BodyCoding::of(result.headers, body);
     if (coding.form == net::BodyCoding::Form::Unreadable) {
         const QString label = QString::fromLatin1(coding.label);
         qCWarning(logger::lcNetwork()).noquote()

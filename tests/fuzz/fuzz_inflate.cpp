@@ -1,6 +1,7 @@
 // Inflating gzip and deflate bodies under a cap: whatever the input, the output
 // never passes the cap, an inflate that would is reported as too large, and a
-// failure always says why.
+// failure always says why. How the body came is read first, under each label:
+// only from the body's head, and gzip's magic always wins.
 //
 // With bit 3 of the first byte set, the rest is a playlist's text instead,
 // compressed in up to four gzip members and cut short anywhere: such a list is
@@ -17,6 +18,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 
 #include "fuzzsupport.h"
 #include "net/bodydecoder.h"
@@ -40,6 +42,19 @@ QByteArray gzipMember(const QByteArray &text)
     return out;
 }
 
+void readCoding(const QByteArray &body)
+{
+    const QByteArray head = body.first(std::min(body.size(), net::BodyCoding::kHeadBytes));
+    for (const char *label : {"gzip", "deflate", "br", "identity"}) {
+        const QList<QPair<QByteArray, QByteArray>> headers{{"Content-Encoding", label}};
+        const net::BodyCoding coding = net::BodyCoding::of(headers, body);
+        if (coding.form != net::BodyCoding::of(headers, head).form)
+            fuzzsupport::fail("a body's coding read past its head");
+        if (net::hasGzipMagic(body) && coding.form != net::BodyCoding::Form::Gzip)
+            fuzzsupport::fail("gzip data not taken for gzip");
+    }
+}
+
 void inflateAnything(fuzzsupport::Input &input, std::uint8_t mode)
 {
     const net::Compression compression = (mode & 1) ? net::Compression::Deflate : net::Compression::Gzip;
@@ -50,6 +65,7 @@ void inflateAnything(fuzzsupport::Input &input, std::uint8_t mode)
     int asked = 0;
     const auto isCancelled = [&] { return cancelAfter >= 0 && asked++ >= cancelAfter; };
     const QByteArray body = input.rest();
+    readCoding(body);
 
     QByteArray out;
     const net::InflateResult result = net::inflateBody(body, compression, cap, isCancelled, &out);
