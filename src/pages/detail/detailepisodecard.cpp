@@ -104,6 +104,10 @@ DetailEpisodeCard::DetailEpisodeCard(const xtreamcodes::Episode &episode, const 
     m_metaLabel = new Text(QString(), Text::Caption, Text::Tertiary, column);
     m_plotLabel = new Text(QString(), Text::Caption, Text::Tertiary, column);
     for (Text *label : {m_titleLabel, m_metaLabel, m_plotLabel}) {
+        // A series has its cards by the hundred: the texts paint in the theme
+        // in force and the card's repaint on a switch reaches them, so a
+        // switch styles none of them again.
+        label->leaveAppearanceToOwner();
         // Titles and plots come from the provider: never read them as markup.
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
