@@ -25,8 +25,10 @@ struct PlaybackContext {
     bool dvrAvailable = false;
     int archiveDays = 0;
     qint64 timeshiftStartUtc = 0;
-    double resumePositionSec = 0; // movies and episodes; 0 or less for none
-    bool autoResume = false;      // seek without asking
+    // Movies and episodes, and an M3U entry played with autoResume (a film in
+    // the list that failed part-way); 0 or less for none.
+    double resumePositionSec = 0;
+    bool autoResume = false; // seek without asking
     // The length the catalogue gives for a film or an episode, in seconds (0 or
     // less for none): where the stream does not report its own, this decides
     // whether an end came before its time.

@@ -102,13 +102,6 @@ void renderIcon(QLabel *label, int size)
     label->setPixmap(icons::pixmap(path, mutedColour(), QSize(size, size)));
 }
 
-// The area and its content without scroll bars: the same in every theme.
-QString transparentAreaStyle()
-{
-    return QStringLiteral("QScrollArea { background: transparent; border: none; }"
-                          "QScrollArea > QWidget > QWidget { background: transparent; }");
-}
-
 bool isShown(const Column &column)
 {
     return column.root && column.root->isVisible();
@@ -176,7 +169,7 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     area->setViewportMargins(0, 0, kGutter, 0);
     // The scroll bars' colours on the bars: the area holds the column's rows,
     // which a sheet that changes with the theme would restyle on every switch.
-    theme::bindStyleSheet(area, [] { return transparentAreaStyle(); });
+    theme::bindStyleSheet(area, &transparentAreaStyle);
     theme::bindScrollBarStyleSheet(area, &theme::scrollBarStyleSheet);
     area->viewport()->setAutoFillBackground(false);
     column.scrollArea = area;
@@ -317,6 +310,12 @@ void updateDividers(QWidget *divider1, QWidget *divider2, const Column &first, c
 QString transparentScrollAreaStyle()
 {
     return transparentAreaStyle() + theme::scrollBarStyleSheet();
+}
+
+QString transparentAreaStyle()
+{
+    return QStringLiteral("QScrollArea { background: transparent; border: none; }"
+                          "QScrollArea > QWidget > QWidget { background: transparent; }");
 }
 
 } // namespace xui::list_column

@@ -75,6 +75,10 @@ void updateDividers(QWidget *divider1, QWidget *divider2, const Column &first, c
 // A transparent, frameless scroll area over a transparent content widget, with
 // the theme's scroll bars.
 QString transparentScrollAreaStyle();
+// The same without the scroll bars: a sheet that is the same in every theme, for
+// an area of many rows whose bars take the theme's sheet themselves
+// (theme::bindScrollBarStyleSheet).
+QString transparentAreaStyle();
 
 } // namespace list_column
 

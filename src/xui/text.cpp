@@ -1,11 +1,39 @@
 #include "xui/text.h"
 
+#include <QPainter>
+#include <QStyle>
+
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 
 namespace xui {
+
+namespace {
+
+// The tone's colour text in the current theme and accent.
+const char *toneColour(Text::Tone tone)
+{
+    const theme::Theme *t = theme::current();
+    switch (tone) {
+    case Text::Primary: return t->textPrimary;
+    case Text::Secondary: return t->textSecondary;
+    case Text::Tertiary: return t->textTertiary;
+    case Text::Muted: return t->textMuted;
+    case Text::Disabled: return t->textDisabled;
+    case Text::OnAccent: return t->textOnAccent;
+    case Text::Inverse: return t->textInverse;
+    case Text::Accent: return t->accent(theme::currentScheme()).base;
+    case Text::Error: return t->error;
+    case Text::Success: return t->success;
+    case Text::Warning: return t->warning;
+    case Text::Grey: return t->textGrey;
+    }
+    return t->textPrimary;
+}
+
+} // namespace
 
 Text::Text(QWidget *parent)
     : Text(QString(), Body, Primary, parent)
@@ -57,9 +85,46 @@ void Text::applyRole()
 
 void Text::applyTone()
 {
+    if (m_leftToOwner) {
+        update();
+        return;
+    }
     theme::bindStyleSheet(this, [this] {
         return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colorFor(Tone(m_tone)));
     });
+}
+
+void Text::leaveAppearanceToOwner()
+{
+    if (m_leftToOwner)
+        return;
+    m_leftToOwner = true;
+    // The tone's hooks and the registry's restyle are the label's connections
+    // to the notifier.
+    disconnect(theme::notifier(), nullptr, this, nullptr);
+    setStyleSheet(QString());
+    update();
+}
+
+// As a label draws plain text, in the tone's colour of the theme in force.
+void Text::paintEvent(QPaintEvent *event)
+{
+    if (!m_leftToOwner) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QString shown = text();
+    if (shown.isEmpty())
+        return;
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, alignment()))
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    const int m = margin();
+    QPainter painter(this);
+    painter.setPen(theme::parseColor(toneColour(Tone(m_tone))));
+    painter.drawText(contentsRect().adjusted(m, m, -m, -m), flags, shown);
 }
 
 QFont Text::fontFor(Role role)
@@ -88,23 +153,7 @@ QFont Text::fontFor(Role role)
 
 QString Text::colorFor(Tone tone)
 {
-    const theme::Theme *t = theme::current();
-    const char *colour = t->textPrimary;
-    switch (tone) {
-    case Primary: colour = t->textPrimary; break;
-    case Secondary: colour = t->textSecondary; break;
-    case Tertiary: colour = t->textTertiary; break;
-    case Muted: colour = t->textMuted; break;
-    case Disabled: colour = t->textDisabled; break;
-    case OnAccent: colour = t->textOnAccent; break;
-    case Inverse: colour = t->textInverse; break;
-    case Accent: return QString::fromLatin1(t->accent(theme::currentScheme()).base);
-    case Error: colour = t->error; break;
-    case Success: colour = t->success; break;
-    case Warning: colour = t->warning; break;
-    case Grey: colour = t->textGrey; break;
-    }
-    return QString::fromLatin1(colour);
+    return QString::fromLatin1(toneColour(tone));
 }
 
 } // namespace xui

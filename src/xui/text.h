@@ -58,16 +58,27 @@ public:
 
     // Sets the role's font.
     void applyRole();
-    // Binds the label's style sheet (the tone's colour, no background) to the theme.
+    // Binds the label's style sheet (the tone's colour, no background) to the
+    // theme; a label left to its owner repaints instead.
     void applyTone();
+    // The label paints its text in the tone's colour of the theme in force as it
+    // paints, with no style sheet and no hook of its own: its owner repaints it
+    // on a switch. For the labels of a list that grows with the catalogue, which
+    // a switch would otherwise style again one by one.
+    void leaveAppearanceToOwner();
+    bool appearanceLeftToOwner() const { return m_leftToOwner; }
 
     static QFont fontFor(Role role);
     // The tone's colour text in the current theme and accent.
     static QString colorFor(Tone tone);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int m_role = Body;
     int m_tone = Primary;
+    bool m_leftToOwner = false;
 };
 
 } // namespace xui

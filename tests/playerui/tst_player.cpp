@@ -372,24 +372,30 @@ void TestPlayer::sameUrlKeepsTheRate()
 void TestPlayer::resumeRule_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("m3u");
     QTest::addColumn<bool>("autoResume");
     QTest::addColumn<double>("pending");
     QTest::addColumn<bool>("offer");
-    QTest::newRow("movie, automatic") << int(PlaybackContext::Movie) << true << 120.0 << false;
-    QTest::newRow("movie, offered") << int(PlaybackContext::Movie) << false << -1.0 << true;
-    QTest::newRow("episode, offered") << int(PlaybackContext::Episode) << false << -1.0 << true;
-    QTest::newRow("live never resumes") << int(PlaybackContext::Live) << true << -1.0 << false;
-    QTest::newRow("timeshift never resumes") << int(PlaybackContext::Timeshift) << false << -1.0 << false;
+    QTest::newRow("movie, automatic") << int(PlaybackContext::Movie) << false << true << 120.0 << false;
+    QTest::newRow("movie, offered") << int(PlaybackContext::Movie) << false << false << -1.0 << true;
+    QTest::newRow("episode, offered") << int(PlaybackContext::Episode) << false << false << -1.0 << true;
+    QTest::newRow("live never resumes") << int(PlaybackContext::Live) << false << true << -1.0 << false;
+    QTest::newRow("timeshift never resumes") << int(PlaybackContext::Timeshift) << false << false << -1.0 << false;
+    // A film of an M3U list played again after it failed part-way.
+    QTest::newRow("M3U entry, automatic") << int(PlaybackContext::Live) << true << true << 120.0 << false;
+    QTest::newRow("M3U entry, never offered") << int(PlaybackContext::Live) << true << false << -1.0 << false;
 }
 
 void TestPlayer::resumeRule()
 {
     QFETCH(int, kind);
+    QFETCH(bool, m3u);
     QFETCH(bool, autoResume);
     QFETCH(double, pending);
     QFETCH(bool, offer);
     Rig rig;
     PlaybackContext ctx = context(kind);
+    ctx.m3uSource = m3u;
     ctx.resumePositionSec = 120;
     ctx.autoResume = autoResume;
     rig.player->play(ctx);

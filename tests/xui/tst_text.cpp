@@ -4,6 +4,7 @@
 
 #include "support/grabwriter.h"
 #include "support/pixels.h"
+#include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -31,6 +32,8 @@ class TestText : public QObject {
 
 private slots:
     void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
+    // A test that switched the theme and failed leaves the next one in light.
+    void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void defaults()
     {
@@ -105,6 +108,82 @@ private slots:
         QVERIFY(testsupport::showsColour(grabs.light, themeColour(theme::current()->error)));
         theme::applyTheme(QStringLiteral("dark"));
         QVERIFY(testsupport::showsColour(grabs.dark, themeColour(theme::current()->error)));
+        theme::applyTheme(QStringLiteral("light"));
+    }
+
+    // A label left to its owner paints as the one that follows the theme with
+    // its own sheet, in every theme and tone, while no switch or tone styles
+    // it again: its owner's repaint (here the grab) is all it needs.
+    void leftToItsOwner_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("margin");
+        const int leftCentre = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("one line") << QStringLiteral("45 min \u00b7 1080p") << int(xui::Text::Caption)
+                                  << int(xui::Text::Tertiary) << false << leftCentre << 0;
+        QTest::newRow("two lines, as a plot")
+            << QStringLiteral("The first line whole\nand the rest of it\u2026") << int(xui::Text::Caption)
+            << int(xui::Text::Tertiary) << false << leftCentre << 0;
+        QTest::newRow("wrapped") << QStringLiteral("A channel with a very long name that wraps inside its row")
+                                 << int(xui::Text::BodySmallStrong) << int(xui::Text::Primary) << true
+                                 << int(Qt::AlignLeft | Qt::AlignTop) << 0;
+        QTest::newRow("right, in the accent")
+            << QStringLiteral("12 items") << int(xui::Text::Label) << int(xui::Text::Accent) << false
+            << int(Qt::AlignRight | Qt::AlignVCenter) << 0;
+        QTest::newRow("right to left") << QStringLiteral("\u0627\u0644\u062d\u0644\u0642\u0629 3")
+                                       << int(xui::Text::Label) << int(xui::Text::Primary) << false << leftCentre << 0;
+        QTest::newRow("with a margin") << QStringLiteral("Markup <b>stays</b> & text") << int(xui::Text::Body)
+                                       << int(xui::Text::Error) << false << leftCentre << 6;
+    }
+    void leftToItsOwner()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, role);
+        QFETCH(int, tone);
+        QFETCH(bool, wrap);
+        QFETCH(int, alignment);
+        QFETCH(int, margin);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        auto *column = new QVBoxLayout(&page);
+        xui::Text *labels[2];
+        for (xui::Text *&label : labels) {
+            label = new xui::Text(text, xui::Text::Role(role), xui::Text::Tone(tone), &page);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(wrap);
+            label->setAlignment(Qt::Alignment(alignment));
+            label->setMargin(margin);
+            label->setFixedSize(180, 48);
+            column->addWidget(label);
+        }
+        xui::Text *painted = labels[1];
+        painted->leaveAppearanceToOwner();
+        QVERIFY(painted->appearanceLeftToOwner());
+        QVERIFY(painted->styleSheet().isEmpty());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto same = [&] {
+            const QImage a = labels[0]->grab().toImage();
+            const QImage b = painted->grab().toImage();
+            return a == b
+                   && testsupport::showsColour(
+                       b, themeColour(xui::Text::colorFor(xui::Text::Tone(tone)).toLatin1().constData()), 24);
+        };
+        QVERIFY(same());
+
+        testsupport::StyleChangeCounter restyled(painted);
+        theme::applyTheme(QStringLiteral("dark"));
+        QVERIFY(same());
+        for (xui::Text *label : labels)
+            label->setTone(xui::Text::Success);
+        tone = xui::Text::Success;
+        QVERIFY(same());
+        QCOMPARE(restyled.count(), 0);
+        QVERIFY(painted->styleSheet().isEmpty());
         theme::applyTheme(QStringLiteral("light"));
     }
 

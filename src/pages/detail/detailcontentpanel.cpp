@@ -7,18 +7,11 @@
 
 #include "pages/detail/detailmoviepanel.h"
 #include "theme/theme.h"
+#include "xui/listcolumn.h"
 
 namespace xui {
 
 namespace {
-
-// Transparent scroll areas over the page's background, with the theme's bars.
-QString transparentScrollAreaStyle()
-{
-    return QStringLiteral("QScrollArea { background: transparent; border: none; }"
-                          "QScrollArea > QWidget > QWidget { background: transparent; }")
-           + theme::scrollBarStyleSheet();
-}
 
 QScrollArea *makeScrollArea(QWidget *parent, const char *name)
 {
@@ -28,7 +21,12 @@ QScrollArea *makeScrollArea(QWidget *parent, const char *name)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    theme::bindStyleSheet(area, &transparentScrollAreaStyle);
+    // Transparent over the page's background, with the theme's bars. The
+    // bars take the theme's colours themselves: a series holds its episode
+    // cards by the hundred, and a sheet on the area that changed with the
+    // theme would style every card again on each switch.
+    theme::bindStyleSheet(area, &list_column::transparentAreaStyle);
+    theme::bindScrollBarStyleSheet(area, &theme::scrollBarStyleSheet);
     area->viewport()->setAutoFillBackground(false);
     return area;
 }

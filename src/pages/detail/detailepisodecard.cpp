@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +48,37 @@ constexpr int kChipGap = 8;
 constexpr int kPlaceholderIcon = 24;
 constexpr int kCardRadius = 12;
 constexpr int kClickGuardMs = 1000;
+
+// The still of a card without a picture, in the theme's colours: drawn once
+// for each theme and pixel ratio and shared by every card, since a series has
+// its cards by the hundred and each takes it again on a switch.
+QPixmap placeholderStill(qreal ratio)
+{
+    const theme::Theme *t = theme::current();
+    const QString key = QLatin1String(t->mutedBg) + u' ' + QLatin1String(t->textMuted) + u' ' + QString::number(ratio);
+    static QHash<QString, QPixmap> drawn;
+    const auto found = drawn.constFind(key);
+    if (found != drawn.constEnd())
+        return found.value();
+    QPixmap pixmap(qRound(kThumbWidth * ratio), qRound(kThumbHeight * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromString(QLatin1String(t->mutedBg)));
+        painter.drawRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
+        const QPixmap icon =
+            icons::pixmap(QStringLiteral(":/icons/image-off.svg"), QColor::fromString(QLatin1String(t->textMuted)),
+                          QSize(kPlaceholderIcon, kPlaceholderIcon));
+        if (!icon.isNull())
+            painter.drawPixmap(QPointF((kThumbWidth - kPlaceholderIcon) / 2.0, (kThumbHeight - kPlaceholderIcon) / 2.0),
+                               icon);
+    }
+    drawn.insert(key, pixmap);
+    return pixmap;
+}
 
 } // namespace
 
@@ -104,6 +136,10 @@ DetailEpisodeCard::DetailEpisodeCard(const xtreamcodes::Episode &episode, const 
     m_metaLabel = new Text(QString(), Text::Caption, Text::Tertiary, column);
     m_plotLabel = new Text(QString(), Text::Caption, Text::Tertiary, column);
     for (Text *label : {m_titleLabel, m_metaLabel, m_plotLabel}) {
+        // A series has its cards by the hundred: the texts paint in the theme
+        // in force and the card's repaint on a switch reaches them, so a
+        // switch styles none of them again.
+        label->leaveAppearanceToOwner();
         // Titles and plots come from the provider: never read them as markup.
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -301,25 +337,7 @@ void DetailEpisodeCard::showPlaceholderThumbnail()
 {
     m_thumbnailLoaded = false;
     m_playingIndicator->setColor(QColor());
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(qRound(kThumbWidth * ratio), qRound(kThumbHeight * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        const theme::Theme *t = theme::current();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromString(QLatin1String(t->mutedBg)));
-        painter.drawRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
-        const QPixmap icon =
-            icons::pixmap(QStringLiteral(":/icons/image-off.svg"), QColor::fromString(QLatin1String(t->textMuted)),
-                          QSize(kPlaceholderIcon, kPlaceholderIcon));
-        if (!icon.isNull())
-            painter.drawPixmap(QPointF((kThumbWidth - kPlaceholderIcon) / 2.0, (kThumbHeight - kPlaceholderIcon) / 2.0),
-                               icon);
-    }
-    m_thumbnail->setPixmap(pixmap);
+    m_thumbnail->setPixmap(placeholderStill(devicePixelRatioF()));
 }
 
 void DetailEpisodeCard::applyThumbnail(const QImage &image)

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -87,7 +88,6 @@ void DetailPage::setSession(app::PlaylistSession *session)
 void DetailPage::buildChrome()
 {
     setObjectName(QStringLiteral("DetailPage"));
-    setAttribute(Qt::WA_StyledBackground, true);
     setFocusPolicy(Qt::StrongFocus);
     applyPageStyle();
     theme::onAppearanceChanged(this, [this] { applyPageStyle(); });
@@ -380,14 +380,24 @@ void DetailPage::buildActionButtons()
     connect(m_trailerButton, &QPushButton::clicked, this, [this] { openTrailer(); });
 }
 
+// The page paints its background itself, from the theme in force (paintEvent):
+// a style sheet of its own that changed with the theme or the minimized state
+// would style everything inside it again, a series' episode cards by the
+// hundred, on every switch and every minimize.
 void DetailPage::applyPageStyle()
 {
+    update();
+}
+
+void DetailPage::paintEvent(QPaintEvent *)
+{
     if (m_minimized)
-        setStyleSheet(QStringLiteral("QWidget#DetailPage { background: transparent; }"));
-    else
-        setStyleSheet(QStringLiteral("QWidget#DetailPage { background: %1; border-radius: %2px; }")
-                          .arg(QLatin1String(theme::current()->windowBg))
-                          .arg(kPageRadius));
+        return; // transparent around the pill
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme::parseColor(theme::current()->windowBg));
+    painter.drawRoundedRect(QRectF(rect()), kPageRadius, kPageRadius);
 }
 
 QString DetailPage::errorMessage() const

@@ -199,7 +199,12 @@ private:
     void emitSelectedLater(const storage::ContentRow &row);
     // Plays the channel with what the playback source builds for it, or hands
     // it out without a source (livepane_playback.cpp).
-    void playChannel(const storage::ContentRow &row);
+    // `resumeSec` above 0: the stream continues there without an offer.
+    void playChannel(const storage::ContentRow &row, double resumeSec = 0);
+    // The player's replay, and the part of it that continues a film of an M3U
+    // list or a catch-up programme that failed part-way (livepane_playback.cpp).
+    void restartPreview();
+    bool continueFailedStream();
     // Going live again, time-shift and catch-up of the row in play, with what
     // the playback source builds; without a source they do nothing here
     // (livepane_playback.cpp).

@@ -214,10 +214,7 @@ void LivePane::connectPlayer()
     connect(p, &player::Player::goLiveRequested, this, &LivePane::goLiveRequested);
     connect(p, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeek);
     connect(p, &player::Player::goLiveRequested, this, &LivePane::goLive);
-    connect(p, &player::Player::restartRequested, this, [this] {
-        if (m_selectedChannel.xtreamId > 0)
-            playChannel(m_selectedChannel);
-    });
+    connect(p, &player::Player::restartRequested, this, [this] { restartPreview(); });
     connect(p, &player::Player::playbackStateChanged, this,
             [this](player::Player::PlaybackState state) { onPlaybackStateChanged(state); });
     connect(p, &player::Player::channelListRequested, this, [this] { toggleChannelOverlay(); });
@@ -249,21 +246,66 @@ void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const stora
         setFocus(Qt::OtherFocusReason);
 }
 
-void LivePane::playChannel(const storage::ContentRow &row)
+void LivePane::playChannel(const storage::ContentRow &row, double resumeSec)
 {
     if (!m_playbackSource) {
         emit contentSelected(row);
         return;
     }
-    if (const std::optional<player::PlaybackContext> context = m_playbackSource->live(row)) {
+    if (std::optional<player::PlaybackContext> context = m_playbackSource->live(row)) {
         qCInfo(logger::lcPlayer()).noquote()
             << QStringLiteral("play name=\"%1\" dvr=%2")
                    .arg(row.name, row.catchup ? QStringLiteral("true") : QStringLiteral("false"));
+        if (resumeSec > 0) {
+            context->resumePositionSec = resumeSec;
+            context->autoResume = true;
+        }
         playInlinePreview(*context, row);
         emit channelPlaybackStarted(row);
     } else {
         emit channelUnplayable(row);
     }
+}
+
+// The player's replay. After a failure part-way through a film of an M3U list
+// or a catch-up programme, the person tries again and the stream continues
+// where it had got to; after an end, a stop or the failure of a live channel,
+// the selected channel plays again from its start.
+void LivePane::restartPreview()
+{
+    if (continueFailedStream())
+        return;
+    if (m_selectedChannel.xtreamId > 0)
+        playChannel(m_selectedChannel);
+}
+
+bool LivePane::continueFailedStream()
+{
+    if (!m_player || !m_playbackSource || m_player->state() != State::Error)
+        return false;
+    const player::PlaybackContext &failed = m_player->currentContext();
+    const double reached = m_player->stopPoint().positionSec;
+    if (reached < 1.0)
+        return false;
+    if (failed.kind == player::PlaybackContext::Timeshift && failed.timeshiftStartUtc > 0) {
+        const qlonglong from = failed.timeshiftStartUtc + qlonglong(reached);
+        qCInfo(logger::lcPlayer()).noquote()
+            << QStringLiteral("retry catchup from its last position name=\"%1\" startUtc=%2")
+                   .arg(m_liveRow.name)
+                   .arg(from);
+        timeshiftSeek(from);
+        return true;
+    }
+    // An M3U entry whose stream told a length of its own was a film.
+    if (failed.kind == player::PlaybackContext::Live && failed.m3uSource && m_player->stopPoint().durationSec > 1.0) {
+        qCInfo(logger::lcPlayer()).noquote()
+            << QStringLiteral("retry film from its last position name=\"%1\" seconds=%2")
+                   .arg(m_liveRow.name)
+                   .arg(qlonglong(reached));
+        playChannel(storage::ContentRow(m_liveRow), reached);
+        return true;
+    }
+    return false;
 }
 
 void LivePane::goLive()

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -39,6 +40,33 @@ public:
     using QScrollArea::setViewportMargins;
 };
 
+// An entry's icon, drawn in the theme's tertiary text colour as it paints: a
+// row of its own hook would be run one by one on every switch, and the dialog
+// lists up to thousands of entries. The dialog's repaint on a switch reaches it.
+class EntryIcon : public QLabel {
+public:
+    EntryIcon(const QString &path, QWidget *parent)
+        : QLabel(parent)
+        , m_path(path)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap icon = icons::pixmap(m_path, theme::parseColor(theme::current()->textTertiary),
+                                           QSize(kEntryIconSize, kEntryIconSize));
+        if (icon.isNull())
+            return;
+        const QSize size = icon.deviceIndependentSize().toSize();
+        QPainter painter(this);
+        painter.drawPixmap(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), icon);
+    }
+
+private:
+    QString m_path;
+};
+
 // One tab of the dialog while the panes are built.
 struct SyncChangePane {
     QString title;
@@ -55,6 +83,7 @@ QWidget *buildEntryList(const QList<storage::SyncChangeEntry> &entries, const QS
     layout->setSpacing(8);
     if (entries.isEmpty()) {
         auto *empty = new Text(emptyText, Text::Body, Text::Tertiary, content);
+        empty->leaveAppearanceToOwner();
         empty->setWordWrap(true);
         layout->addWidget(empty);
         layout->addStretch(1);
@@ -67,15 +96,9 @@ QWidget *buildEntryList(const QList<storage::SyncChangeEntry> &entries, const QS
         rowLayout->setContentsMargins(0, 2, 0, 2);
         rowLayout->setSpacing(8);
 
-        auto *icon = new QLabel(row);
+        auto *icon = new EntryIcon(entryIcon, row);
         icon->setFixedSize(kEntryIconBox, kEntryIconBox);
         icon->setAlignment(Qt::AlignCenter);
-        auto renderIcon = [icon, entryIcon] {
-            icon->setPixmap(icons::pixmap(entryIcon, QColor::fromString(QLatin1String(theme::current()->textTertiary)),
-                                          QSize(kEntryIconSize, kEntryIconSize)));
-        };
-        renderIcon();
-        theme::onAppearanceChanged(icon, renderIcon);
         rowLayout->addWidget(icon, 0, Qt::AlignTop);
 
         auto *textBox = new QWidget(row);
@@ -84,6 +107,7 @@ QWidget *buildEntryList(const QList<storage::SyncChangeEntry> &entries, const QS
         textLayout->setSpacing(2);
         // Names come from the provider: never rich text.
         auto *name = new Text(entry.name, Text::BodySmallStrong, textBox);
+        name->leaveAppearanceToOwner();
         name->setTextFormat(Qt::PlainText);
         name->setWordWrap(true);
         textLayout->addWidget(name);
@@ -123,11 +147,13 @@ QWidget *buildChangeColumn(const QString &title, Badge::Variant variant, const Q
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setViewportMargins(0, 0, 4, 0);
     scroll->setMaximumHeight(kColumnMaxHeight);
-    theme::bindStyleSheet(scroll, []() -> QString {
+    // The bars take the theme's colours themselves: a sheet on the area that
+    // changed with the theme would style every entry again on each switch.
+    theme::bindStyleSheet(scroll, [] {
         return QStringLiteral("QScrollArea#SyncChangesColumnScroll { background: transparent; border: none; }"
-                              "QScrollArea#SyncChangesColumnScroll > QWidget > QWidget { background: transparent; }")
-               + theme::subtleScrollBarStyleSheet();
+                              "QScrollArea#SyncChangesColumnScroll > QWidget > QWidget { background: transparent; }");
     });
+    theme::bindScrollBarStyleSheet(scroll, &theme::subtleScrollBarStyleSheet);
     scroll->setWidget(buildEntryList(entries, entryIcon, emptyText, scroll));
     layout->addWidget(scroll, 1);
     return column;
@@ -142,17 +168,6 @@ SyncChangesDialog::SyncChangesDialog(QWidget *parent)
     setBackgroundToken([]() -> const char * { return theme::current()->dialogBg; });
     setMinimumWidth(kMinWidth);
     setMaximumWidth(kMaxWidth);
-    theme::bindStyleSheet(this, [] {
-        const theme::Theme *t = theme::current();
-        return QStringLiteral("QWidget#SyncChangesDialogFooter {"
-                              "  background: %1;"
-                              "  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;"
-                              "  border-bottom-right-radius: %3px;"
-                              "}")
-            .arg(QString::fromLatin1(t->dialogBg), QString::fromLatin1(t->border))
-            .arg(kCardRadius);
-    });
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -190,6 +205,19 @@ SyncChangesDialog::SyncChangesDialog(QWidget *parent)
     m_footer = new QWidget(this);
     m_footer->setObjectName(QStringLiteral("SyncChangesDialogFooter"));
     m_footer->setAttribute(Qt::WA_StyledBackground);
+    // On the footer, not the dialog: a sheet on the dialog that changed with
+    // the theme would style every entry of its lists again on each switch.
+    theme::bindStyleSheet(m_footer, [] {
+        const theme::Theme *t = theme::current();
+        return QStringLiteral("QWidget#SyncChangesDialogFooter {"
+                              "  background: %1;"
+                              "  border-top: 1px solid %2;"
+                              "  border-bottom-left-radius: %3px;"
+                              "  border-bottom-right-radius: %3px;"
+                              "}")
+            .arg(QString::fromLatin1(t->dialogBg), QString::fromLatin1(t->border))
+            .arg(kCardRadius);
+    });
     m_footer->setFixedHeight(kFooterHeight);
     auto *footerLayout = new QHBoxLayout(m_footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);

@@ -95,6 +95,48 @@ QByteArray xmltvTime(qint64 utc)
     return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8() + " +0000";
 }
 
+// A playback source for the retries: the channel as an Xtream Codes or an M3U
+// playlist gives it, and its archive from the start asked for, each noted.
+class RetrySource : public app::PlaybackSource {
+public:
+    explicit RetrySource(bool m3u)
+        : app::PlaybackSource(nullptr)
+        , m_m3u(m3u)
+    {
+    }
+    std::optional<player::PlaybackContext> live(const storage::ContentRow &channel) const override
+    {
+        player::PlaybackContext context;
+        context.url = QStringLiteral("http://127.0.0.1:1/source/%1.ts").arg(channel.xtreamId);
+        context.title = channel.name;
+        context.kind = player::PlaybackContext::Live;
+        context.m3uSource = m_m3u;
+        return context;
+    }
+    std::optional<player::PlaybackContext> catchup(const storage::ContentRow &channel, qint64 startUtc) const override
+    {
+        catchupStarts << startUtc;
+        player::PlaybackContext context;
+        context.url = QStringLiteral("http://127.0.0.1:1/timeshift/%1/%2.ts").arg(channel.xtreamId).arg(startUtc);
+        context.title = channel.name;
+        context.kind = player::PlaybackContext::Timeshift;
+        context.dvrAvailable = true;
+        context.timeshiftStartUtc = startUtc;
+        return context;
+    }
+    mutable QList<qint64> catchupStarts;
+
+private:
+    bool m_m3u = false;
+};
+
+// How a stream in the preview comes to an end.
+enum class Ending {
+    EndReached,
+    StopsByItself,
+    EngineError
+};
+
 void pressF(QWidget *target, bool autoRepeat = false)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"), autoRepeat);
@@ -102,6 +144,8 @@ void pressF(QWidget *target, bool autoRepeat = false)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class TestLivePanePreview : public QObject {
     Q_OBJECT
@@ -124,6 +168,8 @@ private slots:
     void fullscreenKey_data();
     void fullscreenKey();
     void playerRequestsAreRelayed();
+    void tryAgainContinuesAFailedFilm_data();
+    void tryAgainContinuesAFailedFilm();
     void channelPlaysInPlace_data();
     void channelPlaysInPlace();
     void latencyBadge();
@@ -341,6 +387,107 @@ void TestLivePanePreview::playerRequestsAreRelayed()
     auto *overlay = testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay");
     emit rig.player()->channelListRequested();
     QCOMPARE(testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay"), overlay);
+}
+
+void TestLivePanePreview::tryAgainContinuesAFailedFilm_data()
+{
+    QTest::addColumn<int>("kind");       // what plays: PlaybackContext::Live or Timeshift
+    QTest::addColumn<bool>("m3u");       // from an M3U playlist
+    QTest::addColumn<double>("length");  // what the engine reports, 0 for none
+    QTest::addColumn<double>("reached"); // where the stream stands when it ends
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<double>("resume");      // where the replay continues, 0 for its start
+    QTest::addColumn<qint64>("catchupFrom"); // seconds after the catch-up's start it asks for, -1 for none
+    const int live = player::PlaybackContext::Live;
+    const int catchup = player::PlaybackContext::Timeshift;
+    QTest::newRow("M3U film, ends ten minutes into two hours")
+        << live << true << 7200.0 << 600.0 << Ending::EndReached << State::Error << 600.0 << qint64(-1);
+    QTest::newRow("M3U film, stops by itself ten minutes in")
+        << live << true << 7200.0 << 600.0 << Ending::StopsByItself << State::Error << 600.0 << qint64(-1);
+    QTest::newRow("M3U film, an engine error ten minutes in")
+        << live << true << 7200.0 << 600.0 << Ending::EngineError << State::Error << 600.0 << qint64(-1);
+    QTest::newRow("M3U film at its end") << live << true << 7200.0 << 7199.6 << Ending::EndReached << State::Ended
+                                         << 0.0 << qint64(-1);
+    QTest::newRow("M3U channel without a length, an engine error")
+        << live << true << 0.0 << 600.0 << Ending::EngineError << State::Error << 0.0 << qint64(-1);
+    QTest::newRow("live channel, an engine error")
+        << live << false << 0.0 << 600.0 << Ending::EngineError << State::Error << 0.0 << qint64(-1);
+    QTest::newRow("catch-up, ends ten minutes into an hour")
+        << catchup << false << 3600.0 << 600.0 << Ending::EndReached << State::Error << 0.0 << qint64(600);
+    QTest::newRow("catch-up at its end") << catchup << false << 3600.0 << 3599.6 << Ending::EndReached << State::Ended
+                                         << 0.0 << qint64(-1);
+}
+
+// Try again after a film of an M3U list, or a catch-up programme, failed
+// part-way continues where it had got to: the person who watched an hour of
+// it keeps the hour. A replay after a real end, and the restart of a live
+// channel, play the selected channel again from its start.
+void TestLivePanePreview::tryAgainContinuesAFailedFilm()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, m3u);
+    QFETCH(double, length);
+    QFETCH(double, reached);
+    QFETCH(Ending, ending);
+    QFETCH(State, state);
+    QFETCH(double, resume);
+    QFETCH(qint64, catchupFrom);
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
+    const RetrySource source(m3u);
+    rig.pane->setPlaybackSource(&source);
+    const storage::ContentRow row = m_rows.at(0);
+    const qint64 archiveStart = livetest::nowUtc() - 7200;
+    std::optional<player::PlaybackContext> context =
+        kind == player::PlaybackContext::Timeshift ? source.catchup(row, archiveStart) : source.live(row);
+    QVERIFY(context);
+    source.catchupStarts.clear();
+    int plays = rig.engine->count(QStringLiteral("play"));
+    rig.pane->playInlinePreview(*context, row);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), plays + 1, livetest::kWaitMs);
+
+    rig.engine->announcePlaying();
+    emit rig.engine->framePresented();
+    if (length > 0)
+        emit rig.engine->durationChanged(length);
+    emit rig.engine->positionChanged(reached);
+    rig.engine->playing = false;
+    if (ending == Ending::EngineError)
+        emit rig.engine->errorMessage(QStringLiteral("read error"));
+    if (ending == Ending::EndReached)
+        emit rig.engine->streamEndReached();
+    emit rig.engine->streamStopped();
+    QCOMPARE(rig.player()->state(), state);
+
+    plays = rig.engine->count(QStringLiteral("play"));
+    rig.engine->clearLog();
+    emit rig.player()->restartRequested();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 1, livetest::kWaitMs);
+    const player::PlaybackContext &again = rig.player()->currentContext();
+    QCOMPARE(rig.pane->nowPlayingId(), row.xtreamId);
+    if (catchupFrom >= 0) {
+        // The archive again, from where the programme had got to.
+        QCOMPARE(source.catchupStarts, QList<qint64>{archiveStart + catchupFrom});
+        QCOMPARE(again.kind, int(player::PlaybackContext::Timeshift));
+        QCOMPARE(again.timeshiftStartUtc, archiveStart + catchupFrom);
+    } else {
+        QVERIFY(source.catchupStarts.isEmpty());
+        QCOMPARE(again.kind, int(player::PlaybackContext::Live));
+        QCOMPARE(again.url, source.live(row)->url);
+    }
+    QCOMPARE(again.resumePositionSec, resume);
+    QVERIFY(!rig.player()->resumeOfferPending());
+    QCOMPARE(rig.player()->pendingSeekSec(), resume > 0 ? resume : -1.0);
+
+    // The stream opens again: a film continues at its place as soon as it can.
+    rig.engine->announcePlaying();
+    emit rig.engine->durationChanged(length);
+    emit rig.engine->seekableChanged(true);
+    const QList<testsupport::FakeVideoEngine::Call> seeks = rig.engine->calls(QStringLiteral("setPosition"));
+    QCOMPARE(seeks.size(), resume > 0 ? 1 : 0);
+    if (resume > 0)
+        QCOMPARE(seeks.first().args.first().toDouble(), resume);
 }
 
 void TestLivePanePreview::channelPlaysInPlace_data()

@@ -1,8 +1,11 @@
 // The sync changes dialog: one tab per changed content type, Added and Removed
-// columns with every entry given, names as plain text, size and focus.
+// columns with every entry given, names as plain text, size and focus, and a
+// theme switch that reaches its long lists as one.
 
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "pages/playlist/syncchangesdialog.h"
@@ -12,6 +15,10 @@
 #include "support/testenvironment.h"
 #include "support/layerwindow.h"
 #include "support/named.h"
+#include "support/pixels.h"
+#include "support/stylechangecounter.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/badge.h"
 #include "xui/button.h"
@@ -38,6 +45,17 @@ QStringList columnNames(QWidget *page, int column)
     for (auto *text : scrolls.at(column)->widget()->findChildren<xui::Text *>())
         names.append(text->text());
     return names;
+}
+
+// A colour with its alpha laid over an opaque one.
+QColor over(const char *colour, const char *below)
+{
+    const QColor top = theme::parseColor(colour);
+    const QColor bottom = theme::parseColor(below);
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
 }
 
 QStringList badgeTexts(QWidget *page)
@@ -68,6 +86,8 @@ private slots:
     {
         delete m_window;
         m_window = nullptr;
+        // A test that switched the theme and failed leaves the next one in light.
+        theme::applyTheme(QStringLiteral("light"));
     }
 
     void tabsFollowTheChangedTypes_data()
@@ -160,6 +180,8 @@ private slots:
                 QApplication::processEvents();
                 QCOMPARE(dialog->size(), before);
                 testsupport::saveGrabs(dialog, QStringLiteral("sync-changes"));
+                testsupport::named<xui::TabBar>(dialog, "SyncChangesTabBar")->setCurrentIndex(0, false);
+                testsupport::saveGrabs(dialog, QStringLiteral("sync-changes-long-name"));
             })
             .click(QStringLiteral("Close"));
         SyncChangesDialog dialog(m_window);
@@ -167,6 +189,78 @@ private slots:
         diff.live.added[0].name = QStringLiteral("A channel with a very long name that wraps inside its row of the "
                                                  "column because the column is narrow");
         dialog.populate(diff);
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(answers.unanswered(), 0);
+    }
+
+    // A switch while the dialog is open (the desktop's scheme followed) styles
+    // none of its entries again, on the tab shown or on one shown afterwards;
+    // entries, icons, the footer and the scroll bars paint in the new colours.
+    void switchReachesTheEntriesAsOne_data()
+    {
+        QTest::addColumn<int>("tab"); // the tab looked at after the switch, shown before it or not
+        QTest::newRow("on screen") << 0;
+        QTest::newRow("another tab, shown afterwards") << 1;
+    }
+    void switchReachesTheEntriesAsOne()
+    {
+        QFETCH(int, tab);
+        theme::applyTheme(QStringLiteral("light"));
+        LayerAnswers answers;
+        answers.next()
+            .run([tab](QWidget *layer) {
+                auto *stack = testsupport::named<xui::StableStackedWidget>(layer, "SyncChangesPaneStack");
+                // The lists of entries of every tab (their scroll bars take the new colours).
+                QList<QPointer<QWidget>> lists;
+                for (auto *scroll : stack->findChildren<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll")))
+                    lists << scroll->widget();
+                QCOMPARE(lists.size(), 4);
+                testsupport::StyleChangeCounter restyled(lists);
+                theme::applyTheme(QStringLiteral("dark"));
+                testsupport::named<xui::TabBar>(layer, "SyncChangesTabBar")->setCurrentIndex(tab, false);
+                QApplication::processEvents();
+                QCOMPARE(restyled.count(), 0);
+
+                const theme::Theme *dark = theme::current();
+                QWidget *window = layer->window();
+                const QImage shown = window->grab().toImage();
+                const auto area = [window](const QWidget *widget) {
+                    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                };
+                QWidget *page = stack->widget(tab);
+                QVERIFY(page->isVisible());
+                auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll"));
+                int inView = 0;
+                for (auto *name : scroll->widget()->findChildren<xui::Text *>()) {
+                    if (!scroll->viewport()->rect().contains(
+                            QRect(name->mapTo(scroll->viewport(), QPoint(0, 0)), name->size())))
+                        continue;
+                    ++inView;
+                    QVERIFY2(testsupport::showsColour(shown.copy(area(name)), theme::parseColor(dark->textPrimary), 24),
+                             qPrintable(name->text()));
+                    const QWidget *icon = name->parentWidget()->parentWidget()->findChild<QLabel *>();
+                    QVERIFY(icon);
+                    QVERIFY(
+                        testsupport::showsColour(shown.copy(area(icon)), theme::parseColor(dark->textTertiary), 24));
+                }
+                QVERIFY(inView >= 5);
+                QScrollBar *bar = scroll->verticalScrollBar();
+                QVERIFY(bar->isVisible());
+                QVERIFY(testsupport::nearColour(shown.pixelColor(bar->mapTo(window, QPoint(4, 12))),
+                                                over(dark->subtleScrollHandle, dark->dialogBg)));
+                auto *footer = testsupport::named<QWidget>(layer, "SyncChangesDialogFooter");
+                QVERIFY(testsupport::nearColour(shown.pixelColor(footer->mapTo(window, QPoint(footer->width() / 2, 0))),
+                                                theme::parseColor(dark->border)));
+                QVERIFY(testsupport::nearColour(
+                    shown.pixelColor(footer->mapTo(window, QPoint(footer->width() / 2, footer->height() / 2 + 20))),
+                    theme::parseColor(dark->dialogBg)));
+                QVERIFY(shown.save(testsupport::grabOutputDir()
+                                   + QStringLiteral("/entries-after-switch-%1-dark.png")
+                                         .arg(tab == 0 ? QStringLiteral("on-screen") : QStringLiteral("shown-later"))));
+            })
+            .click(QStringLiteral("Close"));
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diffOf(300, 300, 300, 0, 0, 0));
         QCOMPARE(dialog.exec(), 1);
         QCOMPARE(answers.unanswered(), 0);
     }

@@ -206,8 +206,12 @@ void PlaybackController::setContext(const PlaybackContext &context)
     }
     m_reconnectAttempts = 0;
 
-    const bool resumable = context.resumePositionSec > 0
-                           && (context.kind == PlaybackContext::Movie || context.kind == PlaybackContext::Episode);
+    const bool finiteKind = context.kind == PlaybackContext::Movie || context.kind == PlaybackContext::Episode;
+    // An entry of an M3U list plays as live until its engine tells a length; a
+    // film among them that failed part-way is played again at the place it
+    // got to, without an offer.
+    const bool m3uEntry = context.kind == PlaybackContext::Live && context.m3uSource && context.autoResume;
+    const bool resumable = context.resumePositionSec > 0 && (finiteKind || m3uEntry);
     if (resumable && context.autoResume) {
         m_pendingSeekSec = context.resumePositionSec;
         m_resumeOfferPending = false;
