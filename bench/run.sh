@@ -56,6 +56,7 @@ benches=(
   "bench_search||240"
   "bench_theme||120"
   "bench_themeapply||480"
+  "bench_detailtheme||180"
   "bench_postergrid||300"
   "bench_livepane||300"
   "bench_liveoverlays||240"
