@@ -12,6 +12,7 @@
 // clearing pause (made endless here), or waiting for a lock that another
 // connection holds until the leave is over.
 
+#include <atomic>
 #include <memory>
 
 #include <QDir>
@@ -189,8 +190,10 @@ private:
     std::unique_ptr<QThread> m_thread;
     QSemaphore m_held;
     QSemaphore m_release;
-    bool m_holding = false;
-    bool m_outlasted = false;
+    // Atomics: Qt's semaphore orders them, but ThreadSanitizer cannot see
+    // inside Debian's uninstrumented QtCore.
+    std::atomic<bool> m_holding = false;
+    std::atomic<bool> m_outlasted = false;
 };
 
 // A file at schema version 8, as an older program left it, with channels.
