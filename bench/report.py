@@ -36,7 +36,7 @@ SECTIONS = [
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
     ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
-    ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
+    ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, growth of the heap in use (resident growth beside)"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
     ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor), its wall time beside, and the longest the GUI thread sleeps in a pass of the drain"),
@@ -86,7 +86,8 @@ EXPECTED = {
     + [f"hiddencategories.many_{part}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
                                                              "reload_unchanged", "reload_changed")]
     + ["hiddencategories.all_hidden_open", "hiddencategories.all_shown_open"],
-    "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
+    "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth",
+                         "logsdialog.flood.resident_growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass", "multiscreen.drain_wait"],
     "bench_openlatency": ["openlatency.median"],
