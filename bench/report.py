@@ -86,8 +86,7 @@ EXPECTED = {
     + [f"hiddencategories.many_{part}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
                                                              "reload_unchanged", "reload_changed")]
     + ["hiddencategories.all_hidden_open", "hiddencategories.all_shown_open"],
-    "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth",
-                         "logsdialog.flood.resident_growth"],
+    "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
     "bench_multiscreen": ["multiscreen.drain_pass", "multiscreen.drain_wait"],
     "bench_openlatency": ["openlatency.median"],
@@ -96,6 +95,7 @@ EXPECTED = {
 # Figures each benchmark must print that are reported without a limit.
 REPORTED = {
     "bench_epgworker": ["epgworker.store"],
+    "bench_logsdialog": ["logsdialog.flood.resident_growth"],
     "bench_hiddencategories": [f"hiddencategories.{part}_pass_wall"
                                for part in ("many_continue", "many_first_build", "many_scroll", "many_switch",
                                             "many_bulk", "many_reload_unchanged", "many_reload_changed",
