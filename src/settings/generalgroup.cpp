@@ -31,8 +31,11 @@ bool readGeneralBool(QSettings &settings, const char *key, bool defaultValue)
     return settings.value(storedSpelling(name), defaultValue).toBool();
 }
 
-void writeGeneralBool(QSettings &settings, const char *key, bool value)
+void writeGeneralBool(QSettings &settings, const char *key, bool value, bool force)
 {
+    // Reading with the other value as the default tells a stored value from none.
+    if (!force && readGeneralBool(settings, key, !value) == value)
+        return;
     const QString name = QLatin1String(key);
     const QString stored = storedSpelling(name);
     const QString group = name.section(QLatin1Char('/'), 0, 0);

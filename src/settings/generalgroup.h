@@ -15,6 +15,8 @@ namespace settings {
 
 // key is the full key as the settings keys name it, e.g. "general/close_to_tray".
 bool readGeneralBool(QSettings &settings, const char *key, bool defaultValue);
-void writeGeneralBool(QSettings &settings, const char *key, bool value);
+// Leaves the file alone when it holds the value already, unless force is set (see
+// settings::setChanged()).
+void writeGeneralBool(QSettings &settings, const char *key, bool value, bool force = false);
 
 } // namespace settings

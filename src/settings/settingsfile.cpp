@@ -173,11 +173,43 @@ bool commit(QSettings &settings)
     return false;
 }
 
+bool storesTheSame(const QVariant &stored, const QVariant &value)
+{
+    if (!stored.isValid() || !value.isValid())
+        return false;
+    if (stored.metaType() == value.metaType())
+        return stored == value;
+    if (stored.typeId() != QMetaType::QString)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+
+bool setChanged(QSettings &settings, const QString &key, const QVariant &value, bool force)
+{
+    if (!force && storesTheSame(settings.value(key), value))
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
 bool writeValue(const QString &key, const QVariant &value)
 {
     holdParsedFile();
     QSettings settings;
     const QVariant before = settings.value(key);
+    // A failed write puts the value before back, so what this process holds for
+    // the key is what the disk holds.
+    if (storesTheSame(before, value))
+        return true;
     settings.setValue(key, value);
     if (commit(settings))
         return true;

@@ -31,8 +31,21 @@ void waitForWrites();
 // One key written, or removed with everything under it, and committed: the whole
 // write path for callers that change a single value. False as commit(); the value
 // read afterwards in this process is then the one on disk.
+// A value the file already holds is not written again (see storesTheSame()).
 bool writeValue(const QString &key, const QVariant &value);
 bool removeKey(const QString &key);
+
+// Whether storing value over stored (what a QSettings returns for the key) would
+// leave the file as it is: the same type and value, or, for a switch, a number or
+// a text, the text the file holds for it (an INI file reads everything back as
+// text). Storing unchanged choices then neither rewrites the file on the window's
+// thread nor fails on a file that cannot be written.
+bool storesTheSame(const QVariant &stored, const QVariant &value);
+// Sets the key unless the object holds the same value for it already (or force is
+// set). Returns whether it set the key. A caller whose commit failed passes force
+// on its next try: the failed change is still in this process's copy of the file
+// but not on the disk.
+bool setChanged(QSettings &settings, const QString &key, const QVariant &value, bool force = false);
 
 // How many commits failed in this process so far. A screen whose one action
 // stores through several services (each committing on its own) compares the count

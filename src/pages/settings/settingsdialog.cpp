@@ -597,27 +597,33 @@ void SettingsDialog::applySettings()
     const QString loadedLogLevel = m_loadedLogLevel;
     const QList<QPair<QString, QString>> loadedGlobalParams = m_loadedGlobalParams;
     const bool resetWindowGeometry = m_resetWindowGeometryPending;
+    // Choices as they were are not written again: Apply then costs the window no
+    // file rewrite. After a failed Apply every choice is written, since this
+    // process's copy of the file holds what the disk does not.
+    const bool writeAll = m_applyFailed;
     {
         QSettings settings;
         imagecache::Service *cache = imagecache::Service::instance();
         if (m_ramCombo) {
             const int mb = m_ramCombo->currentData().toInt();
-            settings.setValue(QLatin1String(detail::kImageRamKey), mb);
+            settings::setChanged(settings, QLatin1String(detail::kImageRamKey), mb, writeAll);
             cache->setRamLimitMb(mb);
         }
         if (m_diskCombo) {
             const int mb = m_diskCombo->currentData().toInt();
-            settings.setValue(QLatin1String(detail::kImageDiskKey), mb);
+            settings::setChanged(settings, QLatin1String(detail::kImageDiskKey), mb, writeAll);
             cache->setDiskLimitMb(mb);
             cache->prune();
         }
 
         if (m_closeToTrayToggle)
-            settings::writeGeneralBool(settings, general::kCloseToTray, m_closeToTrayToggle->isChecked());
+            settings::writeGeneralBool(settings, general::kCloseToTray, m_closeToTrayToggle->isChecked(), writeAll);
         if (m_confirmQuitToggle)
-            settings::writeGeneralBool(settings, general::kConfirmBeforeQuit, m_confirmQuitToggle->isChecked());
+            settings::writeGeneralBool(settings, general::kConfirmBeforeQuit, m_confirmQuitToggle->isChecked(),
+                                       writeAll);
         if (m_singleInstanceToggle)
-            settings::writeGeneralBool(settings, general::kSingleInstance, m_singleInstanceToggle->isChecked());
+            settings::writeGeneralBool(settings, general::kSingleInstance, m_singleInstanceToggle->isChecked(),
+                                       writeAll);
         settings::commit(settings);
     }
     if (m_screenshotToggle)
@@ -632,8 +638,8 @@ void SettingsDialog::applySettings()
         const QString code = currentData(m_languageCombo);
         {
             QSettings settings;
-            settings.setValue(QLatin1String(detail::kLanguageKey), code);
-            settings::commit(settings);
+            if (settings::setChanged(settings, QLatin1String(detail::kLanguageKey), code, writeAll))
+                settings::commit(settings);
         }
         // Only a real change retranslates: every widget registered for the
         // language reloads its texts, which would throw away unsaved edits.
@@ -705,6 +711,7 @@ void SettingsDialog::applySettings()
         m_loadedLogLevel = loadedLogLevel;
         m_loadedGlobalParams = loadedGlobalParams;
         m_resetWindowGeometryPending = resetWindowGeometry;
+        m_applyFailed = true;
         m_dirty = true;
         if (m_applyButton)
             m_applyButton->setEnabled(true);
@@ -714,6 +721,7 @@ void SettingsDialog::applySettings()
         return;
     }
 
+    m_applyFailed = false;
     m_dirty = false;
     if (m_applyButton)
         m_applyButton->setEnabled(false);

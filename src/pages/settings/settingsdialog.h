@@ -192,6 +192,8 @@ private:
     Button *m_cancelButton = nullptr;
     DialogHeader *m_dialogHeader = nullptr;
     bool m_dirty = false;
+    // The last Apply could not write the file: the next writes every choice.
+    bool m_applyFailed = false;
     bool m_loading = false;
     // Set when the dialog closes (hidden off its host's stack) or moves to another
     // host, so that the next show, the one that opens it, loads the stored values;

@@ -28,6 +28,7 @@
 #include "settings/generalgroup.h"
 #include "settings/keys.h"
 #include "settings/prefs.h"
+#include "settings/settingsfile.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
@@ -878,6 +879,36 @@ private slots:
         QVERIFY(stored.contains("image_ram_mb=1024"));
         QVERIFY(stored.contains("color_space=2020"));
         QCOMPARE(toasts.shown(xui::Toast::Error).size(), 1);
+    }
+
+    // An Apply whose choices are all as stored (edited and edited back) leaves the
+    // file alone: no rewrite on the window's thread, and nothing to fail on a file
+    // that cannot be written.
+    void applyWithNothingChangedWritesNothing()
+    {
+        open();
+        choose(combo("ramCombo"), QStringLiteral("1024"));
+        applyButton()->click();
+        QVERIFY(!applyButton()->isEnabled());
+
+        for (const char *name : {"closeToTrayToggle", "confirmQuitToggle", "singleInstanceToggle"}) {
+            const bool was = toggle(name)->isChecked();
+            toggle(name)->setCheckedAnimated(!was);
+            toggle(name)->setCheckedAnimated(was);
+        }
+        choose(combo("ramCombo"), QStringLiteral("512"));
+        choose(combo("ramCombo"), QStringLiteral("1024"));
+        QVERIFY(applyButton()->isEnabled());
+        ToastRecorder toasts(m_dialog);
+        const int failedBefore = settings::failedWrites();
+        {
+            testsupport::UnwritableSettings unwritable;
+            applyButton()->click();
+        }
+        QCOMPARE(settings::failedWrites(), failedBefore);
+        QVERIFY(toasts.shown(xui::Toast::Error).isEmpty());
+        QVERIFY(!applyButton()->isEnabled());
+        QCOMPARE(stored(QStringLiteral("cache/image_ram_mb")), QStringLiteral("1024"));
     }
 
     // The Playback pane's technical texts mix Latin names and digits with the
