@@ -186,10 +186,8 @@ bool storesTheSame(const QVariant &stored, const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return stored.toString() == value.toString();
-    default:
-        return false;
+    case QMetaType::ULongLong: return stored.toString() == value.toString();
+    default: return false;
     }
 }
 
