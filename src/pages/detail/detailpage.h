@@ -121,7 +121,10 @@ public:
     // The person's actions, also reached by the hosting page's tests.
     void playMovie(bool autoResume, double startSec);
     // `autoResume`: continue at the stored position without asking.
-    void playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume = false);
+    // startSec, when 0 or more, is where the episode starts; otherwise fromStart
+    // decides between its stored place and its beginning.
+    void playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume = false,
+                     double startSec = -1);
     void clearWatchHistory();
     // Runs the scene preview of the shown movie with that many scenes and
     // plays the movie from the scene the person chooses.
@@ -210,6 +213,7 @@ private:
     void onSleepTimerFired();
     bool progressTrackable() const;
     double resumePositionFor(const QString &kind, int id) const;
+    double retryStartSec() const;
     double expectedLengthFor(const QString &kind, int id, qint64 catalogueSec) const;
 
     // The minimized pill (detailpage_pill.cpp).

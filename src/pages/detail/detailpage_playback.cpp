@@ -77,6 +77,17 @@ double DetailPage::resumePositionFor(const QString &kind, int id) const
     return double(stored->positionSecs);
 }
 
+// Where Try again continues a failed film or episode: -1 for its stored place
+// (kept when it failed); without a watch history (Continue watching off) the
+// place the stream got to, which the error card promises all the same.
+double DetailPage::retryStartSec() const
+{
+    if (progressTrackable() || !m_player)
+        return -1;
+    const double reached = m_player->stopPoint().positionSec;
+    return reached >= 1.0 ? reached : 0.0;
+}
+
 // The length a film or an episode should play for: the catalogue's duration,
 // else the one stored with its watch position (the stream's own, from an
 // earlier play); 0 when neither is known.
@@ -134,7 +145,7 @@ void DetailPage::openScenePreview(int sceneCount)
         playMovie(true, double(positionMs) / 1000.0);
 }
 
-void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume)
+void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart, bool autoResume, double startSec)
 {
     if (!m_playlistSession || !m_contentPanel)
         return;
@@ -169,7 +180,9 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
         m_nowPlayingPanel->setEpisode(episode, m_seasonTitleByEpisodeId.value(m_playingEpisodeId));
         updatePlayerHostGeometry();
     }
-    if (!fromStart)
+    if (startSec >= 0)
+        context->resumePositionSec = startSec;
+    else if (!fromStart)
         context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
     context->autoResume = autoResume;
     context->expectedDurationSec =
@@ -327,7 +340,7 @@ void DetailPage::onRestartRequested()
     const bool retry = m_player && m_player->state() == State::Error;
     if (retry && m_progressKind == QLatin1String("movie")) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("retry current movie from its last position");
-        playMovie(true, -1);
+        playMovie(true, retryStartSec());
         return;
     }
     if (m_progressKind == QLatin1String("movie")) {
@@ -345,7 +358,7 @@ void DetailPage::onRestartRequested()
         if (retry) {
             qCInfo(logger::lcPlayer).noquote()
                 << QStringLiteral("retry current episode from its last position id=%1").arg(m_playingEpisodeId);
-            playEpisode(*found, false, true);
+            playEpisode(*found, false, true, retryStartSec());
             return;
         }
         qCInfo(logger::lcPlayer).noquote()

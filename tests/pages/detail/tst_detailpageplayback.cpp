@@ -17,6 +17,7 @@
 #include "pages/detail/scenecountmenu.h"
 #include "pages/detail/scenepreviewdialog.h"
 #include "pages/detail/streamprobedialog.h"
+#include "settings/keys.h"
 #include "player/ui/cards/episodepickeroverlay.h"
 #include "player/ui/cards/episoderow.h"
 #include "support/browsercatcher.h"
@@ -353,6 +354,50 @@ private slots:
         // Trying again continues without asking; a replay asks nothing either.
         QVERIFY(!player->resumeOfferPending());
         QCOMPARE(player->pendingSeekSec(), nextStart > 0 ? nextStart : -1.0);
+    }
+
+    // With Continue watching off nothing is stored, yet the error card says that
+    // Try again continues: it does, from the place the stream got to.
+    void tryAgainContinuesWithoutWatchHistory_data()
+    {
+        QTest::addColumn<bool>("episode");
+        QTest::newRow("film") << false;
+        QTest::newRow("episode") << true;
+    }
+    void tryAgainContinuesWithoutWatchHistory()
+    {
+        QFETCH(bool, episode);
+        const QString key =
+            QString::fromLatin1(settings::keys::kWatchResumeKeyFormat).arg(m_backend.session->playlist().public_id);
+        QSettings().setValue(key, false);
+        const auto historyBack = qScopeGuard([key] { QSettings().remove(key); });
+
+        PageRig rig(m_backend.session.get());
+        if (episode) {
+            rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        } else {
+            openMovie(rig, kAlpha, QStringLiteral("Alpha"));
+        }
+        pressPlay(rig);
+        player::Player *player = rig.page->player();
+        rig.engine->announcePlaying();
+        emit rig.engine->framePresented();
+        report(rig.engine, 600.0, 7200.0);
+        rig.engine->playing = false;
+        emit rig.engine->streamEndReached();
+        emit rig.engine->streamStopped();
+        QCOMPARE(player->state(), State::Error);
+        QVERIFY(!storedOf(m_backend.db(), episode ? QStringLiteral("episode") : QStringLiteral("movie"),
+                          episode ? 2101 : kAlpha)
+                     .present);
+
+        emit player->restartRequested();
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
+        QCOMPARE(player->currentContext().resumePositionSec, 600.0);
+        QVERIFY(!player->resumeOfferPending());
+        QCOMPARE(player->pendingSeekSec(), 600.0);
     }
 
     // Play on an idle series page starts the first episode of the season on
