@@ -4374,6 +4374,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>التنزيل الثاني، الذي يؤكد وصول قائمة التشغيل كاملة، انقطع قبل نهايته، لذا احتُفظ بقنواتك المحفوظة. افتح قائمة التشغيل مرة أخرى لاحقًا لتحديثها.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>لم يكتمل تحديث قائمة التشغيل</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

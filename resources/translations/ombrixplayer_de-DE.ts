@@ -4290,6 +4290,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Der zweite Download, der bestätigt, dass die Wiedergabeliste vollständig angekommen ist, wurde vor dem Ende abgebrochen. Ihre gespeicherten Sender wurden daher behalten. Öffnen Sie die Wiedergabeliste später erneut, um sie zu aktualisieren.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Wiedergabeliste nicht vollständig aktualisiert</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4290,6 +4290,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>La segunda descarga, que confirma que la lista de reproducción ha llegado completa, se cortó antes del final, así que se han conservado tus canales guardados. Vuelve a abrir la lista de reproducción más tarde para actualizarla.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Lista de reproducción no actualizada del todo</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4290,6 +4290,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Le second téléchargement, qui confirme que la playlist est arrivée entière, a été interrompu avant la fin&#xa0;: vos chaînes enregistrées ont donc été conservées. Rouvrez la playlist plus tard pour la mettre à jour.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Playlist pas entièrement mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4290,6 +4290,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Il secondo download, che conferma che la playlist è arrivata completa, si è interrotto prima della fine, quindi i canali salvati sono stati mantenuti. Riaprire la playlist più tardi per aggiornarla.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Playlist non aggiornata del tutto</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

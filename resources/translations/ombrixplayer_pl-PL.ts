@@ -4311,6 +4311,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Drugie pobranie, które potwierdza, że lista odtwarzania dotarła w całości, zostało przerwane przed końcem, więc zapisane kanały zostały zachowane. Otwórz listę odtwarzania ponownie później, aby ją zaktualizować.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Nie zaktualizowano w pełni listy odtwarzania</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

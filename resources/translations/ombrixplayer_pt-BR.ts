@@ -4290,6 +4290,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>O segundo download, que confirma que a playlist chegou completa, foi interrompido antes do fim, então seus canais salvos foram mantidos. Abra a playlist novamente mais tarde para atualizá-la.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Playlist não totalmente atualizada</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

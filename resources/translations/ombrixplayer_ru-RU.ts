@@ -4311,6 +4311,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Вторая загрузка, которая подтверждает, что плейлист получен целиком, оборвалась до конца, поэтому сохранённые каналы оставлены. Откройте плейлист позже ещё раз, чтобы обновить его.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Плейлист обновлен не полностью</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4269,6 +4269,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The second download, which confirms that the playlist arrived whole, was cut off before the end, so your stored channels were kept. Open the playlist again later to update it.</source>
         <translation>Çalma listesinin eksiksiz geldiğini doğrulayan ikinci indirme sona ermeden kesildi, bu yüzden kayıtlı kanallarınız korundu. Güncellemek için çalma listesini daha sonra yeniden açın.</translation>
     </message>
+    <message>
+        <source>Playlist not fully updated</source>
+        <translation>Çalma listesi tam olarak güncellenmedi</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

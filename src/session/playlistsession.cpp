@@ -181,6 +181,7 @@ void PlaylistSession::openPrepared(bool prepared)
     m_countsBefore = m_db->contentCounts();
     m_diff = storage::SyncContentDiff();
     m_outcome = Outcome::Updated;
+    m_listsStored = false;
     m_outcomeReason.clear();
     m_outcomeDetail.clear();
     m_syncTimer.invalidate();

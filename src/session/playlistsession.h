@@ -126,6 +126,7 @@ public:
         KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
         KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
         KeptUpdateFailed,   // the stored catalogue: the update failed (network, provider, disk or file)
+        UpdateUnfinished,   // the update failed after some of its lists were stored: the others are the stored ones
     };
     Outcome outcome() const { return m_outcome; }
     // Why the update of a kept catalogue failed, in words for the user, and its
@@ -307,6 +308,9 @@ private:
     QTimer *m_watchdog = nullptr;
     std::unique_ptr<PlaybackSource> m_playbackSource;
     Outcome m_outcome = Outcome::Updated;
+    // Whether a list of this load has been stored: an Xtream Codes sync stores
+    // each list on its own, so one that fails later leaves earlier lists new.
+    bool m_listsStored = false;
     QString m_outcomeReason;
     QString m_outcomeDetail;
 };

@@ -26,10 +26,15 @@ void PlaylistSession::failUpdate(const QString &message, const QString &technica
         failLoad(message, technical);
         return;
     }
+    // Lists this load stored stay: each is whole, and the next open syncs again,
+    // the file being marked as an unfinished sync.
     qCWarning(logger::lcPlaylists()).noquote()
-        << QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" name=\"%3\"")
+        << (m_listsStored ? QStringLiteral("update failed after storing part of it reason=\"%1\" detail=\"%2\" "
+                                           "name=\"%3\"")
+                          : QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" "
+                                           "name=\"%3\""))
                .arg(message, human::redactCredentials(technical), m_playlist.name);
-    m_outcome = Outcome::KeptUpdateFailed;
+    m_outcome = m_listsStored ? Outcome::UpdateUnfinished : Outcome::KeptUpdateFailed;
     m_outcomeReason = message;
     m_outcomeDetail = technical;
     reportSyncSummary();

@@ -657,6 +657,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
                 importFailed();
                 return;
             }
+            m_listsStored = true;
             // A copy that waited for confirmation is settled where it is the one
             // taken. Another one taken meanwhile leaves it waiting: a provider's
             // short answer (a "limit reached" list) cannot be told from a list

@@ -209,6 +209,7 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
                         saveFailed();
                         return;
                     }
+                    m_listsStored = true;
                     pauseThen(generation, next);
                 },
                 [saveFailed](const std::exception &) { saveFailed(); });
@@ -358,6 +359,7 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
                                    saveFailed();
                                    return;
                                }
+                               m_listsStored = true;
                                storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
                                part.added = written.added;
                                part.removed = written.removed;

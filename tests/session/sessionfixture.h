@@ -114,7 +114,8 @@ public:
                     names.append(QStringLiteral("finished"));
                     // An update that failed over the stored catalogue ends on it:
                     // its words count among the failures all the same.
-                    if (session->outcome() == S::Outcome::KeptUpdateFailed) {
+                    if (session->outcome() == S::Outcome::KeptUpdateFailed
+                        || session->outcome() == S::Outcome::UpdateUnfinished) {
                         failures.append(session->outcomeReason());
                         technicals.append(session->outcomeDetail());
                     }

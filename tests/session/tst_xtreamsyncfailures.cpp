@@ -187,7 +187,9 @@ void TstXtreamSyncFailures::phaseFailure()
     // The stored catalogue stays and opens, with the failure's words.
     QCOMPARE(log.finals(), 1);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
+    // A failure after the first list was stored says the update is unfinished.
+    QCOMPARE(session.outcome(), route == kPhaseRoutes.first() ? app::PlaylistSession::Outcome::KeptUpdateFailed
+                                                              : app::PlaylistSession::Outcome::UpdateUnfinished);
     QCOMPARE(log.failures.first(), message);
     if (message == kServerError)
         QVERIFY2(!log.technicals.first().isEmpty(), "the request's error is the technical text");
@@ -448,7 +450,8 @@ void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen()
         session.open(playlist, true);
         QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
-        QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
+        // The lists stored before the failure stay; the page says the update is unfinished.
+        QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::UpdateUnfinished);
     }
 
     // The stored sync time is recent: without the mark this open would serve the mix.

@@ -242,6 +242,7 @@ QString PlaylistDetailPage::summaryTitle() const
     case Outcome::KeptCopiesDiffered:
     case Outcome::KeptSecondCut:
     case Outcome::KeptUpdateFailed: return tr("Stored channels kept");
+    case Outcome::UpdateUnfinished: return tr("Playlist not fully updated");
     }
     return tr("Playlist updated");
 }
@@ -263,7 +264,8 @@ QString PlaylistDetailPage::outcomeNote() const
     case Outcome::KeptSecondCut:
         return tr("The second download, which confirms that the playlist arrived whole, was cut off before the end, "
                   "so your stored channels were kept. Open the playlist again later to update it.");
-    case Outcome::KeptUpdateFailed: return m_summaryReason; // what failed, in the session's words
+    case Outcome::KeptUpdateFailed:
+    case Outcome::UpdateUnfinished: return m_summaryReason; // what failed, in the session's words
     }
     return QString();
 }
@@ -312,6 +314,7 @@ void PlaylistDetailPage::fillSummary()
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
     }
     const QString detail = m_summaryOutcome == app::PlaylistSession::Outcome::KeptUpdateFailed
+                                   || m_summaryOutcome == app::PlaylistSession::Outcome::UpdateUnfinished
                                ? human::redactCredentials(m_summaryTechnical.trimmed())
                                : QString();
     const QFontMetrics detailMetrics(m_summaryDetail->font());

@@ -132,6 +132,7 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("message"); // the note, or the error pane's message
         QTest::addColumn<QString>("detail");  // part of the technical text
+        QTest::addColumn<bool>("partly");     // a list of the update was stored before the failure
 
         const QString m3uLead = QStringLiteral("Couldn't save the playlist to the cache");
         const QString full = QStringLiteral(": the disk is full. Free some disk space, then open the playlist again.");
@@ -143,8 +144,8 @@ private slots:
         const QString readOnlyText = QStringLiteral("attempt to write a readonly database");
         const QString damagedText = QStringLiteral("database disk image is malformed");
         const auto row = [](const char *tag, bool xtream, Cause cause, bool stored, const QString &message,
-                            const QString &detail) {
-            QTest::newRow(tag) << xtream << int(cause) << stored << message << detail;
+                            const QString &detail, bool partly = false) {
+            QTest::newRow(tag) << xtream << int(cause) << stored << message << detail << partly;
         };
         row("m3u, disk full", false, Cause::DiskFull, true, m3uLead + full, fullText);
         row("m3u, read-only file", false, Cause::ReadOnly, true, m3uLead + readOnly, readOnlyText);
@@ -154,15 +155,15 @@ private slots:
             QStringLiteral("HTTP 503"));
         // The whole list comes before the first write: the channels fill the disk.
         row("xtream, disk full", true, Cause::DiskFull, true,
-            QStringLiteral("Couldn't save Live TV channels to the cache") + full, fullText);
+            QStringLiteral("Couldn't save Live TV channels to the cache") + full, fullText, true);
         // The first write, the categories, is refused.
         row("xtream, read-only file", true, Cause::ReadOnly, true,
             QStringLiteral("Couldn't save Live TV categories to the cache") + readOnly, readOnlyText);
         // The channels' name index is damaged: the categories are written, the channels fail.
         row("xtream, damaged file", true, Cause::Damaged, true,
-            QStringLiteral("Couldn't save Live TV channels to the cache") + damaged, damagedText);
+            QStringLiteral("Couldn't save Live TV channels to the cache") + damaged, damagedText, true);
         row("xtream, server error", true, Cause::ServerError, true,
-            QStringLiteral("The server returned an error while syncing."), QStringLiteral("status code 500"));
+            QStringLiteral("The server returned an error while syncing."), QStringLiteral("status code 500"), true);
         // Nothing stored to open: the error stays, naming the cause.
         row("m3u first import, disk full", false, Cause::DiskFull, false, m3uLead + full, fullText);
         row("xtream first import, read-only file", true, Cause::ReadOnly, false,
@@ -176,6 +177,7 @@ private slots:
         QFETCH(bool, stored);
         QFETCH(QString, message);
         QFETCH(QString, detail);
+        QFETCH(bool, partly);
         const QString id = sessiontest::idFor(QString::fromLatin1(QTest::currentDataTag()));
         const auto owned = localFailurePage();
         PlaylistDetailPage &page = *owned;
@@ -244,9 +246,12 @@ private slots:
         }
 
         QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
-        QCOMPARE(session->outcome(), app::PlaylistSession::Outcome::KeptUpdateFailed);
+        // The live categories stored before the channels failed stay: the update
+        // is unfinished, and says so.
+        QCOMPARE(session->outcome(), partly ? app::PlaylistSession::Outcome::UpdateUnfinished
+                                            : app::PlaylistSession::Outcome::KeptUpdateFailed);
         QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(),
-                 QStringLiteral("Stored channels kept"));
+                 partly ? QStringLiteral("Playlist not fully updated") : QStringLiteral("Stored channels kept"));
         auto *note = testsupport::named<xui::Text>(&page, "playlistSummaryNote");
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), message);
