@@ -83,6 +83,8 @@ const QString kManyPublicId = QStringLiteral("benchmanygroups");
 // How long the event loop runs on after the work seems done, so that a late
 // pass (a read arriving, a deferred deletion, a repaint) is counted too.
 constexpr int kSettleMs = 1000;
+// Rounds of one switch turned off and on again.
+constexpr int kSwitchRounds = 5;
 
 QTextStream &out()
 {
@@ -537,8 +539,14 @@ void manyPanel(ManyGroups &many)
     benchfigure::check(placedRows(panel) > placedFirst && placedRows(panel) + panel.pendingRows() == kManyGroups,
                        QStringLiteral("scrolling to the end placed no more rows (%1)").arg(placedRows(panel)));
 
-    // One switch turned off and on again, as a click does.
+    // One switch turned off and on again, as a click does, kSwitchRounds times.
+    // Each switch is a handful of passes; one pass that the machine held up
+    // (another process, the host taking the processor) would be the whole
+    // figure. The figure is each direction's median switch, the larger of the
+    // two: a cost that every hide or every show pays still counts in full.
     Worst single;
+    QList<double> hides;
+    QList<double> shows;
     const QString oneKey = prefs::categoryKey(QStringLiteral("live"), 0, manyGroupName(1), false);
     xui::ToggleSwitch *oneSwitch = nullptr;
     for (QWidget *chip :
@@ -547,20 +555,22 @@ void manyPanel(ManyGroups &many)
             oneSwitch = chip->findChild<xui::ToggleSwitch *>();
     }
     benchfigure::check(oneSwitch != nullptr, QStringLiteral("no switch for %1").arg(oneKey));
-    for (bool hide : {true, false}) {
-        if (!oneSwitch)
-            break;
-        const QString expected =
-            hide ? QStringLiteral("%1/%2 categories").arg(many.shown - 1).arg(kManyGroups) : someShown;
-        probe.start();
-        oneSwitch->setCheckedAnimated(!hide);
-        benchfigure::check(probe.runUntil([&] { return countText(panel) == expected; }),
-                           QStringLiteral("the switch counts %1, reads %2").arg(expected, countText(panel)));
-        probe.stop();
-        single.take(probe);
-        benchfigure::check(prefs::isCategoryHidden(kManyPublicId, false, oneKey) == hide,
-                           QStringLiteral("the switch did not store its group"));
+    for (int round = 0; round < kSwitchRounds && oneSwitch; ++round) {
+        for (bool hide : {true, false}) {
+            const QString expected =
+                hide ? QStringLiteral("%1/%2 categories").arg(many.shown - 1).arg(kManyGroups) : someShown;
+            probe.start();
+            oneSwitch->setCheckedAnimated(!hide);
+            benchfigure::check(probe.runUntil([&] { return countText(panel) == expected; }),
+                               QStringLiteral("the switch counts %1, reads %2").arg(expected, countText(panel)));
+            probe.stop();
+            single.take(probe);
+            (hide ? hides : shows) << probe.worstStallMs;
+            benchfigure::check(prefs::isCategoryHidden(kManyPublicId, false, oneKey) == hide,
+                               QStringLiteral("the switch did not store its group"));
+        }
     }
+    const double switchMs = hides.isEmpty() ? 0.0 : std::max(benchfigure::median(hides), benchfigure::median(shows));
 
     // The bulk action: every group shown, then every group hidden, then all shown again.
     Worst bulk;
@@ -612,8 +622,17 @@ void manyPanel(ManyGroups &many)
               QStringLiteral("The panel's first build over 100,000 groups"), build);
     emitWorst(QStringLiteral("hiddencategories.many_scroll"),
               QStringLiteral("Scrolling the panel's column of 100,000 groups to its end"), scroll);
-    emitWorst(QStringLiteral("hiddencategories.many_switch"), QStringLiteral("One switch among 100,000 groups"),
-              single);
+    out() << "one switch, the larger of the median hide and the median show of " << kSwitchRounds
+          << " rounds: " << switchMs << " ms GUI-thread stall\n";
+    benchfigure::emitTime(QStringLiteral("hiddencategories.many_switch"),
+                          QStringLiteral("One switch among 100,000 groups: worst pass, GUI-thread stall, the larger of "
+                                         "the median hide and the median show of %1 rounds")
+                              .arg(kSwitchRounds),
+                          switchMs, {}, {}, kLimitMs,
+                          QStringLiteral("the worst single switch %1 ms").arg(single.stallMs, 0, 'f', 1));
+    benchfigure::emitTime(QStringLiteral("hiddencategories.many_switch_pass_wall"),
+                          QStringLiteral("One switch among 100,000 groups: worst pass of any round (wall)"),
+                          single.wallMs);
     emitWorst(QStringLiteral("hiddencategories.many_bulk"),
               QStringLiteral("The bulk action over 100,000 groups, both ways"), bulk);
     emitWorst(QStringLiteral("hiddencategories.many_reload_unchanged"),
