@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -77,6 +78,18 @@ inline qint64 runQueueWaitNs()
     const char *wait = end;
     const long long waited = std::strtoll(wait, &end, 10);
     return end == wait ? -1 : qint64(waited);
+}
+
+// How often the calling thread has given up its processor to wait (on a lock, a
+// reply, a disk, a thread it joins) so far. A stretch of time it did not grow in
+// is one the thread never slept in, whatever the clocks left unexplained: on a
+// virtual machine the host takes the processor from a running thread at times
+// (steal), and neither the thread's CPU time nor its waits for a processor count
+// that.
+inline long voluntarySwitches()
+{
+    rusage usage{};
+    return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : 0;
 }
 
 // The calling thread's own time: the monotonic clock less its waits for a processor.
@@ -215,6 +228,7 @@ public:
         double stallMs = 0;
         double endMs = 0;    // wall time from start() to the end of the pass
         bool marked = false; // the marker's answer as the pass ended
+        bool slept = false;  // the thread gave up its processor to wait in the pass
     };
 
     StallProbe() = default;
@@ -237,6 +251,7 @@ public:
         watch.listen(this);
         m_running = true;
         m_inPass = true;
+        m_passStartSwitches = detail::voluntarySwitches();
         m_passStart = watch.read();
         m_startNs = m_passStart.wallNs;
     }
@@ -281,15 +296,28 @@ public:
         return worst;
     }
     // The longest a pass slept or blocked (its stall less its CPU), of the passes
-    // whose mark is `marked`.
+    // whose mark is `marked`. A pass in which the thread never gave up its
+    // processor slept for nothing: what its clocks leave unexplained was taken
+    // from it by the host (see voluntarySwitches()).
     double longestSleepMs(bool marked) const
     {
         double worst = 0;
         for (const Pass &pass : m_passes) {
-            if (pass.marked == marked)
+            if (pass.marked == marked && pass.slept)
                 worst = std::max(worst, pass.stallMs - pass.cpuMs);
         }
         return worst;
+    }
+    // What the passes whose mark is `marked` slept or blocked in all, counted as
+    // longestSleepMs() counts one pass.
+    double totalSleepMs(bool marked) const
+    {
+        double total = 0;
+        for (const Pass &pass : m_passes) {
+            if (pass.marked == marked && pass.slept)
+                total += std::max(0.0, pass.stallMs - pass.cpuMs);
+        }
+        return total;
     }
 
 private:
@@ -301,6 +329,7 @@ private:
     }
     void loopWakes(const detail::Reading &now) override
     {
+        m_passStartSwitches = detail::voluntarySwitches();
         m_passStart = now;
         m_inPass = true;
     }
@@ -312,6 +341,7 @@ private:
         pass.cpuMs = (now.cpuNs - m_passStart.cpuNs) / 1e6;
         pass.stallMs = std::max(0.0, (now.stallNs - m_passStart.stallNs) / 1e6);
         pass.endMs = (now.wallNs - m_startNs) / 1e6;
+        pass.slept = detail::voluntarySwitches() > m_passStartSwitches;
         pass.marked = m_marker && m_marker();
         m_passes.append(pass);
     }
@@ -334,6 +364,7 @@ private:
 
     QList<Pass> m_passes;
     detail::Reading m_passStart;
+    long m_passStartSwitches = 0;
     qint64 m_startNs = 0;
     std::function<bool()> m_marker;
     bool m_running = false;

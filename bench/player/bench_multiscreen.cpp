@@ -2,7 +2,7 @@
 // thread's CPU time per second of playback, then the longest stall of the event
 // loop (bench/common/stallprobe.h) from the window's close, its standby
 // included, while the closed window's players are shut down in the background,
-// one per turn, and the longest the GUI thread sleeps in one pass of the drain,
+// one per turn, and how long the GUI thread sleeps in the drain's passes in all,
 // waiting on another thread. The channels are ffmpeg-made transport streams served as
 // endless live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
@@ -49,10 +49,12 @@ constexpr int kStartTimeoutMs = 60000;
 // cores that the other tiles' decoders keep busy it read from 50 to 170 ms where
 // the CPU read from 11 to 26 ms.
 constexpr double kDrainPassLimitMs = 100.0;
-// Once the standby is off the screen, a pass of the drain has nothing to wait for:
-// a sleep of more than this is a wait on another thread (a player stopped in
-// place of being handed to the background).
-constexpr double kDrainWaitLimitMs = 10.0;
+// Once the standby is off the screen, the drain has nothing to wait for: its
+// passes read from 0 to 3 ms of sleep in all (a round trip to the X server, which
+// shares the busy cores). Four players stopped on the GUI thread in place of being
+// handed to the background read from 8.4 to 19 ms in all, their longest pass
+// from 4 to 13 ms.
+constexpr double kDrainWaitLimitMs = 6.0;
 
 double threadCpuSeconds()
 {
@@ -207,10 +209,13 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("multiscreen.drain_pass_wall"),
                           QStringLiteral("Longest event-loop pass from the close through the drain, wall time"),
                           clock.longestWallMs());
-    out << "longest GUI-thread sleep in a pass from the close through the drain: standby on screen "
-        << clock.longestSleepMs(true) << " ms, after it " << clock.longestSleepMs(false) << " ms" << Qt::endl;
-    // Once the window is hidden, a pass of the drain sleeps on nothing: a wait of
-    // a tenth of the budget there is a player stopped on the GUI thread. The
+    out << "GUI-thread sleep from the close through the drain: the longest pass with the standby on screen "
+        << clock.longestSleepMs(true) << " ms; after it " << clock.totalSleepMs(false) << " ms in all, "
+        << clock.longestSleepMs(false) << " ms the longest pass" << Qt::endl;
+    // Once the window is hidden, the drain sleeps on nothing: sleeps there that add
+    // up to a few ms are players stopped on the GUI thread. A pass the thread
+    // never gave up its processor in counts for nothing, whatever the host took
+    // from it (see StallProbe::longestSleepMs()). The
     // standby's passes sleep in the buffer swap of the window's OpenGL backing
     // store, which waits for the renderer (under Xvfb, Mesa's software
     // rasterizer's threads, on the cores the still decoding tiles keep busy) as a
@@ -218,12 +223,14 @@ int main(int argc, char **argv)
     // above and in the note here.
     benchfigure::Figure wait;
     wait.id = QStringLiteral("multiscreen.drain_wait");
-    wait.title = QStringLiteral("Longest time the GUI thread sleeps or blocks (off a processor, not waiting for one) "
-                                "in a pass of the drain, after the standby");
-    wait.value = clock.longestSleepMs(false);
+    wait.title = QStringLiteral("Time the GUI thread sleeps or blocks (off a processor, not waiting for one) over "
+                                "the passes of the drain, after the standby");
+    wait.value = clock.totalSleepMs(false);
     wait.unit = QStringLiteral("ms");
     wait.limit = kDrainWaitLimitMs;
-    wait.note = QStringLiteral("longest with the standby on screen %1 ms").arg(clock.longestSleepMs(true), 0, 'f', 1);
+    wait.note = QStringLiteral("the longest pass of the drain %1 ms; the longest with the standby on screen %2 ms")
+                    .arg(clock.longestSleepMs(false), 0, 'f', 1)
+                    .arg(clock.longestSleepMs(true), 0, 'f', 1);
     benchfigure::emitFigure(wait);
 
     player::MultiScreenWindow::shutdown();
