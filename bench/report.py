@@ -39,7 +39,7 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, growth of the heap in use (resident growth beside)"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
-    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor), its wall time beside, and the longest the GUI thread sleeps in a pass of the drain"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor), its wall time beside, and how long the GUI thread sleeps in the drain's passes in all"),
     ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to the first picture on the screen: the player against a bare libVLC player with the same options and its own output, both read from the screen, median (limit 1.2x) and worst"),
 ]
 
