@@ -303,8 +303,8 @@ public:
     {
         double worst = 0;
         for (const Pass &pass : m_passes) {
-            if (pass.marked == marked && pass.slept)
-                worst = std::max(worst, pass.stallMs - pass.cpuMs);
+            if (pass.marked == marked)
+                worst = std::max(worst, sleptMs(pass));
         }
         return worst;
     }
@@ -314,13 +314,16 @@ public:
     {
         double total = 0;
         for (const Pass &pass : m_passes) {
-            if (pass.marked == marked && pass.slept)
-                total += std::max(0.0, pass.stallMs - pass.cpuMs);
+            if (pass.marked == marked)
+                total += sleptMs(pass);
         }
         return total;
     }
 
 private:
+    // A pass's sleep: its stall less its CPU, where the thread gave up its processor.
+    static double sleptMs(const Pass &pass) { return pass.slept ? std::max(0.0, pass.stallMs - pass.cpuMs) : 0.0; }
+
     void loopWaits(const detail::Reading &now) override
     {
         if (m_inPass)
