@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "fakebrowser.h"
 #include "rawconnection.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -158,20 +160,25 @@ void TestAppleOAuth::timesOutWithoutCallback()
     QSignalSpy failed(m_flow.get(), &AppleOAuth::failed);
     QSignalSpy cancelled(m_flow.get(), &AppleOAuth::cancelled);
     const quint16 port = rport(startFlow());
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
     QVERIFY(!isListening(port));
     m_flow->cancel();
     QCOMPARE(cancelled.count(), 0);
 
-    // A flow answered in time is not failed by its timer afterwards.
+    // A flow answered in time is not failed by its timer afterwards: the answer
+    // stops it. (In time however loaded the machine.)
+    config.timeoutMs = 60000;
+    m_flow = std::make_unique<AppleOAuth>(config);
+    QSignalSpy laterFailed(m_flow.get(), &AppleOAuth::failed);
     const quint16 second = rport(startFlow());
     RawConnection connection(second);
     QVERIFY(connection.waitConnected());
     connection.send("GET /cb?code=late HTTP/1.1\r\n\r\n");
     QVERIFY(connection.waitClosed());
-    QTest::qWait(250);
-    QCOMPARE(failed.count(), 1);
+    auto *timer = m_flow->findChild<QTimer *>(QLatin1String(AppleOAuth::kTimeoutTimerName));
+    QVERIFY(timer && !timer->isActive());
+    QCOMPARE(laterFailed.count(), 0);
 }
 
 void TestAppleOAuth::cancelOnlyWhileWaiting()
@@ -190,22 +197,34 @@ void TestAppleOAuth::cancelOnlyWhileWaiting()
 
 void TestAppleOAuth::restartWhileWaiting()
 {
+    // Far beyond what the steps below take, however loaded the machine.
     AppleOAuth::Config config;
-    config.timeoutMs = 400;
+    config.timeoutMs = 60000;
     m_flow = std::make_unique<AppleOAuth>(config);
     QSignalSpy code(m_flow.get(), &AppleOAuth::codeReceived);
     QSignalSpy failed(m_flow.get(), &AppleOAuth::failed);
     QSignalSpy cancelled(m_flow.get(), &AppleOAuth::cancelled);
     const quint16 first = rport(startFlow());
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    auto *timer = m_flow->findChild<QTimer *>(QLatin1String(AppleOAuth::kTimeoutTimerName));
+    QVERIFY(timer);
     QTest::qWait(250);
     const quint16 second = rport(startFlow());
     QVERIFY(first != second);
     QVERIFY(!isListening(first));
     QVERIFY(isListening(second));
-    // Past the first flow's time-out: the time-out started over with the new flow.
-    QTest::qWait(250);
+    // The time-out started over with the new flow: it runs out at least the
+    // quarter second between the two starts later than the first flow's would
+    // have (at most timeoutMs after the first start), however loaded the machine.
+    QVERIFY(timer->isActive());
+    const int left = timer->remainingTime();
+    const qint64 firstLeft = config.timeoutMs - sinceFirst.elapsed();
+    QVERIFY2(left - firstLeft >= 125,
+             qPrintable(QStringLiteral("%1 ms left, the first flow's %2").arg(left).arg(firstLeft)));
     QCOMPARE(code.count() + failed.count() + cancelled.count(), 0);
-    QTRY_COMPARE(failed.count(), 1);
+    timer->start(0); // runs out now
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
     QVERIFY(!isListening(second));
 }

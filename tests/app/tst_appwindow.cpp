@@ -245,9 +245,9 @@ private slots:
         QCOMPARE(m_window->windowOpacity(), 0.0);
         QVERIFY(showWindow());
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
-        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowOpacity(), 1.0, testsupport::workWaitMs());
         // The version is checked once per run, signed in or not; the account is not asked.
-        QTRY_COMPARE(m_service->requestCount(kVersionPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kVersionPath), 1, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
@@ -272,11 +272,12 @@ private slots:
                     ->indexOf(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"))
                 >= 0);
         QCOMPARE(dashboard->playlists().size(), 2);
-        QTRY_COMPARE(m_service->requestCount(kMePath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kMePath), 1, testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
         QCOMPARE(m_service->requestCount(kVersionPath), 1);
-        QTRY_COMPARE(named<xui::Text>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarEmail")->text(),
-                     QStringLiteral("viewer@example.com"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            named<xui::Text>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarEmail")->text(),
+            QStringLiteral("viewer@example.com"), testsupport::workWaitMs());
         QCOMPARE(m_answers->presented(), 0);
     }
 
@@ -355,10 +356,10 @@ private slots:
     {
         m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.3.0"), false));
         QVERIFY(startSignedIn());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         // A second listing (after a refresh) shows nothing more.
         named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
-        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 2, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_answers->presented(), 1);
     }
@@ -368,12 +369,13 @@ private slots:
         m_service->setAppVersion(versionAnswer(true, QStringLiteral("5.0.0"), true));
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QCOMPARE(currentPage(), testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
 
         const qsizetype from = logger::entries().size();
         signIn();
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update"), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("startup network blocked forced update"), from),
+                                 testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
     }
@@ -398,7 +400,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(log, from), testsupport::workWaitMs());
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QCOMPARE(currentPage(), dashboard);
-        QTRY_VERIFY(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible(),
+                                 testsupport::workWaitMs());
         // The cascade stays halted: the logo's end starts nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!named<QWidget>(dashboard, "DashboardStartupLogo")->isVisible(),
                                  testsupport::workWaitMs());
@@ -430,7 +433,7 @@ private slots:
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
         QVERIFY(!named<QPushButton>(sidebar, "SidebarPlaylists")->isVisibleTo(sidebar));
-        QTRY_COMPARE(m_service->requestCount(kLogoutPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kLogoutPath), 1, testsupport::workWaitMs());
         QVERIFY(QSettings().value(accountkeys::kAccessToken).toString().isEmpty());
 
         // The same shell comes back and the start-up runs again.
@@ -453,7 +456,8 @@ private slots:
         m_service->revokeToken(token);
 
         named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
-        QTRY_COMPARE(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"),
+                                  testsupport::workWaitMs());
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
         QSettings settings;
@@ -514,7 +518,8 @@ private slots:
             emit named<xui::Sidebar>(m_window.get(), "Sidebar")->logoutTriggered();
         }
         // Leaving fullscreen hands the pending moves one turn of the loop.
-        QTRY_VERIFY(!moves->isInlineFullscreenActive() && !moves->isPipActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isInlineFullscreenActive() && !moves->isPipActive(),
+                                 testsupport::workWaitMs());
         QCOMPARE(live->parentWidget(), home);
         QCOMPARE(live->window(), m_window.get());
         testsupport::drainEvents();
@@ -589,12 +594,12 @@ private slots:
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->geometry(), named<QWidget>(m_window.get(), "AppShell")->rect());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
-        QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QTRY_COMPARE_WITH_TIMEOUT(chromeTitle(), QStringLiteral("Sports"), testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
         // The new playlist's first word takes the veil away: a sync that starts at
         // once, or the page settling (here on its error pane: nothing answers).
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QCOMPARE(syncStarted.size() + settled.size(), 1);
     }
 
@@ -617,8 +622,8 @@ private slots:
         QVERIFY(clickAsAPerson(named<xui::Button>(m_window.get(), "AppChromeTitleButton")));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
         QVERIFY(overlay->isVisible());
-        QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(chromeTitle(), QStringLiteral("Sports"), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(page->state(), xui::PlaylistDetailPage::State::Error);
         QCOMPARE(named<xui::Text>(page, "playlistErrorMessage")->text(),
@@ -637,10 +642,12 @@ private slots:
             if (entry->text() == QStringLiteral("Delete cache"))
                 deleteCache = entry;
         QVERIFY(clickAsAPerson(deleteCache));
-        QTRY_COMPARE(m_answers->presented(), 1);
-        QTRY_VERIFY(toastTexts(m_window.get())
-                        .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                                 "aside for inspection and a fresh cache was started.")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            toastTexts(m_window.get())
+                .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
+                                         "aside for inspection and a fresh cache was started.")),
+            testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
     }
 
@@ -672,10 +679,13 @@ private slots:
             emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
             expected = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         }
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from),
+            testsupport::workWaitMs());
         QCOMPARE(currentPage(), expected);
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QTRY_VERIFY(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible(),
+                                 testsupport::workWaitMs());
         QCOMPARE(chromeTitle(), QString());
     }
 
@@ -811,7 +821,7 @@ private slots:
         bool importDialog = false;
         m_answers->next().run([&](QWidget *layer) { importDialog = qobject_cast<xui::LegacyImportDialog *>(layer); });
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")->playlistListEmptyDetected();
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QVERIFY(importDialog);
         QVERIFY(QSettings().value(QLatin1String(app::keys::kLegacyPrompted)).toBool());
 
@@ -881,7 +891,7 @@ private slots:
         const qsizetype from = logger::entries().size();
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QVERIFY(welcome);
         QVERIFY(appwindowtest::logged(QStringLiteral("onboarding showing welcome dialog"), from));
         // Shown once per run, not on every show.
@@ -895,7 +905,7 @@ private slots:
     {
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowOpacity(), 1.0, testsupport::workWaitMs());
         // The offscreen screen is 800 x 800, which the window fits itself to;
         // the grabs show it at a common desktop size.
         m_window->setMinimumSize(0, 0);

@@ -23,6 +23,7 @@
 #include "support/grabwriter.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
@@ -30,7 +31,7 @@ using namespace detailpagetest;
 
 namespace {
 
-constexpr int kStreamEndTimeoutMs = 60000;
+const int kStreamEndTimeoutMs = testsupport::workWaitMs();
 constexpr int kDeltaFirstEpisode = 2101; // the first episode of the season Delta opens on
 
 QByteArray clipBytes(const QString &path)
@@ -197,7 +198,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         player::Player *player = rig.page->player();
         emit player->playRequested();
         if (episode)
@@ -289,7 +290,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         player::Player *player = rig.page->player();
         QSignalSpy states(player, &player::Player::playbackStateChanged);
         QSignalSpy selected(player, &player::Player::episodeSelected);
@@ -341,7 +342,7 @@ private slots:
         auto *bar = player->findChild<player::PlayerControlBar *>();
         QVERIFY(bar);
         emit bar->playPauseClicked();
-        QTRY_COMPARE(player->state(), State::Connecting);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Connecting, testsupport::workWaitMs());
         QCOMPARE(player->currentContext().resumePositionSec, double(reached));
         QVERIFY(player->currentContext().autoResume);
         QVERIFY(!player->resumeOfferPending());
