@@ -2,12 +2,13 @@
  * Debian's Qt is not built for ThreadSanitizer: the atomics and futex-based locks
  * with which libQt6Core orders a future's shared state, or a sender's connections,
  * between threads are invisible to it. This shows it four of them, each as what it
- * is, on the one future or the one connection concerned (for a future the address
+ * is, on the one future, connection or object concerned (for a future the address
  * of its mutex, which Qt's own inline locking of the results already uses), never
- * on anything shared between futures or connections: a lock or key common to all
- * of them would order whatever any thread did before letting go of any one with
- * whatever another thread does after letting go of another, and hide real races
- * of the program. Nothing is suppressed: the program's accesses stay checked.
+ * on anything shared between futures or connections (as Qt's own locks are shared
+ * between many objects): a lock or key common to all of them would order whatever
+ * any thread did before letting go of any one with whatever another thread does
+ * after letting go of another, and hide real races of the program. Nothing is
+ * suppressed: the program's accesses stay checked.
  * (What it cannot show, and so no planted race may lean on, is in README.md here.)
  *
  * - The finish. What the finishing thread did before reportFinished() (or the
@@ -26,23 +27,30 @@
  *   inside QFutureInterfaceBase's destructor, which Qt calls from within
  *   libQt6Core too (the assignment of a QFuture<void>), so its first instructions
  *   are replaced with a jump here, which counts the holder off itself.
- * - A connection's callable. A slot object (a callable of the program's, with
- *   what it captured) is made on the thread that connects, handed to Qt, and
- *   destroyed by whichever thread ends the connection: a disconnect, the end of
- *   its sender or of its receiver (whose destructor takes the callable off and
- *   destroys it on its own thread), or the thread that next cleans up the
- *   sender's orphans, taken off earlier on any thread (as when Qt's HTTP thread
- *   ends a request's delegate, a receiver of the reply's signals, just as the
- *   reply goes on the thread that owns it). Qt orders all of these under the
- *   sender's and receiver's signal-slot locks. Here each step orders the next: a
- *   release on the callable as the program hands it over (QObject::connectImpl),
- *   an acquire on it and a release on the connection as the connection is taken
- *   off (QObjectPrivate::ConnectionData::removeConnection), and an acquire on
+ * - A connection, its callable and its two objects. A slot object (a callable of
+ *   the program's, with what it captured) is made on the thread that connects,
+ *   handed to Qt, and destroyed by whichever thread ends the connection: a
+ *   disconnect, the end of its sender or of its receiver (whose destructor takes
+ *   the callable off and destroys it on its own thread), or the thread that next
+ *   cleans up the sender's orphans, taken off earlier on any thread (as when Qt's
+ *   HTTP thread ends a request's delegate, a receiver of the reply's signals,
+ *   just as the reply goes on the thread that owns it). A receiver's destructor
+ *   also tells each sender of the connection it drops (disconnectNotify, with the
+ *   sender's meta-object), on its own thread, while the sender may be ending on
+ *   another. Qt orders all of these under the sender's and receiver's signal-slot
+ *   locks, and an object's destructor takes the object's own lock. Here each step
+ *   orders the next, on the callable, the connection and the two objects
+ *   concerned: a release on the callable, the sender and the receiver as the
+ *   program connects (QObject::connectImpl); an acquire on the callable and a
+ *   release on the connection, its sender and its receiver as the connection is
+ *   taken off (QObjectPrivate::ConnectionData::removeConnection); an acquire on
  *   each connection of the orphans as they are destroyed (ConnectionData::
- *   deleteOrphaned). The last two are called from within libQt6Core, not through
- *   a table this preload could take over: their first instructions are replaced
- *   with a jump here, where they are byte for byte those of Debian's Qt 6.4.2,
- *   and the rest of each runs from there. */
+ *   deleteOrphaned); and an acquire on an object as its destructor starts and
+ *   once it is through (QObject::~QObject). The last three are called from
+ *   within libQt6Core too, not only through a table this preload could take
+ *   over: their first instructions are replaced with a jump here, where they are
+ *   byte for byte those of Debian's Qt 6.4.2, and the rest of each runs from
+ *   there. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdbool.h>
@@ -188,20 +196,30 @@ enum {
 static void (*g_removeConnection)(void *self, void *connection);
 static void (*g_deleteOrphaned)(void *orphans);
 
-/* Where a Connection keeps its callable (QtPrivate::QSlotObjectBase *slotObj, in a
- * union with the function of a connection by name, a pointer into code, which no
- * thread releases): QObject's destructor reads it there just before it takes the
+/* Where a Connection keeps its sender, its receiver (which the removal clears) and
+ * its callable (QtPrivate::QSlotObjectBase *slotObj, in a union with the function
+ * of a connection by name, a pointer into code, which no thread releases):
+ * QObject's destructor reads the callable there just before it takes the
  * connection off and destroys the callable itself. */
 enum {
+    kSenderOffset = 0x20,
+    kReceiverOffset = 0x28,
     kCallableOffset = 0x38
 };
 
 static void removeConnection(void *self, void *connection)
 {
-    void *callable = *(void *const *)((const char *)connection + kCallableOffset);
+    const char *fields = (const char *)connection;
+    void *callable = *(void *const *)(fields + kCallableOffset);
     if (callable)
         __tsan_acquire(callable);
     __tsan_release(connection);
+    void *sender = *(void *const *)(fields + kSenderOffset);
+    void *receiver = *(void *const *)(fields + kReceiverOffset);
+    if (sender)
+        __tsan_release(sender);
+    if (receiver)
+        __tsan_release(receiver);
     g_removeConnection(self, connection);
 }
 
@@ -238,8 +256,14 @@ void *_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14
         real =
             (ConnectImpl)dlsym(RTLD_NEXT, "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14"
                                           "ConnectionTypeEPKiPK11QMetaObject");
-    if (slotObj && g_ordering)
-        __tsan_release(slotObj);
+    if (g_ordering) {
+        if (slotObj)
+            __tsan_release(slotObj);
+        if (sender)
+            __tsan_release((void *)sender);
+        if (receiver)
+            __tsan_release((void *)receiver);
+    }
     return real(result, sender, signal, receiver, slot, slotObj, type, types, senderMetaObject);
 }
 
@@ -264,6 +288,31 @@ static void jumpTo(unsigned char *at, const void *hook)
     code[11] = 0xe0;
     memset(code + 12, 0x90, kPatch - 12);
     memcpy(at, code, kPatch);
+}
+
+/* QObject::~QObject() (D1 and D2 are one function; the deleting destructor calls it
+ * from within libQt6Core). Its first instructions: six pushes and the stack frame
+ * (17 bytes, none relative to where they stand), run from a copy. */
+static const char kDestroyObject[] = "_ZN7QObjectD2Ev";
+enum {
+    kDestroyObjectCopied = 17
+};
+static const unsigned char kDestroyObjectStart[] = {0x41, 0x57, 0x41, 0x56, 0x41, 0x55, 0x41, 0x54, 0x55,
+                                                    0x53, 0x48, 0x81, 0xec, 0x88, 0x00, 0x00, 0x00};
+
+static void (*g_destroyObject)(void *self);
+
+/* An object's end comes after every making and removal of one of its connections:
+ * its destructor takes the object's signal-slot lock, which each of those held, as
+ * it starts (to take its connections off, reading each sender as it tells it) and
+ * again for each connection taken off meanwhile by a thread that held the lock
+ * first. Hence an acquire on the object as its destructor starts, and one once it
+ * is through, before the object's memory goes. */
+static void destroyObject(void *self)
+{
+    __tsan_acquire(self);
+    g_destroyObject(self);
+    __tsan_acquire(self);
 }
 
 /* Makes the bytes from `from` to `to` writable (and back), page by page. */
@@ -300,6 +349,12 @@ static void orderConnections(void)
                         "stays unordered\n");
         return;
     }
+    unsigned char *destroy = (unsigned char *)dlsym(RTLD_DEFAULT, kDestroyObject);
+    if (!destroy || memcmp(destroy, kDestroyObjectStart, sizeof kDestroyObjectStart) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the end of an object stays "
+                        "unordered with its connections\n");
+        return;
+    }
     const long page = sysconf(_SC_PAGESIZE);
     unsigned char *rest = mmap(NULL, (size_t)page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (rest == MAP_FAILED)
@@ -307,14 +362,19 @@ static void orderConnections(void)
     g_removeConnection = (void (*)(void *, void *))rest;
     unsigned char *next = withJumpBack(rest, kRemoveConnectionStart, kPatch, remove + kPatch);
     g_deleteOrphaned = (void (*)(void *))next;
-    withJumpBack(next, kDeleteOrphanedStart + kDeleteOrphanedTest, kPatch - kDeleteOrphanedTest, orphans + kPatch);
+    next =
+        withJumpBack(next, kDeleteOrphanedStart + kDeleteOrphanedTest, kPatch - kDeleteOrphanedTest, orphans + kPatch);
+    g_destroyObject = (void (*)(void *))next;
+    withJumpBack(next, kDestroyObjectStart, kDestroyObjectCopied, destroy + kDestroyObjectCopied);
     if (mprotect(rest, (size_t)page, PROT_READ | PROT_EXEC) != 0)
         return;
-    if (!writable(remove, orphans + kPatch, true))
+    if (!writable(remove, orphans + kPatch, true) || !writable(destroy, destroy + kPatch, true))
         return;
     jumpTo(remove, (const void *)removeConnection);
     jumpTo(orphans, (const void *)deleteOrphaned);
+    jumpTo(destroy, (const void *)destroyObject);
     writable(remove, orphans + kPatch, false);
+    writable(destroy, destroy + kPatch, false);
     g_ordering = true;
 }
 

@@ -10,22 +10,24 @@
 // main thread lets go of another and reads. Two unrelated futures or connections
 // order nothing between their holders.
 //
-// Five modes have no race and must stay silent; in each, only Qt orders the two
+// Six modes have no race and must stay silent; in each, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
 // sender, whose slot object the main thread then destroys as Qt cleans the sender's
 // dropped connections up. In two, a connection that the worker makes, whose sender
 // or receiver the main thread then destroys, and the slot object with it. In one,
-// the worker, letting go of a future's state, is held between its acquire and
-// Qt's decrement while the main thread reads the state and lets go of it too;
-// whichever decrement comes last frees the state. In the last, the main thread
-// and the worker take one QReadWriteLock in
-// turn, the worker waiting while the main thread holds it, so that the lock's mutex
-// is used: its lock and its unlock are both Qt's.
+// the main thread destroys the receiver of a connection from the worker's sender,
+// which tells the sender on the main thread, and the worker then destroys the
+// sender. In one, the worker, letting go of a future's state, is held between its
+// acquire and Qt's decrement while the main thread reads the state and lets go of
+// it too; whichever decrement comes last frees the state. In the last, the main
+// thread and the worker take one QReadWriteLock in turn, the worker waiting while
+// the main thread holds it, so that the lock's mutex is used: its lock and its
+// unlock are both Qt's.
 //
 //   plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|senderendedelsewhere|
-//                receiverendedelsewhere|pausedholder|contendedlock
+//                receiverendedelsewhere|notifiedsender|pausedholder|contendedlock
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -38,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QPromise>
 #include <QReadWriteLock>
@@ -264,6 +267,47 @@ void endedElsewhere(Ended ended)
     delete receiver;
 }
 
+// A sender that reads a member of its own when told that a connection of its went
+// (QObject::disconnectNotify, which a receiver's destructor calls on its own
+// thread): the program's code, whose accesses ThreadSanitizer sees.
+class NotifiedSender : public QObject {
+public:
+    int dropped = 0;
+
+protected:
+    void disconnectNotify(const QMetaMethod &) override { std::printf("dropped %d\n", dropped); }
+};
+
+// No race: the main thread destroys the receiver of a connection from a sender of
+// the worker's, which tells the sender on the main thread; then the worker
+// destroys the sender. Relaxed atomics order nothing: only Qt's locks over the
+// sender's connections do, which the main thread held as it took the connection
+// off and the sender's destructor takes.
+void notifiedSender()
+{
+    auto *receiver = new QObject;
+    std::atomic_int step{0};
+    QThread *worker = QThread::create([receiver, &step] {
+        auto *sender = new NotifiedSender;
+        QObject::connect(sender, &QObject::objectNameChanged, receiver, [] {});
+        step.store(1, std::memory_order_relaxed);
+        while (step.load(std::memory_order_relaxed) != 2)
+            QThread::yieldCurrentThread();
+        delete sender;
+        step.store(3, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (step.load(std::memory_order_relaxed) != 1)
+        QThread::yieldCurrentThread();
+    delete receiver;
+    step.store(2, std::memory_order_relaxed);
+    // Waits for the worker's end before the join, which would order the two threads.
+    while (step.load(std::memory_order_relaxed) != 3)
+        QThread::yieldCurrentThread();
+    worker->wait();
+    delete worker;
+}
+
 // No race: the worker lets go of a future's state (its promise) while the main
 // thread still holds it, and stops just after ThreadSanitizer's acquire on the
 // state as it lets go (see __tsan_acquire below); the main thread then reads the
@@ -379,13 +423,15 @@ int main(int argc, char **argv)
         endedElsewhere(Ended::Sender);
     } else if (std::strcmp(mode, "receiverendedelsewhere") == 0) {
         endedElsewhere(Ended::Receiver);
+    } else if (std::strcmp(mode, "notifiedsender") == 0) {
+        notifiedSender();
     } else if (std::strcmp(mode, "pausedholder") == 0) {
         return pausedHolder();
     } else if (std::strcmp(mode, "contendedlock") == 0) {
         contendedLock();
     } else {
         std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|"
-                             "senderendedelsewhere|receiverendedelsewhere|pausedholder|contendedlock\n");
+                             "senderendedelsewhere|receiverendedelsewhere|notifiedsender|pausedholder|contendedlock\n");
         return 2;
     }
     return 0;
