@@ -205,23 +205,28 @@ void TestAppleOAuth::restartWhileWaiting()
     QSignalSpy failed(m_flow.get(), &AppleOAuth::failed);
     QSignalSpy cancelled(m_flow.get(), &AppleOAuth::cancelled);
     const quint16 first = rport(startFlow());
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
     auto *timer = m_flow->findChild<QTimer *>(QLatin1String(AppleOAuth::kTimeoutTimerName));
-    QVERIFY(timer);
-    QTest::qWait(250);
+    QVERIFY(timer && timer->isActive());
+    // When each time-out runs out, on one clock. Qt keeps a timer this long to
+    // the whole second (its end may come up to a second early), and each reading
+    // is taken so that a pause of this thread between its two halves can only
+    // make the first end earlier and the second later.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 firstReadAt = clock.elapsed();
+    const qint64 firstEnd = firstReadAt + timer->remainingTime();
+    QTest::qWait(1500);
     const quint16 second = rport(startFlow());
     QVERIFY(first != second);
     QVERIFY(!isListening(first));
     QVERIFY(isListening(second));
-    // The time-out started over with the new flow: it runs out at least the
-    // quarter second between the two starts later than the first flow's would
-    // have (at most timeoutMs after the first start), however loaded the machine.
     QVERIFY(timer->isActive());
-    const int left = timer->remainingTime();
-    const qint64 firstLeft = config.timeoutMs - sinceFirst.elapsed();
-    QVERIFY2(left - firstLeft >= 125,
-             qPrintable(QStringLiteral("%1 ms left, the first flow's %2").arg(left).arg(firstLeft)));
+    const qint64 remaining = timer->remainingTime();
+    const qint64 secondEnd = remaining + clock.elapsed();
+    // The time-out started over with the new flow: it runs out the second and a
+    // half between the two starts later, less the rounding.
+    QVERIFY2(secondEnd - firstEnd >= 250,
+             qPrintable(QStringLiteral("ends %1 ms after the first flow's").arg(secondEnd - firstEnd)));
     QCOMPARE(code.count() + failed.count() + cancelled.count(), 0);
     timer->start(0); // runs out now
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());

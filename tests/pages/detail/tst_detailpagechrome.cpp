@@ -21,6 +21,7 @@
 #include "settings/keys.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/layeranswers.h"
 #include "support/named.h"
 #include "support/textfit.h"
@@ -274,6 +275,9 @@ private slots:
         QFETCH(QString, title);
         i18n::setLanguage(language);
         const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+        // The controls stay while the card is looked at and grabbed, which a
+        // loaded machine makes last longer than the chrome's quiet seconds.
+        const testsupport::HeldChromeHide heldChrome;
         PageRig rig(m_backend.session.get(), window);
         bringTo(rig, State::Playing);
         emit rig.engine->framePresented();
