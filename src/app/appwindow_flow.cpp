@@ -5,6 +5,7 @@
 
 #include "app/appwindow.h"
 
+#include <functional>
 #include <memory>
 
 #include <QSettings>
@@ -35,7 +36,9 @@
 #include "pages/sidedialogs/speedtestdialog.h"
 #include "app/windowcapture.h"
 #include "xui/layerhost.h"
+#include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
+#include "util/futures.h"
 #include "xui/messagedialog.h"
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
@@ -222,16 +225,22 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    bool setAside = false;
-    if (app::clearPlaylistCache(playlistId, publicId, true, &setAside)) {
-        if (setAside)
-            showCacheSetAside();
-        if (m_dashboard)
-            m_dashboard->openPlaylist(playlistId);
-        return;
-    }
-    xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                            xui::Toast::Warning, kToastMs);
+    // Emptying a large catalogue takes seconds: the window goes on meanwhile.
+    util::thenOn(app::clearPlaylistCacheLater(playlistId, publicId, true), this,
+                 [this, playlistId](const app::CacheCleared &done) {
+                     if (!done.cleared) {
+                         xui::Toast::showMessage(
+                             this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                             xui::Toast::Warning, kToastMs);
+                         return;
+                     }
+                     if (done.setAside)
+                         showCacheSetAside();
+                     // Opened again only where the person still is: a page
+                     // chosen meanwhile stays.
+                     if (m_dashboard && m_pageStack->currentWidget() == m_dashboard)
+                         m_dashboard->openPlaylist(playlistId);
+                 });
 }
 
 void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
@@ -254,17 +263,20 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
     }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting local cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    bool setAside = false;
-    if (!app::clearPlaylistCache(playlistId, publicId, false, &setAside))
-        xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                                xui::Toast::Warning, kToastMs);
-    else if (setAside)
-        showCacheSetAside();
-    else
-        xui::Toast::showMessage(this,
-                                tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
-                                   "from the server."),
-                                xui::Toast::Info, kToastMs);
+    util::thenOn(
+        app::clearPlaylistCacheLater(playlistId, publicId, false), this, [this](const app::CacheCleared &done) {
+            if (!done.cleared)
+                xui::Toast::showMessage(this,
+                                        tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                                        xui::Toast::Warning, kToastMs);
+            else if (done.setAside)
+                showCacheSetAside();
+            else
+                xui::Toast::showMessage(this,
+                                        tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
+                                           "from the server."),
+                                        xui::Toast::Info, kToastMs);
+        });
 }
 
 void AppWindow::showCacheSetAside()
@@ -296,13 +308,15 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting settings publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    if (app::clearPlaylistSettings(playlistId, publicId))
-        xui::Toast::showMessage(this, tr("Your settings for this playlist have been removed."), xui::Toast::Info,
-                                kToastMs);
-    else
-        xui::Toast::showMessage(
-            this, tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
-            xui::Toast::Warning, kToastMs);
+    util::thenOn(app::clearPlaylistSettingsLater(playlistId, publicId), this, [this](bool cleared) {
+        if (cleared)
+            xui::Toast::showMessage(this, tr("Your settings for this playlist have been removed."), xui::Toast::Info,
+                                    kToastMs);
+        else
+            xui::Toast::showMessage(
+                this, tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
+                xui::Toast::Warning, kToastMs);
+    });
 }
 
 void AppWindow::deleteOrphanedCache(const QString &publicId)
@@ -310,7 +324,10 @@ void AppWindow::deleteOrphanedCache(const QString &publicId)
     if (publicId.isEmpty())
         return;
     releaseCacheBindings(publicId);
-    storage::PlaylistDb::deleteCacheFile(publicId);
+    // After the changes to the file that still wait, which it makes moot.
+    storage::PersonalWriter::instance()->run<bool>(
+        storage::PlaylistDb::databasePathFor(publicId),
+        std::function<bool()>([publicId] { return storage::PlaylistDb::deleteCacheFile(publicId); }));
 }
 
 // ---- Side dialogs -------------------------------------------------------------------

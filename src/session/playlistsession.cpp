@@ -1,5 +1,7 @@
 #include "session/playlistsession.h"
 
+#include <functional>
+
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QTimer>
@@ -7,10 +9,13 @@
 
 #include "session/playbacksource.h"
 #include "session/offlinemode.h"
+#include "session/sessionsteps.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/streamurls.h"
@@ -145,32 +150,68 @@ void PlaylistSession::openPrepared(bool prepared)
         reason = QStringLiteral("type");
     else if (!stored.url.isEmpty() && stored.url != playlist.url)
         reason = QStringLiteral("url");
-    if (!reason.isEmpty()) {
-        qCInfo(logger::lcPlaylists()).noquote()
-            << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
-                   .arg(reason, playlist.name);
-        // What the writes fail on, and nothing noted before them.
-        storage::WriteFailure::takeNoted();
-        if (!m_db->clearContent(true) || !m_db->clearFavorites() || !m_db->setLastFullSyncAt(0)) {
-            // The stored channels belong to the earlier address or type: the new
-            // identity is not stored over them, so the next open clears again.
-            const storage::WriteFailure failure = storage::WriteFailure::takeNoted();
-            qCCritical(logger::lcDatabase()).noquote()
-                << QStringLiteral("metadata changed wipe failed cause=%1 error=\"%2\" name=\"%3\"")
-                       .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, playlist.name);
-            failLoad(localFailureText(tr("The playlist's address or type changed, but its stored channels couldn't "
-                                         "be cleared"),
-                                      failure,
-                                      tr("The playlist's address or type changed, but its stored channels couldn't "
-                                         "be cleared. Open the playlist again to retry.")),
-                     failure.technical);
-            return;
-        }
-        settings::removeEpg(playlist.public_id);
-        settings::removeCache(playlist.public_id);
-        settings::removeConnection(playlist.public_id);
+    if (reason.isEmpty()) {
+        beginLoad(xtream);
+        return;
     }
+    qCInfo(logger::lcPlaylists()).noquote()
+        << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
+               .arg(reason, playlist.name);
+    // Emptying a large catalogue takes seconds: it runs where the window's
+    // other writes to the file wait, not on the window's thread.
+    struct Wipe {
+        bool cleared = false;
+        storage::WriteFailure failure;
+    };
+    const int playlistId = playlist.id;
+    const QString publicId = playlist.public_id;
+    const Generation generation = m_generation;
+    QFuture<Wipe> wiped = storage::PersonalWriter::instance()->run<Wipe>(
+        m_db->databasePath(), std::function<Wipe()>([playlistId, publicId] {
+            Wipe wipe;
+            storage::WriteFailure::takeNoted();
+            storage::PlaylistDb db;
+            wipe.cleared = db.open(playlistId, publicId) && db.clearContent(true) && db.clearFavorites()
+                           && db.setLastFullSyncAt(0);
+            wipe.failure = storage::WriteFailure::takeNoted();
+            return wipe;
+        }));
+    const auto failed = [this, generation](const storage::WriteFailure &failure) {
+        if (!isCurrent(generation))
+            return;
+        // The stored channels belong to the earlier address or type: the new
+        // identity is not stored over them, so the next open clears again.
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("metadata changed wipe failed cause=%1 error=\"%2\" name=\"%3\"")
+                   .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
+        failLoad(localFailureText(tr("The playlist's address or type changed, but its stored channels couldn't "
+                                     "be cleared"),
+                                  failure,
+                                  tr("The playlist's address or type changed, but its stored channels couldn't "
+                                     "be cleared. Open the playlist again to retry.")),
+                 failure.technical);
+    };
+    sessionsteps::whenDone(
+        wiped, this,
+        [this, generation, xtream, failed](const Wipe &wipe) {
+            if (!isCurrent(generation))
+                return;
+            if (!wipe.cleared) {
+                failed(wipe.failure);
+                return;
+            }
+            settings::removeEpg(m_playlist.public_id);
+            settings::removeCache(m_playlist.public_id);
+            settings::removeConnection(m_playlist.public_id);
+            beginLoad(xtream);
+        },
+        [failed](const std::exception &) { failed(storage::WriteFailure()); });
+}
 
+void PlaylistSession::beginLoad(bool xtream)
+{
+    const ApiClient::Playlist &playlist = m_playlist;
+    const QString kind = xtream ? kKindXtream : kKindM3u;
     storage::PlaylistDb::PlaylistMeta identity;
     identity.name = playlist.name;
     identity.url = playlist.url;
@@ -302,6 +343,13 @@ void PlaylistSession::reset()
     if (m_db->isOpen())
         m_db->close();
     m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::stopWrites()
+{
+    if (m_worker)
+        m_worker->stopPostedJobs();
+    m_epg->cancel();
 }
 
 void PlaylistSession::releaseClient()

@@ -88,6 +88,11 @@ public:
 
     void open(const ApiClient::Playlist &playlist, bool apiSupport);
     void reset();
+    // The first step of leaving the playlist (a switch, the dashboard, signing
+    // out, quitting): the sync's writes end at their next step, rolled back,
+    // and the guide's store at its next batch, so that the file is free for
+    // the person's last changes before anything waits for it. reset() follows.
+    void stopWrites();
     void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
 
     storage::PlaylistDb *database() const { return m_db; }
@@ -163,6 +168,8 @@ private:
     // The rest of open() once the sync worker made the catalogue file ready
     // (`prepared` false: it could not be opened or migrated).
     void openPrepared(bool prepared);
+    // The load after the catalogue is open and holds this playlist's identity.
+    void beginLoad(bool xtream);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();

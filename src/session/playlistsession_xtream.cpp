@@ -135,12 +135,18 @@ void PlaylistSession::onCredentialsChecked(Generation generation, bool accepted)
 void PlaylistSession::beginCategoryPhases(Generation generation)
 {
     // Each phase commits on its own: until the last one has, the stored
-    // catalogue may mix this sync's lists with older ones.
-    if (!m_db->markSyncStarted()) {
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("could not record sync start name=\"%1\"").arg(m_playlist.name);
-    }
+    // catalogue may mix this sync's lists with older ones. The mark goes
+    // ahead of the lists in the writer's queue.
     m_worker->attach(m_db->databasePath());
+    sessionsteps::whenDone(
+        m_worker->markSyncStarted(), this,
+        [name = m_playlist.name](bool marked) {
+            if (!marked) {
+                qCWarning(logger::lcDatabase()).noquote()
+                    << QStringLiteral("could not record sync start name=\"%1\"").arg(name);
+            }
+        },
+        [](const std::exception &) {});
     m_syncTimer.start();
     syncLiveCategories(generation);
 }

@@ -128,6 +128,24 @@ void stopWaitingForLocks(const QSqlDatabase &db)
         sqlite3_busy_timeout(handle, 0);
 }
 
+NoLockWait::NoLockWait(const QSqlDatabase &db)
+    : m_db(db)
+{
+    stopWaitingForLocks(db);
+}
+
+NoLockWait::~NoLockWait()
+{
+    if (sqlite3 *handle = handleOf(m_db))
+        sqlite3_busy_timeout(handle, StopCheck().busyTimeoutMs);
+}
+
+void leaveCheckpointsToOthers(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db))
+        sqlite3_wal_autocheckpoint(handle, 0);
+}
+
 void leaveLogOnClose(const QSqlDatabase &db)
 {
     if (sqlite3 *handle = handleOf(db))

@@ -17,6 +17,7 @@ namespace storage {
 inline constexpr char kPlaylistConnectionBase[] = "iptv_playlist";
 inline constexpr char kSyncWorkerConnectionBase[] = "iptv_sync_worker";
 inline constexpr char kEpgWorkerConnectionBase[] = "iptv_epg_worker";
+inline constexpr char kPersonalWriterConnectionBase[] = "iptv_personal_writer";
 
 QString connectionName(const char *base, const QString &key, const void *owner);
 
@@ -57,6 +58,25 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check);
 // From now on a statement of `db` that needs a lock another connection holds
 // fails at once instead of waiting for it.
 void stopWaitingForLocks(const QSqlDatabase &db);
+
+// While it lives, a statement of `db` that needs a lock another connection
+// holds fails at once; afterwards it waits again as the pragmas set it.
+class NoLockWait {
+public:
+    explicit NoLockWait(const QSqlDatabase &db);
+    ~NoLockWait();
+    NoLockWait(const NoLockWait &) = delete;
+    NoLockWait &operator=(const NoLockWait &) = delete;
+
+private:
+    const QSqlDatabase &m_db;
+};
+
+// `db` never folds the write-ahead log into the file after its own commits:
+// the window's connection leaves that to the writers' threads, so that a small
+// change after a large sync does not copy the sync's pages on the window's
+// thread.
+void leaveCheckpointsToOthers(const QSqlDatabase &db);
 
 // When `db` closes as the file's last connection, it leaves the write-ahead log
 // as it is instead of folding it into the file (copies and a sync of the disk):

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -219,12 +220,20 @@ bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck 
     return prepared;
 }
 
+bool PlaylistDb::onApplicationThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 bool PlaylistDb::open(int playlistId, const QString &publicId)
 {
     if (isOpen() && publicId == m_publicId)
         return true;
     if (!openFile(playlistId, publicId))
         return false;
+    if (onApplicationThread())
+        leaveCheckpointsToOthers(m_db);
     qCInfo(logger::lcDatabase).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
     return true;

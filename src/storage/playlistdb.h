@@ -25,6 +25,7 @@
 
 namespace storage {
 
+struct PersonalChange;
 struct StopCheck;
 
 // A statement kept prepared on a connection (PlaylistDb::keptStatement), in use
@@ -202,8 +203,8 @@ public:
     // before its first write until the worker records the full sync, so a
     // catalogue that a failed or killed sync left half old, half new is never
     // taken for a fresh one.
+    // (SyncWorker::markSyncStarted writes it, in the order of the sync's jobs.)
     static constexpr char kSyncUnfinishedKey[] = "sync_unfinished";
-    bool markSyncStarted();
     bool isSyncUnfinished() const;
 
     // Favourites ("live", "movie", "series").
@@ -327,6 +328,22 @@ public:
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const;
 
 private:
+    // Every change the person makes goes through here: written at once where
+    // no other connection holds the file, else handed to the PersonalWriter,
+    // which writes it once the lock is free; the window never waits for a
+    // lock. False only for a closed catalogue, a change it refuses, or a write
+    // that failed for another cause (a full disk, a read-only file).
+    bool write(const PersonalChange &change);
+    static bool onApplicationThread();
+    // The file's answer of a read with the person's waiting changes laid over
+    // it (nothing to do for nearly every read).
+    const QList<PersonalChange> &waitingChanges() const;
+    // One meta value written on the connection as it stands, inside the
+    // caller's transaction; logged on failure.
+    bool storeMeta(const QString &key, const QString &value);
+    // favoritesFor's rows with the waiting favourites of the type laid over them.
+    void layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const;
+
     // Runs `use` on a read-only connection of the calling thread to the file
     // at `path`, named from `base`, and closes it again; not at all when the
     // file cannot be opened.

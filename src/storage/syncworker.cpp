@@ -233,6 +233,11 @@ QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
     return post<bool>("insertM3uChannels", [this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
 }
 
+QFuture<bool> SyncWorker::markSyncStarted()
+{
+    return post<bool>("markSyncStarted", [this] { return runMarkSyncStarted(); });
+}
+
 QFuture<bool> SyncWorker::markFullSync()
 {
     return post<bool>("markFullSync", [this] { return runMarkFullSync(); });
@@ -408,6 +413,22 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
     if (rolledBackForStop(db))
         return false;
     return sql::commitOrRollback(db, "replaceCategoriesForType"_L1);
+}
+
+bool SyncWorker::runMarkSyncStarted()
+{
+    if (!ensureOpen())
+        return false;
+    QSqlQuery query(connection());
+    query.prepare(u"INSERT INTO meta (key, value) VALUES (?, '1') "
+                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
+    query.addBindValue(QString::fromLatin1(PlaylistDb::kSyncUnfinishedKey));
+    if (!query.exec()) {
+        if (!wasStopped(query.lastError()))
+            sql::warnFailed("mark sync started"_L1, query);
+        return false;
+    }
+    return true;
 }
 
 bool SyncWorker::runMarkFullSync()

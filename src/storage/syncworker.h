@@ -87,6 +87,9 @@ public:
     // in batches, and the bytes go as the channels are written.
     QFuture<M3uImportResult> importM3uBatches(playlist::EntryBatches entries);
     QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
+    // Marks the catalogue as half synced (PlaylistDb::kSyncUnfinishedKey) before
+    // a sync's first list: markFullSync takes the mark off again.
+    QFuture<bool> markSyncStarted();
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
     // What a release does with the write-ahead log: folds it whole into the
@@ -175,6 +178,7 @@ private:
     bool writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entries, const QHash<QString, int> &categoryIds,
                           const M3uEntrySeen &seen);
     bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
+    bool runMarkSyncStarted();
     bool runMarkFullSync();
     bool runClearAllContent();
     bool runRelease(Checkpoint checkpoint);

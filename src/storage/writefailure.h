@@ -30,6 +30,7 @@ struct WriteFailure {
     // A statement or transaction that failed a write notes its error on the
     // calling thread; whoever ran the write takes the last one noted.
     static void note(const QSqlError &error);
+    static void note(const WriteFailure &failure);
     static WriteFailure takeNoted();
 };
 

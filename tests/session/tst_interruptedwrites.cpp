@@ -193,7 +193,7 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
 [[noreturn]] void catalogueWriteKilledInside()
 {
     storage::PlaylistDb db;
-    if (!db.open(1, kInsideWriteId) || !db.markSyncStarted())
+    if (!db.open(1, kInsideWriteId))
         ::_exit(95);
     storage::SyncWorker worker;
     QObject::connect(
@@ -204,6 +204,8 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
         },
         Qt::DirectConnection);
     worker.attach(db.databasePath());
+    if (!worker.markSyncStarted().result())
+        ::_exit(95);
     QList<storage::LiveStreamRow> rows;
     for (int i = 1; i <= 20000; ++i) {
         storage::LiveStreamRow row;

@@ -560,6 +560,9 @@ void PlaylistDetailPage::showBrowser()
 
 void PlaylistDetailPage::releaseResources()
 {
+    // The writes of the load go first; the page's own last changes (the tab
+    // and category it leaves on, the player's place) never wait for them.
+    m_session->stopWrites();
     if (m_browser) {
         m_browser->releaseLivePreview();
         m_browser->flushPositions();
@@ -575,6 +578,11 @@ void PlaylistDetailPage::releaseResources()
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
     }
+}
+
+void PlaylistDetailPage::stopWrites()
+{
+    m_session->stopWrites();
 }
 
 void PlaylistDetailPage::releaseCacheBindings(const QString &publicId)

@@ -75,6 +75,9 @@ public:
     void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
     void openPlaylist(const ApiClient::Playlist &playlist, bool isXtreamKind);
     void releaseResources();
+    // Stops the writes of the playlist's load (its sync and its guide), as the
+    // first step of a quit; releaseResources() does it too.
+    void stopWrites();
     void releaseCacheBindings(const QString &publicId);
     void ensureBrowser();
     void ensureDetailOverlay();
