@@ -4378,6 +4378,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Playlist not fully updated</source>
         <translation>لم يكتمل تحديث قائمة التشغيل</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>تعذّر حفظ تغييرك على قائمة التشغيل هذه</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>تعذّر حفظ تغييرك على قائمة التشغيل هذه. حاول مرة أخرى بعد لحظات.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4294,6 +4294,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Playlist not fully updated</source>
         <translation>Wiedergabeliste nicht vollständig aktualisiert</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Ihre Änderung an dieser Wiedergabeliste konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Ihre Änderung an dieser Wiedergabeliste konnte nicht gespeichert werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

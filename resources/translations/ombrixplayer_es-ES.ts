@@ -4294,6 +4294,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Playlist not fully updated</source>
         <translation>Lista de reproducción no actualizada del todo</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>No se pudo guardar tu cambio en esta lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>No se pudo guardar tu cambio en esta lista de reproducción. Inténtalo de nuevo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

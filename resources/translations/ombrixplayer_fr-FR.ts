@@ -4294,6 +4294,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Playlist not fully updated</source>
         <translation>Playlist pas entièrement mise à jour</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Impossible d&apos;enregistrer votre modification de cette playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Impossible d&apos;enregistrer votre modification de cette playlist. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4294,6 +4294,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Playlist not fully updated</source>
         <translation>Playlist non aggiornata del tutto</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Impossibile salvare la modifica a questa playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Impossibile salvare la modifica a questa playlist. Riprova tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4315,6 +4315,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Playlist not fully updated</source>
         <translation>Nie zaktualizowano w pełni listy odtwarzania</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Nie udało się zapisać zmiany w tej playliście</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Nie udało się zapisać zmiany w tej playliście. Spróbuj ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4294,6 +4294,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Playlist not fully updated</source>
         <translation>Playlist não totalmente atualizada</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Não foi possível salvar sua alteração nesta playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Não foi possível salvar sua alteração nesta playlist. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4315,6 +4315,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Playlist not fully updated</source>
         <translation>Плейлист обновлен не полностью</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Не удалось сохранить изменение в этом плейлисте</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Не удалось сохранить изменение в этом плейлисте. Повторите попытку чуть позже.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4273,6 +4273,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Playlist not fully updated</source>
         <translation>Çalma listesi tam olarak güncellenmedi</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi. Birazdan yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -56,6 +56,8 @@ class PlaylistSession : public QObject {
     Q_OBJECT
 
 public:
+    // The sentence for a catalogue write that failed for `failure`.
+    static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
     struct Config {
@@ -183,8 +185,6 @@ private:
     // cause. `lead` says what could not be done ("Couldn't save Movies to the
     // cache"); `fallback` is the sentence for a cause the error does not tell.
     void failWrite(Generation generation, const QString &lead, const QString &fallback);
-    // The sentence for a catalogue write that failed for `failure`.
-    static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
     bool hasStoredCatalogue() const;
     QString nameForLog() const;
     void releaseClient();

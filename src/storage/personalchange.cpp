@@ -74,9 +74,10 @@ bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
     using Kind = PersonalChange::Kind;
     switch (change.kind) {
     case Kind::SetMeta:
-        return run(query,
-                   u"INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s,
-                   {change.key, change.value.isNull() ? sql::nullOf<QString>() : QVariant(change.value)});
+        return run(
+            query,
+            u"INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s,
+            {change.key, change.value.isNull() ? sql::nullOf<QString>() : QVariant(change.value)});
     case Kind::AddFavorite: {
         int id = change.row.xtreamId;
         if (late) {
@@ -105,8 +106,7 @@ bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
         if (late && !change.url.isEmpty())
             return run(query, u"DELETE FROM favorites WHERE type = ? AND url = ?"_s, {change.type, change.url});
         return true;
-    case Kind::ClearFavorites:
-        return run(query, u"DELETE FROM favorites"_s, {});
+    case Kind::ClearFavorites: return run(query, u"DELETE FROM favorites"_s, {});
     case Kind::SaveProgress:
         return run(query,
                    u"INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, position_secs, "
@@ -116,8 +116,7 @@ bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
         return run(query, u"DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"_s, {change.type, change.id});
     case Kind::ClearSeriesProgress:
         return run(query, u"DELETE FROM watch_progress WHERE series_id = ?"_s, {change.seriesId});
-    case Kind::ClearAllProgress:
-        return run(query, u"DELETE FROM watch_progress"_s, {});
+    case Kind::ClearAllProgress: return run(query, u"DELETE FROM watch_progress"_s, {});
     }
     return false;
 }

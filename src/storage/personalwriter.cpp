@@ -97,8 +97,9 @@ void PersonalWriter::hand(const QString &path, const PersonalChange &change)
     Waiting &waiting = m_waiting[path];
     waiting.changes.append(change);
     waiting.numbers.append(number);
-    qCInfo(logger::lcDatabase).noquote()
-        << QStringLiteral("change waits for the catalogue op=%1 waiting=%2").arg(change.operation()).arg(waiting.changes.size());
+    qCInfo(logger::lcDatabase).noquote() << QStringLiteral("change waits for the catalogue op=%1 waiting=%2")
+                                                .arg(change.operation())
+                                                .arg(waiting.changes.size());
     util::post(m_receiver, [this, path, change, number] {
         const ChangeOutcome outcome = write(path, change);
         util::post(this, [this, path, number, outcome] { finished(path, number, outcome); });

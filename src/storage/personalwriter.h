@@ -67,8 +67,7 @@ public:
 signals:
     // A waiting change could not be written for another cause than the lock
     // (a full disk, a read-only or damaged file); it no longer shows.
-    void changeFailed(const QString &path, const storage::PersonalChange &change,
-                      const storage::WriteFailure &failure);
+    void changeFailed(const QString &path, const storage::PersonalChange &change, const storage::WriteFailure &failure);
 
 private:
     PersonalWriter();

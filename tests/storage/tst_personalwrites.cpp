@@ -253,10 +253,12 @@ void TstPersonalWrites::changesKeepTheirOrder()
     QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 20);
     QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
     QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'series'")), 1);
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")), QStringLiteral("search"));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("search"));
     // Nothing waits any more: the next change is written at once.
     QVERIFY(m_db.setLastTab(QStringLiteral("live")));
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")), QStringLiteral("live"));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("live"));
 }
 
 void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
@@ -276,8 +278,9 @@ void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
     QVERIFY(m_db.removeFavorite(QStringLiteral("live"), 1));
     const QSqlDatabase import = other.connection();
     QVERIFY(fixture::exec(import, QStringLiteral("DELETE FROM m3u_channels")));
-    QVERIFY(fixture::exec(import, QStringLiteral("INSERT INTO m3u_channels (id, category_id, sort_index, name, url) "
-                                                 "VALUES (10, ?, 1, 'B', 'http://s/b'), (11, ?, 2, 'A', 'http://s/a')"),
+    QVERIFY(fixture::exec(import,
+                          QStringLiteral("INSERT INTO m3u_channels (id, category_id, sort_index, name, url) "
+                                         "VALUES (10, ?, 1, 'B', 'http://s/b'), (11, ?, 2, 'A', 'http://s/a')"),
                           {group, group}));
     QVERIFY(fixture::exec(import, QStringLiteral("UPDATE favorites SET xtream_id = 11 WHERE url = 'http://s/a'")));
     other.end(true);
@@ -395,7 +398,7 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(committedValue(storage::PlaylistDb::databasePathFor(kQuitId),
-                    QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+                            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
 }
 

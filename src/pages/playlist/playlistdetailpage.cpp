@@ -16,6 +16,8 @@
 #include "pages/detail/detailoverlays.h"
 #include "pages/settings/logsdialog.h"
 #include "player/engine/trackdelaystore.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -80,6 +82,20 @@ void PlaylistDetailPage::construct()
     m_parseTicker->setObjectName(QStringLiteral("parseTicker"));
     m_session->setObjectName(QStringLiteral("playlistSession"));
     connectSession();
+    // A change the person made while the playlist's sync held the catalogue,
+    // which then could not be written for another cause (a full disk): it
+    // showed as made, so the person is told.
+    connect(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed, this,
+            [this](const QString &path, const storage::PersonalChange &, const storage::WriteFailure &failure) {
+                const storage::PlaylistDb *db = m_session->database();
+                if (!db || db->databasePath() != path)
+                    return;
+                Toast::showMessage(this,
+                                   app::PlaylistSession::localFailureText(
+                                       tr("Couldn't save your change to this playlist"), failure,
+                                       tr("Couldn't save your change to this playlist. Try again in a moment.")),
+                                   Toast::Warning, kToastMs);
+            });
     m_parseTicker->setInterval(kParseTickMs);
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
 
