@@ -277,7 +277,7 @@ private:
     void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                          const QString &why);
     // Ends the load on the stored catalogue, remembering the first copy for a
-    // later download to confirm.
+    // later download to confirm (unless its second copy showed it cut).
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                              const QString &why);
     // Remembers a first copy that no second one confirmed, for a later download

@@ -530,7 +530,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
                 read.copy.unendedShape = unendedShape(unended);
             if (earlier) {
                 read.toEarlier = read.copy.against(*earlier, seenEntries >= leadEntries ? lead.result() : QByteArray());
-                read.earlier = std::move(earlier);
+                read.earlier = earlier;
             }
             return read;
         })));
