@@ -245,6 +245,9 @@ private:
         QByteArray digest;
         QString unendedShape; // empty: the text ends with a line break
         bool operator==(const M3uCopy &) const = default;
+        // How this copy stands to an earlier one; `lead` is the digest of this
+        // copy's first `earlier.entries` entries, empty where it has fewer.
+        M3uEvidence::Copies against(const M3uCopy &earlier, const QByteArray &lead) const;
         // Kept in the database's meta table between loads.
         QString toText() const;
         static std::optional<M3uCopy> fromText(const QString &text);
@@ -281,9 +284,13 @@ private:
     void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                          const QString &why);
     // Ends the load on the stored catalogue, remembering the first copy for a
-    // later download to confirm.
+    // later download to confirm (unless its second copy showed it cut).
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                              const QString &why);
+    // Remembers a first copy that no second one confirmed, for a later download
+    // to confirm, in place of any other; one that its second copy showed cut
+    // is not remembered.
+    void rememberUnconfirmed(const M3uFirstCopy &first);
     // Imports the entries of `copy`. A copy that waits for confirmation stays
     // remembered unless it is this one.
     void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
