@@ -229,8 +229,7 @@ void DetailPage::saveProgress()
 {
     if (!progressTrackable())
         return;
-    // A stream without a length of its own is measured by the catalogue's.
-    saveProgressAt(qint64(m_player->positionSecs()), qint64(m_player->timelineLengthSec()));
+    saveProgressAt(qint64(m_player->positionSecs()), qint64(m_player->durationSecs()));
 }
 
 void DetailPage::saveProgressAt(qint64 position, qint64 duration)
@@ -265,7 +264,7 @@ void DetailPage::onUserSeeked(double positionSec)
     if (!progressTrackable())
         return;
     m_keptPlaceSec = 0; // the person moved
-    const auto duration = qint64(m_player->timelineLengthSec());
+    const auto duration = qint64(m_player->durationSecs());
     if (isShortClip(duration))
         return;
     const auto target = qint64(positionSec);
@@ -343,7 +342,7 @@ void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
         // The record is cleared by now: the stop point holds where it stood. A
         // stop after an end or a failure saves nothing more.
         if (m_player && isActive(m_lastState))
-            saveProgressAt(qint64(m_player->stopPoint().positionSec), qint64(m_player->stopPoint().lengthSec));
+            saveProgressAt(qint64(m_player->stopPoint().positionSec), qint64(m_player->stopPoint().durationSec));
         break;
     case State::Idle: m_progressSaveTimer->stop(); break;
     }

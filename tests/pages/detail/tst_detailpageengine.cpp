@@ -375,7 +375,7 @@ private slots:
         QVERIFY(bar);
         emit bar->playPauseClicked();
         QTRY_COMPARE(player->state(), State::Connecting);
-        QCOMPARE(player->currentContext().resumePositionSec, double(reached));
+        QCOMPARE(qint64(player->currentContext().resumePositionSec), reached);
         QVERIFY(player->currentContext().autoResume);
         QVERIFY(!player->resumeOfferPending());
         QTRY_VERIFY_WITH_TIMEOUT(failures() == 2, kStreamEndTimeoutMs);
@@ -395,14 +395,14 @@ private slots:
     void filmWithoutItsOwnLength_data()
     {
         QTest::addColumn<Source>("source");
-        QTest::addColumn<int>("catalogue"); // the catalogue's length (the stream: 1200 s, or 120 s)
-        QTest::addColumn<int>("storedAt");  // the stored place, answered with Continue; 0: none
+        QTest::addColumn<int>("catalogue");  // the catalogue's length (the stream: 1200 s, or 120 s)
+        QTest::addColumn<int>("storedAt");   // the stored place, answered with Continue; 0: none
         QTest::addColumn<double>("startAt"); // a start chosen at once (as Try again), -1: none
         QTest::addColumn<bool>("plays");     // plays on (from the place, or to its end)
         QTest::newRow("resumed at its place, catalogue 10 % too long")
             << Source::RangedTransportStream << 1320 << 600 << -1.0 << true;
-        QTest::newRow("cannot seek: a notice, the place kept") << Source::ChunkedTransportStream << 1320 << 40 << -1.0
-                                                                << false;
+        QTest::newRow("cannot seek: a notice, the place kept")
+            << Source::ChunkedTransportStream << 1320 << 40 << -1.0 << false;
         QTest::newRow("played to its end, catalogue 10 % too long")
             << Source::RangedTransportStream << 1320 << 0 << 1188.0 << true;
         QTest::newRow("played to its end, the catalogue's length right")
