@@ -82,7 +82,8 @@ public:
     std::optional<player::PlaybackContext> catchup(const storage::ContentRow &channel, qint64 startUtc) const override
     {
         player::PlaybackContext context;
-        context.url = m_server.url(QStringLiteral("/timeshift/%1/%2.ts").arg(channel.xtreamId).arg(startUtc)).toString();
+        context.url =
+            m_server.url(QStringLiteral("/timeshift/%1/%2.ts").arg(channel.xtreamId).arg(startUtc)).toString();
         context.title = channel.name;
         context.kind = player::PlaybackContext::Timeshift;
         context.dvrAvailable = true;
@@ -258,7 +259,8 @@ void TestLivePaneEngine::streamThatStopsHalfWay()
         auto *list = testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList");
         emit list->itemActivated(list->item(0));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Error || player->state() == State::Ended, 4 * kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Error || player->state() == State::Ended,
+                             4 * kPlaybackTimeoutMs);
     sampler.stop();
     QCOMPARE(player->state(), State::Error);
     auto *error = player->findChild<player::PlayerErrorOverlay *>();
