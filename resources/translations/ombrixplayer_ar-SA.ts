@@ -1646,6 +1646,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>⁧توقّف البث عند ⁨%1⁩ من ⁨%2⁩ قبل نهايته. ربما انقطع الاتصال أو أن الملف غير مكتمل. حاول مرة أخرى لمتابعة المشاهدة.⁩</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>⁧توقّف البث قبل أن يصل إلى ⁨%1⁩ من ⁨%2⁩. ربما انقطع الاتصال أو أن الملف غير مكتمل. حاول مرة أخرى لمتابعة المشاهدة.⁩</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>تعذّرت المتابعة من حيث توقفت</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>⁧لا يمكن لهذا البث الانتقال إلى ⁨%1⁩، لذا يُعرض من البداية. يبقى موضعك محفوظًا.⁩</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1783,6 +1795,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Go Live</source>
         <translation>الانتقال إلى البث المباشر</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>

@@ -1618,6 +1618,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Der Stream hat bei %1 von %2 vor seinem Ende aufgehört. Vielleicht ist die Verbindung abgebrochen oder die Datei ist unvollständig. Versuchen Sie es erneut, um weiterzuschauen.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Der Stream hat aufgehört, bevor er %1 von %2 erreicht hat. Vielleicht ist die Verbindung abgebrochen oder die Datei ist unvollständig. Versuchen Sie es erneut, um weiterzuschauen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Weiterschauen an Ihrer Stelle nicht möglich</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Dieser Stream kann nicht zu %1 springen und läuft daher von vorn. Ihre Stelle bleibt gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1767,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Go Live</source>
         <translation>Zu Live</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

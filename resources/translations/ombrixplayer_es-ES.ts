@@ -1618,6 +1618,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>El stream se detuvo en %1 de %2, antes del final. Puede que la conexión se haya cortado o que el archivo esté incompleto. Vuelve a intentarlo para seguir viendo.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>El stream se detuvo antes de llegar a %1 de %2. Puede que la conexión se haya cortado o que el archivo esté incompleto. Vuelve a intentarlo para seguir viendo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>No se puede seguir donde lo dejaste</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Este stream no puede saltar a %1, así que se reproduce desde el principio. Tu posición se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1767,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Go Live</source>
         <translation>Ir al directo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>

@@ -1618,6 +1618,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Le flux s&apos;est arrêté à %1 sur %2, avant la fin. La connexion a peut-être été coupée ou le fichier est incomplet. Réessayez pour reprendre la lecture.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Le flux s&apos;est arrêté avant d&apos;atteindre %1 sur %2. La connexion a peut-être été coupée ou le fichier est incomplet. Réessayez pour reprendre la lecture.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Impossible de reprendre là où vous en étiez</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Ce flux ne peut pas aller à %1 : il est lu depuis le début. Votre position est conservée.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1767,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Go Live</source>
         <translation>Revenir au direct</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>

@@ -1618,6 +1618,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Il flusso si è interrotto a %1 di %2, prima della fine. La connessione potrebbe essersi interrotta o il file potrebbe essere incompleto. Riprovare per continuare la visione.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Il flusso si è interrotto prima di raggiungere %1 di %2. La connessione potrebbe essersi interrotta o il file potrebbe essere incompleto. Riprovare per continuare la visione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Impossibile riprendere da dove eri rimasto</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Questo flusso non può passare a %1, quindi viene riprodotto dall&apos;inizio. La tua posizione resta salvata.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1767,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Go Live</source>
         <translation>Vai in diretta</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>

@@ -1625,6 +1625,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Strumień zatrzymał się w %1 z %2, przed końcem. Połączenie mogło zostać przerwane albo plik jest niekompletny. Spróbuj ponownie, aby oglądać dalej.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Strumień zatrzymał się, zanim dotarł do %1 z %2. Połączenie mogło zostać przerwane albo plik jest niekompletny. Spróbuj ponownie, aby oglądać dalej.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Nie można wznowić od miejsca, w którym skończono</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Ten strumień nie może przejść do %1, więc jest odtwarzany od początku. Twoje miejsce zostaje zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1762,6 +1774,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Go Live</source>
         <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>

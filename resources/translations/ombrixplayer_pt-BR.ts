@@ -1618,6 +1618,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>O stream parou em %1 de %2, antes do fim. A conexão pode ter caído ou o arquivo pode estar incompleto. Tente novamente para continuar assistindo.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>O stream parou antes de chegar a %1 de %2. A conexão pode ter caído ou o arquivo pode estar incompleto. Tente novamente para continuar assistindo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Não é possível continuar de onde você parou</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Este stream não consegue pular para %1, então é reproduzido desde o início. Sua posição fica guardada.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1767,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Go Live</source>
         <translation>Voltar ao vivo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>

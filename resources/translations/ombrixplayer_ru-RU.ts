@@ -1625,6 +1625,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Поток остановился на %1 из %2, не дойдя до конца. Возможно, соединение прервалось или файл неполный. Повторите попытку, чтобы продолжить просмотр.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Поток остановился, не дойдя до %1 из %2. Возможно, соединение прервалось или файл неполный. Повторите попытку, чтобы продолжить просмотр.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Не удаётся продолжить с места остановки</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Этот поток не может перейти к %1, поэтому воспроизводится с начала. Ваше место сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1762,6 +1774,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Go Live</source>
         <translation>В прямой эфир</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>

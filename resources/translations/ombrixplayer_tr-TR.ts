@@ -1611,6 +1611,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Yayın sona ermeden %1 / %2 noktasında durdu. Bağlantı kopmuş ya da dosya eksik olabilir. İzlemeye devam etmek için yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Yayın %1 / %2 noktasına ulaşmadan durdu. Bağlantı kopmuş ya da dosya eksik olabilir. İzlemeye devam etmek için yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Kaldığınız yerden devam edilemiyor</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Bu yayın %1 noktasına atlayamıyor, bu yüzden baştan oynatılıyor. Kaldığınız yer saklanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1748,6 +1760,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Go Live</source>
         <translation>Canlıya dön</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
     </message>
 </context>
 <context>
