@@ -290,7 +290,7 @@ void film(const QString &panelUrl)
     clock.stop();
     const double wall = double(probe.passes().isEmpty() ? 0 : probe.passes().constLast().endMs);
     const int placeBefore = int(position);
-    emit detail->player()->stopRequested();
+    detail->player()->stop();
     turnFor(200);
     storage::PersonalWriter::instance()->waitForWrites();
     const int kept = stored(playlist.public_id,

@@ -225,7 +225,8 @@ void TestLivePaneEngine::streamThatStopsHalfWay()
     server.routePrefix("GET", QStringLiteral("/timeshift/"),
                        [film](const testsupport::HttpRequest &request) { return cutAtHalf(request, film); });
 
-    Catalogue catalogue;
+    // A catalogue of its own: the earlier cases' channels are in the shared one.
+    Catalogue catalogue(catchup ? QStringLiteral("halfway_catchup") : QStringLiteral("halfway_film"));
     QVERIFY(catalogue.isOpen());
     const int cat = catalogue.addCategory(1, QStringLiteral("Local"));
     QVERIFY(catalogue.addChannels({{9, QStringLiteral("Archive"), {}, QStringLiteral("archive.tv"), true, {}}}, 1));
