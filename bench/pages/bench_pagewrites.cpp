@@ -105,7 +105,8 @@ QByteArray m3uList(const QByteArray &word, int count)
 int serve(QCoreApplication &app)
 {
     testsupport::LocalHttpServer lists;
-    lists.route("GET", u"/big.m3u"_s, testsupport::HttpResponse::text(m3uList("new", kServedEntries), "audio/x-mpegurl"));
+    lists.route("GET", u"/big.m3u"_s,
+                testsupport::HttpResponse::text(m3uList("new", kServedEntries), "audio/x-mpegurl"));
     lists.route("GET", u"/small.m3u"_s, testsupport::HttpResponse::text(m3uList("other", 50), "audio/x-mpegurl"));
     testsupport::XtreamPanelDouble panel;
     testsupport::PanelCatalogueSize size;
@@ -293,11 +294,11 @@ void film(const QString &panelUrl)
     detail->player()->stop();
     turnFor(200);
     storage::PersonalWriter::instance()->waitForWrites();
-    const int kept = stored(playlist.public_id,
-                            QStringLiteral("SELECT position_secs FROM watch_progress WHERE type = 'movie' AND "
-                                           "xtream_id = %1")
-                                .arg(films.first().xtreamId))
-                         .toInt();
+    const int kept =
+        stored(playlist.public_id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE type = 'movie' AND "
+                                                  "xtream_id = %1")
+                                       .arg(films.first().xtreamId))
+            .toInt();
     benchfigure::check(kept >= 600 && kept <= placeBefore + 1,
                        QStringLiteral("the place saved while the sync ran is in the file (%1)").arg(kept));
     std::printf("film: sync %.0f ms, longest stall %.1f ms (cpu %.1f ms, wall %.1f ms), place stored %d s\n", wall,
@@ -443,7 +444,8 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     if (!group.isEmpty())
         groups->setCurrentItem(group.first());
 
-    benchfigure::check(turnUntil([&] { return done; }), QStringLiteral("the import reached %1").arg(QLatin1String(step.name)));
+    benchfigure::check(turnUntil([&] { return done; }),
+                       QStringLiteral("the import reached %1").arg(QLatin1String(step.name)));
     turnFor(kAfterLeaveMs);
     outcome.wallMs = double(wall.nsecsElapsed()) / 1e6;
     probe.stopMs();
@@ -523,7 +525,7 @@ void leaving(const QUrl &listsUrl)
             std::printf("%-8s at %-18s stall %7.1f ms, wall %7.1f ms\n", nameOf(leave), step.name, outcome.stallMs,
                         outcome.wallMs);
         }
-        const QString how = leave == Leave::Switch ? u"a switch to another playlist"_s
+        const QString how = leave == Leave::Switch  ? u"a switch to another playlist"_s
                             : leave == Leave::Close ? u"the window's close"_s
                                                     : u"SIGTERM"_s;
         benchfigure::emitTime(QStringLiteral("pagewrites.leave_%1").arg(QLatin1String(nameOf(leave))),

@@ -326,19 +326,20 @@ void PlaylistSession::reset()
 
     if (m_worker) {
         qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
-        // The wait below is for the release alone: the left playlist's running
-        // job ends at its next step, rolled back, and those queued behind it do
-        // not run. Neither connection folds the write-ahead log into the file
-        // meanwhile (the copies and the disk's sync take their time): the
-        // catalogue connection closes first, so it is not the last one, and
-        // the release leaves the log for the file's next opening. The worker
-        // still lets go of the file before the wait ends.
+        // Nothing here waits for the writer: the left playlist's running job
+        // ends at its next step, rolled back, those queued behind it do not
+        // run, and the release lets go of the file after them. Whatever comes
+        // to this worker next (the next playlist's preparation) runs after the
+        // release; another connection that needs the file's lock meanwhile
+        // waits for it within its busy time-out. Neither connection folds the
+        // write-ahead log into the file: the catalogue connection closes
+        // first, so it is not the last one, and the release leaves the log for
+        // the file's next opening.
         m_worker->stopPostedJobs();
         m_worker->attach(QString());
         if (m_db->isOpen())
             m_db->close();
-        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::Later);
-        released.waitForFinished();
+        m_worker->release(storage::SyncWorker::Checkpoint::Later);
     }
     if (m_db->isOpen())
         m_db->close();

@@ -94,10 +94,10 @@ public:
     QFuture<bool> clearAllContent();
     // What a release does with the write-ahead log: folds it whole into the
     // file, waiting within the busy time-out for connections that read an
-    // older state or write; or, for a caller that waits for the release on the
-    // window's thread, nothing at all (copying pages and syncing the disk take
-    // their time): the next connection of the file to close last folds it.
-    // Either way the connection closes.
+    // older state or write; or, for the release of a playlist that is left,
+    // nothing at all (copying pages and syncing the disk take their time): the
+    // next connection of the file to close last folds it. Either way the
+    // connection closes.
     enum class Checkpoint {
         Whole,
         Later

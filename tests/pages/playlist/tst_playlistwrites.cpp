@@ -236,8 +236,9 @@ private slots:
                                                 "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
                      .toInt(),
                  1);
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77")).toInt(),
-                 640);
+        QCOMPARE(
+            storedValue(id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77")).toInt(),
+            640);
         QVERIFY(prefs::isCategoryHidden(id, false, QStringLiteral("Group 3")));
         // The stopped import left the stored channels as they were.
         QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), kStoredChannels);
