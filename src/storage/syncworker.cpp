@@ -38,17 +38,20 @@ bool succeeded(bool result)
 {
     return result;
 }
-bool succeeded(const SyncWriteResult &result)
+template <typename Result>
+bool succeeded(const Result &result)
 {
     return result.success;
 }
-bool succeeded(const M3uImportResult &result)
+
+// A failed job answers with the cause its steps noted; a job that answers a
+// plain bool has no place for it.
+void carryFailure(bool &, WriteFailure) {}
+template <typename Result>
+void carryFailure(Result &result, WriteFailure failure)
 {
-    return result.success;
-}
-bool succeeded(const WriteFailure &)
-{
-    return true; // a question about an earlier job, never a failure of its own
+    if (!result.success)
+        result.failure = std::move(failure);
 }
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
@@ -111,7 +114,7 @@ QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
         // Each job answers for its own failure: what an earlier one noted goes.
         WriteFailure::takeNoted();
         Result result = runJob<Result>(ticket, operation, job);
-        m_lastFailure = WriteFailure::takeNoted();
+        carryFailure(result, WriteFailure::takeNoted());
         if (ticket == 0 || ticket > m_stoppedThrough.load() || succeeded(result)) {
             promise->addResult(std::move(result));
             promise->finish();
@@ -186,10 +189,10 @@ QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
     });
 }
 
-QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
+QFuture<SyncStepResult> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
-    return post<bool>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
-        return runReplaceCategories(type, rows);
+    return post<SyncStepResult>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
+        return SyncStepResult{runReplaceCategories(type, rows), {}};
     });
 }
 
@@ -252,13 +255,6 @@ QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
     return post<bool>(
         "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
-}
-
-QFuture<WriteFailure> SyncWorker::lastFailure()
-{
-    // Read before this job's own end replaces it.
-    return post<WriteFailure>(
-        "lastFailure", [this] { return m_lastFailure; }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)

@@ -376,7 +376,7 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
     QFETCH(int, at);
 
     SyncWorker *worker = startWorker();
-    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
     QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
     QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, added_at) "
                                         "VALUES ('movie', 12, 'Charlie 11', 13)"_s));
@@ -414,7 +414,8 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     util::post(worker, [&gate] { gate.acquire(); });
     const QString preparedId = u"stopqueuedprepare"_s;
     QFuture<bool> prepared = worker->prepareFile(2, preparedId);
-    QFuture<bool> categories = worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
+    QFuture<storage::SyncStepResult> categories =
+        worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
     QFuture<storage::SyncWriteResult> live = worker->insertLiveStreams({fixture::live(1, 1, u"Left"_s)});
     QFuture<storage::M3uImportResult> imported = worker->importM3uPlaylist(liveEntries(u"Alpha"_s, 10, 2));
     QFuture<bool> marked = worker->markFullSync();
@@ -425,7 +426,7 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     gate.release();
 
     QVERIFY(!await(prepared));
-    QVERIFY(!await(categories));
+    QVERIFY(!await(categories).success);
     QVERIFY(!await(live).success);
     QVERIFY(!await(imported).success);
     QVERIFY(!await(marked));
@@ -444,7 +445,7 @@ void TstSyncWorkerStop::releaseForAWaitingWindowLeavesTheLogToTheNextOpening()
     SyncWorker *worker = startWorker();
     QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
     // Committed, but not yet folded into the file: what a sync's earlier steps leave.
-    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
     const QStringList before = catalogueState();
     QObject context;
     stopAtReport(worker, &context, u"vod"_s, 750);
