@@ -56,9 +56,8 @@ void carryFailure(Result &result, WriteFailure failure)
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
-    WriteFailure::note(db.lastError());
-    qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
+    sql::logCritical(
+        QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()), db);
 }
 
 } // namespace
@@ -303,8 +302,9 @@ bool SyncWorker::ensureOpen()
     for (const QString &pragma : std::as_const(pragmas)) {
         // Unlike the GUI connection, a failed pragma does not stop the writer.
         if (!query.exec(pragma)) {
-            qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+            sql::logWarning(
+                QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text()),
+                query);
         }
     }
     watchForStop(db, &m_stopCheck);
@@ -342,15 +342,17 @@ QSqlDatabase SyncWorker::connection() const
 
 void SyncWorker::shrinkLogAfterFailure()
 {
-    if (m_connectionName.isEmpty())
+    // A stopped job's pages wait in the log for the release, which leaves
+    // them there (Checkpoint::Later): nobody waits for a copy now.
+    if (m_connectionName.isEmpty() || stopRequested())
         return;
     QSqlDatabase db = connection();
     if (!db.isOpen())
         return;
     QSqlQuery query(db);
     if (!query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s)) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text());
+        sql::logWarning(
+            QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text()), query);
         return;
     }
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
@@ -381,8 +383,6 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
         wipe.prepare(u"DELETE FROM categories WHERE type = ?"_s);
         wipe.addBindValue(type);
         if (!wipe.exec()) {
-            if (rolledBackForStop(db))
-                return false;
             sql::criticalFailed("delete categories"_L1, wipe);
             db.rollback();
             return false;
@@ -398,8 +398,6 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
             insert.bindValue(2, row.name);
             insert.bindValue(3, row.sortIndex);
             if (!insert.exec()) {
-                if (rolledBackForStop(db))
-                    return false;
                 sql::criticalFailed("insert category"_L1, insert);
                 db.rollback();
                 return false;
@@ -420,8 +418,7 @@ bool SyncWorker::runMarkSyncStarted()
                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
     query.addBindValue(QString::fromLatin1(PlaylistDb::kSyncUnfinishedKey));
     if (!query.exec()) {
-        if (!wasStopped(query.lastError()))
-            sql::warnFailed("mark sync started"_L1, query);
+        sql::warnFailed("mark sync started"_L1, query);
         return false;
     }
     return true;
@@ -485,9 +482,9 @@ bool SyncWorker::runClearAllContent()
              {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
             const QString name = QString::fromLatin1(table);
             if (!query.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-                qCCritical(logger::lcDatabase).noquote()
-                    << QStringLiteral("clear table failed table=\"%1\" error=\"%2\"")
-                           .arg(name, query.lastError().text());
+                sql::logCritical(
+                    QStringLiteral("clear table failed table=\"%1\" error=\"%2\"").arg(name, query.lastError().text()),
+                    query);
                 query.finish();
                 db.rollback();
                 return false;
