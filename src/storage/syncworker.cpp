@@ -292,20 +292,37 @@ bool SyncWorker::ensureOpen()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;
     }
-    // Watched from the pragmas on; their busy time-out takes the place of the
-    // watch's lock wait, which is put back after them.
-    watchForStop(db, &m_stopCheck);
-    QSqlQuery query(db);
-    QStringList pragmas = connectionPragmas();
-    if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
-        pragmas << QStringLiteral("PRAGMA busy_timeout = %1").arg(m_timing.busyTimeoutMs);
-    for (const QString &pragma : std::as_const(pragmas)) {
-        // Unlike the GUI connection, a failed pragma does not stop the writer.
-        if (!query.exec(pragma)) {
-            sql::logWarning(
-                QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text()),
-                query);
+    // Watched from the pragmas on, which may wait for another writer's lock.
+    // The busy time-out pragma puts SQLite's own wait, which no stop ends, in
+    // place of the watch's: the watch goes back before the next pragma.
+    bool stopped = false;
+    {
+        QSqlQuery query(db);
+        QStringList pragmas = connectionPragmas();
+        if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
+            pragmas << QStringLiteral("PRAGMA busy_timeout = %1").arg(m_timing.busyTimeoutMs);
+        for (const QString &pragma : std::as_const(pragmas)) {
+            watchForStop(db, &m_stopCheck);
+            if (query.exec(pragma))
+                continue;
+            const QString message =
+                QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+            if (wasStopped(query)) {
+                sql::logStoppedStep(message);
+                stopped = true;
+                break;
+            }
+            // Unlike the GUI connection, a failed pragma does not stop the writer.
+            sql::logWarning(message, query);
         }
+    }
+    if (stopped) {
+        // The connection lacks what the pragmas after the stop would have set
+        // (the journal mode, the foreign keys): the next job opens the file
+        // afresh instead of writing over it.
+        db = QSqlDatabase();
+        closeConnection(Checkpoint::Later);
+        return false;
     }
     watchForStop(db, &m_stopCheck);
     return true;
