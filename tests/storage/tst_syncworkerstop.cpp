@@ -406,10 +406,17 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
     const QList<playlist::Entry> imported = liveEntries(u"Bravo"_s, kImportedChannels, 11);
     QObject context;
     stopAtReport(worker, &context, key, at);
-    const storage::M3uImportResult result =
-        await(batches ? worker->importM3uBatches(playlist::EntryBatches::read(playlistText(imported)).second)
-                      : worker->importM3uPlaylist(imported));
-    QVERIFY(await(worker->release()));
+    storage::M3uImportResult result;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        result = await(batches ? worker->importM3uBatches(playlist::EntryBatches::read(playlistText(imported)).second)
+                               : worker->importM3uPlaylist(imported));
+        QVERIFY(await(worker->release()));
+        failures = failureLines(capture);
+    }
+    // Stopped or not, the job logged no failure.
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     // The release lets go of the file, stopped job or not.
     QVERIFY(writerConnections().isEmpty());
 
@@ -463,9 +470,15 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
 
     QObject context;
     stopAtReport(worker, &context, key, at);
-    const storage::SyncWriteResult result =
-        await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6)));
-    QVERIFY(await(worker->release()));
+    storage::SyncWriteResult result;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        result = await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6)));
+        QVERIFY(await(worker->release()));
+        failures = failureLines(capture);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     QVERIFY(writerConnections().isEmpty());
 
     if (key.isEmpty()) {
