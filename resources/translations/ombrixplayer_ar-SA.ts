@@ -1047,6 +1047,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>تعذّر حفظ المسلسلات في ذاكرة التخزين المؤقت</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4401,6 +4413,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>تعذّر حفظ تغييرك على قائمة التشغيل هذه. حاول مرة أخرى بعد لحظات.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>إعادة تحميل ذاكرة التخزين المؤقت</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Die Serien konnten nicht im Cache gespeichert werden</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Der lokale Cache dieser Wiedergabeliste konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4317,6 +4329,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Ihre Änderung an dieser Wiedergabeliste konnte nicht gespeichert werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Cache neu laden</translation>
     </message>
 </context>
 <context>

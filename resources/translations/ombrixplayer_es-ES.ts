@@ -1035,6 +1035,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>No se han podido guardar las series en la caché</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>No se ha podido abrir la caché local de esta lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>No se ha podido abrir la caché local para escribir</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>No se ha podido abrir la caché local para escribir.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4317,6 +4329,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>No se pudo guardar tu cambio en esta lista de reproducción. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recargar caché</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Impossible d&apos;enregistrer les séries dans le cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Impossible d&apos;ouvrir le cache local de cette playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4317,6 +4329,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Impossible d&apos;enregistrer votre modification de cette playlist. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recharger le cache</translation>
     </message>
 </context>
 <context>

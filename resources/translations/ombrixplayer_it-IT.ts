@@ -1035,6 +1035,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Impossibile salvare le serie nella cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Impossibile aprire la cache locale di questa playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Impossibile aprire la cache locale in scrittura</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Impossibile aprire la cache locale in scrittura.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4317,6 +4329,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Impossibile salvare la modifica a questa playlist. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Ricarica cache</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Nie można zapisać seriali w pamięci podręcznej</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej tej listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4338,6 +4350,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Nie udało się zapisać zmiany w tej playliście. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Odśwież pamięć podręczną</translation>
     </message>
 </context>
 <context>

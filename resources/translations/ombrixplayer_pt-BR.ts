@@ -1035,6 +1035,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Não foi possível salvar as séries no cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Não foi possível abrir o cache local desta playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Não foi possível abrir o cache local para gravação</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Não foi possível abrir o cache local para gravação.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4317,6 +4329,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Não foi possível salvar sua alteração nesta playlist. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recarregar cache</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Не удалось сохранить сериалы в кэш</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Не удалось открыть локальный кэш этого плейлиста</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Не удалось открыть локальный кэш для записи</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Не удалось открыть локальный кэш для записи.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4338,6 +4350,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Не удалось сохранить изменение в этом плейлисте. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Перезагрузить кэш</translation>
     </message>
 </context>
 <context>

@@ -1032,6 +1032,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Diziler önbelleğe kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Bu çalma listesinin yerel önbelleği açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Yerel önbellek yazmak için açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Yerel önbellek yazmak için açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4296,6 +4308,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Önbelleği yeniden yükle</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,7 @@ void AppWindow::connectPlaylistDetailPage()
     m_playlistPageConnected = true;
     using Page = xui::PlaylistDetailPage;
     connect(m_playlistPage, &Page::backToListRequested, this, &AppWindow::showDashboard);
+    connect(m_playlistPage, &Page::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
     connect(m_playlistPage, &Page::loadSettled, this, [this] {
         if (m_transitionOverlay)
             m_transitionOverlay->fadeOutLater();
@@ -236,9 +237,11 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                      }
                      if (done.setAside)
                          showCacheSetAside();
-                     // Opened again only where the person still is: a page
-                     // chosen meanwhile stays.
-                     if (m_dashboard && m_pageStack->currentWidget() == m_dashboard)
+                     // Opened again only where the person still is (the
+                     // dashboard, or the playlist's own page that asked): a
+                     // page chosen meanwhile stays.
+                     QWidget *current = m_pageStack->currentWidget();
+                     if (m_dashboard && (current == m_dashboard || current == m_playlistPage))
                          m_dashboard->openPlaylist(playlistId);
                  });
 }

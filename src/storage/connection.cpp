@@ -79,11 +79,13 @@ const QStringList &connectionPragmas()
     return pragmas;
 }
 
-bool applyConnectionPragmas(const QSqlDatabase &db)
+bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed)
 {
     QSqlQuery query(db);
     for (const QString &pragma : connectionPragmas()) {
         if (!query.exec(pragma)) {
+            if (failed)
+                *failed = query.lastError();
             qCCritical(logger::lcDatabase).noquote()
                 << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
             return false;

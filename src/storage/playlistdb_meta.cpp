@@ -144,6 +144,16 @@ bool PlaylistDb::write(const PersonalChange &change)
 {
     if (!isOpen())
         return false;
+    if (m_readOnly) {
+        // Opened for reading only (see openReadOnly): nothing to wait for.
+        WriteFailure failure;
+        failure.cause = WriteFailure::Cause::ReadOnly;
+        failure.technical = QStringLiteral("the catalogue was opened read-only");
+        WriteFailure::note(failure);
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), failure.technical);
+        return false;
+    }
     const bool ownThread = onApplicationThread();
     PersonalWriter *writer = ownThread && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
     // Behind a change that already waits, a later one waits too: the file
