@@ -720,7 +720,8 @@ private slots:
             emit dashboard->deleteSettingsRequested(7, publicId);
         QCOMPARE(m_answers->presented(), 1);
         QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
-        QCOMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
+        // The clearing runs beside the window; its answer comes back.
+        QTRY_COMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
         const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
         QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
 
@@ -737,7 +738,7 @@ private slots:
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
@@ -745,11 +746,11 @@ private slots:
         emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
             ->backToListRequested();
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(currentPage(), dashboard);
-        QCOMPARE(
+        QTRY_COMPARE(
             toastTexts(m_window.get()),
             QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentPage(), dashboard);
     }
 
     // A cache file that is no database is no dead end: deleting or reloading
@@ -765,14 +766,14 @@ private slots:
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
-        QCOMPARE(toastTexts(m_window.get()), QStringList{setAside});
+        QTRY_COMPARE(toastTexts(m_window.get()), QStringList{setAside});
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
 
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
     }
 
@@ -787,7 +788,7 @@ private slots:
         file.close();
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
             ->playlistCacheOrphaned(QStringLiteral("gone1"));
-        QVERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY(!QFileInfo::exists(path));
         QCOMPARE(m_answers->presented(), 0);
         QCOMPARE(toastTexts(m_window.get()), QStringList());
     }
