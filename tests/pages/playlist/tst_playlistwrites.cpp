@@ -155,18 +155,19 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
             first.reset();
         }
-        // A silent update is due; what it brings is imported behind the browser.
-        settings::CacheSettings cache;
-        cache.silentSync = true;
-        settings::saveCache(id, cache);
-        {
+        // For the import, a silent update is due: what it brings is imported
+        // behind the browser. For the other writer, the stored catalogue is
+        // fresh, so that no sync of the page's own writes into it meanwhile.
+        const bool importing = writer == QLatin1String("import");
+        if (importing) {
+            settings::CacheSettings cache;
+            cache.silentSync = true;
+            settings::saveCache(id, cache);
             storage::PlaylistDb db;
             QVERIFY(db.open(playlist.id, id));
             QVERIFY(db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL));
-        }
-        const bool importing = writer == QLatin1String("import");
-        if (importing)
             playlist = listPlaylist(id, groupedList(kStoredChannels * 2, "New"));
+        }
 
         app::PlaylistSession::Config config = sessiontest::fastConfig();
         // The import pauses after each group it stored, holding the file, until
