@@ -1153,6 +1153,26 @@ Connect once to download it, then it will be available offline.</source>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>⁧وصل دليل البرامج مضغوطًا بصيغة لا يستطيع هذا البرنامج قراءتها (⁨%1⁩).⁩</translation>
     </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: القرص ممتلئ. حرّر بعض المساحة على القرص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: ملف ذاكرة التخزين المؤقت للقراءة فقط. اجعل مجلد بيانات البرنامج قابلًا للكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>تعذّر حفظ دليل البرامج: ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه تالفة. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» أو «حذف ذاكرة التخزين المؤقت» لبدء واحدة جديدة.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: أبلغ القرص عن خطأ. افحص القرص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>تعذّر حفظ دليل البرامج: شغلت مهمة أخرى ملف ذاكرة التخزين المؤقت مدة طويلة جدًا.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
