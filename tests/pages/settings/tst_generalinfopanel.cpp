@@ -466,8 +466,13 @@ void TstGeneralInfoPanel::labelsBesideTheirValues()
         else
             QVERIFY2(first <= 14 + 4, qPrintable(where));
     }
-    if (rightToLeft)
+    if (rightToLeft) {
         testsupport::saveGrabs(&panel, QStringLiteral("general-info-ar-SA"));
+        theme::applyTheme(QStringLiteral("dracula"));
+        QCoreApplication::processEvents();
+        QVERIFY(panel.grab().save(testsupport::grabOutputDir() + QStringLiteral("/general-info-ar-SA-dracula.png")));
+        theme::applyTheme(QStringLiteral("light"));
+    }
     i18n::setLanguage(QStringLiteral("en-US"));
 }
 
