@@ -16,13 +16,13 @@
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "pages/detail/detailtext.h"
-#include "theme/icons.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 #include "xui/badge.h"
 #include "xui/nowplayingindicator.h"
+#include "xui/ownerpaint.h"
 #include "xui/plaintooltip.h"
 #include "xui/text.h"
 #include "xui/watchprogresschip.h"
@@ -76,12 +76,9 @@ QPixmap placeholderStill(qreal ratio)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(0.5, 0.5, kThumbWidth - 1, kThumbHeight - 1), kThumbRadius - 0.5,
                                 kThumbRadius - 0.5);
-        const QPixmap icon =
-            icons::pixmap(QStringLiteral(":/icons/image-off.svg"), QColor::fromString(QLatin1String(t->textMuted)),
-                          QSize(kPlaceholderIcon, kPlaceholderIcon));
-        if (!icon.isNull())
-            painter.drawPixmap(QPointF((kThumbWidth - kPlaceholderIcon) / 2.0, (kThumbHeight - kPlaceholderIcon) / 2.0),
-                               icon);
+        ownerpaint::icon(painter, QStringLiteral(":/icons/image-off.svg"),
+                         QColor::fromString(QLatin1String(t->textMuted)), kPlaceholderIcon,
+                         QRect(0, 0, kThumbWidth, kThumbHeight));
     }
     drawn.insert(key, pixmap);
     return pixmap;
