@@ -9,8 +9,7 @@
 
 namespace xui::ownerpaint {
 
-void text(QPainter &painter, const QLabel &label, const QColor &colour, Qt::LayoutDirection direction,
-          int extraFlags)
+void text(QPainter &painter, const QLabel &label, const QColor &colour, Qt::LayoutDirection direction, int extraFlags)
 {
     const QString shown = label.text();
     if (shown.isEmpty())
