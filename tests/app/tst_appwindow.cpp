@@ -689,6 +689,7 @@ private slots:
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
         QVERIFY(overlay->isVisible());
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("switching-veil"));
         // Within the veil's half second the switcher still answers, and the
         // person's second thought wins.
         QVERIFY(clickAsAPerson(title));
