@@ -1141,6 +1141,26 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>La guía de programación llegó comprimida en un formato que este programa no puede leer (%1).</translation>
     </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el disco está lleno. Libera espacio en el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el archivo de caché es de solo lectura. Permite la escritura en la carpeta de datos del programa y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>No se ha podido guardar la guía de programación: la caché local de esta lista está dañada. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el disco ha notificado un error. Comprueba el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>No se ha podido guardar la guía de programación: otra tarea ha ocupado el archivo de caché demasiado tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
