@@ -1035,6 +1035,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Impossible d&apos;enregistrer les séries dans le cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Impossible d&apos;ouvrir le cache local de cette playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Le guide des programmes est arrivé compressé sous une forme que ce programme ne sait pas lire (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le disque est plein. Libérez de l&apos;espace disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le fichier de cache est en lecture seule. Rendez le dossier de données du programme accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le cache local de cette playlist est endommagé. Utilisez «&#xa0;Recharger le cache&#xa0;» ou «&#xa0;Supprimer le cache&#xa0;» pour en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le disque a signalé une erreur. Vérifiez le disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: une autre tâche a occupé le fichier de cache trop longtemps.</translation>
     </message>
 </context>
 <context>
@@ -4317,6 +4349,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Impossible d&apos;enregistrer votre modification de cette playlist. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recharger le cache</translation>
     </message>
 </context>
 <context>

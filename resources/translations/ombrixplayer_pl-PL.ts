@@ -1038,6 +1038,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Nie można zapisać seriali w pamięci podręcznej</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej tej listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1131,6 +1143,26 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Przewodnik po programach dotarł w skompresowanej postaci, której ten program nie potrafi odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: dysk jest pełny. Zwolnij miejsce na dysku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: plik pamięci podręcznej jest tylko do odczytu. Zezwól na zapis w folderze danych programu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Nie można zapisać przewodnika po programach: lokalna pamięć podręczna tej playlisty jest uszkodzona. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: dysk zgłosił błąd. Sprawdź dysk, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Nie można zapisać przewodnika po programach: inne zadanie zbyt długo blokowało plik pamięci podręcznej.</translation>
     </message>
 </context>
 <context>
@@ -4338,6 +4370,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Nie udało się zapisać zmiany w tej playliście. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Odśwież pamięć podręczną</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Не удалось сохранить сериалы в кэш</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Не удалось открыть локальный кэш этого плейлиста</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Не удалось открыть локальный кэш для записи</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Не удалось открыть локальный кэш для записи.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1131,6 +1143,26 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Телепрограмма пришла в сжатом виде, который эта программа не умеет читать (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: диск заполнен. Освободите место на диске и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: файл кэша доступен только для чтения. Разрешите запись в папку данных программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Не удалось сохранить телепрограмму: локальный кэш этого плейлиста повреждён. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: диск сообщил об ошибке. Проверьте диск и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Не удалось сохранить телепрограмму: другая задача слишком долго занимала файл кэша.</translation>
     </message>
 </context>
 <context>
@@ -4338,6 +4370,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Не удалось сохранить изменение в этом плейлисте. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Перезагрузить кэш</translation>
     </message>
 </context>
 <context>

@@ -1032,6 +1032,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Diziler önbelleğe kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Bu çalma listesinin yerel önbelleği açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Yerel önbellek yazmak için açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Yerel önbellek yazmak için açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1125,6 +1137,26 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Yayın akışı bu programın okuyamadığı sıkıştırılmış bir biçimde geldi (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Disk dolu. Diskte yer açın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Önbellek dosyası salt okunur. Programın veri klasörünü yazılabilir yapın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Yayın akışı kaydedilemedi: Bu oynatma listesinin yerel önbelleği bozuk. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Disk bir hata bildirdi. Diski denetleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Yayın akışı kaydedilemedi: Başka bir görev önbellek dosyasını çok uzun süre kullandı.</translation>
     </message>
 </context>
 <context>
@@ -4296,6 +4328,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
         <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Önbelleği yeniden yükle</translation>
     </message>
 </context>
 <context>

@@ -71,18 +71,32 @@ void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSu
                                  const xtreamcodes::GeneralInformation &session)
 {
     const bool switching = m_playlistPage && m_pageStack->currentWidget() == m_playlistPage;
+    if (switching && m_switchTarget >= 0 && playlist.id != m_switchTarget) {
+        qCInfo(logger::lcPlaylists).noquote()
+            << QStringLiteral("playlist open superseded by a later choice name=\"%1\"").arg(playlist.name);
+        return;
+    }
     if (!switching || !m_transitionOverlay) {
         performPlaylistOpen(playlist, apiSupport, session);
         return;
     }
-    m_transitionOverlay->setGeometry(m_shell->rect());
+    m_transitionOverlay->setGeometry(veilGeometry());
     m_transitionOverlay->showOverlay();
+    // The switcher names the playlist on its way at once: its title and its
+    // menu's mark agree, and picking another one meanwhile replaces this open.
+    showPlaylistInChromeBar(playlist.id);
     // The veil covers the old playlist for a moment before the new one opens.
     // A sign-out, an expired session or a return to the dashboard meanwhile
     // cancels the open: the playlist page never comes back over a page the
-    // person moved to.
+    // person moved to. A later choice in the switcher cancels it too.
     const quint64 generation = m_sessionGeneration;
-    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation] {
+    const quint64 switchGeneration = ++m_switchGeneration;
+    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation, switchGeneration] {
+        if (switchGeneration != m_switchGeneration) {
+            qCInfo(logger::lcPlaylists).noquote()
+                << QStringLiteral("deferred playlist open superseded name=\"%1\"").arg(playlist.name);
+            return;
+        }
         if (generation != m_sessionGeneration || m_pageStack->currentWidget() != m_playlistPage) {
             qCInfo(logger::lcPlaylists).noquote()
                 << QStringLiteral("deferred playlist open dropped name=\"%1\"").arg(playlist.name);
@@ -105,14 +119,27 @@ void AppWindow::performPlaylistOpen(const ApiClient::Playlist &playlist, bool ap
     showPage(m_playlistPage);
     if (m_sidebar)
         m_sidebar->setPlaylistsItemVisible(true);
-    if (m_chromeBar && m_dashboard) {
-        QList<std::pair<int, QString>> entries;
-        const QList<QPair<int, QString>> listed = m_dashboard->navEntries();
-        for (const auto &entry : listed)
-            entries.append({entry.first, entry.second});
-        m_chromeBar->setPlaylists(entries, playlist.id);
-    }
+    showPlaylistInChromeBar(playlist.id);
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
+}
+
+void AppWindow::showPlaylistInChromeBar(int playlistId)
+{
+    if (!m_chromeBar || !m_dashboard)
+        return;
+    QList<std::pair<int, QString>> entries;
+    const QList<QPair<int, QString>> listed = m_dashboard->navEntries();
+    for (const auto &entry : listed)
+        entries.append({entry.first, entry.second});
+    m_chromeBar->setPlaylists(entries, playlistId);
+}
+
+QRect AppWindow::veilGeometry() const
+{
+    QRect area = m_shell->rect();
+    if (m_chromeBar && m_chromeBar->isVisibleTo(m_shell))
+        area.setTop(m_chromeBar->geometry().bottom() + 1);
+    return area;
 }
 
 void AppWindow::ensurePlaylistDetailPage()
@@ -140,6 +167,7 @@ void AppWindow::connectPlaylistDetailPage()
     m_playlistPageConnected = true;
     using Page = xui::PlaylistDetailPage;
     connect(m_playlistPage, &Page::backToListRequested, this, &AppWindow::showDashboard);
+    connect(m_playlistPage, &Page::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
     connect(m_playlistPage, &Page::loadSettled, this, [this] {
         if (m_transitionOverlay)
             m_transitionOverlay->fadeOutLater();
@@ -158,6 +186,7 @@ void AppWindow::connectPlaylistDetailPage()
 
 void AppWindow::showDashboard()
 {
+    m_switchTarget = -1;
     leavePlayerModes();
     if (m_dashboard)
         showPage(m_dashboard);
@@ -208,7 +237,7 @@ void AppWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_transitionOverlay && !m_transitionOverlay->isHidden())
-        m_transitionOverlay->setGeometry(m_shell->rect());
+        m_transitionOverlay->setGeometry(veilGeometry());
 }
 
 // ---- Cache and settings maintenance -------------------------------------------------
@@ -236,9 +265,11 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                      }
                      if (done.setAside)
                          showCacheSetAside();
-                     // Opened again only where the person still is: a page
-                     // chosen meanwhile stays.
-                     if (m_dashboard && m_pageStack->currentWidget() == m_dashboard)
+                     // Opened again only where the person still is (the
+                     // dashboard, or the playlist's own page that asked): a
+                     // page chosen meanwhile stays.
+                     QWidget *current = m_pageStack->currentWidget();
+                     if (m_dashboard && (current == m_dashboard || current == m_playlistPage))
                          m_dashboard->openPlaylist(playlistId);
                  });
 }

@@ -1,6 +1,12 @@
 #include "session/clearplaylist.h"
 
+#include <algorithm>
 #include <functional>
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "player/engine/mediasettings.h"
 #include "logger/logger.h"
@@ -9,6 +15,7 @@
 #include "settings/prefs.h"
 #include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
+#include "storage/writefailure.h"
 
 namespace app {
 
@@ -17,6 +24,57 @@ namespace {
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// What the person keeps of a catalogue whose tables are damaged, read as far
+// as the damage lets it be read.
+struct Kept {
+    QList<storage::ContentRow> favourites;
+    struct Place {
+        QString type;
+        int id = 0;
+        int seriesId = 0;
+        storage::PlaylistDb::WatchProgress progress;
+    };
+    QList<Place> places;
+    QHash<QString, QString> meta;
+};
+
+Kept keptOf(const storage::PlaylistDb &db)
+{
+    Kept kept;
+    for (const char *type : {"live", "movie", "series"}) {
+        QList<storage::ContentRow> rows = db.favoritesFor(QString::fromLatin1(type));
+        // Oldest first, so that they are added again in their order.
+        std::reverse(rows.begin(), rows.end());
+        kept.favourites += rows;
+    }
+    for (const char *key : {"name", "url", "kind", "server_info_json", "last_tab"})
+        kept.meta.insert(QString::fromLatin1(key), db.meta(QString::fromLatin1(key)));
+    QSqlQuery places(QSqlDatabase::database(db.connectionName(), false));
+    if (places.exec(QStringLiteral("SELECT type, xtream_id, series_id, position_secs, duration_secs "
+                                   "FROM watch_progress"))) {
+        while (places.next()) {
+            kept.places.append({places.value(0).toString(),
+                                places.value(1).toInt(),
+                                places.value(2).toInt(),
+                                {places.value(3).toLongLong(), places.value(4).toLongLong()}});
+        }
+    }
+    return kept;
+}
+
+void restore(storage::PlaylistDb &db, const Kept &kept)
+{
+    for (auto it = kept.meta.cbegin(); it != kept.meta.cend(); ++it) {
+        if (!it.value().isEmpty())
+            db.setMeta(it.key(), it.value());
+    }
+    for (const storage::ContentRow &row : kept.favourites)
+        db.addFavorite(row);
+    for (const Kept::Place &place : kept.places)
+        db.saveWatchProgress(place.type, place.id, place.seriesId, place.progress.positionSecs,
+                             place.progress.durationSecs);
 }
 
 // The catalogue's part of clearing the cache, on any thread.
@@ -30,7 +88,20 @@ CacheCleared clearCatalogue(int playlistId, const QString &publicId, bool keepEp
         opened = db.open(playlistId, publicId);
     }
     if (opened) {
+        storage::WriteFailure::takeNoted();
         done.cleared = db.clearContent(!keepEpg);
+        if (!done.cleared && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged) {
+            // A damaged table cannot be emptied: a fresh catalogue takes the
+            // file's place, with the favourites and identity that could still
+            // be read from it.
+            const Kept kept = keptOf(db);
+            db.close();
+            if (!storage::PlaylistDb::setAsideDamaged(publicId).isEmpty() && db.open(playlistId, publicId)) {
+                restore(db, kept);
+                done.setAside = true;
+                done.cleared = true;
+            }
+        }
         db.close();
     }
     if (done.cleared) {

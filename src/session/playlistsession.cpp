@@ -98,6 +98,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_playlist = playlist;
     ++m_generation;
     m_apiSupport = apiSupport;
+    m_failureCause = storage::WriteFailure::Cause::Unknown;
     abortM3uDownload();
     releaseClient();
     // A watchdog of the load left behind would report against this one.
@@ -132,15 +133,33 @@ void PlaylistSession::openPrepared(bool prepared)
         m_apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
     const QString kind = xtream ? kKindXtream : kKindM3u;
 
-    if (!prepared || !m_db->open(playlist.id, playlist.public_id)) {
+    // A preparation that failed is tried again here, where the failure's cause
+    // can be read.
+    if (!m_db->open(playlist.id, playlist.public_id)) {
+        const storage::WriteFailure failure = m_db->openFailure();
         qCCritical(logger::lcDatabase()).noquote()
-            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("open failed reason=cache-unavailable cause=%1 prepared=%2 name=\"%3\"")
+                   .arg(storage::WriteFailure::logKey(failure.cause),
+                        prepared ? QStringLiteral("true") : QStringLiteral("false"), playlist.name);
         // Trying again cannot help a damaged file; clearing replaces it.
-        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id)))
+        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id))) {
+            m_failureCause = storage::WriteFailure::Cause::Damaged;
             failLoad(tr("The local cache for this playlist could not be read. Use Reload cache or Delete cache to "
                         "start a fresh one."));
-        else
-            failLoad(tr("Could not open the local cache for this playlist."));
+            return;
+        }
+        // No room or no permission for the catalogue's journal files: what is
+        // stored is read as it stands, and the page says why it is not updated.
+        using Cause = storage::WriteFailure::Cause;
+        if ((failure.cause == Cause::DiskFull || failure.cause == Cause::ReadOnly || failure.cause == Cause::DiskError)
+            && m_db->openReadOnly(playlist.id, playlist.public_id)) {
+            openStoredOnly(xtream, failure);
+            return;
+        }
+        m_failureCause = failure.cause;
+        failLoad(localFailureText(tr("Could not open the local cache for this playlist"), failure,
+                                  tr("Could not open the local cache for this playlist.")),
+                 failure.technical);
         return;
     }
 
@@ -206,6 +225,34 @@ void PlaylistSession::openPrepared(bool prepared)
             beginLoad(xtream);
         },
         [failed](const std::exception &) { failed(storage::WriteFailure()); });
+}
+
+void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &failure)
+{
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_db->contentCounts();
+    m_diff = storage::SyncContentDiff();
+    m_outcome = Outcome::Updated;
+    m_listsStored = false;
+    m_outcomeReason.clear();
+    m_outcomeDetail.clear();
+    m_syncTimer.invalidate();
+    m_failureCause = failure.cause;
+    const QString message = localFailureText(tr("Couldn't open the local cache for writing"), failure,
+                                             tr("Couldn't open the local cache for writing."));
+    if (!hasStoredCatalogue()) {
+        m_db->close();
+        failLoad(message, failure.technical);
+        return;
+    }
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("stored catalogue opened read-only cause=%1 name=\"%2\"")
+               .arg(storage::WriteFailure::logKey(failure.cause), m_playlist.name);
+    // No sync and no guide update: neither could store anything.
+    settings::setCurrentPlaylistId(m_playlist.public_id);
+    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
+    emit loadStarted();
+    failUpdate(message, failure.technical);
 }
 
 void PlaylistSession::beginLoad(bool xtream)

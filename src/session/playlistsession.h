@@ -140,6 +140,10 @@ public:
     // technical detail (SQLite's or the server's text); empty after an update.
     const QString &outcomeReason() const { return m_outcomeReason; }
     const QString &outcomeDetail() const { return m_outcomeDetail; }
+    // The cause of the last load's failure on this computer, where one is
+    // known (a damaged, full or read-only catalogue); Unknown otherwise. A
+    // damaged catalogue is mended by Reload cache, never by trying again.
+    storage::WriteFailure::Cause failureCause() const { return m_failureCause; }
 
 signals:
     void loadStarted();
@@ -172,6 +176,8 @@ private:
     void openPrepared(bool prepared);
     // The load after the catalogue is open and holds this playlist's identity.
     void beginLoad(bool xtream);
+    // The load of a catalogue opened read-only: the stored channels, no sync.
+    void openStoredOnly(bool xtream, const storage::WriteFailure &failure);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();
@@ -329,6 +335,7 @@ private:
     bool m_listsStored = false;
     QString m_outcomeReason;
     QString m_outcomeDetail;
+    storage::WriteFailure::Cause m_failureCause = storage::WriteFailure::Cause::Unknown;
 };
 
 } // namespace app

@@ -47,6 +47,7 @@ void PlaylistSession::failWrite(Generation generation, const QString &lead, cons
     qCWarning(logger::lcDatabase()).noquote()
         << QStringLiteral("write failed cause=%1 error=\"%2\" name=\"%3\"")
                .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
+    m_failureCause = failure.cause;
     failUpdate(localFailureText(lead, failure, fallback), failure.technical);
 }
 

@@ -110,11 +110,13 @@ const QStringList &connectionPragmas()
     return pragmas;
 }
 
-bool applyConnectionPragmas(const QSqlDatabase &db)
+bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed)
 {
     QSqlQuery query(db);
     for (const QString &pragma : connectionPragmas()) {
         if (!query.exec(pragma)) {
+            if (failed)
+                *failed = query.lastError();
             const QString message =
                 QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
             // The journal mode may wait for another writer's lock, which a

@@ -27,8 +27,9 @@ QString connectionName(const char *base, const QString &key, const void *owner);
 const QStringList &connectionPragmas();
 
 // Runs connectionPragmas() on an open connection. At the first failure it logs
-// "pragma failed" in the database category and returns false.
-bool applyConnectionPragmas(const QSqlDatabase &db);
+// "pragma failed" in the database category and returns false; `failed`, when
+// given, takes the pragma's error.
+bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed = nullptr);
 
 // The catalogue holds the playlist URL and stream URLs with their credentials, so
 // its file is readable by its owner only. Call before opening a connection: it

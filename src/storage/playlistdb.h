@@ -21,6 +21,7 @@
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"
+#include "storage/writefailure.h"
 #include "storage/writerows.h"
 
 namespace storage {
@@ -124,6 +125,17 @@ public:
 
     // File and connection.
     bool open(int playlistId, const QString &publicId);
+    // Why the last open() failed, as a write's failure names it: a full disk
+    // or a folder SQLite cannot write its journal files to are the common
+    // causes. Unknown after an open that succeeded.
+    WriteFailure openFailure() const { return m_openFailure; }
+    // Opens the playlist's stored catalogue for reading only, where open()
+    // cannot make it ready for writing (no room or no permission for SQLite's
+    // -wal and -shm files): the stored channels stay reachable. Every write
+    // then fails as the file's being read-only. False where there is no
+    // catalogue of the current schema at the place, or it cannot be read.
+    bool openReadOnly(int playlistId, const QString &publicId);
+    bool isReadOnly() const { return m_readOnly; }
     void close();
     bool isOpen() const;
     QString databasePath() const { return m_path; }
@@ -157,6 +169,10 @@ public:
     // can start in its place. The moved file's path; empty when the file was
     // readable, missing, or could not be moved.
     static QString setAsideUnreadable(const QString &publicId);
+    // The same for a file that opens but whose tables are damaged (a write
+    // failed on a damaged page): moved aside whatever it reads as. Nobody may
+    // hold it open.
+    static QString setAsideDamaged(const QString &publicId);
     // The last full sync of the playlist's stored catalogue, in ms since the
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
@@ -350,9 +366,15 @@ private:
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
+    // Moves the file at `path` aside as "<file>.broken", with its journal files.
+    static QString setAside(const QString &path);
     // open() but for its closing log line; see prepareFile for `stop`.
     bool openFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
-    bool applyPragmas();
+    // The cause of a failed open: SQLite's error, told more closely by the
+    // folder (not writable) and the disk (no room left) where SQLite names
+    // neither.
+    WriteFailure failureOfOpen(const QSqlError &error) const;
+    bool applyPragmas(QSqlError *failed = nullptr);
     int schemaVersion() const;
     bool migrate();
     void addOrderIndexes();
@@ -396,6 +418,8 @@ private:
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;
+    bool m_readOnly = false;
+    WriteFailure m_openFailure;
     QString m_path;
     QString m_connectionName;
     int m_playlistId = 0;

@@ -144,31 +144,44 @@ bool PlaylistDb::write(const PersonalChange &change)
 {
     if (!isOpen())
         return false;
-    const bool ownThread = onApplicationThread();
-    PersonalWriter *writer = ownThread && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
-    // Behind a change that already waits, a later one waits too: the file
-    // takes them in the order they were made.
-    if (!writer || !writer->isBusyWith(m_path)) {
-        ChangeOutcome outcome;
-        if (writer) {
-            const NoLockWait noWait(m_db);
-            outcome = writeChange(m_db, change, false);
-        } else {
-            outcome = writeChange(m_db, change, false);
-        }
-        if (outcome.state == ChangeOutcome::State::Written)
-            return true;
-        if (outcome.state == ChangeOutcome::State::Failed || !writer) {
-            WriteFailure::note(outcome.failure);
-            if (outcome.state == ChangeOutcome::State::Busy) {
-                qCWarning(logger::lcDatabase).noquote()
-                    << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), outcome.failure.technical);
-            }
-            return false;
-        }
+    if (m_readOnly) {
+        // Opened for reading only (see openReadOnly): nothing to wait for.
+        WriteFailure failure;
+        failure.cause = WriteFailure::Cause::ReadOnly;
+        failure.technical = QStringLiteral("the catalogue was opened read-only");
+        WriteFailure::note(failure);
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), failure.technical);
+        return false;
     }
-    writer->hand(m_path, change);
-    return true;
+    // The window never waits for another connection's lock: a change that
+    // finds the file held, or one made behind a change that waits (the file
+    // takes them in the order they were made), waits in the writer. Off the
+    // window's thread a change waits for the lock as any write does.
+    PersonalWriter *writer = onApplicationThread() && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
+    if (writer && writer->isBusyWith(m_path)) {
+        writer->hand(m_path, change);
+        return true;
+    }
+    ChangeOutcome outcome;
+    if (writer) {
+        const NoLockWait noWait(m_db);
+        outcome = writeChange(m_db, change, false);
+    } else {
+        outcome = writeChange(m_db, change, false);
+    }
+    if (outcome.state == ChangeOutcome::State::Written)
+        return true;
+    if (outcome.state == ChangeOutcome::State::Busy && writer) {
+        writer->hand(m_path, change);
+        return true;
+    }
+    WriteFailure::note(outcome.failure);
+    if (outcome.state == ChangeOutcome::State::Busy) { // a failure is logged where it happened
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), outcome.failure.technical);
+    }
+    return false;
 }
 
 const QList<PersonalChange> &PlaylistDb::waitingChanges() const

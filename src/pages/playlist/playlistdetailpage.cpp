@@ -269,6 +269,14 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     m_retryButton->setPill(true);
     m_retryButton->setMinimumWidth(160);
     buttons->addWidget(m_retryButton);
+    // Where the catalogue file is damaged, trying again cannot help: the
+    // button does what the message names, in Try again's place.
+    m_reloadCacheButton = new Button(QString(), Button::Primary, Button::Small, card);
+    m_reloadCacheButton->setObjectName(QStringLiteral("playlistReloadCacheButton"));
+    m_reloadCacheButton->setPill(true);
+    m_reloadCacheButton->setMinimumWidth(160);
+    m_reloadCacheButton->hide();
+    buttons->addWidget(m_reloadCacheButton);
     buttons->addStretch();
     cardLayout->addLayout(buttons);
     cardLayout->addSpacing(16);
@@ -291,6 +299,7 @@ QWidget *PlaylistDetailPage::buildErrorPane()
 
     connect(m_backButton, &BackButton::clicked, this, &PlaylistDetailPage::backToListRequested);
     connect(m_retryButton, &Button::clicked, this, &PlaylistDetailPage::retryOpen);
+    connect(m_reloadCacheButton, &Button::clicked, this, &PlaylistDetailPage::requestCacheReload);
     connect(m_logsLink, &Link::clicked, this, [] { LogsDialog::showInstance(); });
     return pane;
 }
@@ -333,6 +342,8 @@ void PlaylistDetailPage::retranslate()
         m_backButton->setText(tr("Back to playlists"));
     if (m_retryButton)
         m_retryButton->setText(tr("Try again"));
+    if (m_reloadCacheButton)
+        m_reloadCacheButton->setText(tr("Reload cache"));
     if (m_logsLink)
         m_logsLink->setText(tr("Show app logs"));
     retranslateSummary();
@@ -503,7 +514,17 @@ void PlaylistDetailPage::showError(const QString &message, const QString &techni
         m_errorDetail->setText(detail);
         m_errorDetail->show();
     }
+    const bool damaged = m_session->failureCause() == storage::WriteFailure::Cause::Damaged;
+    m_retryButton->setVisible(!damaged);
+    m_reloadCacheButton->setVisible(damaged);
     setState(State::Error);
+}
+
+void PlaylistDetailPage::requestCacheReload()
+{
+    const ApiClient::Playlist &playlist = m_session->playlist();
+    if (!playlist.public_id.isEmpty())
+        emit reloadCacheRequested(playlist.id, playlist.public_id);
 }
 
 void PlaylistDetailPage::retryOpen()

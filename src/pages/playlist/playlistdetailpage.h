@@ -110,6 +110,9 @@ signals:
     void syncStarted();
     void silentSyncActiveChanged(bool active);
     void logoutRequested();
+    // The person asked for a fresh catalogue of a damaged one (the window clears
+    // it, as the dashboard's Reload cache does, and opens the playlist again).
+    void reloadCacheRequested(int playlistId, const QString &publicId);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -117,6 +120,7 @@ protected:
 
 private:
     void construct();
+    void requestCacheReload();
     bool isCurrentInPageStack() const;
     void releaseOnLeave();
     QWidget *buildLoadingPane();
@@ -195,6 +199,7 @@ private:
     Text *m_summaryNote = nullptr;
     QLabel *m_summaryDetail = nullptr; // the technical text of an update that failed
     Button *m_continueButton = nullptr;
+    Button *m_summaryReloadButton = nullptr;
     storage::SyncContentDiff m_lastDiff;
     bool m_hasSummary = false;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;
@@ -209,6 +214,7 @@ private:
     Text *m_errorTitle = nullptr;
     QLabel *m_errorDetail = nullptr;
     Button *m_retryButton = nullptr;
+    Button *m_reloadCacheButton = nullptr;
     BackButton *m_backButton = nullptr;
     Link *m_logsLink = nullptr;
     CategoryBrowserView *m_browser = nullptr;

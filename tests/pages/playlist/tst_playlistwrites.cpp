@@ -2,7 +2,8 @@
 // written (a silent M3U import over the stored channels, or another writer:
 // an Xtream Codes phase, the guide's store), and then leaving the playlist (a
 // switch, or the window's close): the tab and category it was left on, a
-// favourite marked in the live pane, a watch place, a hidden group. Each is
+// favourite marked in the live pane, another marked and unmarked, a watch
+// place saved and another cleared, a hidden and a locked group. Each is
 // kept, none waits for the writer (the writer holds the file until the leave
 // stops it, so a change that waited for it could only fail), nothing is
 // refused as locked, and the stored channels stay as they were.
@@ -154,18 +155,19 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
             first.reset();
         }
-        // A silent update is due; what it brings is imported behind the browser.
-        settings::CacheSettings cache;
-        cache.silentSync = true;
-        settings::saveCache(id, cache);
-        {
+        // For the import, a silent update is due: what it brings is imported
+        // behind the browser. For the other writer, the stored catalogue is
+        // fresh, so that no sync of the page's own writes into it meanwhile.
+        const bool importing = writer == QLatin1String("import");
+        if (importing) {
+            settings::CacheSettings cache;
+            cache.silentSync = true;
+            settings::saveCache(id, cache);
             storage::PlaylistDb db;
             QVERIFY(db.open(playlist.id, id));
             QVERIFY(db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL));
-        }
-        const bool importing = writer == QLatin1String("import");
-        if (importing)
             playlist = listPlaylist(id, groupedList(kStoredChannels * 2, "New"));
+        }
 
         app::PlaylistSession::Config config = sessiontest::fastConfig();
         // The import pauses after each group it stored, holding the file, until
@@ -212,6 +214,18 @@ private slots:
         // A watch place, as a player saves it, and a group hidden.
         QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 77, 0, 640, 5400));
         prefs::setCategoryHidden(id, false, QStringLiteral("Group 3"), true);
+        prefs::setCategoryLocked(id, false, QStringLiteral("Group 1"), true);
+        // A favourite marked and unmarked again, and a film's place cleared.
+        QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 78, 0, 100, 5400));
+        QVERIFY(db->clearWatchProgress(QStringLiteral("movie"), 78));
+        storage::ContentRow film;
+        film.type = QStringLiteral("movie");
+        film.xtreamId = 90;
+        film.name = QStringLiteral("A film");
+        QVERIFY(db->addFavorite(film));
+        QVERIFY(db->removeFavorite(QStringLiteral("movie"), 90));
+        QVERIFY(!db->isFavorite(QStringLiteral("movie"), 90));
+        QVERIFY(!db->watchProgress(QStringLiteral("movie"), 78));
 
         if (leave == QLatin1String("switch")) {
             // As the window switches: the page lets go of the playlist, then opens the next.
@@ -240,6 +254,10 @@ private slots:
             storedValue(id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77")).toInt(),
             640);
         QVERIFY(prefs::isCategoryHidden(id, false, QStringLiteral("Group 3")));
+        QVERIFY(prefs::isCategoryLocked(id, false, QStringLiteral("Group 1")));
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")).toInt(), 0);
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 78")).toInt(),
+                 0);
         // The stopped import left the stored channels as they were.
         QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), kStoredChannels);
         QVERIFY2(log.texts(QStringLiteral("database"), QStringLiteral("locked")).isEmpty(),
