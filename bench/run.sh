@@ -47,6 +47,7 @@ benches=(
   "bench_syncwriter||240"
   "bench_xtreamsync||240"
   "bench_sessionstop||600"
+  "bench_pagewrites||900"
   "bench_m3u|--peer $build/m3u-peer/m3upeer.js 100000 1000000|600"
   "bench_m3uimport|100000|300"
   "bench_xmltv|10000,100000,500000,1000000|900"

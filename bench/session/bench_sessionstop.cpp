@@ -3,10 +3,11 @@
 // other playlist's open) and a quit (reset, then the session's end, as the
 // window's close and its destruction run them), each started from the event
 // loop at a known step of a large write. Figure: the longest stall of a GUI-thread
-// event-loop pass from the switch or quit until its wait ends
-// (bench/common/stallprobe.h), less the writer thread's waits for a processor
-// while the GUI thread was blocked on it, the worst over the steps, held to
-// 100 ms.
+// event-loop pass from the switch or quit until it has run
+// (bench/common/stallprobe.h), the worst over the steps, held to 100 ms. The
+// window waits for the writer in none of it, so nothing of the machine's load
+// on the writer is taken off. The same leaves on the playlist page's road are
+// bench_pagewrites'.
 //
 // - M3U: 100,000 entries downloaded over a stored catalogue of 80,000 others
 //   (every address new, so both change lists are full), with the writer's own
@@ -203,50 +204,7 @@ struct Step {
 struct Outcome {
     double stallMs = 0;
     double wallMs = 0;
-    double writerWaitMs = 0; // taken off the stall, see BlockedWait
     bool left = false;
-};
-
-// The processor waits so far, in ns, of the catalogue writers' threads
-// ("SyncWorker"), from /proc/self/task/*/schedstat.
-qint64 writerRunQueueWaitNs()
-{
-    qint64 waited = 0;
-    const QDir tasks(u"/proc/self/task"_s);
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + u"/comm"_s));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "SyncWorker")
-            continue;
-        QFile stat(tasks.filePath(tid + u"/schedstat"_s));
-        if (stat.open(QIODevice::ReadOnly))
-            waited += stat.readAll().split(' ').value(1).toLongLong();
-    }
-    return waited;
-}
-
-// A wall-clock interval of the GUI thread: how long it was blocked in it (off
-// its processor without waiting for one), and how long the writer's thread
-// waited for a processor meanwhile.
-struct BlockedWait {
-    qint64 wallNs = 0;
-    qint64 cpuNs = 0;
-    qint64 ownWaitNs = 0;
-    qint64 writerWaitNs = 0;
-
-    static BlockedWait now()
-    {
-        return {benchprobe::detail::monotonicNs(), benchprobe::detail::threadCpuNs(),
-                std::max<qint64>(benchprobe::detail::runQueueWaitNs(), 0), writerRunQueueWaitNs()};
-    }
-    // What the machine added to the GUI thread's block on the writer: the
-    // writer's waits for a processor, at most the time the GUI thread was
-    // blocked. The writer's own work to stop is left in the stall.
-    static double loadOnTheWaitMs(const BlockedWait &from, const BlockedWait &to)
-    {
-        const qint64 blocked = (to.wallNs - from.wallNs) - (to.cpuNs - from.cpuNs) - (to.ownWaitNs - from.ownWaitNs);
-        const qint64 writer = to.writerWaitNs - from.writerWaitNs;
-        return double(std::max<qint64>(0, std::min(blocked, writer))) / 1e6;
-    }
 };
 
 // Runs one load of `playlist` on a new session and leaves it at `step`: a switch
@@ -268,19 +226,16 @@ Outcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playlist &
             outcome.left = true;
             probe.start();
             wall.start();
-            const BlockedWait before = BlockedWait::now();
             session->reset();
-            outcome.writerWaitMs = BlockedWait::loadOnTheWaitMs(before, BlockedWait::now());
             if (quit)
                 session.reset();
             else
                 session->open(other, false);
             outcome.wallMs = double(wall.nsecsElapsed()) / 1e6;
             probe.stopMs();
-            // The leave is one pass of the loop, the longest; the writer's
-            // waits for a processor while the GUI thread waited on it are the
-            // machine's load, as the GUI thread's own are.
-            outcome.stallMs = std::max(0.0, probe.longestStallMs() - outcome.writerWaitMs);
+            // The leave is one pass of the loop, the longest: the window waits
+            // for the writer in none of it.
+            outcome.stallMs = probe.longestStallMs();
             loop.quit();
         });
     };
@@ -365,13 +320,12 @@ void measure(const char *kind, const QString &what, const ApiClient::Playlist &p
                                    .arg(QLatin1String(kind), quit ? u"by a quit"_s : u"by a switch"_s,
                                         QLatin1String(step.name), state, storedBefore));
             stalls << outcome.stallMs;
-            notes << QStringLiteral("%1 %2 ms (wall %3 ms, writer's waits for a processor %4 ms)")
+            notes << QStringLiteral("%1 %2 ms (wall %3 ms)")
                          .arg(QLatin1String(step.name))
                          .arg(outcome.stallMs, 0, 'f', 1)
-                         .arg(outcome.wallMs, 0, 'f', 1)
-                         .arg(outcome.writerWaitMs, 0, 'f', 1);
-            std::printf("%s %s at %-24s stall %7.1f ms, wall %7.1f ms, writer's waits %6.1f ms\n", kind,
-                        quit ? "quit  " : "switch", step.name, outcome.stallMs, outcome.wallMs, outcome.writerWaitMs);
+                         .arg(outcome.wallMs, 0, 'f', 1);
+            std::printf("%s %s at %-24s stall %7.1f ms, wall %7.1f ms\n", kind, quit ? "quit  " : "switch", step.name,
+                        outcome.stallMs, outcome.wallMs);
         }
         const double worst = benchfigure::worst(stalls);
         benchfigure::emitTime(

@@ -342,7 +342,7 @@ Open the playlist&apos;s edit menu and double-check the credentials, or contact 
         <source>Your subscription ended on %1.
 
 </source>
-        <translation>⁧انتهى اشتراكك في ⁨%1.⁩
+        <translation>⁧انتهى اشتراكك في ⁨%1⁩.
 
 ⁩</translation>
     </message>
@@ -392,7 +392,7 @@ Provider message: %1</source>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation>⁧تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى⁨.%1⁩⁩</translation>
+        <translation>⁧تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى.⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>You have 1 playlist in total.</source>
@@ -1047,6 +1047,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>تعذّر حفظ المسلسلات في ذاكرة التخزين المؤقت</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1064,7 +1076,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation>⁧استجاب خادم التنزيل برمز HTTP ⁨%1.⁩⁩</translation>
+        <translation>⁧استجاب خادم التنزيل برمز HTTP ⁨%1⁩.⁩</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
@@ -1131,7 +1143,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
-        <translation>⁧يتجاوز دليل البرامج بعد فك ضغطه الحجم المسموح به وهو ⁨%1.⁩⁩</translation>
+        <translation>⁧يتجاوز دليل البرامج بعد فك ضغطه الحجم المسموح به وهو ⁨%1⁩.⁩</translation>
     </message>
     <message>
         <source>The last guide update was interrupted.</source>
@@ -1140,6 +1152,26 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>⁧وصل دليل البرامج مضغوطًا بصيغة لا يستطيع هذا البرنامج قراءتها (⁨%1⁩).⁩</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: القرص ممتلئ. حرّر بعض المساحة على القرص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: ملف ذاكرة التخزين المؤقت للقراءة فقط. اجعل مجلد بيانات البرنامج قابلًا للكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>تعذّر حفظ دليل البرامج: ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه تالفة. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» أو «حذف ذاكرة التخزين المؤقت» لبدء واحدة جديدة.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>تعذّر حفظ دليل البرامج: أبلغ القرص عن خطأ. افحص القرص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>تعذّر حفظ دليل البرامج: شغلت مهمة أخرى ملف ذاكرة التخزين المؤقت مدة طويلة جدًا.</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1424,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation>⁧حجم التنزيل أكبر من الحد المسموح به ⁨%1.⁩⁩</translation>
+        <translation>⁧حجم التنزيل أكبر من الحد المسموح به ⁨%1⁩.⁩</translation>
     </message>
     <message numerus="yes">
         <source>The download did not finish within the allowed %n seconds.</source>
@@ -1646,6 +1678,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>⁧توقّف البث عند ⁨%1⁩ من ⁨%2⁩ قبل نهايته. ربما انقطع الاتصال أو أن الملف غير مكتمل. حاول مرة أخرى لمتابعة المشاهدة.⁩</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>⁧توقّف البث قبل أن يصل إلى ⁨%1⁩ من ⁨%2⁩. ربما انقطع الاتصال أو أن الملف غير مكتمل. حاول مرة أخرى لمتابعة المشاهدة.⁩</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>تعذّرت المتابعة من حيث توقفت</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>⁧لا يمكن لهذا البث الانتقال إلى ⁨%1⁩، لذا يُعرض من البداية. يبقى موضعك محفوظًا.⁩</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1784,6 +1828,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Go Live</source>
         <translation>الانتقال إلى البث المباشر</translation>
     </message>
+    <message>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerEndedOverlay</name>
@@ -1843,7 +1891,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation>⁧توقفت عند ⁨%1.⁩⁩</translation>
+        <translation>⁧توقفت عند ⁨%1⁩.⁩</translation>
     </message>
 </context>
 <context>
@@ -4331,15 +4379,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Since the last update, %1 added and %2 removed.</source>
-        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1⁩ وأُزيل ⁨%2.⁩⁩</translation>
+        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1⁩ وأُزيل ⁨%2⁩.⁩</translation>
     </message>
     <message>
         <source>Since the last update, %1 added.</source>
-        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1.⁩⁩</translation>
+        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1⁩.⁩</translation>
     </message>
     <message>
         <source>Since the last update, %1 removed.</source>
-        <translation>⁧منذ آخر تحديث: أُزيل ⁨%1.⁩⁩</translation>
+        <translation>⁧منذ آخر تحديث: أُزيل ⁨%1⁩.⁩</translation>
     </message>
     <message>
         <source>Updating your “%1” playlist…</source>
@@ -4377,6 +4425,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Playlist not fully updated</source>
         <translation>لم يكتمل تحديث قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>تعذّر حفظ تغييرك على قائمة التشغيل هذه</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>تعذّر حفظ تغييرك على قائمة التشغيل هذه. حاول مرة أخرى بعد لحظات.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>إعادة تحميل ذاكرة التخزين المؤقت</translation>
     </message>
 </context>
 <context>
@@ -5384,7 +5444,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation>⁧سيتوقف التشغيل بعد ⁨%1.⁩⁩</translation>
+        <translation>⁧سيتوقف التشغيل بعد ⁨%1⁩.⁩</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>

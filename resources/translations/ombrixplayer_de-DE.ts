@@ -1035,6 +1035,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Die Serien konnten nicht im Cache gespeichert werden</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Der lokale Cache dieser Wiedergabeliste konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Der Programmführer kam in einer komprimierten Form, die dieses Programm nicht lesen kann (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei ist schreibgeschützt. Machen Sie den Datenordner des Programms beschreibbar und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Der lokale Cache dieser Wiedergabeliste ist beschädigt. Mit „Cache neu laden“ oder „Cache löschen“ wird ein neuer angelegt.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Der Datenträger hat einen Fehler gemeldet. Prüfen Sie den Datenträger und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Eine andere Aufgabe hat die Cache-Datei zu lange belegt.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1650,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Der Stream hat bei %1 von %2 vor seinem Ende aufgehört. Vielleicht ist die Verbindung abgebrochen oder die Datei ist unvollständig. Versuchen Sie es erneut, um weiterzuschauen.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Der Stream hat aufgehört, bevor er %1 von %2 erreicht hat. Vielleicht ist die Verbindung abgebrochen oder die Datei ist unvollständig. Versuchen Sie es erneut, um weiterzuschauen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Weiterschauen an Ihrer Stelle nicht möglich</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Dieser Stream kann nicht zu %1 springen und läuft daher von vorn. Ihre Stelle bleibt gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1799,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Go Live</source>
         <translation>Zu Live</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4341,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Playlist not fully updated</source>
         <translation>Wiedergabeliste nicht vollständig aktualisiert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Ihre Änderung an dieser Wiedergabeliste konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Ihre Änderung an dieser Wiedergabeliste konnte nicht gespeichert werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Cache neu laden</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>No se han podido guardar las series en la caché</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>No se ha podido abrir la caché local de esta lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>No se ha podido abrir la caché local para escribir</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>No se ha podido abrir la caché local para escribir.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>La guía de programación llegó comprimida en un formato que este programa no puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el disco está lleno. Libera espacio en el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el archivo de caché es de solo lectura. Permite la escritura en la carpeta de datos del programa y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>No se ha podido guardar la guía de programación: la caché local de esta lista está dañada. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>No se ha podido guardar la guía de programación: el disco ha notificado un error. Comprueba el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>No se ha podido guardar la guía de programación: otra tarea ha ocupado el archivo de caché demasiado tiempo.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1650,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>El stream se detuvo en %1 de %2, antes del final. Puede que la conexión se haya cortado o que el archivo esté incompleto. Vuelve a intentarlo para seguir viendo.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>El stream se detuvo antes de llegar a %1 de %2. Puede que la conexión se haya cortado o que el archivo esté incompleto. Vuelve a intentarlo para seguir viendo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>No se puede seguir donde lo dejaste</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Este stream no puede saltar a %1, así que se reproduce desde el principio. Tu posición se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1799,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Go Live</source>
         <translation>Ir al directo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4341,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Playlist not fully updated</source>
         <translation>Lista de reproducción no actualizada del todo</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>No se pudo guardar tu cambio en esta lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>No se pudo guardar tu cambio en esta lista de reproducción. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recargar caché</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Impossible d&apos;enregistrer les séries dans le cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Impossible d&apos;ouvrir le cache local de cette playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Impossible d&apos;ouvrir le cache local en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Le guide des programmes est arrivé compressé sous une forme que ce programme ne sait pas lire (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le disque est plein. Libérez de l&apos;espace disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le fichier de cache est en lecture seule. Rendez le dossier de données du programme accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le cache local de cette playlist est endommagé. Utilisez «&#xa0;Recharger le cache&#xa0;» ou «&#xa0;Supprimer le cache&#xa0;» pour en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: le disque a signalé une erreur. Vérifiez le disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes&#xa0;: une autre tâche a occupé le fichier de cache trop longtemps.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1650,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Le flux s&apos;est arrêté à %1 sur %2, avant la fin. La connexion a peut-être été coupée ou le fichier est incomplet. Réessayez pour reprendre la lecture.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Le flux s&apos;est arrêté avant d&apos;atteindre %1 sur %2. La connexion a peut-être été coupée ou le fichier est incomplet. Réessayez pour reprendre la lecture.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Impossible de reprendre là où vous en étiez</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Ce flux ne peut pas aller à %1 : il est lu depuis le début. Votre position est conservée.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1799,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Go Live</source>
         <translation>Revenir au direct</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4341,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Playlist not fully updated</source>
         <translation>Playlist pas entièrement mise à jour</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Impossible d&apos;enregistrer votre modification de cette playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Impossible d&apos;enregistrer votre modification de cette playlist. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recharger le cache</translation>
     </message>
 </context>
 <context>

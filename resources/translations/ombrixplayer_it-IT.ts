@@ -1035,6 +1035,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Impossibile salvare le serie nella cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Impossibile aprire la cache locale di questa playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Impossibile aprire la cache locale in scrittura</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Impossibile aprire la cache locale in scrittura.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>La guida TV è arrivata compressa in un formato che questo programma non sa leggere (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Impossibile salvare la guida ai programmi: il disco è pieno. Liberare spazio su disco, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Impossibile salvare la guida ai programmi: il file di cache è di sola lettura. Rendere scrivibile la cartella dei dati del programma, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Impossibile salvare la guida ai programmi: la cache locale di questa playlist è danneggiata. Usa «Ricarica cache» o «Elimina cache» per crearne una nuova.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Impossibile salvare la guida ai programmi: il disco ha segnalato un errore. Controllare il disco, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Impossibile salvare la guida ai programmi: un&apos;altra attività ha occupato il file di cache troppo a lungo.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1650,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Il flusso si è interrotto a %1 di %2, prima della fine. La connessione potrebbe essersi interrotta o il file potrebbe essere incompleto. Riprovare per continuare la visione.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Il flusso si è interrotto prima di raggiungere %1 di %2. La connessione potrebbe essersi interrotta o il file potrebbe essere incompleto. Riprovare per continuare la visione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Impossibile riprendere da dove eri rimasto</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Questo flusso non può passare a %1, quindi viene riprodotto dall&apos;inizio. La tua posizione resta salvata.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1799,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Go Live</source>
         <translation>Vai in diretta</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4341,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Playlist not fully updated</source>
         <translation>Playlist non aggiornata del tutto</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Impossibile salvare la modifica a questa playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Impossibile salvare la modifica a questa playlist. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Ricarica cache</translation>
     </message>
 </context>
 <context>

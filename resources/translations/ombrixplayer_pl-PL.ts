@@ -1038,6 +1038,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Nie można zapisać seriali w pamięci podręcznej</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej tej listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1131,6 +1143,26 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Przewodnik po programach dotarł w skompresowanej postaci, której ten program nie potrafi odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: dysk jest pełny. Zwolnij miejsce na dysku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: plik pamięci podręcznej jest tylko do odczytu. Zezwól na zapis w folderze danych programu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Nie można zapisać przewodnika po programach: lokalna pamięć podręczna tej playlisty jest uszkodzona. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Nie można zapisać przewodnika po programach: dysk zgłosił błąd. Sprawdź dysk, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Nie można zapisać przewodnika po programach: inne zadanie zbyt długo blokowało plik pamięci podręcznej.</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1657,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Strumień zatrzymał się w %1 z %2, przed końcem. Połączenie mogło zostać przerwane albo plik jest niekompletny. Spróbuj ponownie, aby oglądać dalej.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Strumień zatrzymał się, zanim dotarł do %1 z %2. Połączenie mogło zostać przerwane albo plik jest niekompletny. Spróbuj ponownie, aby oglądać dalej.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Nie można wznowić od miejsca, w którym skończono</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Ten strumień nie może przejść do %1, więc jest odtwarzany od początku. Twoje miejsce zostaje zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1762,6 +1806,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Go Live</source>
         <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -4314,6 +4362,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Playlist not fully updated</source>
         <translation>Nie zaktualizowano w pełni listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Nie udało się zapisać zmiany w tej playliście</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Nie udało się zapisać zmiany w tej playliście. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Odśwież pamięć podręczną</translation>
     </message>
 </context>
 <context>

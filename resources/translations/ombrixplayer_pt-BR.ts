@@ -1035,6 +1035,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Não foi possível salvar as séries no cache</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Não foi possível abrir o cache local desta playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Não foi possível abrir o cache local para gravação</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Não foi possível abrir o cache local para gravação.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1128,6 +1140,26 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>O guia de programação chegou compactado em um formato que este programa não consegue ler (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Não foi possível salvar o guia de programação: o disco está cheio. Libere espaço em disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo de cache é somente leitura. Permita a gravação na pasta de dados do programa e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Não foi possível salvar o guia de programação: o cache local desta playlist está danificado. Use “Recarregar cache” ou “Excluir cache” para começar um novo.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Não foi possível salvar o guia de programação: o disco informou um erro. Verifique o disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Não foi possível salvar o guia de programação: outra tarefa ocupou o arquivo de cache por tempo demais.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1650,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>O stream parou em %1 de %2, antes do fim. A conexão pode ter caído ou o arquivo pode estar incompleto. Tente novamente para continuar assistindo.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>O stream parou antes de chegar a %1 de %2. A conexão pode ter caído ou o arquivo pode estar incompleto. Tente novamente para continuar assistindo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Não é possível continuar de onde você parou</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Este stream não consegue pular para %1, então é reproduzido desde o início. Sua posição fica guardada.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1755,6 +1799,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Go Live</source>
         <translation>Voltar ao vivo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4341,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Playlist not fully updated</source>
         <translation>Playlist não totalmente atualizada</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Não foi possível salvar sua alteração nesta playlist</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Não foi possível salvar sua alteração nesta playlist. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recarregar cache</translation>
     </message>
 </context>
 <context>

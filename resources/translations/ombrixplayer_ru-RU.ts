@@ -1038,6 +1038,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Не удалось сохранить сериалы в кэш</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Не удалось открыть локальный кэш этого плейлиста</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Не удалось открыть локальный кэш для записи</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Не удалось открыть локальный кэш для записи.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1131,6 +1143,26 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Телепрограмма пришла в сжатом виде, который эта программа не умеет читать (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: диск заполнен. Освободите место на диске и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: файл кэша доступен только для чтения. Разрешите запись в папку данных программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Не удалось сохранить телепрограмму: локальный кэш этого плейлиста повреждён. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Не удалось сохранить телепрограмму: диск сообщил об ошибке. Проверьте диск и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Не удалось сохранить телепрограмму: другая задача слишком долго занимала файл кэша.</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1657,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Поток остановился на %1 из %2, не дойдя до конца. Возможно, соединение прервалось или файл неполный. Повторите попытку, чтобы продолжить просмотр.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Поток остановился, не дойдя до %1 из %2. Возможно, соединение прервалось или файл неполный. Повторите попытку, чтобы продолжить просмотр.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Не удаётся продолжить с места остановки</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Этот поток не может перейти к %1, поэтому воспроизводится с начала. Ваше место сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1762,6 +1806,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Go Live</source>
         <translation>В прямой эфир</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
@@ -4314,6 +4362,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Playlist not fully updated</source>
         <translation>Плейлист обновлен не полностью</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Не удалось сохранить изменение в этом плейлисте</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Не удалось сохранить изменение в этом плейлисте. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Перезагрузить кэш</translation>
     </message>
 </context>
 <context>

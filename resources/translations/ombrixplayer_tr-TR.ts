@@ -1032,6 +1032,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t save Series to the cache</source>
         <translation>Diziler önbelleğe kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Could not open the local cache for this playlist</source>
+        <translation>Bu çalma listesinin yerel önbelleği açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing</source>
+        <translation>Yerel önbellek yazmak için açılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the local cache for writing.</source>
+        <translation>Yerel önbellek yazmak için açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1125,6 +1137,26 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide came compressed in a form this program cannot read (%1).</source>
         <translation>Yayın akışı bu programın okuyamadığı sıkıştırılmış bir biçimde geldi (%1).</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk is full. Free some disk space, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Disk dolu. Diskte yer açın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the cache file is read-only. Make the program&apos;s data folder writable, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Önbellek dosyası salt okunur. Programın veri klasörünü yazılabilir yapın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the local cache for this playlist is damaged. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Yayın akışı kaydedilemedi: Bu oynatma listesinin yerel önbelleği bozuk. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: the disk reported an error. Check the disk, then try again.</source>
+        <translation>Yayın akışı kaydedilemedi: Disk bir hata bildirdi. Diski denetleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not save the program guide: another task held the cache file for too long.</source>
+        <translation>Yayın akışı kaydedilemedi: Başka bir görev önbellek dosyasını çok uzun süre kullandı.</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1643,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream stopped at %1 of %2, before its end. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
         <translation>Yayın sona ermeden %1 / %2 noktasında durdu. Bağlantı kopmuş ya da dosya eksik olabilir. İzlemeye devam etmek için yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The stream stopped before it reached %1 of %2. The connection may have dropped or the file may be incomplete. Try again to continue watching.</source>
+        <translation>Yayın %1 / %2 noktasına ulaşmadan durdu. Bağlantı kopmuş ya da dosya eksik olabilir. İzlemeye devam etmek için yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t continue where you left off</source>
+        <translation>Kaldığınız yerden devam edilemiyor</translation>
+    </message>
+    <message>
+        <source>This stream cannot jump to %1, so it plays from the start. Your place is kept.</source>
+        <translation>Bu yayın %1 noktasına atlayamıyor, bu yüzden baştan oynatılıyor. Kaldığınız yer saklanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -1748,6 +1792,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Go Live</source>
         <translation>Canlıya dön</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
     </message>
 </context>
 <context>
@@ -4272,6 +4320,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Playlist not fully updated</source>
         <translation>Çalma listesi tam olarak güncellenmedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist</source>
+        <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your change to this playlist. Try again in a moment.</source>
+        <translation>Bu oynatma listesindeki değişikliğiniz kaydedilemedi. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Önbelleği yeniden yükle</translation>
     </message>
 </context>
 <context>

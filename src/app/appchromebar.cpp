@@ -114,6 +114,8 @@ void AppChromeBar::refreshPlaylistIcon()
 
 void AppChromeBar::setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId)
 {
+    if (m_menu && (playlists != m_playlists || currentId != m_currentPlaylist))
+        m_menu->close();
     m_playlists = playlists;
     m_currentPlaylist = currentId;
     QString name;
@@ -171,8 +173,11 @@ void AppChromeBar::openPlaylistMenu()
 {
     if (m_playlists.isEmpty() || !m_titleButton)
         return;
+    if (m_menu)
+        m_menu->close();
     auto *menu = new PlaylistNavMenu(m_playlists, m_currentPlaylist, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu;
     connect(menu, &PlaylistNavMenu::switchTriggered, this, &AppChromeBar::switchPlaylistRequested);
     connect(menu, &PlaylistNavMenu::exitTriggered, this, &AppChromeBar::exitPlaylistRequested);
     menu->adjustSize();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,7 @@ namespace xui {
 
 class Button;
 class IconButton;
+class PlaylistNavMenu;
 class RotatingIcon;
 
 // The thin bar across the top of the window's content: the menu button at the
@@ -25,7 +27,8 @@ public:
 
     // (identifier, name) of every playlist in display order, and the open one;
     // an empty list and -1 when none is open. The title button shows only when
-    // the open playlist is listed with a name.
+    // the open playlist is listed with a name. A menu open over a change of
+    // either closes: it would offer the list and mark from before.
     void setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId);
     void setUpdating(bool updating);
 
@@ -51,6 +54,7 @@ private:
     bool m_updating = false;
     QList<std::pair<int, QString>> m_playlists;
     int m_currentPlaylist = -1;
+    QPointer<PlaylistNavMenu> m_menu;
 };
 
 } // namespace xui

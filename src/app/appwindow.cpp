@@ -184,8 +184,10 @@ void AppWindow::buildSignedInShell()
     connect(m_chromeBar, &xui::AppChromeBar::menuRequested, m_sidebar, &xui::SlideOverDrawer::openDrawer);
     connect(m_chromeBar, &xui::AppChromeBar::exitPlaylistRequested, this, &AppWindow::showDashboard);
     connect(m_chromeBar, &xui::AppChromeBar::switchPlaylistRequested, this, [this](int playlistId) {
-        if (m_dashboard)
-            m_dashboard->openPlaylist(playlistId);
+        if (!m_dashboard)
+            return;
+        m_switchTarget = playlistId;
+        m_dashboard->openPlaylist(playlistId);
     });
     connect(m_dashboard, &DashboardPage::logoutRequested, this, &AppWindow::onLogoutRequested);
     connect(m_dashboard, &DashboardPage::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
@@ -534,6 +536,7 @@ void AppWindow::onSessionInvalidated()
 void AppWindow::returnToLogin()
 {
     ++m_sessionGeneration;
+    m_switchTarget = -1;
     leavePlayerModes();
     player::MultiScreenWindow::shutdown();
     m_chromeBar->setUpdating(false);

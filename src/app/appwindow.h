@@ -115,6 +115,11 @@ private:
                           const xtreamcodes::GeneralInformation &session);
     void performPlaylistOpen(const ApiClient::Playlist &playlist, bool apiSupport,
                              const xtreamcodes::GeneralInformation &session);
+    // The chrome bar's switcher names this playlist, among the dashboard's.
+    void showPlaylistInChromeBar(int playlistId);
+    // Where the switching veil lies: the window's content below the chrome bar,
+    // which stays in reach while one playlist gives way to another.
+    QRect veilGeometry() const;
     void ensurePlaylistDetailPage();
     void createPlaylistDetailPage();
     void connectPlaylistDetailPage();
@@ -212,4 +217,13 @@ private:
     // deferred in one signed-in session (a playlist open behind the transition
     // overlay) is dropped when it runs in another, or after a sign-out.
     quint64 m_sessionGeneration = 0;
+    // Raised by every open behind the switching veil: of two playlists chosen
+    // within the veil's moment only the later one opens, and the earlier one's
+    // load never takes the veil away from it.
+    quint64 m_switchGeneration = 0;
+    // The playlist last chosen in the chrome bar's switcher, -1 once the
+    // dashboard or the sign-in page shows: while a playlist is shown, a slower
+    // answer for an earlier choice (a provider check that ends later) does not
+    // replace the last one.
+    int m_switchTarget = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "app/appwindow.h"
 
+#include <functional>
 #include <memory>
 
 #include <QSettings>
@@ -35,7 +36,9 @@
 #include "pages/sidedialogs/speedtestdialog.h"
 #include "app/windowcapture.h"
 #include "xui/layerhost.h"
+#include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
+#include "util/futures.h"
 #include "xui/messagedialog.h"
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
@@ -68,18 +71,32 @@ void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSu
                                  const xtreamcodes::GeneralInformation &session)
 {
     const bool switching = m_playlistPage && m_pageStack->currentWidget() == m_playlistPage;
+    if (switching && m_switchTarget >= 0 && playlist.id != m_switchTarget) {
+        qCInfo(logger::lcPlaylists).noquote()
+            << QStringLiteral("playlist open superseded by a later choice name=\"%1\"").arg(playlist.name);
+        return;
+    }
     if (!switching || !m_transitionOverlay) {
         performPlaylistOpen(playlist, apiSupport, session);
         return;
     }
-    m_transitionOverlay->setGeometry(m_shell->rect());
+    m_transitionOverlay->setGeometry(veilGeometry());
     m_transitionOverlay->showOverlay();
+    // The switcher names the playlist on its way at once: its title and its
+    // menu's mark agree, and picking another one meanwhile replaces this open.
+    showPlaylistInChromeBar(playlist.id);
     // The veil covers the old playlist for a moment before the new one opens.
     // A sign-out, an expired session or a return to the dashboard meanwhile
     // cancels the open: the playlist page never comes back over a page the
-    // person moved to.
+    // person moved to. A later choice in the switcher cancels it too.
     const quint64 generation = m_sessionGeneration;
-    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation] {
+    const quint64 switchGeneration = ++m_switchGeneration;
+    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation, switchGeneration] {
+        if (switchGeneration != m_switchGeneration) {
+            qCInfo(logger::lcPlaylists).noquote()
+                << QStringLiteral("deferred playlist open superseded name=\"%1\"").arg(playlist.name);
+            return;
+        }
         if (generation != m_sessionGeneration || m_pageStack->currentWidget() != m_playlistPage) {
             qCInfo(logger::lcPlaylists).noquote()
                 << QStringLiteral("deferred playlist open dropped name=\"%1\"").arg(playlist.name);
@@ -102,14 +119,27 @@ void AppWindow::performPlaylistOpen(const ApiClient::Playlist &playlist, bool ap
     showPage(m_playlistPage);
     if (m_sidebar)
         m_sidebar->setPlaylistsItemVisible(true);
-    if (m_chromeBar && m_dashboard) {
-        QList<std::pair<int, QString>> entries;
-        const QList<QPair<int, QString>> listed = m_dashboard->navEntries();
-        for (const auto &entry : listed)
-            entries.append({entry.first, entry.second});
-        m_chromeBar->setPlaylists(entries, playlist.id);
-    }
+    showPlaylistInChromeBar(playlist.id);
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
+}
+
+void AppWindow::showPlaylistInChromeBar(int playlistId)
+{
+    if (!m_chromeBar || !m_dashboard)
+        return;
+    QList<std::pair<int, QString>> entries;
+    const QList<QPair<int, QString>> listed = m_dashboard->navEntries();
+    for (const auto &entry : listed)
+        entries.append({entry.first, entry.second});
+    m_chromeBar->setPlaylists(entries, playlistId);
+}
+
+QRect AppWindow::veilGeometry() const
+{
+    QRect area = m_shell->rect();
+    if (m_chromeBar && m_chromeBar->isVisibleTo(m_shell))
+        area.setTop(m_chromeBar->geometry().bottom() + 1);
+    return area;
 }
 
 void AppWindow::ensurePlaylistDetailPage()
@@ -137,6 +167,7 @@ void AppWindow::connectPlaylistDetailPage()
     m_playlistPageConnected = true;
     using Page = xui::PlaylistDetailPage;
     connect(m_playlistPage, &Page::backToListRequested, this, &AppWindow::showDashboard);
+    connect(m_playlistPage, &Page::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
     connect(m_playlistPage, &Page::loadSettled, this, [this] {
         if (m_transitionOverlay)
             m_transitionOverlay->fadeOutLater();
@@ -155,6 +186,7 @@ void AppWindow::connectPlaylistDetailPage()
 
 void AppWindow::showDashboard()
 {
+    m_switchTarget = -1;
     leavePlayerModes();
     if (m_dashboard)
         showPage(m_dashboard);
@@ -205,7 +237,7 @@ void AppWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_transitionOverlay && !m_transitionOverlay->isHidden())
-        m_transitionOverlay->setGeometry(m_shell->rect());
+        m_transitionOverlay->setGeometry(veilGeometry());
 }
 
 // ---- Cache and settings maintenance -------------------------------------------------
@@ -222,16 +254,24 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    bool setAside = false;
-    if (app::clearPlaylistCache(playlistId, publicId, true, &setAside)) {
-        if (setAside)
-            showCacheSetAside();
-        if (m_dashboard)
-            m_dashboard->openPlaylist(playlistId);
-        return;
-    }
-    xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                            xui::Toast::Warning, kToastMs);
+    // Emptying a large catalogue takes seconds: the window goes on meanwhile.
+    util::thenOn(app::clearPlaylistCacheLater(playlistId, publicId, true), this,
+                 [this, playlistId](const app::CacheCleared &done) {
+                     if (!done.cleared) {
+                         xui::Toast::showMessage(
+                             this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                             xui::Toast::Warning, kToastMs);
+                         return;
+                     }
+                     if (done.setAside)
+                         showCacheSetAside();
+                     // Opened again only where the person still is (the
+                     // dashboard, or the playlist's own page that asked): a
+                     // page chosen meanwhile stays.
+                     QWidget *current = m_pageStack->currentWidget();
+                     if (m_dashboard && (current == m_dashboard || current == m_playlistPage))
+                         m_dashboard->openPlaylist(playlistId);
+                 });
 }
 
 void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
@@ -254,17 +294,20 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
     }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting local cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    bool setAside = false;
-    if (!app::clearPlaylistCache(playlistId, publicId, false, &setAside))
-        xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                                xui::Toast::Warning, kToastMs);
-    else if (setAside)
-        showCacheSetAside();
-    else
-        xui::Toast::showMessage(this,
-                                tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
-                                   "from the server."),
-                                xui::Toast::Info, kToastMs);
+    util::thenOn(
+        app::clearPlaylistCacheLater(playlistId, publicId, false), this, [this](const app::CacheCleared &done) {
+            if (!done.cleared)
+                xui::Toast::showMessage(this,
+                                        tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                                        xui::Toast::Warning, kToastMs);
+            else if (done.setAside)
+                showCacheSetAside();
+            else
+                xui::Toast::showMessage(this,
+                                        tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
+                                           "from the server."),
+                                        xui::Toast::Info, kToastMs);
+        });
 }
 
 void AppWindow::showCacheSetAside()
@@ -296,13 +339,15 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting settings publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    if (app::clearPlaylistSettings(playlistId, publicId))
-        xui::Toast::showMessage(this, tr("Your settings for this playlist have been removed."), xui::Toast::Info,
-                                kToastMs);
-    else
-        xui::Toast::showMessage(
-            this, tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
-            xui::Toast::Warning, kToastMs);
+    util::thenOn(app::clearPlaylistSettingsLater(playlistId, publicId), this, [this](bool cleared) {
+        if (cleared)
+            xui::Toast::showMessage(this, tr("Your settings for this playlist have been removed."), xui::Toast::Info,
+                                    kToastMs);
+        else
+            xui::Toast::showMessage(
+                this, tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
+                xui::Toast::Warning, kToastMs);
+    });
 }
 
 void AppWindow::deleteOrphanedCache(const QString &publicId)
@@ -310,7 +355,10 @@ void AppWindow::deleteOrphanedCache(const QString &publicId)
     if (publicId.isEmpty())
         return;
     releaseCacheBindings(publicId);
-    storage::PlaylistDb::deleteCacheFile(publicId);
+    // After the changes to the file that still wait, which it makes moot.
+    storage::PersonalWriter::instance()->run<bool>(
+        storage::PlaylistDb::databasePathFor(publicId),
+        std::function<bool()>([publicId] { return storage::PlaylistDb::deleteCacheFile(publicId); }));
 }
 
 // ---- Side dialogs -------------------------------------------------------------------

@@ -340,6 +340,10 @@ void AppWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
+    // The playlist's writes stop first: what the players and the page store
+    // on their way out then finds the catalogue free.
+    if (m_playlistPage)
+        m_playlistPage->stopWrites();
     settings.setValue(QLatin1String(app::keys::kWindowMaximized), isMaximized());
     if (!isMaximized())
         settings.setValue(QLatin1String(app::keys::kWindowGeometry), saveGeometry());

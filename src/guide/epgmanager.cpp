@@ -42,6 +42,16 @@ constexpr const char *kFailureTexts[] = {
     QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide is larger than the allowed %1 once decompressed."),
     QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide came compressed in a form this program cannot read (%1)."),
     QT_TRANSLATE_NOOP("guide::EpgWorker", "The last guide update was interrupted."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker",
+                      "Could not save the program guide: the disk is full. Free some disk space, then try again."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Could not save the program guide: the cache file is read-only. Make the "
+                                          "program's data folder writable, then try again."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Could not save the program guide: the local cache for this playlist is "
+                                          "damaged. Use Reload cache or Delete cache to start a fresh one."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker",
+                      "Could not save the program guide: the disk reported an error. Check the disk, then try again."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker",
+                      "Could not save the program guide: another task held the cache file for too long."),
 };
 
 } // namespace
@@ -287,6 +297,7 @@ void EpgManager::stopWorker()
     m_worker = nullptr;
     m_cancelFlag.reset();
     m_fetchInFlight = false;
+    m_heldBackSince = 0;
 }
 
 void EpgManager::recycleWorker()
@@ -445,6 +456,7 @@ void EpgManager::onWorkerStarted()
         return; // an answer of a worker stopped since
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("fetch started");
     m_fetchInFlight = true;
+    m_heldBackSince = 0;
     emit started();
 }
 
@@ -453,6 +465,7 @@ void EpgManager::onWorkerCompleted(bool contentChanged)
     if (sender() != m_worker)
         return; // an answer of a worker stopped since
     m_fetchInFlight = false;
+    m_heldBackSince = 0;
     if (contentChanged)
         qCInfo(logger::lcEpg).noquote()
             << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
@@ -474,7 +487,8 @@ void EpgManager::onWorkerFailed(const QString &errorMessage)
     if (sender() != m_worker)
         return; // an answer of a worker stopped since
     m_fetchInFlight = false;
-    if (const qint64 refusedAt = std::exchange(m_refusedAt, 0); refusedAt > 0) {
+    m_heldBackSince = std::exchange(m_refusedAt, 0);
+    if (const qint64 refusedAt = m_heldBackSince; refusedAt > 0) {
         // A refused guide is not fetched at the next check but once the refresh
         // interval has passed, the time the guide settings show as the next try.
         const QDateTime retry =

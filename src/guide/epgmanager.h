@@ -72,6 +72,11 @@ public:
     bool hasUsableSource() const;
     bool isAttached() const { return m_attached; }
     bool isFetching() const { return m_fetchInFlight; }
+    // When the last guide fetched was refused or could not be stored (seconds
+    // since the epoch), which holds the next automatic fetch back for the
+    // refresh interval; 0 when the next periodic check may fetch. Known here
+    // also when the disk would not take the record of it.
+    qint64 refusedAt() const { return m_heldBackSince; }
     settings::EpgSettings settings() const { return m_settings; }
 
 signals:
@@ -117,6 +122,9 @@ private:
     // When the worker last refused the guide it fetched (seconds since the epoch);
     // 0 for a failure that the next periodic check tries again.
     qint64 m_refusedAt = 0;
+    // The refusal that holds the automatic fetches back, until a fetch starts
+    // or completes again.
+    qint64 m_heldBackSince = 0;
 };
 
 } // namespace guide

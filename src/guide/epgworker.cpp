@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "guide/epgmanager.h"
 #include "guide/epgworkersupport.h"
 #include "logger/logger.h"
 #include "net/httpclient.h"
@@ -162,6 +163,7 @@ bool EpgWorker::writeMeta(const QString &key, const QString &value)
     if (!query.exec()) {
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("meta write failed key=\"%1\" error=\"%2\"").arg(key, query.lastError().text());
+        m_lastWriteFailure = storage::WriteFailure::fromSqlError(query.lastError());
         return false;
     }
     return true;
@@ -186,7 +188,7 @@ bool EpgWorker::markFailed(const QString &message, Failure kind)
     if (!writeMeta(keys::status(), QStringLiteral("failed")))
         return false;
     writeMeta(keys::lastError(), message);
-    writeMeta(keys::refusedAt(), kind == Failure::Refused ? QString::number(nowSecs()) : QString());
+    writeMeta(keys::refusedAt(), kind != Failure::Transient ? QString::number(nowSecs()) : QString());
     return true;
 }
 
@@ -198,18 +200,33 @@ void EpgWorker::markCanceled()
 
 void EpgWorker::failWith(const QString &stored, const QString &emitted, Failure kind)
 {
-    markFailed(stored, kind);
-    bool refusalStored = false;
-    if (kind == Failure::Refused) {
-        // What was stored, so the log and the settings name the same next try.
-        if (const qint64 at = toInt64OrZero(readMeta(keys::refusedAt())); at > 0) {
-            refusalStored = true;
-            emit refused(at);
-        }
+    const bool marked = markFailed(stored, kind);
+    if (kind == Failure::Transient) {
+        // Tried again at the next check.
+        announceFailure(emitted);
+        return;
     }
-    // A refused guide waits for the refresh interval, as stored; any other
-    // failure, or a refusal the disk would not take, is tried at the next check.
-    announceFailure(emitted, !refusalStored);
+    // A refused or unstored guide waits for the refresh interval from the time
+    // stored, so the log and the settings name the same next try. A disk that
+    // would not take that record either (a full one) does not make the wait
+    // shorter: the time is kept here, and the next check still counts the
+    // fetch as failed.
+    qint64 at = marked ? toInt64OrZero(readMeta(keys::refusedAt())) : 0;
+    const bool unrecorded = at <= 0;
+    if (unrecorded)
+        at = nowSecs();
+    emit refused(at);
+    announceFailure(emitted, unrecorded);
+    m_heldBackAt = unrecorded ? at : 0;
+}
+
+void EpgWorker::failUnstored(const storage::WriteFailure &failure, const QString &fallback, Failure kind)
+{
+    qCWarning(logger::lcEpg).noquote() << QStringLiteral("guide not stored cause=%1 error=\"%2\"")
+                                              .arg(storage::WriteFailure::logKey(failure.cause), failure.technical);
+    const QString words = unstoredText(failure.cause);
+    const QString text = words.isEmpty() ? fallback : words;
+    failWith(text, failureText(text), kind);
 }
 
 // The guide settings tell the person that a failed fetch is tried again at the
@@ -353,7 +370,7 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
     // leaves the status from before the fetch.
     const bool unrecorded = !m_reply && (status == QLatin1String("in_progress") || m_retryDue);
     const bool lastFailed = status == QLatin1String("failed") || unrecorded;
-    const qint64 refusedAt = lastFailed ? toInt64OrZero(readMeta(keys::refusedAt())) : 0;
+    const qint64 refusedAt = lastFailed ? qMax(toInt64OrZero(readMeta(keys::refusedAt())), m_heldBackAt) : 0;
     const bool refusedRecently = refusedAt > 0 && now - refusedAt < refreshIntervalSec;
     const bool expired = status == QLatin1String("complete") && now - lastUpdated >= refreshIntervalSec;
     const QString storedSignature = readMeta(keys::sourceSignature());
@@ -511,6 +528,7 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
             writeMeta(keys::lastError(), QString());
         }
         m_retryDue = false;
+        m_heldBackAt = 0;
         emit completed(false);
         return;
     }
@@ -535,11 +553,14 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         return;
     if (!markInProgress()) {
         qCCritical(logger::lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
-        announceFailure(tr("Could not update local cache."));
+        // Nothing was downloaded: the next check may try again at no cost.
+        const QString words = unstoredText(m_lastWriteFailure.cause);
+        announceFailure(words.isEmpty() ? tr("Could not update local cache.") : failureText(words));
         return;
     }
     // This download is the retry; its own outcome decides whether another is due.
     m_retryDue = false;
+    m_heldBackAt = 0;
     const QUrl url(epgUrl, QUrl::TolerantMode);
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("downloading program guide");
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("GET url=%1").arg(logger::redactUrl(url));

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "storage/writefailure.h"
+
 class QNetworkReply;
 
 namespace net {
@@ -78,10 +80,13 @@ private:
     bool writeMeta(const QString &key, const QString &value);
     bool markInProgress();
     bool markComplete(qint64 nowSecs);
-    // A refused guide (see keys::refusedAt) waits for the refresh interval.
+    // A refused guide (see keys::refusedAt) waits for the refresh interval, and
+    // so does one downloaded whole that could not be stored: the same guide
+    // would fail at the same point, after the same download and parse.
     enum class Failure {
         Transient,
-        Refused
+        Refused,
+        Unstored
     };
     bool markFailed(const QString &message, Failure kind = Failure::Transient);
     void markCanceled();
@@ -107,6 +112,9 @@ private:
                                     const std::optional<QByteArray> &knownHash, const QByteArray &wireHash,
                                     const QString &sourceSignature, qint64 wireBytes);
     void failWith(const QString &stored, const QString &emitted, Failure kind = Failure::Transient);
+    // Fails a fetch whose guide could not be written, in words for the cause;
+    // `fallback` (stored in English) when SQLite named none.
+    void failUnstored(const storage::WriteFailure &failure, const QString &fallback, Failure kind);
     // Emits failed; the next check tries again unless told otherwise.
     void announceFailure(const QString &emitted, bool tryAgainAtNextCheck = true);
 
@@ -124,6 +132,12 @@ private:
     // have refused the record of the failure too, leaving the status from
     // before it. Cleared when a download starts or a probe ends.
     bool m_retryDue = false;
+    // When a guide was refused or could not be stored while the disk refused
+    // the record of that too (seconds since the epoch; 0 for none): the next
+    // checks wait for the refresh interval all the same. Cleared with m_retryDue.
+    qint64 m_heldBackAt = 0;
+    // Why the last write of a status key failed.
+    storage::WriteFailure m_lastWriteFailure;
 };
 
 } // namespace guide

@@ -255,7 +255,7 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
         Reported
     };
     Stop stop = Stop::None;
-    QString stopText;
+    storage::WriteFailure stopFailure;
     auto rollback = [&] {
         query.finish();
         if (began)
@@ -274,16 +274,17 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
         if (!db.transaction()) {
             qCCritical(logger::lcEpg).noquote()
                 << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
-            const QString text = QStringLiteral("Database transaction failed to start.");
-            failWith(text, failureText(text));
+            failUnstored(storage::WriteFailure::fromSqlError(db.lastError()),
+                         QStringLiteral("Database transaction failed to start."), Failure::Unstored);
             stop = Stop::Reported;
             return false;
         }
         began = true;
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("clearing previous programmes");
         if (!query.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-            stopText = query.lastError().text();
-            qCCritical(logger::lcEpg).noquote() << QStringLiteral("clear failed error=\"%1\"").arg(stopText);
+            stopFailure = storage::WriteFailure::fromSqlError(query.lastError());
+            qCCritical(logger::lcEpg).noquote()
+                << QStringLiteral("clear failed error=\"%1\"").arg(query.lastError().text());
             stop = Stop::Failed;
             return false;
         }
@@ -314,9 +315,9 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
             query.bindValue(3, row.title.isEmpty() ? nullText() : QVariant(row.title));
             query.bindValue(4, row.description ? QVariant(*row.description) : nullText());
             if (!query.exec()) {
-                stopText = query.lastError().text();
+                stopFailure = storage::WriteFailure::fromSqlError(query.lastError());
                 qCCritical(logger::lcEpg).noquote()
-                    << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(stopText);
+                    << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(query.lastError().text());
                 stop = Stop::Failed;
                 return false;
             }
@@ -326,13 +327,14 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
         }
         return true;
     };
-    // Ends the run after a stop; always false.
+    // Ends the run after a stop; always false. A guide that could not be
+    // written is not downloaded again at the next check to fail the same way.
     auto ended = [&]() -> bool {
         rollback();
         if (stop == Stop::Cancelled)
             markCanceled();
         else if (stop == Stop::Failed)
-            failWith(stopText, stopText);
+            failUnstored(stopFailure, QStringLiteral("Could not update local cache."), Failure::Unstored);
         return false;
     };
 
@@ -416,19 +418,18 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional
         && writeMeta(keys::lastError(), QString()) && writeMeta(keys::wireHash(), wireHashValue(wireHash, contentHash));
     if (!written) {
         rollback();
-        const QString text = QStringLiteral("Meta write failed.");
-        failWith(text, failureText(text));
+        failUnstored(m_lastWriteFailure, QStringLiteral("Meta write failed."), Failure::Unstored);
         return false;
     }
 
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("committing transaction");
     if (!db.commit()) {
-        const QString text = db.lastError().text();
-        qCCritical(logger::lcEpg).noquote() << QStringLiteral("commit failed error=\"%1\"").arg(text);
+        const storage::WriteFailure failure = storage::WriteFailure::fromSqlError(db.lastError());
+        qCCritical(logger::lcEpg).noquote() << QStringLiteral("commit failed error=\"%1\"").arg(db.lastError().text());
         // A failed COMMIT can leave the transaction open with its write lock held;
         // the long-lived connection must not keep it.
         db.rollback();
-        failWith(text, text);
+        failUnstored(failure, QStringLiteral("Could not update local cache."), Failure::Unstored);
         return false;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("program guide saved programmes=%1").arg(total);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "storage/writefailure.h"
+
 class QNetworkReply;
 
 namespace guide::epgworker {
@@ -45,9 +47,11 @@ inline QString wireHash()
     return QStringLiteral("epg_wire_hash");
 }
 // Seconds since the epoch at which a guide was last refused for what it is (too
-// large, unreadable, empty of programmes); empty after any other outcome. Such a
-// guide is not fetched again before the refresh interval has passed, since the
-// same document would be refused again at the same cost.
+// large, unreadable, empty of programmes) or, downloaded whole, could not be
+// stored (a full disk, a read-only or damaged file); empty after any other
+// outcome. Such a guide is not fetched again before the refresh interval has
+// passed, since the same document would fail again at the same cost; the
+// person's refresh does not wait.
 inline QString refusedAt()
 {
     return QStringLiteral("epg_refused_at");
@@ -59,6 +63,43 @@ inline QString refusedAt()
 // stored failure is (guide::failureText).
 inline const QString kInterruptedText =
     QString::fromUtf8(QT_TRANSLATE_NOOP("guide::EpgWorker", "The last guide update was interrupted."));
+
+// Why the guide could not be written, in words, as the failure is stored (in
+// English, shown translated through guide::failureText); empty when SQLite's
+// error named no cause the person can act on.
+inline QString unstoredText(storage::WriteFailure::Cause cause)
+{
+    using Cause = storage::WriteFailure::Cause;
+    const char *text = nullptr;
+    switch (cause) {
+    case Cause::Unknown: break;
+    case Cause::DiskFull:
+        text = QT_TRANSLATE_NOOP("guide::EpgWorker",
+                                 "Could not save the program guide: the disk is full. Free some disk space, then try "
+                                 "again.");
+        break;
+    case Cause::ReadOnly:
+        text = QT_TRANSLATE_NOOP("guide::EpgWorker",
+                                 "Could not save the program guide: the cache file is read-only. Make the program's "
+                                 "data folder writable, then try again.");
+        break;
+    case Cause::Damaged:
+        text = QT_TRANSLATE_NOOP("guide::EpgWorker",
+                                 "Could not save the program guide: the local cache for this playlist is damaged. Use "
+                                 "Reload cache or Delete cache to start a fresh one.");
+        break;
+    case Cause::DiskError:
+        text = QT_TRANSLATE_NOOP("guide::EpgWorker",
+                                 "Could not save the program guide: the disk reported an error. Check the disk, then "
+                                 "try again.");
+        break;
+    case Cause::Busy:
+        text = QT_TRANSLATE_NOOP("guide::EpgWorker",
+                                 "Could not save the program guide: another task held the cache file for too long.");
+        break;
+    }
+    return text ? QString::fromUtf8(text) : QString();
+}
 
 // The encodings the guide request offers; the body processing inflates both.
 inline constexpr char kAcceptEncoding[] = "gzip, deflate";

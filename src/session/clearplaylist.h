@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
 
 // Clearing what this computer keeps for one playlist, without a session. The
@@ -24,5 +25,17 @@ bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg, b
 // guide and the refresh settings stay. The settings go even when the database
 // cannot be opened.
 bool clearPlaylistSettings(int playlistId, const QString &publicId);
+
+// The same two, with the catalogue's part run where the window's changes to
+// the file wait (storage::PersonalWriter), after those made before: emptying
+// a large catalogue takes seconds that the window does not wait for. The
+// settings go at once, on the calling thread. The future answers as the
+// functions above do.
+struct CacheCleared {
+    bool cleared = false;
+    bool setAside = false;
+};
+QFuture<CacheCleared> clearPlaylistCacheLater(int playlistId, const QString &publicId, bool keepEpg);
+QFuture<bool> clearPlaylistSettingsLater(int playlistId, const QString &publicId);
 
 } // namespace app

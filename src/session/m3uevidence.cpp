@@ -8,6 +8,10 @@ M3uEvidence::Judgement M3uEvidence::judge() const
         return {Verdict::Cut, Reason::BrokeOff};
     if (compressed && !trailerCame)
         return {Verdict::Cut, Reason::TrailerMissing};
+    // A second copy that goes on past the first one's end shows the first cut,
+    // however it ended itself.
+    if (copies == Copies::Extends)
+        return {Verdict::FirstCut, Reason::WentOn};
     // Whatever framed it, an entry never keeps a fragment for its address: a
     // server that sent one with its length reached cut the list before sending it.
     if (endsInPartialAddress)

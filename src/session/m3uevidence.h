@@ -17,12 +17,14 @@ namespace app {
 // whole), a cut at a line end looks like a whole list: a second download
 // tells, compared by what a cut changes. That second copy only confirms or
 // refutes the first, whatever marked its own end; it is never taken instead.
+// Where it goes on past the first one's end, it shows the first cut.
 struct M3uEvidence {
     enum class Verdict {
         Whole,           // import it
         Cut,             // refuse it: the transfer or the text shows a cut
         DownloadAgain,   // nothing tells yet: a second copy decides
         Differed,        // the second copy refuted the first: keep the stored catalogue, else refuse it
+        FirstCut,        // the second copy went on past the first's end: as Differed, and the first is cut
         TakeUnconfirmed, // no second copy came, and nothing is stored to keep: import it
         KeepStored,      // no second copy came: keep the stored catalogue, remember this copy
     };
@@ -36,6 +38,7 @@ struct M3uEvidence {
         ConfirmedEarlier, // a copy remembered from an earlier load gave the same entries
         NoEndMarked,      // the connection's end was the body's
         EndsOddly,        // the last chunk came, but the text ends inside an entry or a line
+        WentOn,           // a second copy went on past the first one's end
     };
     struct Judgement {
         Verdict verdict;
@@ -47,6 +50,11 @@ struct M3uEvidence {
         None, // no other copy yet
         Same,
         Different,
+        // This copy goes on where the first stopped: it has the first one's
+        // entries and more, or the same ones with the last address going on
+        // past where the first one's ended. The first was cut (or the list grew
+        // at its end between the two).
+        Extends,
     };
 
     // The transfer.

@@ -1,5 +1,7 @@
 #include "session/playlistsession.h"
 
+#include <functional>
+
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QTimer>
@@ -7,10 +9,13 @@
 
 #include "session/playbacksource.h"
 #include "session/offlinemode.h"
+#include "session/sessionsteps.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/streamurls.h"
@@ -93,6 +98,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_playlist = playlist;
     ++m_generation;
     m_apiSupport = apiSupport;
+    m_failureCause = storage::WriteFailure::Cause::Unknown;
     abortM3uDownload();
     releaseClient();
     // A watchdog of the load left behind would report against this one.
@@ -127,15 +133,33 @@ void PlaylistSession::openPrepared(bool prepared)
         m_apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
     const QString kind = xtream ? kKindXtream : kKindM3u;
 
-    if (!prepared || !m_db->open(playlist.id, playlist.public_id)) {
+    // A preparation that failed is tried again here, where the failure's cause
+    // can be read.
+    if (!m_db->open(playlist.id, playlist.public_id)) {
+        const storage::WriteFailure failure = m_db->openFailure();
         qCCritical(logger::lcDatabase()).noquote()
-            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("open failed reason=cache-unavailable cause=%1 prepared=%2 name=\"%3\"")
+                   .arg(storage::WriteFailure::logKey(failure.cause),
+                        prepared ? QStringLiteral("true") : QStringLiteral("false"), playlist.name);
         // Trying again cannot help a damaged file; clearing replaces it.
-        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id)))
+        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id))) {
+            m_failureCause = storage::WriteFailure::Cause::Damaged;
             failLoad(tr("The local cache for this playlist could not be read. Use Reload cache or Delete cache to "
                         "start a fresh one."));
-        else
-            failLoad(tr("Could not open the local cache for this playlist."));
+            return;
+        }
+        // No room or no permission for the catalogue's journal files: what is
+        // stored is read as it stands, and the page says why it is not updated.
+        using Cause = storage::WriteFailure::Cause;
+        if ((failure.cause == Cause::DiskFull || failure.cause == Cause::ReadOnly || failure.cause == Cause::DiskError)
+            && m_db->openReadOnly(playlist.id, playlist.public_id)) {
+            openStoredOnly(xtream, failure);
+            return;
+        }
+        m_failureCause = failure.cause;
+        failLoad(localFailureText(tr("Could not open the local cache for this playlist"), failure,
+                                  tr("Could not open the local cache for this playlist.")),
+                 failure.technical);
         return;
     }
 
@@ -145,32 +169,96 @@ void PlaylistSession::openPrepared(bool prepared)
         reason = QStringLiteral("type");
     else if (!stored.url.isEmpty() && stored.url != playlist.url)
         reason = QStringLiteral("url");
-    if (!reason.isEmpty()) {
-        qCInfo(logger::lcPlaylists()).noquote()
-            << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
-                   .arg(reason, playlist.name);
-        // What the writes fail on, and nothing noted before them.
-        storage::WriteFailure::takeNoted();
-        if (!m_db->clearContent(true) || !m_db->clearFavorites() || !m_db->setLastFullSyncAt(0)) {
-            // The stored channels belong to the earlier address or type: the new
-            // identity is not stored over them, so the next open clears again.
-            const storage::WriteFailure failure = storage::WriteFailure::takeNoted();
-            qCCritical(logger::lcDatabase()).noquote()
-                << QStringLiteral("metadata changed wipe failed cause=%1 error=\"%2\" name=\"%3\"")
-                       .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, playlist.name);
-            failLoad(localFailureText(tr("The playlist's address or type changed, but its stored channels couldn't "
-                                         "be cleared"),
-                                      failure,
-                                      tr("The playlist's address or type changed, but its stored channels couldn't "
-                                         "be cleared. Open the playlist again to retry.")),
-                     failure.technical);
-            return;
-        }
-        settings::removeEpg(playlist.public_id);
-        settings::removeCache(playlist.public_id);
-        settings::removeConnection(playlist.public_id);
+    if (reason.isEmpty()) {
+        beginLoad(xtream);
+        return;
     }
+    qCInfo(logger::lcPlaylists()).noquote()
+        << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
+               .arg(reason, playlist.name);
+    // Emptying a large catalogue takes seconds: it runs where the window's
+    // other writes to the file wait, not on the window's thread.
+    struct Wipe {
+        bool cleared = false;
+        storage::WriteFailure failure;
+    };
+    const int playlistId = playlist.id;
+    const QString publicId = playlist.public_id;
+    const Generation generation = m_generation;
+    QFuture<Wipe> wiped = storage::PersonalWriter::instance()->run<Wipe>(
+        m_db->databasePath(), std::function<Wipe()>([playlistId, publicId] {
+            Wipe wipe;
+            storage::WriteFailure::takeNoted();
+            storage::PlaylistDb db;
+            wipe.cleared = db.open(playlistId, publicId) && db.clearContent(true) && db.clearFavorites()
+                           && db.setLastFullSyncAt(0);
+            wipe.failure = storage::WriteFailure::takeNoted();
+            return wipe;
+        }));
+    const auto failed = [this, generation](const storage::WriteFailure &failure) {
+        if (!isCurrent(generation))
+            return;
+        // The stored channels belong to the earlier address or type: the new
+        // identity is not stored over them, so the next open clears again.
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("metadata changed wipe failed cause=%1 error=\"%2\" name=\"%3\"")
+                   .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
+        failLoad(localFailureText(tr("The playlist's address or type changed, but its stored channels couldn't "
+                                     "be cleared"),
+                                  failure,
+                                  tr("The playlist's address or type changed, but its stored channels couldn't "
+                                     "be cleared. Open the playlist again to retry.")),
+                 failure.technical);
+    };
+    sessionsteps::whenDone(
+        wiped, this,
+        [this, generation, xtream, failed](const Wipe &wipe) {
+            if (!isCurrent(generation))
+                return;
+            if (!wipe.cleared) {
+                failed(wipe.failure);
+                return;
+            }
+            settings::removeEpg(m_playlist.public_id);
+            settings::removeCache(m_playlist.public_id);
+            settings::removeConnection(m_playlist.public_id);
+            beginLoad(xtream);
+        },
+        [failed](const std::exception &) { failed(storage::WriteFailure()); });
+}
 
+void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &failure)
+{
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_db->contentCounts();
+    m_diff = storage::SyncContentDiff();
+    m_outcome = Outcome::Updated;
+    m_listsStored = false;
+    m_outcomeReason.clear();
+    m_outcomeDetail.clear();
+    m_syncTimer.invalidate();
+    m_failureCause = failure.cause;
+    const QString message = localFailureText(tr("Couldn't open the local cache for writing"), failure,
+                                             tr("Couldn't open the local cache for writing."));
+    if (!hasStoredCatalogue()) {
+        m_db->close();
+        failLoad(message, failure.technical);
+        return;
+    }
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("stored catalogue opened read-only cause=%1 name=\"%2\"")
+               .arg(storage::WriteFailure::logKey(failure.cause), m_playlist.name);
+    // No sync and no guide update: neither could store anything.
+    settings::setCurrentPlaylistId(m_playlist.public_id);
+    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
+    emit loadStarted();
+    failUpdate(message, failure.technical);
+}
+
+void PlaylistSession::beginLoad(bool xtream)
+{
+    const ApiClient::Playlist &playlist = m_playlist;
+    const QString kind = xtream ? kKindXtream : kKindM3u;
     storage::PlaylistDb::PlaylistMeta identity;
     identity.name = playlist.name;
     identity.url = playlist.url;
@@ -285,23 +373,31 @@ void PlaylistSession::reset()
 
     if (m_worker) {
         qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
-        // The wait below is for the release alone: the left playlist's running
-        // job ends at its next step, rolled back, and those queued behind it do
-        // not run. Neither connection folds the write-ahead log into the file
-        // meanwhile (the copies and the disk's sync take their time): the
-        // catalogue connection closes first, so it is not the last one, and
-        // the release leaves the log for the file's next opening. The worker
-        // still lets go of the file before the wait ends.
+        // Nothing here waits for the writer: the left playlist's running job
+        // ends at its next step, rolled back, those queued behind it do not
+        // run, and the release lets go of the file after them. Whatever comes
+        // to this worker next (the next playlist's preparation) runs after the
+        // release; another connection that needs the file's lock meanwhile
+        // waits for it within its busy time-out. Neither connection folds the
+        // write-ahead log into the file: the catalogue connection closes
+        // first, so it is not the last one, and the release leaves the log for
+        // the file's next opening.
         m_worker->stopPostedJobs();
         m_worker->attach(QString());
         if (m_db->isOpen())
             m_db->close();
-        QFuture<bool> released = m_worker->release(storage::SyncWorker::Checkpoint::Later);
-        released.waitForFinished();
+        m_worker->release(storage::SyncWorker::Checkpoint::Later);
     }
     if (m_db->isOpen())
         m_db->close();
     m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::stopWrites()
+{
+    if (m_worker)
+        m_worker->stopPostedJobs();
+    m_epg->cancel();
 }
 
 void PlaylistSession::releaseClient()

@@ -56,6 +56,8 @@ class PlaylistSession : public QObject {
     Q_OBJECT
 
 public:
+    // The sentence for a catalogue write that failed for `failure`.
+    static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
     struct Config {
@@ -88,6 +90,11 @@ public:
 
     void open(const ApiClient::Playlist &playlist, bool apiSupport);
     void reset();
+    // The first step of leaving the playlist (a switch, the dashboard, signing
+    // out, quitting): the sync's writes end at their next step, rolled back,
+    // and the guide's store at its next batch, so that the file is free for
+    // the person's last changes before anything waits for it. reset() follows.
+    void stopWrites();
     void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
 
     storage::PlaylistDb *database() const { return m_db; }
@@ -133,6 +140,10 @@ public:
     // technical detail (SQLite's or the server's text); empty after an update.
     const QString &outcomeReason() const { return m_outcomeReason; }
     const QString &outcomeDetail() const { return m_outcomeDetail; }
+    // The cause of the last load's failure on this computer, where one is
+    // known (a damaged, full or read-only catalogue); Unknown otherwise. A
+    // damaged catalogue is mended by Reload cache, never by trying again.
+    storage::WriteFailure::Cause failureCause() const { return m_failureCause; }
 
 signals:
     void loadStarted();
@@ -163,6 +174,10 @@ private:
     // The rest of open() once the sync worker made the catalogue file ready
     // (`prepared` false: it could not be opened or migrated).
     void openPrepared(bool prepared);
+    // The load after the catalogue is open and holds this playlist's identity.
+    void beginLoad(bool xtream);
+    // The load of a catalogue opened read-only: the stored channels, no sync.
+    void openStoredOnly(bool xtream, const storage::WriteFailure &failure);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();
@@ -173,11 +188,11 @@ private:
     // (KeptUpdateFailed); otherwise, and behind the browser, with `failed`.
     void failUpdate(const QString &message, const QString &technical = QString());
     // The same for a write of the sync worker that failed: the words name its
-    // cause. `lead` says what could not be done ("Couldn't save Movies to the
-    // cache"); `fallback` is the sentence for a cause the error does not tell.
-    void failWrite(Generation generation, const QString &lead, const QString &fallback);
-    // The sentence for a catalogue write that failed for `failure`.
-    static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
+    // cause, the failure that came with the job's result. `lead` says what
+    // could not be done ("Couldn't save Movies to the cache"); `fallback` is
+    // the sentence for a cause the error does not tell.
+    void failWrite(Generation generation, const QString &lead, const QString &fallback,
+                   const storage::WriteFailure &failure);
     bool hasStoredCatalogue() const;
     QString nameForLog() const;
     void releaseClient();
@@ -238,6 +253,9 @@ private:
         QByteArray digest;
         QString unendedShape; // empty: the text ends with a line break
         bool operator==(const M3uCopy &) const = default;
+        // How this copy stands to an earlier one; `lead` is the digest of this
+        // copy's first `earlier.entries` entries, empty where it has fewer.
+        M3uEvidence::Copies against(const M3uCopy &earlier, const QByteArray &lead) const;
         // Kept in the database's meta table between loads.
         QString toText() const;
         static std::optional<M3uCopy> fromText(const QString &text);
@@ -274,9 +292,13 @@ private:
     void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                          const QString &why);
     // Ends the load on the stored catalogue, remembering the first copy for a
-    // later download to confirm.
+    // later download to confirm (unless its second copy showed it cut).
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                              const QString &why);
+    // Remembers a first copy that no second one confirmed, for a later download
+    // to confirm, in place of any other; one that its second copy showed cut
+    // is not remembered.
+    void rememberUnconfirmed(const M3uFirstCopy &first);
     // Imports the entries of `copy`. A copy that waits for confirmation stays
     // remembered unless it is this one.
     void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
@@ -313,6 +335,7 @@ private:
     bool m_listsStored = false;
     QString m_outcomeReason;
     QString m_outcomeDetail;
+    storage::WriteFailure::Cause m_failureCause = storage::WriteFailure::Cause::Unknown;
 };
 
 } // namespace app

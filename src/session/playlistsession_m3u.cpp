@@ -109,6 +109,34 @@ QString unendedShape(const QString &address)
     return QString::number(query) + u'?' + names.join(u'&');
 }
 
+// Whether a last address of shape `later` goes on where one of shape `earlier`
+// stopped: longer before its query, or as long, with query names that begin
+// with the earlier ones and go on (a cut may end inside a name). Query values
+// are not in a shape: a cut inside one looks like a shorter token.
+bool shapeGoesOn(const QString &earlier, const QString &later)
+{
+    const auto split = [](const QString &shape, qsizetype *length, QStringView *names) {
+        const qsizetype query = shape.indexOf(u'?');
+        bool ok = false;
+        *length = QStringView(shape).left(query < 0 ? shape.size() : query).toLongLong(&ok);
+        *names = query < 0 ? QStringView() : QStringView(shape).mid(query + 1);
+        return ok;
+    };
+    qsizetype earlierLength = 0;
+    qsizetype laterLength = 0;
+    QStringView earlierNames;
+    QStringView laterNames;
+    if (!split(earlier, &earlierLength, &earlierNames) || !split(later, &laterLength, &laterNames))
+        return false;
+    const bool earlierQuery = earlier.contains(u'?');
+    const bool laterQuery = later.contains(u'?');
+    // Without a query, the length is the whole address's.
+    if (!earlierQuery)
+        return laterQuery ? earlierLength <= laterLength : earlierLength < laterLength;
+    return laterQuery && earlierLength == laterLength && laterNames.size() > earlierNames.size()
+           && laterNames.startsWith(earlierNames);
+}
+
 // Why a list was not taken without a second copy, for the log and the detail.
 QString unconfirmedWhy(M3uEvidence::Reason reason)
 {
@@ -129,6 +157,22 @@ QString PlaylistSession::M3uCopy::toText() const
         .arg(QString::fromLatin1(digest.toHex()), unendedShape.isEmpty() ? QStringLiteral("-1") : unendedShape);
 }
 
+M3uEvidence::Copies PlaylistSession::M3uCopy::against(const M3uCopy &earlier, const QByteArray &lead) const
+{
+    using Copies = M3uEvidence::Copies;
+    if (*this == earlier)
+        return Copies::Same;
+    // The earlier copy's entries begin this one's, and more follow.
+    if (earlier.entries < entries && !lead.isEmpty() && lead == earlier.digest)
+        return Copies::Extends;
+    // The same entries, the earlier ending inside its last address's line where
+    // this one ends with a line break or a longer address.
+    if (earlier.entries == entries && earlier.digest == digest && !earlier.unendedShape.isEmpty()
+        && (unendedShape.isEmpty() || shapeGoesOn(earlier.unendedShape, unendedShape)))
+        return Copies::Extends;
+    return Copies::Different;
+}
+
 std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const QString &text)
 {
     // The shape comes last and may hold any character of a query's names.
@@ -147,11 +191,14 @@ std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const
 }
 
 // What the parse task gives: the playlist's verdict, its entries still to be
-// read, and the copy they make.
+// read, the copy they make, and how that stands to an earlier copy: the load's
+// first, or the one that waits for confirmation.
 struct PlaylistSession::M3uRead {
     playlist::Playlist parsed;
     playlist::EntryBatches entries;
     M3uCopy copy;
+    std::optional<M3uCopy> earlier;
+    M3uEvidence::Copies toEarlier = M3uEvidence::Copies::None;
 };
 
 // What is kept of a first copy while a second one downloads to confirm it. Its
@@ -160,6 +207,8 @@ struct PlaylistSession::M3uFirstCopy {
     M3uCopy copy;
     M3uEvidence evidence;
     playlist::EntryBatches entries;
+    // The second copy went on past this one's end: it is never remembered.
+    bool shownCut = false;
 };
 
 void PlaylistSession::startM3uLoad()
@@ -433,6 +482,10 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::bytes(m_parseBytes)));
     emit parseStarted(m_parseBytes);
     m_worker->attach(m_db->databasePath());
+    // The copy this one is compared with: the load's first, else the one that
+    // waits for confirmation.
+    const std::optional<M3uCopy> earlier =
+        first ? std::optional<M3uCopy>(first->copy) : M3uCopy::fromText(m_db->meta(kUnconfirmedCopyKey));
 
     auto *watcher = new QFutureWatcher<M3uRead>(this);
     connect(watcher, &QFutureWatcher<M3uRead>::finished, this,
@@ -452,23 +505,35 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     // batches as it writes them, letting the body go as it goes, so that the
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result.
-    watcher->setFuture(
-        QtConcurrent::run(util::workPool(), util::handOver([body = std::move(body)]() mutable {
-                              M3uRead read;
-                              QCryptographicHash hash(QCryptographicHash::Sha1);
-                              const playlist::EntryBatches::Sink seen = [&hash](QList<playlist::Entry> &&batch) {
-                                  for (const playlist::Entry &entry : std::as_const(batch))
-                                      addToDigest(hash, entry);
-                                  return true;
-                              };
-                              std::tie(read.parsed, read.entries) = playlist::EntryBatches::read(std::move(body), seen);
-                              read.copy.entries = read.entries.size();
-                              read.copy.digest = hash.result();
-                              const QString &unended = read.parsed.unendedAddress;
-                              if (!unended.isEmpty())
-                                  read.copy.unendedShape = unendedShape(unended);
-                              return read;
-                          })));
+    watcher->setFuture(QtConcurrent::run(
+        util::workPool(), util::handOver([body = std::move(body), earlier]() mutable {
+            M3uRead read;
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            // The digest of as many entries as the earlier copy has, to
+            // tell whether this one begins with them.
+            QCryptographicHash lead(QCryptographicHash::Sha1);
+            const qsizetype leadEntries = earlier ? earlier->entries : 0;
+            qsizetype seenEntries = 0;
+            const playlist::EntryBatches::Sink seen = [&](QList<playlist::Entry> &&batch) {
+                for (const playlist::Entry &entry : std::as_const(batch)) {
+                    addToDigest(hash, entry);
+                    if (seenEntries++ < leadEntries)
+                        addToDigest(lead, entry);
+                }
+                return true;
+            };
+            std::tie(read.parsed, read.entries) = playlist::EntryBatches::read(std::move(body), seen);
+            read.copy.entries = read.entries.size();
+            read.copy.digest = hash.result();
+            const QString &unended = read.parsed.unendedAddress;
+            if (!unended.isEmpty())
+                read.copy.unendedShape = unendedShape(unended);
+            if (earlier) {
+                read.toEarlier = read.copy.against(*earlier, seenEntries >= leadEntries ? lead.result() : QByteArray());
+                read.earlier = earlier;
+            }
+            return read;
+        })));
 }
 
 void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEvidence evidence,
@@ -488,10 +553,21 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
     evidence.endsMidLine = parsed.endsMidLine;
     evidence.endsInPartialAddress = parsed.endsInPartialAddress();
     if (first) {
-        evidence.copies = read.copy == first->copy ? M3uEvidence::Copies::Same : M3uEvidence::Copies::Different;
+        evidence.copies = read.toEarlier;
     } else {
-        const std::optional<M3uCopy> remembered = M3uCopy::fromText(m_db->meta(kUnconfirmedCopyKey));
-        evidence.rememberedCopyAgrees = remembered && *remembered == read.copy;
+        evidence.rememberedCopyAgrees = read.toEarlier == M3uEvidence::Copies::Same;
+        // A copy that goes on past the end of the one that waits shows that one
+        // cut, whatever becomes of it: the waiting copy could only ever confirm
+        // a list cut alike.
+        if (read.toEarlier == M3uEvidence::Copies::Extends) {
+            qCInfo(logger::lcPlaylists()).noquote()
+                << QStringLiteral("m3u unconfirmed copy forgotten reason=shown-cut entries=%1 downloaded=%2 "
+                                  "name=\"%3\"")
+                       .arg(read.earlier->entries)
+                       .arg(read.copy.entries)
+                       .arg(m_playlist.name);
+            m_db->setMeta(kUnconfirmedCopyKey, QString());
+        }
     }
 
     const M3uEvidence::Judgement judgement = evidence.judge();
@@ -534,22 +610,28 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         downloadM3u(std::move(kept));
         return;
     }
-    case Verdict::Differed: {
+    case Verdict::Differed:
+    case Verdict::FirstCut: {
         const M3uCopy &earlier = first->copy;
         QString detail = QStringLiteral("%1; entries %2 then %3")
                              .arg(unconfirmedWhy(first->evidence.judge().reason))
                              .arg(earlier.entries)
                              .arg(read.copy.entries);
-        if (earlier.entries == read.copy.entries && earlier.unendedShape != read.copy.unendedShape)
+        // Where the second copy went on past the first one's end, the first was
+        // cut: it is refused as any differing copy, and not remembered.
+        first->shownCut = judgement.verdict == Verdict::FirstCut;
+        if (first->shownCut)
+            detail += QStringLiteral(", the second going on past the first's end");
+        else if (earlier.entries == read.copy.entries && earlier.unendedShape != read.copy.unendedShape)
             detail += QStringLiteral(", the last address shaped \"%1\" then \"%2\"")
                           .arg(earlier.unendedShape, read.copy.unendedShape);
         else if (earlier.entries == read.copy.entries)
             detail += QStringLiteral(", named differently");
         qCWarning(logger::lcNetwork()).noquote()
-            << QStringLiteral("m3u download unconfirmed first=%1 second=%2 name=\"%3\"")
+            << QStringLiteral("m3u download unconfirmed first=%1 second=%2 first-cut=%3 name=\"%4\"")
                    .arg(earlier.entries)
                    .arg(read.copy.entries)
-                   .arg(m_playlist.name);
+                   .arg(first->shownCut ? QStringLiteral("true") : QStringLiteral("false"), m_playlist.name);
         m3uCheckRefuted(first, Outcome::KeptCopiesDiffered,
                         tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
                            "changed; open the playlist again to retry."),
@@ -599,7 +681,7 @@ void PlaylistSession::m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first
                .arg(why)
                .arg(first->copy.entries)
                .arg(m_playlist.name);
-    m_db->setMeta(kUnconfirmedCopyKey, first->copy.toText());
+    rememberUnconfirmed(*first);
     failLoad(message, why);
 }
 
@@ -611,7 +693,7 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
                .arg(why)
                .arg(first->copy.entries)
                .arg(m_playlist.name);
-    m_db->setMeta(kUnconfirmedCopyKey, first->copy.toText());
+    rememberUnconfirmed(*first);
     // Behind the browser, which already shows the stored catalogue, it ends as
     // quietly as every other failure of a background sync.
     if (m_silent) {
@@ -627,6 +709,20 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
     reportSyncSummary();
 }
 
+void PlaylistSession::rememberUnconfirmed(const M3uFirstCopy &first)
+{
+    // A cut copy could only ever confirm a list cut alike. The copy that waits
+    // already, if any, stays: this one did not show it cut.
+    if (first.shownCut) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u first copy not remembered reason=shown-cut entries=%1 name=\"%2\"")
+                   .arg(first.copy.entries)
+                   .arg(m_playlist.name);
+        return;
+    }
+    m_db->setMeta(kUnconfirmedCopyKey, first.copy.toText());
+}
+
 void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
 {
     QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), copy, generation]() mutable {
@@ -637,13 +733,13 @@ void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCop
 
 void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
 {
-    const auto importFailed = [this, generation] {
+    const auto importFailed = [this, generation](const storage::WriteFailure &failure) {
         if (!isCurrent(generation))
             return;
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("m3u import failed name=\"%1\"").arg(m_playlist.name);
         failWrite(generation, tr("Couldn't save the playlist to the cache"),
-                  tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."));
+                  tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."), failure);
     };
     // An import job that never ran (worker gone, future cancelled) ends the load
     // like a failed one, so a blocking load never waits for a summary that
@@ -654,7 +750,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             if (!isCurrent(generation))
                 return;
             if (!result.success) {
-                importFailed();
+                importFailed(result.failure);
                 return;
             }
             m_listsStored = true;
@@ -662,7 +758,8 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             // taken. Another one taken meanwhile leaves it waiting: a provider's
             // short answer (a "limit reached" list) cannot be told from a list
             // that shrank, and the load that brings the list back then takes
-            // it with one download.
+            // it with one download. (A copy taken that went on past its end
+            // showed it cut, and it was forgotten when that copy was read.)
             const QString waiting = m_db->meta(kUnconfirmedCopyKey);
             if (!waiting.isEmpty()) {
                 const std::optional<M3uCopy> remembered = M3uCopy::fromText(waiting);
@@ -681,7 +778,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             m_diff.m3uCategories.removed = std::move(result.categoriesRemoved);
             pauseThen(generation, &PlaylistSession::syncFinish);
         },
-        [importFailed](const std::exception &) { importFailed(); });
+        [importFailed](const std::exception &) { importFailed(storage::WriteFailure()); });
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 
 class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 
 namespace storage {
 
@@ -17,6 +18,7 @@ namespace storage {
 inline constexpr char kPlaylistConnectionBase[] = "iptv_playlist";
 inline constexpr char kSyncWorkerConnectionBase[] = "iptv_sync_worker";
 inline constexpr char kEpgWorkerConnectionBase[] = "iptv_epg_worker";
+inline constexpr char kPersonalWriterConnectionBase[] = "iptv_personal_writer";
 
 QString connectionName(const char *base, const QString &key, const void *owner);
 
@@ -25,8 +27,9 @@ QString connectionName(const char *base, const QString &key, const void *owner);
 const QStringList &connectionPragmas();
 
 // Runs connectionPragmas() on an open connection. At the first failure it logs
-// "pragma failed" in the database category and returns false.
-bool applyConnectionPragmas(const QSqlDatabase &db);
+// "pragma failed" in the database category and returns false; `failed`, when
+// given, takes the pragma's error.
+bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed = nullptr);
 
 // The catalogue holds the playlist URL and stream URLs with their credentials, so
 // its file is readable by its owner only. Call before opening a connection: it
@@ -42,6 +45,7 @@ struct StopCheck {
     std::function<bool()> stopped; // true once the running job is to end
     int busyTimeoutMs = 5000;      // longest wait for another writer's lock
     QElapsedTimer busySince;       // the lock wait under way
+    bool waitStopped = false;      // the last lock wait ended for a stop
 };
 
 // While `check->stopped` answers true, every statement of `db` fails as
@@ -58,6 +62,25 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check);
 // fails at once instead of waiting for it.
 void stopWaitingForLocks(const QSqlDatabase &db);
 
+// While it lives, a statement of `db` that needs a lock another connection
+// holds fails at once; afterwards it waits again as the pragmas set it.
+class NoLockWait {
+public:
+    explicit NoLockWait(const QSqlDatabase &db);
+    ~NoLockWait();
+    NoLockWait(const NoLockWait &) = delete;
+    NoLockWait &operator=(const NoLockWait &) = delete;
+
+private:
+    const QSqlDatabase &m_db;
+};
+
+// `db` never folds the write-ahead log into the file after its own commits:
+// the window's connection leaves that to the writers' threads, so that a small
+// change after a large sync does not copy the sync's pages on the window's
+// thread.
+void leaveCheckpointsToOthers(const QSqlDatabase &db);
+
 // When `db` closes as the file's last connection, it leaves the write-ahead log
 // as it is instead of folding it into the file (copies and a sync of the disk):
 // the next connection to close last folds it, a stopped write's unused pages
@@ -65,10 +88,15 @@ void stopWaitingForLocks(const QSqlDatabase &db);
 void leaveLogOnClose(const QSqlDatabase &db);
 
 // The statement failed because the running job was stopped (see watchForStop):
-// interrupted, or its commit refused.
+// interrupted, or its commit refused. From the error's code alone: a lock wait
+// that a stop ended fails as "database is locked", which only the connection
+// can tell from a real one (the overloads below).
 bool wasStopped(const QSqlError &error);
-// The same for the last statement of `db`, for a failed commit: Qt's error of
-// a transaction carries no code of SQLite's.
+// The same for `query`'s last statement, a lock wait that the stop ended
+// included.
+bool wasStopped(const QSqlQuery &query);
+// The same for the last statement of `db`, for a failed begin or commit: Qt's
+// error of a transaction carries no code of SQLite's.
 bool wasStopped(const QSqlDatabase &db);
 
 } // namespace storage

@@ -2,8 +2,12 @@
 
 #include <atomic>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QUrl>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +20,7 @@
 #include "storage/connection.h"
 #include "storage/schema.h"
 #include "storage/searchindex.h"
+#include "storage/sqlsupport.h"
 
 namespace storage {
 namespace {
@@ -138,6 +143,19 @@ QString PlaylistDb::setAsideUnreadable(const QString &publicId)
     const QString path = databasePathFor(publicId);
     if (!isUnreadableFile(path))
         return {};
+    return setAside(path);
+}
+
+QString PlaylistDb::setAsideDamaged(const QString &publicId)
+{
+    const QString path = databasePathFor(publicId);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    return setAside(path);
+}
+
+QString PlaylistDb::setAside(const QString &path)
+{
     const QString aside = path + QStringLiteral(".broken");
     // One kept copy per playlist: the newest damage is the one worth looking at.
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -219,12 +237,83 @@ bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck 
     return prepared;
 }
 
+WriteFailure PlaylistDb::failureOfOpen(const QSqlError &error) const
+{
+    WriteFailure failure = WriteFailure::fromSqlError(error);
+    if (failure.cause == WriteFailure::Cause::Unknown || failure.cause == WriteFailure::Cause::DiskError) {
+        // SQLite says "disk I/O error" or "unable to open database file" where
+        // it could not make its journal files: the folder tells why.
+        const QFileInfo folder(QFileInfo(m_path).absolutePath());
+        const QStorageInfo disk(folder.absoluteFilePath());
+        constexpr qint64 kRoomForJournalFiles = 1024 * 1024;
+        if (!folder.isWritable() || disk.isReadOnly())
+            failure.cause = WriteFailure::Cause::ReadOnly;
+        else if (disk.isValid() && disk.bytesAvailable() < kRoomForJournalFiles)
+            failure.cause = WriteFailure::Cause::DiskFull;
+    }
+    return failure;
+}
+
+bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId)
+{
+    close();
+    const QString path = databasePathFor(publicId);
+    if (playlistId < 1 || path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    m_playlistId = playlistId;
+    m_publicId = publicId;
+    m_path = path;
+    m_connectionName = storage::connectionName(kPlaylistConnectionBase, publicId, this);
+    // First as SQLite reads a file that it may not write, with the journal
+    // files there; then as a file that nothing changes, without them (a
+    // folder that cannot take them): what the last write folded into the
+    // file is what the person sees.
+    const QString immutable = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+    for (const bool asImmutable : {false, true}) {
+        if (QSqlDatabase::contains(m_connectionName))
+            QSqlDatabase::removeDatabase(m_connectionName);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        m_db.setConnectOptions(asImmutable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
+                                           : QStringLiteral("QSQLITE_OPEN_READONLY"));
+        m_db.setDatabaseName(asImmutable ? immutable : path);
+        if (m_db.open()) {
+            QSqlQuery query(m_db);
+            query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+            query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")) && query.next()
+                && schemaVersion() == schema::kCurrentVersion) {
+                query.finish();
+                m_readOnly = true;
+                qCWarning(logger::lcDatabase).noquote()
+                    << QStringLiteral("opened read-only path=%1 mode=%2")
+                           .arg(m_path, asImmutable ? QStringLiteral("immutable") : QStringLiteral("read-only"));
+                return true;
+            }
+            query.finish();
+            m_db.close();
+        }
+        m_db = QSqlDatabase();
+    }
+    const WriteFailure failure = m_openFailure;
+    close();
+    m_openFailure = failure;
+    return false;
+}
+
+bool PlaylistDb::onApplicationThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 bool PlaylistDb::open(int playlistId, const QString &publicId)
 {
     if (isOpen() && publicId == m_publicId)
         return true;
     if (!openFile(playlistId, publicId))
         return false;
+    if (onApplicationThread())
+        leaveCheckpointsToOthers(m_db);
     qCInfo(logger::lcDatabase).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
     return true;
@@ -233,6 +322,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *stop)
 {
     close();
+    m_openFailure = WriteFailure();
     if (playlistId < 1 || publicId.isEmpty())
         return false;
     // An identifier that cannot be a file name behaves like an empty one.
@@ -251,6 +341,7 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_path);
     if (!m_db.open()) {
+        m_openFailure = failureOfOpen(m_db.lastError());
         qCCritical(logger::lcDatabase).noquote()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, m_db.lastError().text());
         return false;
@@ -261,8 +352,11 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
     // their busy time-out then takes the place of the watch's lock wait.
     if (stop)
         watchForStop(m_db, stop);
-    if (!applyPragmas()) {
+    QSqlError pragmaError;
+    if (!applyPragmas(&pragmaError)) {
+        const WriteFailure failure = failureOfOpen(pragmaError);
         close();
+        m_openFailure = failure;
         return false;
     }
     if (stop)
@@ -301,6 +395,7 @@ void PlaylistDb::close()
     if (!name.isEmpty() && QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     m_path.clear();
+    m_readOnly = false;
     m_searchIndexes.clear();
     m_connectionName.clear();
     m_publicId.clear();
@@ -317,9 +412,9 @@ void PlaylistDb::setCategoryFilter(const CategoryFilter &filter)
     m_categoryFilter = filter;
 }
 
-bool PlaylistDb::applyPragmas()
+bool PlaylistDb::applyPragmas(QSqlError *failed)
 {
-    if (!applyConnectionPragmas(m_db))
+    if (!applyConnectionPragmas(m_db, failed))
         return false;
     // Searches and pages read scattered rows of tables of 200,000 items; with
     // SQLite's default 2 MiB page cache most of those reads go to the file.
@@ -352,8 +447,9 @@ bool PlaylistDb::migrate()
     // rebuild drops the table that m3u_channels refers to.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     if (!m_db.transaction()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text()),
+                              wasStopped(m_db));
         return false;
     }
     const QList<QStringList> &steps = schema::migrationSteps();
@@ -364,10 +460,9 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
-        if (!wasStopped(m_db)) {
-            qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
-        }
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text()),
+                              wasStopped(m_db));
         m_db.rollback();
         return false;
     }
@@ -381,10 +476,7 @@ void PlaylistDb::addOrderIndexes()
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
             // Reads stay correct without them, only slower.
-            if (!wasStopped(query.lastError())) {
-                qCWarning(logger::lcDatabase).noquote()
-                    << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
-            }
+            sql::logWarning(QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text()), query);
             return;
         }
     }
@@ -405,11 +497,10 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
-            if (!wasStopped(query.lastError())) {
-                qCCritical(logger::lcDatabase).noquote()
-                    << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                           .arg(QString::number(version), query.lastError().text(), statement);
-            }
+            sql::logUnlessStopped(QtCriticalMsg,
+                                  QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
+                                      .arg(QString::number(version), query.lastError().text(), statement),
+                                  wasStopped(query));
             return false;
         }
     }
@@ -423,8 +514,9 @@ bool PlaylistDb::insertSchemaVersion(int version)
     query.addBindValue(version);
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text());
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text()),
+                              wasStopped(query));
         return false;
     }
     return true;

@@ -21,10 +21,12 @@
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"
+#include "storage/writefailure.h"
 #include "storage/writerows.h"
 
 namespace storage {
 
+struct PersonalChange;
 struct StopCheck;
 
 // A statement kept prepared on a connection (PlaylistDb::keptStatement), in use
@@ -123,6 +125,17 @@ public:
 
     // File and connection.
     bool open(int playlistId, const QString &publicId);
+    // Why the last open() failed, as a write's failure names it: a full disk
+    // or a folder SQLite cannot write its journal files to are the common
+    // causes. Unknown after an open that succeeded.
+    WriteFailure openFailure() const { return m_openFailure; }
+    // Opens the playlist's stored catalogue for reading only, where open()
+    // cannot make it ready for writing (no room or no permission for SQLite's
+    // -wal and -shm files): the stored channels stay reachable. Every write
+    // then fails as the file's being read-only. False where there is no
+    // catalogue of the current schema at the place, or it cannot be read.
+    bool openReadOnly(int playlistId, const QString &publicId);
+    bool isReadOnly() const { return m_readOnly; }
     void close();
     bool isOpen() const;
     QString databasePath() const { return m_path; }
@@ -156,6 +169,10 @@ public:
     // can start in its place. The moved file's path; empty when the file was
     // readable, missing, or could not be moved.
     static QString setAsideUnreadable(const QString &publicId);
+    // The same for a file that opens but whose tables are damaged (a write
+    // failed on a damaged page): moved aside whatever it reads as. Nobody may
+    // hold it open.
+    static QString setAsideDamaged(const QString &publicId);
     // The last full sync of the playlist's stored catalogue, in ms since the
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
@@ -202,8 +219,8 @@ public:
     // before its first write until the worker records the full sync, so a
     // catalogue that a failed or killed sync left half old, half new is never
     // taken for a fresh one.
+    // (SyncWorker::markSyncStarted writes it, in the order of the sync's jobs.)
     static constexpr char kSyncUnfinishedKey[] = "sync_unfinished";
-    bool markSyncStarted();
     bool isSyncUnfinished() const;
 
     // Favourites ("live", "movie", "series").
@@ -327,15 +344,37 @@ public:
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const;
 
 private:
+    // Every change the person makes goes through here: written at once where
+    // no other connection holds the file, else handed to the PersonalWriter,
+    // which writes it once the lock is free; the window never waits for a
+    // lock. False only for a closed catalogue, a change it refuses, or a write
+    // that failed for another cause (a full disk, a read-only file).
+    bool write(const PersonalChange &change);
+    static bool onApplicationThread();
+    // The file's answer of a read with the person's waiting changes laid over
+    // it (nothing to do for nearly every read).
+    const QList<PersonalChange> &waitingChanges() const;
+    // One meta value written on the connection as it stands, inside the
+    // caller's transaction; logged on failure.
+    bool storeMeta(const QString &key, const QString &value);
+    // favoritesFor's rows with the waiting favourites of the type laid over them.
+    void layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const;
+
     // Runs `use` on a read-only connection of the calling thread to the file
     // at `path`, named from `base`, and closes it again; not at all when the
     // file cannot be opened.
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
+    // Moves the file at `path` aside as "<file>.broken", with its journal files.
+    static QString setAside(const QString &path);
     // open() but for its closing log line; see prepareFile for `stop`.
     bool openFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
-    bool applyPragmas();
+    // The cause of a failed open: SQLite's error, told more closely by the
+    // folder (not writable) and the disk (no room left) where SQLite names
+    // neither.
+    WriteFailure failureOfOpen(const QSqlError &error) const;
+    bool applyPragmas(QSqlError *failed = nullptr);
     int schemaVersion() const;
     bool migrate();
     void addOrderIndexes();
@@ -379,6 +418,8 @@ private:
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;
+    bool m_readOnly = false;
+    WriteFailure m_openFailure;
     QString m_path;
     QString m_connectionName;
     int m_playlistId = 0;

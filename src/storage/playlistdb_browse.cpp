@@ -1062,6 +1062,7 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
         row.categoryName = query.value(6).toString();
         rows << row;
     }
+    layWaitingFavorites(type, rows);
     return rows;
 }
 
@@ -1180,19 +1181,18 @@ bool PlaylistDb::clearContent(bool includeGuide)
         QSqlQuery query(m_db);
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
             sql::logCritical(
-                QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()),
-                query.lastError());
+                QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()), query);
             m_db.rollback();
             return false;
         }
     }
     // Emptied content must not keep a sync time or a guide status that claims
     // otherwise: a failed reset undoes the whole clearing.
-    bool reset = setMeta(u"last_full_sync_at"_s, QString());
+    bool reset = storeMeta(u"last_full_sync_at"_s, QString());
     if (includeGuide) {
         for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at",
                                 "epg_last_error", "epg_source_signature"}) {
-            reset = setMeta(QString::fromLatin1(key), QString()) && reset;
+            reset = storeMeta(QString::fromLatin1(key), QString()) && reset;
         }
     }
     if (!reset) {

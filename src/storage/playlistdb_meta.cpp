@@ -3,12 +3,16 @@
 #include "storage/playlistdb.h"
 
 #include <limits>
+#include <optional>
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/connection.h"
+#include "storage/personalchange.h"
+#include "storage/personalwriter.h"
 #include "storage/rowbinding.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
@@ -134,12 +138,70 @@ bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table, cons
 
 } // namespace
 
+// ---- the person's changes ---------------------------------------------------------
+
+bool PlaylistDb::write(const PersonalChange &change)
+{
+    if (!isOpen())
+        return false;
+    if (m_readOnly) {
+        // Opened for reading only (see openReadOnly): nothing to wait for.
+        WriteFailure failure;
+        failure.cause = WriteFailure::Cause::ReadOnly;
+        failure.technical = QStringLiteral("the catalogue was opened read-only");
+        WriteFailure::note(failure);
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), failure.technical);
+        return false;
+    }
+    // The window never waits for another connection's lock: a change that
+    // finds the file held, or one made behind a change that waits (the file
+    // takes them in the order they were made), waits in the writer. Off the
+    // window's thread a change waits for the lock as any write does.
+    PersonalWriter *writer = onApplicationThread() && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
+    if (writer && writer->isBusyWith(m_path)) {
+        writer->hand(m_path, change);
+        return true;
+    }
+    ChangeOutcome outcome;
+    if (writer) {
+        const NoLockWait noWait(m_db);
+        outcome = writeChange(m_db, change, false);
+    } else {
+        outcome = writeChange(m_db, change, false);
+    }
+    if (outcome.state == ChangeOutcome::State::Written)
+        return true;
+    if (outcome.state == ChangeOutcome::State::Busy && writer) {
+        writer->hand(m_path, change);
+        return true;
+    }
+    WriteFailure::note(outcome.failure);
+    if (outcome.state == ChangeOutcome::State::Busy) { // a failure is logged where it happened
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("%1 failed error=\"%2\"").arg(change.operation(), outcome.failure.technical);
+    }
+    return false;
+}
+
+const QList<PersonalChange> &PlaylistDb::waitingChanges() const
+{
+    return PersonalWriter::waitingFor(m_path);
+}
+
 // ---- meta ----------------------------------------------------------------------
 
 QString PlaylistDb::meta(const QString &key) const
 {
     if (!isOpen())
         return {};
+    std::optional<QString> waiting;
+    for (const PersonalChange &change : waitingChanges()) {
+        if (change.kind == PersonalChange::Kind::SetMeta && change.key == key)
+            waiting = change.value;
+    }
+    if (waiting)
+        return *waiting;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     query.addBindValue(key);
@@ -150,8 +212,15 @@ QString PlaylistDb::meta(const QString &key) const
 
 bool PlaylistDb::setMeta(const QString &key, const QString &value)
 {
-    if (!isOpen())
-        return false;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::SetMeta;
+    change.key = key;
+    change.value = value;
+    return write(change);
+}
+
+bool PlaylistDb::storeMeta(const QString &key, const QString &value)
+{
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) "
                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
@@ -235,11 +304,6 @@ qint64 PlaylistDb::lastFullSyncAt() const
     return toInt64OrZero(meta(kLastFullSyncKey));
 }
 
-bool PlaylistDb::markSyncStarted()
-{
-    return setMeta(QLatin1StringView(kSyncUnfinishedKey), QStringLiteral("1"));
-}
-
 bool PlaylistDb::isSyncUnfinished() const
 {
     return !meta(QLatin1StringView(kSyncUnfinishedKey)).isEmpty();
@@ -251,6 +315,18 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
 {
     if (!isOpen() || type.isEmpty())
         return false;
+    std::optional<bool> waiting;
+    for (const PersonalChange &change : waitingChanges()) {
+        if (change.kind == PersonalChange::Kind::ClearFavorites)
+            waiting = false;
+        else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type
+                 && change.row.xtreamId == xtreamId)
+            waiting = true;
+        else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type && change.id == xtreamId)
+            waiting = false;
+    }
+    if (waiting)
+        return *waiting;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
     query.addBindValue(type);
@@ -262,49 +338,49 @@ bool PlaylistDb::addFavorite(const ContentRow &row)
 {
     if (!isOpen() || row.type.isEmpty() || row.xtreamId < 1)
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO favorites "
-                                 "(type, xtream_id, name, icon_url, url, added_at) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"));
-    // The text columns are NOT NULL: a missing name, icon or URL is stored as ''.
-    query.addBindValue(row.type);
-    query.addBindValue(row.xtreamId);
-    query.addBindValue(sql::bindable(std::optional<QString>(row.name)));
-    query.addBindValue(sql::bindable(std::optional<QString>(row.iconUrl)));
-    query.addBindValue(sql::bindable(std::optional<QString>(row.url)));
-    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!query.exec()) {
-        sql::warnFailed("addFavorite"_L1, query);
-        return false;
-    }
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::AddFavorite;
+    change.row = row;
+    change.madeAt = QDateTime::currentMSecsSinceEpoch();
+    return write(change);
 }
 
 bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
 {
     if (!isOpen() || type.isEmpty())
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    if (!query.exec()) {
-        sql::warnFailed("removeFavorite"_L1, query);
-        return false;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::RemoveFavorite;
+    change.type = type;
+    change.id = xtreamId;
+    // Its address, in case it has to wait past an import that gives its
+    // channel a new row: read from a waiting addition, else from the file.
+    bool found = false;
+    for (const PersonalChange &waiting : waitingChanges()) {
+        if (waiting.kind == PersonalChange::Kind::AddFavorite && waiting.row.type == type
+            && waiting.row.xtreamId == xtreamId) {
+            change.url = waiting.row.url;
+            found = true;
+        }
     }
-    return true;
+    if (!found) {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT url FROM favorites WHERE type = ? AND xtream_id = ?"));
+        query.addBindValue(type);
+        query.addBindValue(xtreamId);
+        if (query.exec() && query.next())
+            change.url = query.value(0).toString();
+    }
+    return write(change);
 }
 
 bool PlaylistDb::clearFavorites()
 {
     if (!isOpen())
         return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("DELETE FROM favorites"))) {
-        sql::warnFailed("clearFavorites"_L1, query);
-        return false;
-    }
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::ClearFavorites;
+    return write(change);
 }
 
 QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
@@ -322,7 +398,47 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
     }
     while (query.next())
         keys.insert(query.value(0).toInt());
+    for (const PersonalChange &change : waitingChanges()) {
+        if (change.kind == PersonalChange::Kind::ClearFavorites)
+            keys.clear();
+        else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type)
+            keys.insert(change.row.xtreamId);
+        else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type)
+            keys.remove(change.id);
+    }
     return keys;
+}
+
+void PlaylistDb::layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const
+{
+    const QList<PersonalChange> &waiting = waitingChanges();
+    if (waiting.isEmpty())
+        return;
+    const auto drop = [&rows](const QString &rowType, int id) {
+        rows.removeIf([&](const ContentRow &row) { return row.type == rowType && row.xtreamId == id; });
+    };
+    for (const PersonalChange &change : waiting) {
+        if (change.kind == PersonalChange::Kind::ClearFavorites) {
+            rows.clear();
+        } else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type) {
+            drop(change.type, change.id);
+        } else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type) {
+            drop(change.row.type, change.row.xtreamId);
+            // The newest first, as the file lists them.
+            ContentRow row;
+            row.type = change.row.type;
+            row.xtreamId = change.row.xtreamId;
+            row.seriesId = row.type == "series"_L1 ? row.xtreamId : 0;
+            row.name = change.row.name;
+            row.iconUrl = change.row.iconUrl;
+            row.url = change.row.url;
+            row.added = change.madeAt;
+            row.categoryName = change.row.categoryName;
+            rows.prepend(row);
+        }
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].id = int(i) + 1;
 }
 
 // ---- watch progress ----------------------------------------------------------------
@@ -332,7 +448,7 @@ std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT position_secs, duration_secs FROM watch_progress "
+    query.prepare(QStringLiteral("SELECT position_secs, duration_secs, series_id FROM watch_progress "
                                  "WHERE type = ? AND xtream_id = ?"));
     query.addBindValue(type);
     query.addBindValue(xtreamId);
@@ -340,9 +456,24 @@ std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString
         sql::warnFailed("watchProgress"_L1, query);
         return std::nullopt;
     }
-    if (!query.next())
-        return std::nullopt;
-    return WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
+    std::optional<WatchProgress> place;
+    int seriesId = 0;
+    if (query.next()) {
+        place = WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
+        seriesId = query.value(2).toInt();
+    }
+    using Kind = PersonalChange::Kind;
+    for (const PersonalChange &change : waitingChanges()) {
+        const bool same = change.type == type && change.id == xtreamId;
+        if (change.kind == Kind::SaveProgress && same) {
+            place = WatchProgress{change.positionSecs, change.durationSecs};
+            seriesId = change.seriesId;
+        } else if ((change.kind == Kind::ClearProgress && same) || change.kind == Kind::ClearAllProgress
+                   || (change.kind == Kind::ClearSeriesProgress && place && change.seriesId == seriesId)) {
+            place.reset();
+        }
+    }
+    return place;
 }
 
 bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
@@ -350,51 +481,36 @@ bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int series
 {
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO watch_progress "
-                                 "(type, xtream_id, series_id, position_secs, duration_secs, "
-                                 "updated_at) VALUES (?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    query.addBindValue(seriesId);
-    query.addBindValue(positionSecs);
-    query.addBindValue(durationSecs);
-    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!query.exec()) {
-        sql::warnFailed("saveWatchProgress"_L1, query);
-        return false;
-    }
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::SaveProgress;
+    change.type = type;
+    change.id = xtreamId;
+    change.seriesId = seriesId;
+    change.positionSecs = positionSecs;
+    change.durationSecs = durationSecs;
+    change.madeAt = QDateTime::currentMSecsSinceEpoch();
+    return write(change);
 }
 
 bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
 {
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    if (!query.exec()) {
-        sql::warnFailed("clearWatchProgress"_L1, query);
-        return false;
-    }
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::ClearProgress;
+    change.type = type;
+    change.id = xtreamId;
+    return write(change);
 }
 
 bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
 {
     if (!isOpen() || seriesId < 1)
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"));
-    query.addBindValue(seriesId);
-    if (!query.exec()) {
-        sql::warnFailed("clearWatchProgressForSeries"_L1, query);
-        return false;
-    }
-    qCInfo(logger::lcDatabase).noquote() << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::ClearSeriesProgress;
+    change.seriesId = seriesId;
+    return write(change);
 }
 
 QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId) const
@@ -414,6 +530,18 @@ QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int ser
     while (query.next()) {
         result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
     }
+    using Kind = PersonalChange::Kind;
+    for (const PersonalChange &change : waitingChanges()) {
+        if (change.kind == Kind::ClearAllProgress
+            || (change.kind == Kind::ClearSeriesProgress && change.seriesId == seriesId))
+            result.clear();
+        else if (change.kind == Kind::ClearProgress && change.type == "episode"_L1)
+            result.remove(change.id);
+        else if (change.kind == Kind::SaveProgress && change.type == "episode"_L1 && change.seriesId == seriesId)
+            result.insert(change.id, WatchProgress{change.positionSecs, change.durationSecs});
+        else if (change.kind == Kind::SaveProgress && change.type == "episode"_L1)
+            result.remove(change.id); // moved to another series
+    }
     return result;
 }
 
@@ -421,13 +549,9 @@ bool PlaylistDb::clearAllWatchProgress()
 {
     if (!isOpen())
         return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("DELETE FROM watch_progress"))) {
-        sql::warnFailed("clearAllWatchProgress"_L1, query);
-        return false;
-    }
-    qCInfo(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared");
-    return true;
+    PersonalChange change;
+    change.kind = PersonalChange::Kind::ClearAllProgress;
+    return write(change);
 }
 
 // ---- guide status and counts ---------------------------------------------------------

@@ -94,6 +94,11 @@ void WriteFailure::note(const QSqlError &error)
     t_noted = fromSqlError(error);
 }
 
+void WriteFailure::note(const WriteFailure &failure)
+{
+    t_noted = failure;
+}
+
 WriteFailure WriteFailure::takeNoted()
 {
     WriteFailure taken = t_noted.value_or(WriteFailure());

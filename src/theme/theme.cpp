@@ -239,6 +239,17 @@ void applyPalette()
         // application's do not reach.
         QToolTip::setPalette(palette);
         QToolTip::setFont(typography::bodySmall());
+        // A tooltip still up (or fading out) would be shown again for the next
+        // widget the pointer rests on, in the colours it was made with: over a
+        // widget inside a style sheet, the sheet's style keeps the palette of
+        // its first polish and puts it back at every later one. It goes; the
+        // next tooltip is made in the new colours.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel")) {
+                widget->hide();
+                widget->deleteLater();
+            }
+        }
     } else {
         QGuiApplication::setPalette(palette);
     }

@@ -1,12 +1,12 @@
 #include "xui/text.h"
 
 #include <QPainter>
-#include <QStyle>
 
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
+#include "xui/ownerpaint.h"
 
 namespace xui {
 
@@ -106,25 +106,19 @@ void Text::leaveAppearanceToOwner()
     update();
 }
 
-// As a label draws plain text, in the tone's colour of the theme in force.
+// As a label draws plain text, in the tone's colour of the theme in force, laid
+// out in the text's own direction as a label lays out its plain text.
 void Text::paintEvent(QPaintEvent *event)
 {
     if (!m_leftToOwner) {
         QLabel::paintEvent(event);
         return;
     }
-    const QString shown = text();
-    if (shown.isEmpty())
+    if (text().isEmpty())
         return;
-    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    int flags = int(QStyle::visualAlignment(direction, alignment()))
-                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
-    const int m = margin();
     QPainter painter(this);
-    painter.setPen(theme::parseColor(toneColour(Tone(m_tone))));
-    painter.drawText(contentsRect().adjusted(m, m, -m, -m), flags, shown);
+    ownerpaint::text(painter, *this, theme::parseColor(toneColour(Tone(m_tone))),
+                     text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QFont Text::fontFor(Role role)

@@ -78,8 +78,10 @@ void TransitionOverlay::setText(const QString &text)
 void TransitionOverlay::showOverlay()
 {
     m_fade->stop();
-    // A fade under way must not hide the overlay later.
+    // A fade under way must not hide the overlay later, nor a delayed fade
+    // that an earlier load asked for.
     disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
+    m_fadeDelay->stop();
     m_fadeScheduled = false;
     m_opacity = 1.0;
 

@@ -42,6 +42,7 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/xtreampaneldouble.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
@@ -50,6 +51,7 @@
 #include "xui/backbutton.h"
 #include "xui/button.h"
 #include "xui/iconbutton.h"
+#include "xui/menuitembutton.h"
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
@@ -188,6 +190,20 @@ class TestAppWindow : public QObject {
             }
         }
         return nullptr;
+    }
+
+    // The marked entry of the chrome bar's open playlist menu; empty when no
+    // menu is open or none is marked.
+    static QString markedNavMenuEntry()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<xui::PlaylistNavMenu *>(widget); menu && menu->isVisible()) {
+                for (auto *entry : menu->findChildren<xui::MenuItemButton *>())
+                    if (entry->kind() == xui::MenuItemButton::Accent)
+                        return entry->text();
+            }
+        }
+        return QString();
     }
 
     QWidget *currentPage() const { return named<PageStack>(m_window.get(), "AppPageStack")->currentWidget(); }
@@ -592,9 +608,15 @@ private slots:
                              QStringLiteral("Sports"))
                     .id);
         QVERIFY(overlay->isVisible());
-        QCOMPARE(overlay->geometry(), named<QWidget>(m_window.get(), "AppShell")->rect());
-        QCOMPARE(chromeTitle(), QStringLiteral("Home"));
-        QTRY_COMPARE_WITH_TIMEOUT(chromeTitle(), QStringLiteral("Sports"), testsupport::workWaitMs());
+        // The veil covers the page; the chrome bar above it names the playlist
+        // on its way.
+        auto *chrome = named<xui::AppChromeBar>(m_window.get(), "AppChromeBar");
+        QCOMPARE(overlay->geometry(),
+                 named<QWidget>(m_window.get(), "AppShell")->rect().adjusted(0, chrome->geometry().bottom() + 1, 0, 0));
+        QVERIFY(overlay->geometry().contains(named<QWidget>(m_window.get(), "AppPageStack")->geometry()));
+        QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from),
+                                 testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
         // The new playlist's first word takes the veil away: a sync that starts at
@@ -649,6 +671,100 @@ private slots:
                                          "aside for inspection and a fresh cache was started.")),
             testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
+    }
+
+    // The switcher while a playlist opens: the veil covers the page, not the
+    // chrome bar, whose title and menu mark name the playlist on its way; a
+    // later choice is the one that opens, and its load does not take the veil
+    // away early; a menu left open across a switch does not go on offering the
+    // list and mark from before it.
+    void switcherAnswersWhileAPlaylistOpens()
+    {
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Kids")},
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/kids.m3u")},
+                                {QStringLiteral("api_support"), false}});
+        QVERIFY(startSignedIn());
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        xui::TransitionOverlay *overlay = named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay");
+        auto *title = named<xui::Button>(m_window.get(), "AppChromeTitleButton");
+        openFromDashboard(QStringLiteral("Home"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
+        const qsizetype from = logger::entries().size();
+
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Home"));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("switching-veil"));
+        // Within the veil's half second the switcher still answers, and the
+        // person's second thought wins.
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Sports"));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Kids"))));
+        QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from));
+        QVERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open superseded name=\"Sports\""), from));
+        QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QCOMPARE(currentPage(), page);
+        QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
+
+        // While Kids loads, veiled or not, the next choice goes through too.
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Kids"));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Home"))));
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from));
+        QTRY_VERIFY(!overlay->isVisible());
+        QCOMPARE(chromeTitle(), QStringLiteral("Home"));
+        QVERIFY(!QApplication::overrideCursor());
+
+        // A switch that lands while the menu is open closes the menu.
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Home"));
+        emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")
+            ->switchPlaylistRequested(
+                findPlaylist(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                             QStringLiteral("Sports"))
+                    .id);
+        QCOMPARE(markedNavMenuEntry(), QString());
+        QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // A provider playlist is checked with its provider before it opens; a
+    // choice made in the switcher meanwhile is the one that stays, whichever
+    // answer comes last.
+    void laterSwitcherChoiceOutlastsASlowCheck()
+    {
+        testsupport::XtreamPanelDouble panel;
+        QVERIFY(panel.listen());
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Panel")},
+                                {QStringLiteral("url"), panel.playlistUrl().toString()},
+                                {QStringLiteral("api_support"), true}});
+        QVERIFY(startSignedIn());
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        auto *title = named<xui::Button>(m_window.get(), "AppChromeTitleButton");
+        openFromDashboard(QStringLiteral("Home"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
+        const qsizetype from = logger::entries().size();
+
+        // The check answers only after the event loop runs again, so Sports is
+        // chosen while it is under way.
+        QVERIFY(clickAsAPerson(title));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
+        QVERIFY(clickAsAPerson(title));
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            appwindowtest::logged(QStringLiteral("playlist open superseded by a later choice name=\"Panel\""), from),
+            testsupport::workWaitMs());
+        testsupport::drainEvents();
+        QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Panel\""), from));
+        QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QCOMPARE(panel.requestCount(testsupport::XtreamPanelDouble::kAccountRoute), 1);
     }
 
     // A deferred open never brings the playlist page back over the page the
@@ -730,7 +846,8 @@ private slots:
             emit dashboard->deleteSettingsRequested(7, publicId);
         QCOMPARE(m_answers->presented(), 1);
         QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
-        QCOMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
+        // The clearing runs beside the window; its answer comes back.
+        QTRY_COMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
         const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
         QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
 
@@ -747,7 +864,7 @@ private slots:
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
@@ -755,11 +872,11 @@ private slots:
         emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
             ->backToListRequested();
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(currentPage(), dashboard);
-        QCOMPARE(
+        QTRY_COMPARE(
             toastTexts(m_window.get()),
             QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentPage(), dashboard);
     }
 
     // A cache file that is no database is no dead end: deleting or reloading
@@ -775,14 +892,14 @@ private slots:
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
-        QCOMPARE(toastTexts(m_window.get()), QStringList{setAside});
+        QTRY_COMPARE(toastTexts(m_window.get()), QStringList{setAside});
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
 
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
     }
 
@@ -797,7 +914,7 @@ private slots:
         file.close();
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
             ->playlistCacheOrphaned(QStringLiteral("gone1"));
-        QVERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY(!QFileInfo::exists(path));
         QCOMPARE(m_answers->presented(), 0);
         QCOMPARE(toastTexts(m_window.get()), QStringList());
     }

@@ -6,6 +6,7 @@
 
 #include "guide/contenthash.h"
 #include "guide/epgmanager.h"
+#include "guide/epgworkersupport.h"
 #include "guidefixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ private slots:
     void hash();
     void failureShownTranslated_data();
     void failureShownTranslated();
+    void unstoredGuideShownTranslated();
 };
 
 void TstContentHash::hash()
@@ -80,6 +82,22 @@ void TstContentHash::failureShownTranslated()
     GuideMarking marking;
     QVERIFY(QCoreApplication::installTranslator(&marking));
     QCOMPARE(guide::failureText(stored), shown);
+}
+
+// A guide that could not be written names its cause in words, stored in
+// English and shown in the reader's language; a cause SQLite did not name has
+// no words of its own.
+void TstContentHash::unstoredGuideShownTranslated()
+{
+    using Cause = storage::WriteFailure::Cause;
+    QVERIFY(guide::epgworker::unstoredText(Cause::Unknown).isEmpty());
+    GuideMarking marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    for (const Cause cause : {Cause::DiskFull, Cause::ReadOnly, Cause::Damaged, Cause::DiskError, Cause::Busy}) {
+        const QString stored = guide::epgworker::unstoredText(cause);
+        QVERIFY(stored.startsWith(QStringLiteral("Could not save the program guide: ")));
+        QCOMPARE(guide::failureText(stored), QStringLiteral("[%1]").arg(stored));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstContentHash)

@@ -19,6 +19,7 @@
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 #include "util/handoff.h"
@@ -81,6 +82,8 @@ private slots:
     void cancelDuringDownload();
     void refusedGuideWaitsForRefreshInterval_data();
     void refusedGuideWaitsForRefreshInterval();
+    void unstoredGuideWaitsAndSaysWhy_data();
+    void unstoredGuideWaitsAndSaysWhy();
     void startupCleanup_data();
     void startupCleanup();
     void shutdownDuringDownloadLeavesInProgress();
@@ -686,6 +689,87 @@ void TstEpgWorker::refusedGuideWaitsForRefreshInterval()
         QVERIFY(m_server->requestCount(kGuidePath) > gets);
     }
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+}
+
+void TstEpgWorker::unstoredGuideWaitsAndSaysWhy_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("downloaded");
+    // The disk takes the small write that marks the fetch, not the guide.
+    QTest::newRow("disk full") << int(testsupport::SqliteFaults::Fault::DiskFull)
+                               << QStringLiteral("Could not save the program guide: the disk is full. Free some disk "
+                                                 "space, then try again.")
+                               << true;
+    // Full for the guide's rows and for the record of the failure as well: the
+    // status stays as it was, and the wait holds all the same.
+    QTest::newRow("disk full, the record refused too")
+        << -1
+        << QStringLiteral("Could not save the program guide: the disk is full. Free some disk space, then try again.")
+        << true;
+    // Refused before anything is downloaded: the next check costs nothing.
+    QTest::newRow("read-only file") << int(testsupport::SqliteFaults::Fault::ReadOnly)
+                                    << QStringLiteral("Could not save the program guide: the cache file is "
+                                                      "read-only. Make the program's data folder writable, then try "
+                                                      "again.")
+                                    << false;
+}
+
+// A guide that was downloaded whole and could not be stored is kept out as a
+// refused one is: the stored guide stays, the failure names its cause in words,
+// and the next periodic check does not download the same guide again to fail
+// at the same point; the refresh interval, or the person's refresh, does.
+void TstEpgWorker::unstoredGuideWaitsAndSaysWhy()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, error);
+    QFETCH(bool, downloaded);
+    seedOldGuide(QStringLiteral("complete"), kSignature, 7200);
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(guidefixture::guideXml(3000, QStringLiteral("New")), "application/xml"));
+    const QString url = m_server->url(kGuidePath).toString();
+    // The worker opens its connection at its first check, after this.
+    const testsupport::SqliteFaults faults(m_db->databasePath(), fault < 0 ? testsupport::SqliteFaults::Fault::None
+                                                                           : testsupport::SqliteFaults::Fault(fault));
+    if (fault < 0) {
+        QSqlQuery query(guidefixture::connectionOf(*m_db));
+        QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER full_rows BEFORE INSERT ON epg_programmes BEGIN "
+                                          "SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER full_record BEFORE UPDATE ON meta WHEN NEW.value = 'failed' "
+                                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+    }
+
+    checkAndFetch(url, kSignature, kWindow);
+    QTRY_COMPARE(m_recorder->endings(), QStringList{QStringLiteral("failed")});
+    QCOMPARE(m_recorder->errors, QStringList{error});
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    const auto gets = [this] { return methods().count(QStringLiteral("GET")); };
+    QCOMPARE(gets(), downloaded ? 1 : 0);
+
+    // The next periodic check.
+    checkAndFetch(url, kSignature, kWindow);
+    flushWorker();
+    testsupport::drainEvents();
+    if (downloaded) {
+        // A download would have started on the worker, which has run the check.
+        QCOMPARE(m_recorder->events, (QStringList{QStringLiteral("started"), QStringLiteral("failed")}));
+        QCOMPARE(gets(), 1);
+        // Once the interval has passed, it is fetched again.
+        checkAndFetch(url, kSignature, 0);
+        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QCOMPARE(gets(), 2);
+        // The person's refresh does not wait.
+        util::post(m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); });
+        QTRY_COMPARE(m_recorder->endings().size(), 3);
+        QCOMPARE(gets(), 3);
+    } else {
+        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QCOMPARE(gets(), 0);
+    }
+    QCOMPARE(m_recorder->errors.constLast(), error);
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    if (fault < 0)
+        QCOMPARE(m_db->epgStatus().status, QStringLiteral("in_progress"));
 }
 
 void TstEpgWorker::startupCleanup_data()

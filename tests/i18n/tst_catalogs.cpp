@@ -168,6 +168,28 @@ bool isolated(const QString &marked, const QString &code)
     return true;
 }
 
+// The punctuation inside a placeholder's first-strong isolate, or nothing. The
+// isolate lays its run out in the value's own direction, so a full stop or a
+// comma taken into it lands on the wrong side of the value in a right-to-left
+// line ("وأزيل .5 أفلام"); it belongs after the isolate's end. What binds a value
+// together (the slash of "3/10", the sign of "50%") stays inside.
+QString punctuationInIsolate(const QString &text)
+{
+    static const QRegularExpression isolate(QStringLiteral("\\x{2068}([^\\x{2069}]*)\\x{2069}"));
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    static const QString punctuation =
+        QStringLiteral(".,;:!?\u2026\u060C\u061B\u061F\"'()[]{}\u00AB\u00BB\u201C\u201D\u201E");
+    for (auto it = isolate.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString rest = QString(match.captured(1)).remove(placeholder);
+        for (const QChar c : rest) {
+            if (punctuation.contains(c))
+                return match.captured(1);
+        }
+    }
+    return QString();
+}
+
 // What is wrong with one message in the catalog of the given language, or nothing.
 QStringList faults(const Message &m, const QString &code, const QSet<QString> &sameAllowed)
 {
@@ -192,6 +214,10 @@ QStringList faults(const Message &m, const QString &code, const QSet<QString> &s
             found << QStringLiteral("equals its source (list it in same-as-source.txt if meant)");
         if (!isolated(t, code))
             found << QStringLiteral("mixes right-to-left words with a placeholder outside directional isolates");
+        if (const QString run = punctuationInIsolate(t); !run.isEmpty())
+            found << QStringLiteral("puts punctuation inside a placeholder's isolate (\"%1\"): move it after the "
+                                    "isolate's end")
+                         .arg(run);
     }
     return found;
 }
@@ -305,6 +331,18 @@ private slots:
         QTest::newRow("arabic colour in markup")
             << "<b style='color:%1'>Hi</b>" << strings({"<b style='color:%1'>مرحبا</b>"}) << false << "ar-SA" << false;
         QTest::newRow("arabic numbers only") << "%1 kbps" << strings({"%1 kb/s"}) << false << "ar-SA" << false;
+        QTest::newRow("arabic stop after the isolate")
+            << "Since then, %1 removed." << strings({"\u2067أُزيل \u2068%1\u2069.\u2069"}) << false << "ar-SA" << false;
+        QTest::newRow("arabic stop inside the isolate")
+            << "Since then, %1 removed." << strings({"\u2067أُزيل \u2068%1.\u2069\u2069"}) << false << "ar-SA" << true;
+        QTest::newRow("arabic stop before the value inside the isolate")
+            << "Try again.%1" << strings({"\u2067حاول مرة أخرى\u2068.%1\u2069\u2069"}) << false << "ar-SA" << true;
+        QTest::newRow("arabic comma inside a count's isolate")
+            << "%n files" << QStringList(6, QStringLiteral("\u2067\u2068%n،\u2069 ملف\u2069")) << true << "ar-SA"
+            << true;
+        QTest::newRow("arabic ratio and percentage kept whole")
+            << "%1/%2 at %3%" << strings({"\u2067\u2068%1/%2\u2069 عند \u2068%3%\u2069\u2069"}) << false << "ar-SA"
+            << false;
         QTest::newRow("plural form without count")
             << "%n files" << strings({"eine Datei", "%n Dateien"}) << true << "de-DE" << true;
     }

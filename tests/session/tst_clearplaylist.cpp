@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QFuture>
 
 #include "session/clearplaylist.h"
 #include "player/engine/mediasettings.h"
@@ -245,6 +246,8 @@ private slots:
     void failedFavouritesStillClearHistory();
     void identifierThatNamesNoPlaylist_data();
     void identifierThatNamesNoPlaylist();
+    void clearingWaitsBesideTheCaller_data();
+    void clearingWaitsBesideTheCaller();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -505,4 +508,52 @@ void TstClearPlaylist::identifierThatNamesNoPlaylist()
 }
 
 QTEST_GUILESS_MAIN(TstClearPlaylist)
+// The window's clearing of a large catalogue takes seconds that the window
+// does not wait for: it runs beside the caller. The caller holds the file's
+// write lock while it asks, so a clearing done on its thread could only fail.
+void TstClearPlaylist::clearingWaitsBesideTheCaller_data()
+{
+    QTest::addColumn<Clearing>("clearing");
+    QTest::newRow("cache") << Clearing::CacheKeepingGuide;
+    QTest::newRow("settings") << Clearing::Settings;
+}
+
+void TstClearPlaylist::clearingWaitsBesideTheCaller()
+{
+    QFETCH(Clearing, clearing);
+
+    const QString name = QStringLiteral("clear_holder");
+    bool cleared = false;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        holder.setDatabaseName(PlaylistDb::databasePathFor(alpha()));
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        if (clearing == Clearing::Settings) {
+            const QFuture<bool> done = app::clearPlaylistSettingsLater(kAlphaNumber, alpha());
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
+            cleared = done.result();
+        } else {
+            const QFuture<app::CacheCleared> done = app::clearPlaylistCacheLater(kAlphaNumber, alpha(), true);
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
+            cleared = done.result().cleared && !done.result().setAside;
+        }
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY(cleared);
+    Catalogue expected = filledCatalogue(alpha());
+    if (clearing == Clearing::Settings) {
+        expected.favourites = 0;
+        expected.watchProgress = false;
+    } else {
+        expected.channels = 0;
+        expected.categories = 0;
+        expected.lastFullSyncAt = 0;
+    }
+    QCOMPARE(readCatalogue(kAlphaNumber, alpha()), expected);
+}
+
 #include "tst_clearplaylist.moc"

@@ -194,7 +194,7 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
 [[noreturn]] void catalogueWriteKilledInside()
 {
     storage::PlaylistDb db;
-    if (!db.open(1, kInsideWriteId) || !db.markSyncStarted())
+    if (!db.open(1, kInsideWriteId))
         ::_exit(95);
     storage::SyncWorker worker;
     QObject::connect(
@@ -205,6 +205,8 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
         },
         Qt::DirectConnection);
     worker.attach(db.databasePath());
+    if (!worker.markSyncStarted().result())
+        ::_exit(95);
     QList<storage::LiveStreamRow> rows;
     for (int i = 1; i <= 20000; ++i) {
         storage::LiveStreamRow row;
@@ -547,9 +549,16 @@ void TstInterruptedWrites::fullFilesystem()
                               kLivenessMs);
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM epg_programmes")).toInt(), 200);
 
-    // Room again: the next periodic check fetches the guide it announced.
+    // Room again. The guide that could not be stored is not downloaded again at
+    // the next periodic check, only to fail the same way while the disk stays
+    // full: it waits for the refresh interval, as a refused guide does.
     QVERIFY(filler.remove());
     run.check(url, 3600);
+    util::postAndWait(run.worker, [] {});
+    QCoreApplication::processEvents();
+    QCOMPARE(run.events.size(), 2);
+    // Once the interval has passed, it is fetched and stored.
+    run.check(url, 0);
     QTRY_COMPARE_WITH_TIMEOUT(run.events.size(), 4, kLivenessMs);
     QCOMPARE(run.events.mid(2), (QStringList{QStringLiteral("started"), QStringLiteral("changed")}));
     QCOMPARE(scalar(path, QStringLiteral("SELECT COUNT(*) FROM epg_programmes")).toInt(), 20000);

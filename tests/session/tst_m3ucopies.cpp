@@ -1,8 +1,8 @@
 // A list that nothing marks the end of is downloaded twice and taken only when
 // the copies agree. Here the providers that will not answer a second download
 // alike: one that refuses it or answers it with a short list of its own, one
-// whose short answers stand for the list for a while, and the cuts that two
-// copies still agree on.
+// whose short answers stand for the list for a while, the copy that waits for
+// confirmation across loads, and the cuts that two copies still agree on.
 
 #include <optional>
 
@@ -22,6 +22,43 @@ using namespace sessiontest;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
+namespace {
+
+// One open of a playlist: what the server answers, and what must come of it.
+struct Load {
+    HttpResponse first;                // the answer to the load's first download
+    std::optional<HttpResponse> check; // to every later one; unset: the first answer again
+    int downloads = 1;
+    int stored = 0; // channels stored afterwards
+    app::PlaylistSession::Outcome outcome = app::PlaylistSession::Outcome::Updated;
+    QString failure; // set: the load fails with these words instead
+};
+
+// `count` channels, each address signed with `token` in its query.
+QByteArray signedList(int count, const QByteArray &token, bool finalBreak = true)
+{
+    QByteArray text = m3uBody(count).replace(".ts\n", QByteArray(".ts?token=" + token + "\n"));
+    if (!finalBreak)
+        text.chop(1);
+    return text;
+}
+
+// The offset just past the address line of channel `channel`.
+qint64 pastChannel(const QByteArray &list, int channel)
+{
+    return list.indexOf('\n', list.indexOf(QByteArray("/ch/" + QByteArray::number(channel) + ".ts"))) + 1;
+}
+
+// The offset `into` characters into the token of channel `channel`'s address.
+qint64 intoToken(const QByteArray &list, int channel, int into)
+{
+    return list.indexOf("token=", list.indexOf(QByteArray("/ch/" + QByteArray::number(channel) + ".ts"))) + 6 + into;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Load>)
+
 class TstM3uCopies : public m3utest::ListServerTest {
     Q_OBJECT
 
@@ -33,6 +70,8 @@ private slots:
     void refusedCheckKeepsStoredCatalogue();
     void shortAnswerKeepsTheWaitingCopy_data();
     void shortAnswerKeepsTheWaitingCopy();
+    void waitingCopyAcrossLoads_data();
+    void waitingCopyAcrossLoads();
     void cutsInOneTokenPassForWhole_data();
     void cutsInOneTokenPassForWhole();
 };
@@ -216,6 +255,149 @@ void TstM3uCopies::shortAnswerKeepsTheWaitingCopy()
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(downloadsMade(logs) - downloads, 2);
+    session.reset();
+}
+
+// A copy that a later one shows cut (it goes on past where that copy stopped)
+// never waits for confirmation: not when the check download of its own load
+// shows it, nor when a later load brings a longer list. A copy cut as an earlier
+// one was is then checked again and refused, however many loads took the whole
+// list meanwhile; a provider's short answer still leaves the whole list waiting.
+void TstM3uCopies::waitingCopyAcrossLoads_data()
+{
+    QTest::addColumn<QList<Load>>("loads");
+    using Outcome = app::PlaylistSession::Outcome;
+    const Transfer length{"length", true};
+    const Transfer untilClose{"until close"};
+    const HttpResponse refused = HttpResponse::text("Too many downloads", "text/plain", 429);
+    // Taken with one download, with two, or not taken: the stored channels kept
+    // and opened, or the load failed.
+    const auto once = [](const HttpResponse &first, int stored) {
+        return Load{first, std::nullopt, 1, stored, Outcome::Updated, QString()};
+    };
+    const auto whole = [](const HttpResponse &first, const HttpResponse &check, int stored) {
+        return Load{first, check, 2, stored, Outcome::Updated, QString()};
+    };
+    const auto kept = [](const HttpResponse &first, const HttpResponse &check, int stored,
+                         Outcome outcome = Outcome::KeptCopiesDiffered) {
+        return Load{first, check, 2, stored, outcome, QString()};
+    };
+    const auto failed = [](const HttpResponse &first, const HttpResponse &check, const QString &failure) {
+        return Load{first, check, 2, 0, Outcome::Updated, failure};
+    };
+
+    const QByteArray list = m3uBody(50);
+    const HttpResponse cutAfter26 = untilClose.send(list, pastChannel(list, 26));
+    const HttpResponse listUntilClose = untilClose.send(list);
+    QTest::newRow("cut after channel 26, whole, cut alike") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter26, listUntilClose, 50),
+        whole(listUntilClose, listUntilClose, 50),
+        kept(cutAfter26, listUntilClose, 50),
+    };
+    QTest::newRow("nothing stored: cut after channel 26, whole, cut alike") << QList<Load>{
+        failed(cutAfter26, listUntilClose, kUnconfirmed),
+        whole(listUntilClose, listUntilClose, 50),
+        kept(cutAfter26, listUntilClose, 50),
+    };
+    // Nothing shows the first cut copy cut in its own load: the whole list taken
+    // later does.
+    QTest::newRow("cut after channel 26 and the check refused, whole, cut alike") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter26, refused, 50, Outcome::KeptRefusedCheck),
+        whole(listUntilClose, listUntilClose, 50),
+        kept(cutAfter26, listUntilClose, 50),
+    };
+
+    const QByteArray signed50 = signedList(50, "a1b2c3d4e5f6");
+    const HttpResponse signedUntilClose = untilClose.send(signed50);
+    QTest::newRow("cut inside channel 26's token, whole, cut further inside it") << QList<Load>{
+        once(length.send(signed50), 50),
+        kept(untilClose.send(signed50, intoToken(signed50, 26, 3)), signedUntilClose, 50),
+        whole(signedUntilClose, signedUntilClose, 50),
+        kept(untilClose.send(signed50, intoToken(signed50, 26, 7)), signedUntilClose, 50),
+    };
+    // The last address cut inside its token, where the check download has its
+    // line break: the same channels, but the address went on.
+    const HttpResponse cutInLastToken = untilClose.send(signed50, intoToken(signed50, 50, 5));
+    QTest::newRow("cut inside the last channel's token, whole, cut alike") << QList<Load>{
+        once(length.send(signed50), 50),
+        kept(cutInLastToken, signedUntilClose, 50),
+        whole(signedUntilClose, signedUntilClose, 50),
+        kept(cutInLastToken, signedUntilClose, 50),
+    };
+
+    // A provider that, asked too often, answers with a one-channel list sent the
+    // way a whole list is sent: the list downloaded before it waits, and comes
+    // back with one download.
+    const QByteArray limitReached =
+        "#EXTM3U\n#EXTINF:-1 group-title=\"Notice\",Limit reached\nhttp://streams.example/limit.ts\n";
+    QTest::newRow("limit reached: 800, then 1, then 1,000 with one download") << QList<Load>{
+        once(length.send(m3uBody(800)), 800),
+        kept(untilClose.send(m3uBody(1000)), length.send(limitReached), 800),
+        once(length.send(limitReached), 1),
+        once(untilClose.send(m3uBody(1000)), 1000),
+    };
+
+    // Whole lists whose addresses change with every download: no copy is taken
+    // for a cut one, and one that waited confirms the next with one download.
+    QTest::newRow("whole without a final line break, a token of its own each download") << QList<Load>{
+        once(length.send(signedList(50, "a1", false)), 50),
+        whole(untilClose.send(signedList(50, "b2c3", false)), untilClose.send(signedList(50, "d4e5f6a7", false)), 50),
+        kept(untilClose.send(signedList(51, "c3d4e5", false)), refused, 50, Outcome::KeptRefusedCheck),
+        once(untilClose.send(signedList(51, "f6", false)), 51),
+    };
+    const auto pathSigned = [](int count, const QByteArray &token) {
+        return m3uBody(count).replace("/ch/", QByteArray("/tok/" + token + "/ch/"));
+    };
+    QTest::newRow("a token of another length in every path, each download") << QList<Load>{
+        once(length.send(pathSigned(50, "a1")), 50),
+        whole(untilClose.send(pathSigned(51, "b2c3")), untilClose.send(pathSigned(51, "d4e5f6a7")), 51),
+        kept(untilClose.send(pathSigned(52, "c3d4e5")), length.send(limitReached), 51),
+        once(untilClose.send(pathSigned(52, "f6")), 52),
+    };
+}
+
+void TstM3uCopies::waitingCopyAcrossLoads()
+{
+    QFETCH(QList<Load>, loads);
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    settings::CacheSettings cache = settings::loadCache(id);
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(id, cache);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    testsupport::LogCapture logs;
+    SignalLog log(&session);
+    for (qsizetype i = 0; i < loads.size(); ++i) {
+        const Load &load = loads.at(i);
+        m_next = load.first;
+        m_response = load.check.value_or(load.first);
+        const int downloadsBefore = downloadsMade(logs);
+        log.clear();
+        session.reset();
+        session.open(playlist, false);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QCOMPARE(log.finals(), 1);
+
+        const int downloads = downloadsMade(logs) - downloadsBefore;
+        const int stored = storedCounts(1, id).m3uChannels;
+        const QString seen = QStringLiteral("load %1: %2 downloads, %3 channels stored, %4 (outcome %5)")
+                                 .arg(i + 1)
+                                 .arg(downloads)
+                                 .arg(stored)
+                                 .arg(log.names.last())
+                                 .arg(int(session.outcome()));
+        QVERIFY2(downloads == load.downloads, qPrintable(seen));
+        QVERIFY2(stored == load.stored, qPrintable(seen));
+        if (!load.failure.isEmpty()) {
+            QVERIFY2(log.names.last() == QStringLiteral("failed"), qPrintable(seen));
+            QCOMPARE(log.failures.last(), load.failure);
+        } else {
+            QVERIFY2(log.names.last() == QStringLiteral("finished"), qPrintable(seen));
+            QVERIFY2(session.outcome() == load.outcome, qPrintable(seen));
+        }
+    }
     session.reset();
 }
 

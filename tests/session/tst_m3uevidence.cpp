@@ -130,6 +130,17 @@ void TstM3uEvidence::judge_data()
         << with(evidence(BodyEnd::Chunks, End::LineBreak, true), different) << Verdict::Differed << Reason::Marked;
     QTest::newRow("length, copies agree")
         << with(evidence(BodyEnd::Length, End::LineBreak), same) << Verdict::Whole << Reason::Confirmed;
+    // A second copy that goes on past the first one's end shows the first cut,
+    // however its own end came: whole, cut inside an entry or inside an address.
+    const auto extends = [](M3uEvidence &e) { e.copies = Copies::Extends; };
+    QTest::newRow("close, the second copy goes on past the first")
+        << with(evidence(BodyEnd::Close, End::LineBreak), extends) << Verdict::FirstCut << Reason::WentOn;
+    QTest::newRow("length, the second copy goes on past the first")
+        << with(evidence(BodyEnd::Length, End::WholeAddress), extends) << Verdict::FirstCut << Reason::WentOn;
+    QTest::newRow("close, the second copy goes on past the first, then ends inside an entry")
+        << with(evidence(BodyEnd::Close, End::InsideEntry), extends) << Verdict::FirstCut << Reason::WentOn;
+    QTest::newRow("close, the second copy goes on past the first, then ends inside an address")
+        << with(evidence(BodyEnd::Close, End::PartialAddress), extends) << Verdict::FirstCut << Reason::WentOn;
 
     // A copy remembered from an earlier load confirms this one.
     const auto remembered = [](M3uEvidence &e) { e.rememberedCopyAgrees = true; };

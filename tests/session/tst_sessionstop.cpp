@@ -370,7 +370,7 @@ void TstSessionStop::leavingDuringAnImport()
     QTest::qWait(20);
     QCOMPARE(log.finals(), 0);
     QCOMPARE(log.names.contains(QStringLiteral("silentSyncStarted")), silent);
-    QVERIFY(workerConnections().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), kLeaveLivenessMs);
     QCOMPARE(catalogueOf(id), before);
 
     // The next open loads the new list as usual.
@@ -457,7 +457,7 @@ void TstSessionStop::leavingDuringATableWrite()
     QVERIFY(!holder.outlasted());
     QTest::qWait(20);
     QCOMPARE(log.finals(), 0);
-    QVERIFY(workerConnections().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), kLeaveLivenessMs);
     // The movies as they were. The earlier phases of the sync committed on their
     // own and left the sync marked unfinished, so the next open syncs at once.
     QCOMPARE(moviesOf(id), before);
@@ -497,7 +497,7 @@ void TstSessionStop::leavingDuringThePreparation()
         QVERIFY(!holder.outlasted());
         QTest::qWait(20);
         QVERIFY(log.names.isEmpty());
-        QVERIFY(workerConnections().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), kLeaveLivenessMs);
         QCOMPARE(catalogueOf(id), before);
     }
 

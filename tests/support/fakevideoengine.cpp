@@ -131,6 +131,12 @@ void FakeVideoEngine::setPosition(double seconds)
     record(QStringLiteral("setPosition"), {seconds});
 }
 
+void FakeVideoEngine::setPositionShare(double value)
+{
+    share = value;
+    record(QStringLiteral("setPositionShare"), {value});
+}
+
 void FakeVideoEngine::setRate(float rate)
 {
     record(QStringLiteral("setRate"), {rate});

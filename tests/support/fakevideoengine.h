@@ -40,6 +40,7 @@ public:
     QList<int> bandFrequencies;
     float preamp = 0.0f;
     QList<float> bandAmps; // equalizerBandAmp(i); 0 past the end
+    double share = -1;     // positionShare(); setPositionShare sets it too
 
     // The state the operations leave behind.
     bool initialized = false;
@@ -81,6 +82,8 @@ public:
     void setMuted(bool muted) override;
     void toggleMute() override;
     void setPosition(double seconds) override;
+    double positionShare() const override { return share; }
+    void setPositionShare(double value) override;
     void setRate(float rate) override;
     void setAudioTrack(int id) override;
     void setSubtitleTrack(int id) override;

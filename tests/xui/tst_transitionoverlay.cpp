@@ -154,6 +154,25 @@ private slots:
         QCOMPARE(overrideDepth(), 0);
     }
 
+    // A veil shown for the next switch stays until that switch asks it to go:
+    // the delayed fade the previous load asked for is dropped.
+    void showAgainDropsAnEarlierDelayedFade()
+    {
+        m_overlay->showOverlay();
+        m_overlay->fadeOutLater();
+        QTimer *delay = named<QTimer>(m_overlay, "fadeDelayTimer");
+        QVERIFY(delay->isActive());
+        m_overlay->showOverlay();
+        QVERIFY(!delay->isActive());
+        QVERIFY(!m_overlay->isFadeScheduled());
+        // The new switch's own request still works.
+        m_overlay->fadeOutLater();
+        QVERIFY(delay->isActive());
+        delay->start(0);
+        QTRY_VERIFY(m_overlay->isHidden());
+        QCOMPARE(overrideDepth(), 0);
+    }
+
     void showDuringTheFadeStaysUp()
     {
         xui::setAnimationsInstant(false);

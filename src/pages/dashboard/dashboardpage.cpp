@@ -285,9 +285,10 @@ void DashboardPage::buildFloatingControls()
     m_fab->setIconSize(QSize(kFabIconSide, kFabIconSide));
     theme::bindStyleSheet(m_fab, [] {
         const theme::Accent accent = theme::current()->accent(theme::currentScheme());
-        return QStringLiteral("QPushButton#DashboardFab {  background: %1;  border: none;  border-radius: %2px;}"
-                              "QPushButton#DashboardFab:hover   { background: %3; }"
-                              "QPushButton#DashboardFab:pressed { background: %4; }")
+        return QStringLiteral(
+                   "QPushButton#DashboardFab {  background: %1;  border: none;  border-radius: %2px;  outline: none;}"
+                   "QPushButton#DashboardFab:hover   { background: %3; }"
+                   "QPushButton#DashboardFab:pressed { background: %4; }")
             .arg(colour(accent.base))
             .arg(kFabSide / 2)
             .arg(colour(accent.hover), colour(accent.pressed));

@@ -16,13 +16,13 @@
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "pages/detail/detailtext.h"
-#include "theme/icons.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 #include "xui/badge.h"
 #include "xui/nowplayingindicator.h"
+#include "xui/ownerpaint.h"
 #include "xui/plaintooltip.h"
 #include "xui/text.h"
 #include "xui/watchprogresschip.h"
@@ -51,11 +51,14 @@ constexpr int kClickGuardMs = 1000;
 
 // The still of a card without a picture, in the theme's colours: drawn once
 // for each theme and pixel ratio and shared by every card, since a series has
-// its cards by the hundred and each takes it again on a switch.
+// its cards by the hundred and each takes it again on a switch. Its fill is
+// the card's hover colour, so a line in the border colour keeps its shape on
+// a hovered card.
 QPixmap placeholderStill(qreal ratio)
 {
     const theme::Theme *t = theme::current();
-    const QString key = QLatin1String(t->mutedBg) + u' ' + QLatin1String(t->textMuted) + u' ' + QString::number(ratio);
+    const QString key = QLatin1String(t->mutedBg) + u' ' + QLatin1String(t->border) + u' ' + QLatin1String(t->textMuted)
+                        + u' ' + QString::number(ratio);
     static QHash<QString, QPixmap> drawn;
     const auto found = drawn.constFind(key);
     if (found != drawn.constEnd())
@@ -69,12 +72,13 @@ QPixmap placeholderStill(qreal ratio)
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromString(QLatin1String(t->mutedBg)));
         painter.drawRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
-        const QPixmap icon =
-            icons::pixmap(QStringLiteral(":/icons/image-off.svg"), QColor::fromString(QLatin1String(t->textMuted)),
-                          QSize(kPlaceholderIcon, kPlaceholderIcon));
-        if (!icon.isNull())
-            painter.drawPixmap(QPointF((kThumbWidth - kPlaceholderIcon) / 2.0, (kThumbHeight - kPlaceholderIcon) / 2.0),
-                               icon);
+        painter.setPen(QPen(QColor::fromString(QLatin1String(t->border)), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, kThumbWidth - 1, kThumbHeight - 1), kThumbRadius - 0.5,
+                                kThumbRadius - 0.5);
+        ownerpaint::icon(painter, QStringLiteral(":/icons/image-off.svg"),
+                         QColor::fromString(QLatin1String(t->textMuted)), kPlaceholderIcon,
+                         QRect(0, 0, kThumbWidth, kThumbHeight));
     }
     drawn.insert(key, pixmap);
     return pixmap;
@@ -296,12 +300,17 @@ void DetailEpisodeCard::elideTexts(int width)
 
 void DetailEpisodeCard::elideTitle(int width)
 {
+    // The chip takes its room from the title's box, not only from its text: a
+    // right-to-left title lines up at the box's right end, which would lie
+    // under the chip.
+    const int chipRoom = m_progressChip && !m_progressChip->isHidden() ? m_progressChip->width() + kChipGap : 0;
+    if (m_titleLabel->contentsMargins().right() != chipRoom)
+        m_titleLabel->setContentsMargins(0, 0, chipRoom, 0);
     if (m_titleText.isEmpty())
         return;
     const int w = width > 0 ? width : this->width();
     int available = qMax(w - kTextReserve, 0);
-    if (m_progressChip && !m_progressChip->isHidden())
-        available -= m_progressChip->width() + kChipGap;
+    available -= chipRoom;
     const QFontMetrics metrics(m_titleLabel->font());
     m_titleLabel->setText(metrics.elidedText(m_titleText, Qt::ElideRight, qMax(available, 0)));
 }

@@ -214,6 +214,7 @@ private:
     bool progressTrackable() const;
     double resumePositionFor(const QString &kind, int id) const;
     double retryStartSec() const;
+    double keptPlaceFor(const QString &kind, int id, bool movedByPerson) const;
     double expectedLengthFor(const QString &kind, int id, qint64 catalogueSec) const;
 
     // The minimized pill (detailpage_pill.cpp).
@@ -282,6 +283,12 @@ private:
     QString m_progressKind;
     int m_progressId = 0;
     int m_progressSeriesId = 0;
+    // The stored place of the item that plays: saves below it are skipped until
+    // the person moves back (a seek, a start over), so that a stream that could
+    // not go to it, or a resume not yet answered, does not move it back.
+    double m_keptPlaceSec = 0;
+    bool m_retrying = false; // Try again continues the failed stream
+    player::Player::PlaybackState m_lastState = player::Player::PlaybackState::Idle;
     qint64 m_movieDurationFallback = 0;
     qint64 m_storedPosition = 0;
     qint64 m_storedDuration = 0;

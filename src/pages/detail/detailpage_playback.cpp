@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -77,15 +78,27 @@ double DetailPage::resumePositionFor(const QString &kind, int id) const
     return double(stored->positionSecs);
 }
 
-// Where Try again continues a failed film or episode: -1 for its stored place
-// (kept when it failed); without a watch history (Continue watching off) the
-// place the stream got to, which the error card promises all the same.
+// Where Try again continues a failed film or episode: the place this play got
+// to (or was on its way to), which the error card promises, whether or not a
+// watch history keeps it; the stored place where that lies further on and the
+// person did not move back from it (a seek, a start over).
 double DetailPage::retryStartSec() const
 {
-    if (progressTrackable() || !m_player)
-        return -1;
+    if (!m_player)
+        return 0;
     const double reached = m_player->stopPoint().positionSec;
-    return reached >= 1.0 ? reached : 0.0;
+    return std::max(reached >= 1.0 ? reached : 0.0, m_keptPlaceSec);
+}
+
+// The place saves must not go below during a play: the stored one, unless the
+// person chose where to start (from the start, a scene).
+double DetailPage::keptPlaceFor(const QString &kind, int id, bool movedByPerson) const
+{
+    storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
+    if (movedByPerson || !db)
+        return 0;
+    const std::optional<storage::PlaylistDb::WatchProgress> stored = db->watchProgress(kind, id);
+    return stored ? double(stored->positionSecs) : 0.0;
 }
 
 // The length a film or an episode should play for: the catalogue's duration,
@@ -121,6 +134,7 @@ void DetailPage::playMovie(bool autoResume, double startSec)
     m_progressId = row.xtreamId;
     // Read after the progress above was saved: playing the same movie again resumes where it is.
     context->resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
+    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, startSec >= 0 && !m_retrying);
     context->expectedDurationSec = expectedLengthFor(m_progressKind, m_progressId, m_movieDurationFallback);
     beginPlayback(*context);
 }
@@ -185,6 +199,7 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     else if (!fromStart)
         context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
     context->autoResume = autoResume;
+    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, fromStart || (startSec >= 0 && !m_retrying));
     context->expectedDurationSec =
         expectedLengthFor(m_progressKind, m_progressId, episode.info.duration_secs.value_or(0));
     beginPlayback(*context);
@@ -223,6 +238,15 @@ void DetailPage::saveProgressAt(qint64 position, qint64 duration)
         return;
     if (position < kMinKeptPositionSec || isShortClip(duration))
         return;
+    if (double(position) < m_keptPlaceSec) {
+        qCDebug(logger::lcDatabase).noquote()
+            << QStringLiteral("watch progress kept type=%1 id=%2 place=%3 position=%4")
+                   .arg(m_progressKind)
+                   .arg(m_progressId)
+                   .arg(qint64(m_keptPlaceSec))
+                   .arg(position);
+        return;
+    }
     storage::PlaylistDb *db = m_playlistSession->database();
     if (worthKeeping(position, duration)) {
         db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, position, duration);
@@ -239,6 +263,7 @@ void DetailPage::onUserSeeked(double positionSec)
 {
     if (!progressTrackable())
         return;
+    m_keptPlaceSec = 0; // the person moved
     const auto duration = qint64(m_player->durationSecs());
     if (isShortClip(duration))
         return;
@@ -257,6 +282,7 @@ void DetailPage::forgetProgress()
 {
     if (m_progressKind.isEmpty() || m_progressId <= 0 || !m_playlistSession || !m_playlistSession->database())
         return;
+    m_keptPlaceSec = 0;
     qCDebug(logger::lcDatabase).noquote()
         << QStringLiteral("watch progress forgotten type=%1 id=%2").arg(m_progressKind).arg(m_progressId);
     m_playlistSession->database()->clearWatchProgress(m_progressKind, m_progressId);
@@ -293,6 +319,9 @@ void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
         episodeActive = true;
         break;
     case State::Paused:
+        // A pause, a stop or a close keeps the place as it is, not as the last
+        // timer left it.
+        saveProgress();
         m_progressSaveTimer->stop();
         episodeId = m_playingEpisodeId;
         break;
@@ -308,9 +337,16 @@ void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
         if (m_player)
             saveProgressAt(qint64(m_player->stopPoint().positionSec), qint64(m_player->stopPoint().lengthSec));
         break;
-    case State::Idle:
-    case State::Stopped: m_progressSaveTimer->stop(); break;
+    case State::Stopped:
+        m_progressSaveTimer->stop();
+        // The record is cleared by now: the stop point holds where it stood. A
+        // stop after an end or a failure saves nothing more.
+        if (m_player && isActive(m_lastState))
+            saveProgressAt(qint64(m_player->stopPoint().positionSec), qint64(m_player->stopPoint().durationSec));
+        break;
+    case State::Idle: m_progressSaveTimer->stop(); break;
     }
+    m_lastState = state;
     setMinimizeButtonVisible(isActive(state));
     if (m_contentPanel)
         m_contentPanel->setPlayingEpisode(episodeId, episodeActive);
@@ -338,6 +374,8 @@ void DetailPage::onRestartRequested()
     // After a failure the person tries again: the stream continues where it
     // had got to. After an end, or while it plays, it starts over.
     const bool retry = m_player && m_player->state() == State::Error;
+    m_retrying = retry;
+    const auto notRetrying = qScopeGuard([this] { m_retrying = false; });
     if (retry && m_progressKind == QLatin1String("movie")) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("retry current movie from its last position");
         playMovie(true, retryStartSec());

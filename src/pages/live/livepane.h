@@ -199,8 +199,9 @@ private:
     void emitSelectedLater(const storage::ContentRow &row);
     // Plays the channel with what the playback source builds for it, or hands
     // it out without a source (livepane_playback.cpp).
-    // `resumeSec` above 0: the stream continues there without an offer.
-    void playChannel(const storage::ContentRow &row, double resumeSec = 0);
+    // `resumeSec` above 0: the stream continues there without an offer, in a
+    // stream of `lengthSec` (0 when it tells its own).
+    void playChannel(const storage::ContentRow &row, double resumeSec = 0, double lengthSec = 0);
     // The player's replay, and the part of it that continues a film of an M3U
     // list or a catch-up programme that failed part-way (livepane_playback.cpp).
     void restartPreview();
@@ -211,6 +212,7 @@ private:
     void goLive();
     void timeshiftSeek(qlonglong targetUtcSec);
     void playCatchup(const storage::ContentRow &channel, qlonglong startUtc);
+    void playArchive(qlonglong targetUtcSec);
     void toggleFullscreen();
 
     // The inline player (livepane_playback.cpp).
@@ -239,6 +241,9 @@ private:
     // The row last played here (or chosen for catch-up): what going live and
     // time-shift play. Kept when the preview is released.
     storage::ContentRow m_liveRow;
+    // The end of the guide's programme that plays as catch-up (UTC seconds), 0
+    // for none: the archive's length, by which an early stop is told from its end.
+    qlonglong m_catchupStopUtc = 0;
     int m_nowPlayingId = -1;
     bool m_previewStopped = false;
     storage::CategoryRow m_currentCategory;

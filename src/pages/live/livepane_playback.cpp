@@ -246,8 +246,9 @@ void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const stora
         setFocus(Qt::OtherFocusReason);
 }
 
-void LivePane::playChannel(const storage::ContentRow &row, double resumeSec)
+void LivePane::playChannel(const storage::ContentRow &row, double resumeSec, double lengthSec)
 {
+    m_catchupStopUtc = 0;
     if (!m_playbackSource) {
         emit contentSelected(row);
         return;
@@ -259,6 +260,7 @@ void LivePane::playChannel(const storage::ContentRow &row, double resumeSec)
         if (resumeSec > 0) {
             context->resumePositionSec = resumeSec;
             context->autoResume = true;
+            context->expectedDurationSec = lengthSec;
         }
         playInlinePreview(*context, row);
         emit channelPlaybackStarted(row);
@@ -284,7 +286,8 @@ bool LivePane::continueFailedStream()
     if (!m_player || !m_playbackSource || m_player->state() != State::Error)
         return false;
     const player::PlaybackContext &failed = m_player->currentContext();
-    const double reached = m_player->stopPoint().positionSec;
+    const player::PlaybackController::StopPoint &stop = m_player->stopPoint();
+    const double reached = stop.positionSec;
     if (reached < 1.0)
         return false;
     if (failed.kind == player::PlaybackContext::Timeshift && failed.timeshiftStartUtc > 0) {
@@ -293,16 +296,17 @@ bool LivePane::continueFailedStream()
             << QStringLiteral("retry catchup from its last position name=\"%1\" startUtc=%2")
                    .arg(m_liveRow.name)
                    .arg(from);
-        timeshiftSeek(from);
+        playArchive(from); // the programme's end stays
         return true;
     }
-    // An M3U entry whose stream told a length of its own was a film.
-    if (failed.kind == player::PlaybackContext::Live && failed.m3uSource && m_player->stopPoint().durationSec > 1.0) {
+    // An M3U entry whose stream told a length of its own, or could seek (a
+    // file with a size, such as a transport stream), was a film.
+    if (failed.kind == player::PlaybackContext::Live && failed.m3uSource && (stop.durationSec > 1.0 || stop.seekable)) {
         qCInfo(logger::lcPlayer()).noquote()
             << QStringLiteral("retry film from its last position name=\"%1\" seconds=%2")
                    .arg(m_liveRow.name)
                    .arg(qlonglong(reached));
-        playChannel(storage::ContentRow(m_liveRow), reached);
+        playChannel(storage::ContentRow(m_liveRow), reached, stop.durationSec > 1.0 ? 0.0 : stop.lengthSec);
         return true;
     }
     return false;
@@ -323,16 +327,33 @@ void LivePane::playCatchup(const storage::ContentRow &channel, qlonglong startUt
     qCInfo(logger::lcPlayer()).noquote()
         << QStringLiteral("catchup name=\"%1\" startUtc=%2").arg(channel.name).arg(startUtc);
     m_liveRow = channel;
-    timeshiftSeek(startUtc);
+    // The guide's programme gives the archive its length.
+    m_catchupStopUtc = 0;
+    if (m_db && !channel.epgChannelId.isEmpty()) {
+        const std::optional<storage::EpgProgrammeRow> programme =
+            m_db->currentProgramme(channel.epgChannelId, startUtc);
+        if (programme && programme->startUtc == startUtc && programme->stopUtc && *programme->stopUtc > startUtc)
+            m_catchupStopUtc = *programme->stopUtc;
+    }
+    playArchive(startUtc);
 }
 
+// A seek back into the live window: the archive runs on to now, with no end of its own.
 void LivePane::timeshiftSeek(qlonglong targetUtcSec)
+{
+    m_catchupStopUtc = 0;
+    playArchive(targetUtcSec);
+}
+
+void LivePane::playArchive(qlonglong targetUtcSec)
 {
     if (!m_playbackSource)
         return;
     const storage::ContentRow row = m_liveRow;
     // The source says why when it builds nothing; the live playback goes on.
-    if (const std::optional<player::PlaybackContext> context = m_playbackSource->catchup(row, targetUtcSec)) {
+    if (std::optional<player::PlaybackContext> context = m_playbackSource->catchup(row, targetUtcSec)) {
+        if (m_catchupStopUtc > targetUtcSec)
+            context->expectedDurationSec = double(m_catchupStopUtc - targetUtcSec);
         playInlinePreview(*context, row);
         emit channelPlaybackStarted(row);
     }

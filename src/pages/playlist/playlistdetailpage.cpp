@@ -16,6 +16,8 @@
 #include "pages/detail/detailoverlays.h"
 #include "pages/settings/logsdialog.h"
 #include "player/engine/trackdelaystore.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -80,6 +82,20 @@ void PlaylistDetailPage::construct()
     m_parseTicker->setObjectName(QStringLiteral("parseTicker"));
     m_session->setObjectName(QStringLiteral("playlistSession"));
     connectSession();
+    // A change the person made while the playlist's sync held the catalogue,
+    // which then could not be written for another cause (a full disk): it
+    // showed as made, so the person is told.
+    connect(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed, this,
+            [this](const QString &path, const storage::PersonalChange &, const storage::WriteFailure &failure) {
+                const storage::PlaylistDb *db = m_session->database();
+                if (!db || db->databasePath() != path)
+                    return;
+                Toast::showMessage(this,
+                                   app::PlaylistSession::localFailureText(
+                                       tr("Couldn't save your change to this playlist"), failure,
+                                       tr("Couldn't save your change to this playlist. Try again in a moment.")),
+                                   Toast::Warning, kToastMs);
+            });
     m_parseTicker->setInterval(kParseTickMs);
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
 
@@ -253,6 +269,14 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     m_retryButton->setPill(true);
     m_retryButton->setMinimumWidth(160);
     buttons->addWidget(m_retryButton);
+    // Where the catalogue file is damaged, trying again cannot help: the
+    // button does what the message names, in Try again's place.
+    m_reloadCacheButton = new Button(QString(), Button::Primary, Button::Small, card);
+    m_reloadCacheButton->setObjectName(QStringLiteral("playlistReloadCacheButton"));
+    m_reloadCacheButton->setPill(true);
+    m_reloadCacheButton->setMinimumWidth(160);
+    m_reloadCacheButton->hide();
+    buttons->addWidget(m_reloadCacheButton);
     buttons->addStretch();
     cardLayout->addLayout(buttons);
     cardLayout->addSpacing(16);
@@ -275,6 +299,7 @@ QWidget *PlaylistDetailPage::buildErrorPane()
 
     connect(m_backButton, &BackButton::clicked, this, &PlaylistDetailPage::backToListRequested);
     connect(m_retryButton, &Button::clicked, this, &PlaylistDetailPage::retryOpen);
+    connect(m_reloadCacheButton, &Button::clicked, this, &PlaylistDetailPage::requestCacheReload);
     connect(m_logsLink, &Link::clicked, this, [] { LogsDialog::showInstance(); });
     return pane;
 }
@@ -317,6 +342,8 @@ void PlaylistDetailPage::retranslate()
         m_backButton->setText(tr("Back to playlists"));
     if (m_retryButton)
         m_retryButton->setText(tr("Try again"));
+    if (m_reloadCacheButton)
+        m_reloadCacheButton->setText(tr("Reload cache"));
     if (m_logsLink)
         m_logsLink->setText(tr("Show app logs"));
     retranslateSummary();
@@ -487,7 +514,17 @@ void PlaylistDetailPage::showError(const QString &message, const QString &techni
         m_errorDetail->setText(detail);
         m_errorDetail->show();
     }
+    const bool damaged = m_session->failureCause() == storage::WriteFailure::Cause::Damaged;
+    m_retryButton->setVisible(!damaged);
+    m_reloadCacheButton->setVisible(damaged);
     setState(State::Error);
+}
+
+void PlaylistDetailPage::requestCacheReload()
+{
+    const ApiClient::Playlist &playlist = m_session->playlist();
+    if (!playlist.public_id.isEmpty())
+        emit reloadCacheRequested(playlist.id, playlist.public_id);
 }
 
 void PlaylistDetailPage::retryOpen()
@@ -560,6 +597,9 @@ void PlaylistDetailPage::showBrowser()
 
 void PlaylistDetailPage::releaseResources()
 {
+    // The writes of the load go first; the page's own last changes (the tab
+    // and category it leaves on, the player's place) never wait for them.
+    m_session->stopWrites();
     if (m_browser) {
         m_browser->releaseLivePreview();
         m_browser->flushPositions();
@@ -575,6 +615,11 @@ void PlaylistDetailPage::releaseResources()
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
     }
+}
+
+void PlaylistDetailPage::stopWrites()
+{
+    m_session->stopWrites();
 }
 
 void PlaylistDetailPage::releaseCacheBindings(const QString &publicId)

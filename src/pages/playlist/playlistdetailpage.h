@@ -75,6 +75,9 @@ public:
     void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
     void openPlaylist(const ApiClient::Playlist &playlist, bool isXtreamKind);
     void releaseResources();
+    // Stops the writes of the playlist's load (its sync and its guide), as the
+    // first step of a quit; releaseResources() does it too.
+    void stopWrites();
     void releaseCacheBindings(const QString &publicId);
     void ensureBrowser();
     void ensureDetailOverlay();
@@ -107,6 +110,9 @@ signals:
     void syncStarted();
     void silentSyncActiveChanged(bool active);
     void logoutRequested();
+    // The person asked for a fresh catalogue of a damaged one (the window clears
+    // it, as the dashboard's Reload cache does, and opens the playlist again).
+    void reloadCacheRequested(int playlistId, const QString &publicId);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -114,6 +120,7 @@ protected:
 
 private:
     void construct();
+    void requestCacheReload();
     bool isCurrentInPageStack() const;
     void releaseOnLeave();
     QWidget *buildLoadingPane();
@@ -192,6 +199,7 @@ private:
     Text *m_summaryNote = nullptr;
     QLabel *m_summaryDetail = nullptr; // the technical text of an update that failed
     Button *m_continueButton = nullptr;
+    Button *m_summaryReloadButton = nullptr;
     storage::SyncContentDiff m_lastDiff;
     bool m_hasSummary = false;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;
@@ -206,6 +214,7 @@ private:
     Text *m_errorTitle = nullptr;
     QLabel *m_errorDetail = nullptr;
     Button *m_retryButton = nullptr;
+    Button *m_reloadCacheButton = nullptr;
     BackButton *m_backButton = nullptr;
     Link *m_logsLink = nullptr;
     CategoryBrowserView *m_browser = nullptr;

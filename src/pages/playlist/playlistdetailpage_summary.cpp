@@ -175,6 +175,15 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     m_continueButton->setMinimumWidth(180);
     connect(m_continueButton, &Button::clicked, this, &PlaylistDetailPage::showBrowser);
     col->addWidget(m_continueButton, 0, Qt::AlignHCenter);
+    // A kept catalogue whose file is damaged: the note names Reload cache, and
+    // the button does it (the stored channels still open with Continue).
+    m_summaryReloadButton = new Button(QString(), Button::Outline, Button::Medium, column);
+    m_summaryReloadButton->setObjectName(QStringLiteral("playlistSummaryReloadCacheButton"));
+    m_summaryReloadButton->setMinimumWidth(180);
+    m_summaryReloadButton->hide();
+    connect(m_summaryReloadButton, &Button::clicked, this, &PlaylistDetailPage::requestCacheReload);
+    col->addSpacing(8);
+    col->addWidget(m_summaryReloadButton, 0, Qt::AlignHCenter);
     col->addSpacing(12);
 
     layout->addWidget(column, 0, Qt::AlignHCenter);
@@ -286,6 +295,7 @@ void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, q
 
 void PlaylistDetailPage::fillSummary()
 {
+    m_summaryReloadButton->setVisible(m_session->failureCause() == storage::WriteFailure::Cause::Damaged);
     m_summaryTitle->setText(summaryTitle());
     renderSummaryIcon();
     human::clearLayout(m_summaryRows);
@@ -449,6 +459,8 @@ void PlaylistDetailPage::retranslateSummary()
         m_detailsLink->setText(tr("View details"));
     if (m_continueButton)
         m_continueButton->setText(tr("Continue"));
+    if (m_summaryReloadButton)
+        m_summaryReloadButton->setText(tr("Reload cache"));
     if (m_hasSummary)
         fillSummary();
 }

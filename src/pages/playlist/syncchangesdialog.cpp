@@ -10,13 +10,13 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
-#include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/badge.h"
 #include "xui/button.h"
 #include "xui/dialogheader.h"
 #include "xui/divider.h"
+#include "xui/ownerpaint.h"
 #include "xui/stablestackedwidget.h"
 #include "xui/tabbar.h"
 #include "xui/text.h"
@@ -54,13 +54,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QPixmap icon = icons::pixmap(m_path, theme::parseColor(theme::current()->textTertiary),
-                                           QSize(kEntryIconSize, kEntryIconSize));
-        if (icon.isNull())
-            return;
-        const QSize size = icon.deviceIndependentSize().toSize();
         QPainter painter(this);
-        painter.drawPixmap(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), icon);
+        ownerpaint::icon(painter, m_path, theme::parseColor(theme::current()->textTertiary), kEntryIconSize, rect());
     }
 
 private:

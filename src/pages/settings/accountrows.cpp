@@ -147,6 +147,18 @@ Divider *makeDivider(QWidget *parent)
 QWidget *makeInfoRow(QVBoxLayout *layout, QWidget *parent, const QString &label, Text **valueOut, bool divider,
                      Text **labelOut)
 {
+    // Values come from providers and databases: plain text, never markup.
+    auto *value = new Text(QStringLiteral("-"), Text::BodyStrong, parent);
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (valueOut)
+        *valueOut = value;
+    return makeInfoRowWith(layout, parent, label, value, divider, labelOut);
+}
+
+QWidget *makeInfoRowWith(QVBoxLayout *layout, QWidget *parent, const QString &label, QWidget *value, bool divider,
+                         Text **labelOut)
+{
     if (divider)
         layout->addWidget(makeDivider(parent));
     auto *row = new QWidget(parent);
@@ -157,14 +169,11 @@ QWidget *makeInfoRow(QVBoxLayout *layout, QWidget *parent, const QString &label,
     auto *labelText = new Text(label, Text::BodyStrong, row);
     labelText->setTextFormat(Qt::PlainText);
     rowLayout->addWidget(labelText, 1, Qt::AlignVCenter);
-    // Values come from providers and databases: plain text, never markup.
-    auto *value = new Text(QStringLiteral("-"), Text::BodyStrong, row);
-    value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    rowLayout->addWidget(value, 0, Qt::AlignVCenter);
+    if (value) {
+        value->setParent(row);
+        rowLayout->addWidget(value, 0, Qt::AlignVCenter);
+    }
 
-    if (valueOut)
-        *valueOut = value;
     if (labelOut)
         *labelOut = labelText;
     layout->addWidget(row);

@@ -54,6 +54,10 @@ Divider *makeDivider(QWidget *parent);
 // A read-only line: label on the left, value ("-" until filled) on the right.
 QWidget *makeInfoRow(QVBoxLayout *layout, QWidget *parent, const QString &label, Text **valueOut, bool divider,
                      Text **labelOut = nullptr);
+// The same line with a value of its own making (a value with a button beside
+// it): the label takes the room the value leaves, as in every other line.
+QWidget *makeInfoRowWith(QVBoxLayout *layout, QWidget *parent, const QString &label, QWidget *value, bool divider,
+                         Text **labelOut = nullptr);
 
 // Title (with an info button only when infoOut is given), optional description,
 // optional control below at full width.

@@ -145,15 +145,22 @@ QString EpgSettingsPanel::failureReason() const
 
 qint64 EpgSettingsPanel::refusedGuideNextTry() const
 {
-    if (!m_playlistDb || !m_playlistDb->isOpen())
-        return 0;
-    const storage::PlaylistDb::EpgStatus status = m_playlistDb->epgStatus();
-    if (status.status != QLatin1String("failed") || status.refusedAt <= 0)
+    qint64 refusedAt = 0;
+    if (m_playlistDb && m_playlistDb->isOpen()) {
+        const storage::PlaylistDb::EpgStatus status = m_playlistDb->epgStatus();
+        if (status.status == QLatin1String("failed"))
+            refusedAt = status.refusedAt;
+    }
+    // A full disk may have refused the record of the refusal too; the guide
+    // manager holds the next try back all the same and knows since when.
+    if (refusedAt <= 0 && m_epgManager)
+        refusedAt = m_epgManager->refusedAt();
+    if (refusedAt <= 0)
         return 0;
     qint64 interval = 86400;
     if (m_refreshCombo)
         interval = qint64(qMax(1, m_refreshCombo->currentData().toInt())) * 3600;
-    return status.refusedAt + interval;
+    return refusedAt + interval;
 }
 
 QString EpgSettingsPanel::nextTryText() const

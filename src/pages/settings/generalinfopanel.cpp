@@ -104,8 +104,9 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
     connect(m_revealButton, &QAbstractButton::toggled, this, [this] { updatePasswordReveal(); });
     theme::onAppearanceChanged(this, [this] { updatePasswordReveal(); });
     updatePasswordReveal();
-    account::makeControlRow(account, accountCard, QString(), QString(), passwordBox, true, QString(),
-                            &m_labels[PasswordRow]);
+    // An information line like the others, so that its label sits where
+    // theirs do (beside the value, where a right-to-left label lines up).
+    account::makeInfoRowWith(account, accountCard, QString(), passwordBox, true, &m_labels[PasswordRow]);
 
     for (Row row : {ExpiresRow, CreatedRow, TrialRow, MaxConnectionsRow, FormatsRow})
         infoRow(account, accountCard, row, true);

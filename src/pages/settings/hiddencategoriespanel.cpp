@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,12 +22,12 @@
 #include "settings/prefs.h"
 #include "storage/playlistdb.h"
 #include "storage/poolreads.h"
-#include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "util/futures.h"
 #include "xui/emptystate.h"
 #include "xui/iconbutton.h"
+#include "xui/ownerpaint.h"
 #include "xui/plaintooltip.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
@@ -57,15 +56,10 @@ QColor mutedColour()
     return theme::parseColor(theme::current()->textMuted);
 }
 
-QPixmap folderPixmap()
-{
-    return icons::pixmap(QString::fromLatin1(kFolderIcon), theme::parseColor(theme::current()->textTertiary),
-                         QSize(kIconSize, kIconSize));
-}
-
-// A row's name, painted in the theme's primary text as it paints. A label of
-// its own sheet would be restyled one by one on every switch, and the palette
-// does not reach a label inside a styled page when the theme changes.
+// A row's name, painted in the theme's primary text as it paints, on one line
+// from the row's left. A label of its own sheet would be restyled one by one
+// on every switch, and the palette does not reach a label inside a styled
+// page when the theme changes.
 class RowName : public QLabel {
 public:
     using QLabel::QLabel;
@@ -74,9 +68,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setPen(theme::parseColor(theme::current()->textPrimary));
-        painter.drawText(contentsRect(),
-                         int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, text());
+        ownerpaint::text(painter, *this, theme::parseColor(theme::current()->textPrimary), layoutDirection(),
+                         Qt::TextSingleLine);
     }
 };
 
@@ -187,7 +180,8 @@ protected:
         // The icon cache keeps one picture per theme for every row.
         const QRect slot = m_iconSlot->geometry();
         const int iconX = isRightToLeft() ? slot.right() + 1 - kIconSize : slot.left();
-        painter.drawPixmap(QPoint(iconX, (height() - kIconSize) / 2), folderPixmap());
+        ownerpaint::icon(painter, QString::fromLatin1(kFolderIcon), theme::parseColor(t->textTertiary), kIconSize,
+                         QRect(iconX, 0, kIconSize, height()));
     }
     void resizeEvent(QResizeEvent *event) override
     {

@@ -51,6 +51,13 @@ public:
     virtual void setMuted(bool muted) = 0;
     virtual void toggleMute() = 0;
     virtual void setPosition(double seconds) = 0;
+    // How far into the stream playback is, from 0 to 1: by time where the stream
+    // knows its length, else by the bytes read of the size its server announced
+    // (a transport stream over HTTP). -1 when the engine cannot tell.
+    virtual double positionShare() const { return -1; }
+    // Jumps to a share of the stream, as positionShare counts it: the seek that
+    // works on a stream that knows no length of its own but has a known size.
+    virtual void setPositionShare(double /*share*/) {}
     virtual void setRate(float /*rate*/) {}
     virtual void setAudioTrack(int id) = 0;
     virtual void setSubtitleTrack(int id) = 0;

@@ -173,6 +173,17 @@ void Vlc3xEngineBase::setPosition(double seconds)
         m_controller->setPosition(seconds);
 }
 
+double Vlc3xEngineBase::positionShare() const
+{
+    return m_controller ? m_controller->positionShare() : -1.0;
+}
+
+void Vlc3xEngineBase::setPositionShare(double share)
+{
+    if (m_controller)
+        m_controller->setPositionShare(share);
+}
+
 void Vlc3xEngineBase::setRate(float rate)
 {
     if (m_controller)

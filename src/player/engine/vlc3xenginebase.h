@@ -36,6 +36,8 @@ public:
     void setMuted(bool muted) override;
     void toggleMute() override;
     void setPosition(double seconds) override;
+    double positionShare() const override;
+    void setPositionShare(double share) override;
     void setRate(float rate) override;
     void setAudioTrack(int id) override;
     void setSubtitleTrack(int id) override;

@@ -439,6 +439,23 @@ void VlcController::setPosition(double seconds)
         m_api->libvlc_media_player_set_time(m_player, libvlc_time_t(seconds * 1000));
 }
 
+double VlcController::positionShare() const
+{
+    if (!m_api || !m_player || m_destroying.load() || !m_api->libvlc_media_player_get_position)
+        return -1.0;
+    const float share = m_api->libvlc_media_player_get_position(m_player);
+    return std::isfinite(share) && share >= 0.0f ? double(share) : -1.0;
+}
+
+void VlcController::setPositionShare(double share)
+{
+    if (!m_api || !m_player || m_destroying.load() || !m_api->libvlc_media_player_set_position)
+        return;
+    if (!std::isfinite(share) || share < 0 || share > 1)
+        return;
+    m_api->libvlc_media_player_set_position(m_player, float(share));
+}
+
 void VlcController::setRate(float rate)
 {
     if (!m_api || !m_player || m_destroying.load())

@@ -112,6 +112,10 @@ public slots:
     void applySubtitleDelayFromSettings();
     void applyAudioDelayFromSettings();
     void setPosition(double seconds);
+    // libVLC's position: the share of the stream played, by time, or by the bytes
+    // read where the stream has no length of its own; -1 without a stream.
+    double positionShare() const;
+    void setPositionShare(double share);
     void setRate(float rate);
     void setAudioTrack(int id);
     void setSubtitleTrack(int id);

@@ -2,6 +2,7 @@
 #include <QEnterEvent>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineF>
 #include <QPushButton>
 #include <QSettings>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/pixels.h"
 #include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -503,6 +505,57 @@ private slots:
         QCOMPARE(m_page->fabRotation(), 0.0);
         QVERIFY(dashboardtest::toastTexts(m_page).isEmpty());
         QCOMPARE(m_service.service().requestCount(kPlaylists), 1); // the listing only
+    }
+
+    // The person types in the Add Playlist form and leaves it with the keys;
+    // the round button takes the focus back and stays round: no square of the
+    // style's focus frame around it, in any theme.
+    void fabStaysRoundAfterTheForm_data()
+    {
+        QTest::addColumn<QString>("themeId");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::newRow("dracula") << QStringLiteral("dracula");
+    }
+    void fabStaysRoundAfterTheForm()
+    {
+        QFETCH(QString, themeId);
+        theme::applyTheme(themeId);
+        add(QStringLiteral("Home")); // a listed account: no beacon around the button
+        list();
+        QVERIFY(!named<xui::AttentionBeacon>(m_page, "DashboardBeacon")->isVisible());
+        auto *fab = named<QPushButton>(m_page, "DashboardFab");
+        LayerAnswers answers;
+        answers.next().type(QStringLiteral("News")).press(Qt::Key_Tab).press(Qt::Key_Escape);
+        QTest::mouseClick(fab, Qt::LeftButton);
+        QCOMPARE(answers.presented(), 1);
+        QApplication::processEvents();
+        QVERIFY(fab->hasFocus());
+        // The button's square, around its circle: all of it the page's colour.
+        const QPoint origin = fab->mapTo(m_window.get(), QPoint(0, 0));
+        const QImage picture = m_window->grab(QRect(origin, fab->size())).toImage();
+        const QColor page = theme::parseColor(theme::current()->windowBg);
+        const QPointF centre(fab->width() / 2.0, fab->height() / 2.0);
+        const double radius = fab->width() / 2.0 + 1.5;
+        int outside = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= radius)
+                    continue;
+                ++outside;
+                QVERIFY2(testsupport::nearColour(picture.pixelColor(x, y), page, 12),
+                         qPrintable(QStringLiteral("%1 at (%2, %3), the page is %4")
+                                        .arg(picture.pixelColor(x, y).name())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(page.name())));
+            }
+        }
+        QVERIFY(outside > 0);
+        const QRect around = QRect(origin, fab->size()).adjusted(-12, -12, 12, 12);
+        QVERIFY(m_window->grab(around).save(testsupport::grabOutputDir()
+                                            + QStringLiteral("/fab-after-form-%1.png").arg(themeId)));
+        theme::applyTheme(QStringLiteral("light"));
     }
 
     void fabTurnsOnHover()

@@ -1,6 +1,9 @@
 #include <memory>
 
+#include <QEnterEvent>
 #include <QFontMetrics>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -10,6 +13,7 @@
 #include "i18n/languagenotifier.h"
 #include "imagecache/service.h"
 #include "pages/detail/detailepisodecard.h"
+#include "support/grabwriter.h"
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/pixels.h"
@@ -40,6 +44,30 @@ std::unique_ptr<DetailEpisodeCard> shownCard(const QByteArray &episode, int widt
     card->show();
     QCoreApplication::sendPostedEvents();
     return card;
+}
+
+// The columns of the card in which its title label painted anything, as
+// (first, last) in the card's coordinates; (-1, -1) when it painted nothing.
+std::pair<int, int> titleInk(DetailEpisodeCard *card)
+{
+    xui::Text *label = card->titleLabel();
+    QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int origin = label->mapTo(card, QPoint(0, 0)).x();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < ink.width(); ++x) {
+        for (int y = 0; y < ink.height(); ++y) {
+            if (qAlpha(ink.pixel(x, y)) == 0)
+                continue;
+            if (first < 0)
+                first = origin + x;
+            last = origin + x;
+            break;
+        }
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -141,6 +169,51 @@ private slots:
 
         card->setWatchProgress(0, 3600);
         QCOMPARE(card->titleLabel()->text(), metrics.elidedText(card->titleText(), Qt::ElideRight, 292));
+    }
+
+    // A provider's title in any script stays clear of the progress chip. A
+    // right-to-left title lines up at the right of its box, so the box, not
+    // only the elided text, ends before the chip; titles that start in a
+    // left-to-right script keep their place at the left.
+    void titleStaysClearOfTheChip_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("fromTheRight");
+        QTest::newRow("arabic") << QStringLiteral("الحلقة الأولى: بداية الرحلة الطويلة عبر الصحراء") << true;
+        QTest::newRow("hebrew") << QStringLiteral("פרק ראשון: תחילת המסע הארוך") << true;
+        QTest::newRow("arabic, then latin") << QStringLiteral("الحلقة الثالثة — The Return") << true;
+        QTest::newRow("short arabic") << QStringLiteral("البداية") << true;
+        QTest::newRow("latin, then arabic") << QStringLiteral("Episode 3 — العودة إلى البيت") << false;
+        QTest::newRow("latin") << QStringLiteral("The Return of the Long Road Home Across the Desert") << false;
+    }
+    void titleStaysClearOfTheChip()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, fromTheRight);
+        const QJsonObject record{{QStringLiteral("id"), 3}, {QStringLiteral("title"), title}};
+        const auto card = shownCard(QJsonDocument(record).toJson(QJsonDocument::Compact), 500);
+        card->setWatchProgress(600, 3600);
+        const QRect chip = card->progressChip()->geometry();
+        const auto [first, last] = titleInk(card.get());
+        QVERIFY2(last >= 0, "the title painted nothing");
+        QVERIFY2(last < chip.left() - 4,
+                 qPrintable(QStringLiteral("title ink up to x=%1, chip from x=%2").arg(last).arg(chip.left())));
+        // Where the title starts: at the column's left, or ending at the chip.
+        const int column = card->titleLabel()->mapTo(card.get(), QPoint(0, 0)).x();
+        if (fromTheRight)
+            QVERIFY2(last > chip.left() - 8 - 12, qPrintable(QString::number(last)));
+        else
+            QVERIFY2(first < column + 4, qPrintable(QString::number(first)));
+        // Without the chip the title has the column's width back.
+        card->setWatchProgress(0, 3600);
+        const int right = card->titleLabel()->mapTo(card.get(), QPoint(card->titleLabel()->width(), 0)).x();
+        if (fromTheRight)
+            QVERIFY(titleInk(card.get()).second > chip.left());
+        QVERIFY(titleInk(card.get()).second < right);
+        if (qstrcmp(QTest::currentDataTag(), "arabic") == 0) {
+            card->setWatchProgress(600, 3600);
+            testsupport::saveGrabs(card.get(), QStringLiteral("episode-card-arabic-title"));
+        }
     }
 
     void narrowCardKeepsFactsAndPlot()
@@ -378,6 +451,51 @@ private slots:
         theme::applyTheme(QStringLiteral("dark"));
         const QColor dark = detailtest::centreColour(card->thumbnail());
         QVERIFY(!testsupport::nearColour(light, dark));
+    }
+
+    // The still of an episode without a picture keeps its shape when the card
+    // takes its hover colour (which is the still's own fill) or its pressed
+    // colour, in every theme.
+    void placeholderStandsOutOfTheHoveredCard_data()
+    {
+        QTest::addColumn<QString>("themeId");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::newRow("dracula") << QStringLiteral("dracula");
+    }
+    void placeholderStandsOutOfTheHoveredCard()
+    {
+        QFETCH(QString, themeId);
+        theme::applyTheme(themeId);
+        const auto card = shownCard(R"({"id": 3, "title": "No still"})", 500);
+        QVERIFY(!card->thumbnailLoaded());
+        QEnterEvent enter(QPointF(250, 57), QPointF(250, 57), QPointF(250, 57));
+        QCoreApplication::sendEvent(card.get(), &enter);
+        QVERIFY(card->isHovered());
+        const QImage picture = card->grab().toImage();
+        const theme::Theme *t = theme::current();
+        const QColor hover = theme::parseColor(t->mutedBg);
+        const QRect still = card->thumbnail()->geometry();
+        // The still's edge, halfway along its top and its left side.
+        for (const QPoint at : {QPoint(still.center().x(), still.top()), QPoint(still.left(), still.center().y())}) {
+            const QColor seen = picture.pixelColor(at);
+            QVERIFY2(
+                !testsupport::nearColour(seen, hover, 12),
+                qPrintable(
+                    QStringLiteral("%1 at (%2, %3) on %4").arg(seen.name()).arg(at.x()).arg(at.y()).arg(hover.name())));
+        }
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(card.get(), &leave);
+        QTest::mousePress(card.get(), Qt::LeftButton, {}, QPoint(250, 57));
+        QVERIFY(card->isPressed());
+        const QImage pressed = card->grab().toImage();
+        QVERIFY(!testsupport::nearColour(pressed.pixelColor(still.center().x(), still.top() + 2),
+                                         theme::parseColor(t->ghostPressedBg), 12));
+        QTest::mouseRelease(card.get(), Qt::LeftButton, {}, QPoint(250, 57));
+        // As a person meets it, the pointer resting on the card.
+        QCoreApplication::sendEvent(card.get(), &enter);
+        card->grab().save(testsupport::grabOutputDir() + QStringLiteral("/episode-card-placeholder-hovered-") + themeId
+                          + QStringLiteral(".png"));
     }
 
     void languageSwitchSetsTextsAgain()

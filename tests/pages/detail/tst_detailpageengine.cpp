@@ -6,9 +6,12 @@
 // (a file cut short, a connection that closes half-way, chunks that stop)
 // fails, keeps the place it got to, and Try again continues there.
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,6 +21,8 @@
 #include "player/silentoutputs.h"
 #include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playernoticeoverlay.h"
+#include "player/ui/cards/resumeoverlay.h"
 #include "player/ui/chrome/playercontrolbar.h"
 #include "support/clipmaker.h"
 #include "support/grabwriter.h"
@@ -103,10 +108,29 @@ testsupport::HttpResponse cutAnswer(const testsupport::HttpRequest &request, con
     return HttpResponse::text("", "text/plain", 500);
 }
 
+// How a film that tells no length of its own is served: a transport stream
+// with byte ranges (libVLC seeks it by share of its size, not by time), the
+// same in chunks (it cannot seek at all), or a film that knows its length.
+enum class Source {
+    RangedTransportStream,
+    ChunkedTransportStream,
+    FilmWithItsLength
+};
+
+// Whether the timeline shows this time (the bar's clock) anywhere.
+bool timelineShows(player::Player *player, double seconds)
+{
+    auto *bar = player->findChild<player::PlayerControlBar *>();
+    const QString text = player::PlayerControlBar::formatTime(seconds);
+    const QList<QLabel *> labels = bar ? bar->findChildren<QLabel *>() : QList<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(), [&text](const QLabel *label) { return label->text() == text; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Served)
 Q_DECLARE_METATYPE(Cut)
+Q_DECLARE_METATYPE(Source)
 
 class TestDetailPageEngine : public QObject {
     Q_OBJECT
@@ -116,6 +140,7 @@ class TestDetailPageEngine : public QObject {
     QHash<int, QByteArray> m_media; // by Served
     QByteArray m_longFilm;          // two minutes, its length in its header
     QByteArray m_transportStream;   // three seconds, no length of its own in chunks
+    QByteArray m_twentyMinutes;     // a transport stream of one picture a second, no length of its own
 
 private slots:
     void initTestCase()
@@ -156,8 +181,16 @@ private slots:
                 .split(QLatin1Char(' ')),
             &error);
         QVERIFY2(!longFilm.isEmpty() && !transportStream.isEmpty(), qPrintable(error));
+        const QString twentyMinutes = testsupport::makeClip(
+            folder, QStringLiteral("twenty.ts"),
+            QStringLiteral("-f lavfi -i testsrc=size=64x48:rate=1:duration=1200 -c:v libx264 -pix_fmt yuv420p -g 1 "
+                           "-f mpegts")
+                .split(QLatin1Char(' ')),
+            &error);
+        QVERIFY2(!twentyMinutes.isEmpty(), qPrintable(error));
         m_longFilm = clipBytes(longFilm);
         m_transportStream = clipBytes(transportStream);
+        m_twentyMinutes = clipBytes(twentyMinutes);
         QVERIFY(m_backend.start(QStringLiteral("detailengine")));
     }
     void cleanupTestCase() { m_backend.stop(); }
@@ -343,7 +376,7 @@ private slots:
         QVERIFY(bar);
         emit bar->playPauseClicked();
         QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Connecting, testsupport::workWaitMs());
-        QCOMPARE(player->currentContext().resumePositionSec, double(reached));
+        QCOMPARE(qint64(player->currentContext().resumePositionSec), reached);
         QVERIFY(player->currentContext().autoResume);
         QVERIFY(!player->resumeOfferPending());
         QTRY_VERIFY_WITH_TIMEOUT(failures() == 2, kStreamEndTimeoutMs);
@@ -352,6 +385,120 @@ private slots:
         stored = db->watchProgress(kind, id);
         QVERIFY(stored);
         QVERIFY(stored->positionSecs >= storedAt);
+    }
+
+    // A film that tells no length of its own (a transport stream over HTTP):
+    // the catalogue's length serves the timeline and the seek, which goes by
+    // the share of the stream's size and lands where the film really is even
+    // where the catalogue's length is 10 % too long; a stream that cannot seek
+    // says so and keeps the stored place; one read to its last byte has ended,
+    // whatever the catalogue said. A film that knows its length does as before.
+    void filmWithoutItsOwnLength_data()
+    {
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<int>("catalogue");  // the catalogue's length (the stream: 1200 s, or 120 s)
+        QTest::addColumn<int>("storedAt");   // the stored place, answered with Continue; 0: none
+        QTest::addColumn<double>("startAt"); // a start chosen at once (as Try again), -1: none
+        QTest::addColumn<bool>("plays");     // plays on (from the place, or to its end)
+        QTest::newRow("resumed at its place, catalogue 10 % too long")
+            << Source::RangedTransportStream << 1320 << 600 << -1.0 << true;
+        QTest::newRow("cannot seek: a notice, the place kept")
+            << Source::ChunkedTransportStream << 1320 << 40 << -1.0 << false;
+        QTest::newRow("played to its end, catalogue 10 % too long")
+            << Source::RangedTransportStream << 1320 << 0 << 1188.0 << true;
+        QTest::newRow("played to its end, the catalogue's length right")
+            << Source::RangedTransportStream << 1200 << 0 << 1188.0 << true;
+        QTest::newRow("film with its own length resumed to its end")
+            << Source::FilmWithItsLength << 6000 << 100 << -1.0 << true;
+    }
+    void filmWithoutItsOwnLength()
+    {
+        QFETCH(Source, source);
+        QFETCH(int, catalogue);
+        QFETCH(int, storedAt);
+        QFETCH(double, startAt);
+        QFETCH(bool, plays);
+        const QString path = QStringLiteral("/movie/user1/pw1/%1.mp4").arg(kCharlie);
+        const QByteArray bytes = source == Source::FilmWithItsLength ? m_longFilm : m_twentyMinutes;
+        const double realLength = source == Source::FilmWithItsLength ? 120.0 : 1200.0;
+        m_backend.panel.server().route("GET", path, [bytes, source](const testsupport::HttpRequest &request) {
+            if (source != Source::ChunkedTransportStream)
+                return testsupport::HttpResponse::ranged(
+                    request, bytes, source == Source::FilmWithItsLength ? "video/x-matroska" : "video/mp2t");
+            testsupport::HttpResponse answer = testsupport::HttpResponse::text(bytes, "video/mp2t");
+            answer.chunked = true;
+            return answer;
+        });
+        m_backend.panel.setVodInfo(kCharlie, vodInfo(QStringLiteral("Charlie"), QString(), catalogue));
+        storage::PlaylistDb *db = m_backend.db();
+        db->clearWatchProgress(QStringLiteral("movie"), kCharlie);
+        if (storedAt > 0)
+            db->saveWatchProgress(QStringLiteral("movie"), kCharlie, 0, storedAt, catalogue);
+
+        PageRig rig(m_backend.session.get());
+        rig.page->openMovie(movieRow(kCharlie, QStringLiteral("Charlie")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        player::Player *player = rig.page->player();
+        if (startAt >= 0)
+            rig.page->playMovie(true, startAt);
+        else
+            emit player->playRequested();
+        QCOMPARE(player->currentContext().expectedDurationSec, double(catalogue));
+        if (storedAt > 0) {
+            auto *card = player->findChild<player::ResumeOverlay *>();
+            QVERIFY(card);
+            QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kStreamEndTimeoutMs);
+            const QList<QPushButton *> buttons = card->findChildren<QPushButton *>();
+            const auto proceed = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
+                return button->text().startsWith(QStringLiteral("Continue"));
+            });
+            QVERIFY(proceed != buttons.cend());
+            (*proceed)->click();
+        }
+        const auto stored = [db] {
+            const auto progress = db->watchProgress(QStringLiteral("movie"), kCharlie);
+            return progress ? progress->positionSecs : qint64(-1);
+        };
+
+        if (!plays) {
+            // It plays on from its start, says why, and the place stays.
+            auto *notice = player->findChild<player::PlayerNoticeOverlay *>();
+            QVERIFY(notice);
+            QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), kStreamEndTimeoutMs);
+            QCOMPARE(testsupport::named<QLabel>(notice, "PlayerNoticeTitle")->text(),
+                     QStringLiteral("Can't continue where you left off"));
+            QVERIFY(timelineShows(player, catalogue));
+            testsupport::saveGrabs(player, QStringLiteral("place-unreachable"));
+            QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 31, kStreamEndTimeoutMs);
+            player->togglePause();
+            QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Paused, kStreamEndTimeoutMs);
+            QCOMPARE(stored(), qint64(storedAt));
+            player->stop();
+            QCOMPARE(stored(), qint64(storedAt));
+            return;
+        }
+        const double place = startAt >= 0 ? startAt : storedAt;
+        if (startAt < 0) {
+            // The place taken, where the film really is; the timeline measures it by
+            // the catalogue where the stream tells no length.
+            QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= place - 10 && player->positionSecs() < place + 30,
+                                     kStreamEndTimeoutMs);
+            QVERIFY(timelineShows(player, source == Source::FilmWithItsLength ? realLength : catalogue));
+            if (source != Source::FilmWithItsLength) {
+                // A stop keeps the place as it is now, not as the last save left it.
+                QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= place + 1, kStreamEndTimeoutMs);
+                player->stop();
+                QVERIFY2(stored() >= storedAt && stored() < storedAt + 30, qPrintable(QString::number(stored())));
+                return;
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Ended || player->state() == State::Error,
+                                 kStreamEndTimeoutMs);
+        QCOMPARE(player->state(), State::Ended);
+        QVERIFY(player->reachedEnd());
+        QVERIFY(player->findChild<player::PlayerEndedOverlay *>()->isVisible());
+        QVERIFY(!player->findChild<player::PlayerErrorOverlay *>()->isVisible());
+        QCOMPARE(stored(), qint64(-1));
     }
 };
 

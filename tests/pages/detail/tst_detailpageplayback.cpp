@@ -3,6 +3,10 @@
 // it is offered again, the next episode across a season boundary, and the
 // minimized pill.
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -20,6 +24,9 @@
 #include "settings/keys.h"
 #include "player/ui/cards/episodepickeroverlay.h"
 #include "player/ui/cards/episoderow.h"
+#include "support/named.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/cards/playererroroverlay.h"
 #include "support/browsercatcher.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -352,10 +359,11 @@ private slots:
         emit player->restartRequested();
         QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 2, testsupport::workWaitMs());
         QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
-        QCOMPARE(player->currentContext().resumePositionSec, nextStart);
+        // Where it got to, to the second the stream had reached.
+        QCOMPARE(qint64(player->currentContext().resumePositionSec), qint64(nextStart));
         // Trying again continues without asking; a replay asks nothing either.
         QVERIFY(!player->resumeOfferPending());
-        QCOMPARE(player->pendingSeekSec(), nextStart > 0 ? nextStart : -1.0);
+        QCOMPARE(qint64(player->pendingSeekSec()), nextStart > 0 ? qint64(nextStart) : qint64(-1));
     }
 
     // With Continue watching off nothing is stored, yet the error card says that
@@ -610,6 +618,106 @@ private slots:
         QTest::mouseClick(trailer, Qt::LeftButton);
         QCOMPARE(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=xyz_123"))});
         m_backend.panel.setVodInfo(kCharlie, vodInfo(QStringLiteral("Charlie"), QString(), 0));
+    }
+    // A pause, a stop, a close of the player and a leave of the page keep the
+    // place as it is, not as the last save left it.
+    void pauseStopAndCloseSaveThePlace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pause") << QStringLiteral("pause");
+        QTest::newRow("stop") << QStringLiteral("stop");
+        QTest::newRow("close of the player") << QStringLiteral("close");
+        QTest::newRow("leave of the page") << QStringLiteral("leave");
+    }
+    void pauseStopAndCloseSaveThePlace()
+    {
+        QFETCH(QString, how);
+        m_backend.db()->clearWatchProgress(QStringLiteral("movie"), kBravo);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        rig.page->playMovie(false, 0);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        rig.engine->announcePlaying();
+        report(rig.engine, 100.0, 3600.0);
+        fireSaveTimer(rig);
+        report(rig.engine, 104.0, 3600.0);
+        player::Player *player = rig.page->player();
+        if (how == QLatin1String("pause"))
+            emit rig.engine->pausedChanged(true);
+        else if (how == QLatin1String("stop"))
+            player->stop();
+        else if (how == QLatin1String("close"))
+            player->close();
+        else
+            rig.page->stopPlayback();
+        QCOMPARE(storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).position, qint64(104));
+    }
+
+    // Try again continues from the place this play reached: within its first
+    // 30 s (nothing stored yet), after the person started over from a stored
+    // place, or at the place a resume was on its way to. The card, the button
+    // and the timeline say so.
+    void tryAgainContinuesThisPlay_data()
+    {
+        QTest::addColumn<int>("storedAt");   // 0: nothing stored
+        QTest::addColumn<bool>("startOver"); // played from the start, else with the resume
+        QTest::addColumn<double>("stopsAt");
+        QTest::addColumn<double>("continuesAt");
+        QTest::addColumn<QString>("detail"); // the start of the card's detail
+        QTest::newRow("early stop in the first 30 s")
+            << 0 << true << 12.0 << 12.0 << QStringLiteral("The stream stopped at 00:00:12 of 01:00:00");
+        QTest::newRow("started over from a stored place")
+            << 2400 << true << 10.0 << 10.0 << QStringLiteral("The stream stopped at 00:00:10 of 01:00:00");
+        QTest::newRow("resumed, stopped before reaching the place")
+            << 2400 << false << 0.5 << 2400.0
+            << QStringLiteral("The stream stopped before it reached 00:40:00 of 01:00:00");
+    }
+    void tryAgainContinuesThisPlay()
+    {
+        QFETCH(int, storedAt);
+        QFETCH(bool, startOver);
+        QFETCH(double, stopsAt);
+        QFETCH(double, continuesAt);
+        QFETCH(QString, detail);
+        storage::PlaylistDb *db = m_backend.db();
+        db->clearWatchProgress(QStringLiteral("movie"), kBravo);
+        if (storedAt > 0)
+            db->saveWatchProgress(QStringLiteral("movie"), kBravo, 0, storedAt, 3600);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        player::Player *player = rig.page->player();
+        rig.page->playMovie(!startOver, startOver ? 0 : -1);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        QCOMPARE(player->currentContext().expectedDurationSec, 3600.0);
+        // A stream that tells no length of its own, as a transport stream does.
+        rig.engine->announcePlaying();
+        emit rig.engine->framePresented();
+        emit rig.engine->seekableChanged(true);
+        report(rig.engine, stopsAt, 0.0);
+        rig.engine->playing = false;
+        emit rig.engine->streamEndReached();
+        emit rig.engine->streamStopped();
+        QCOMPARE(player->state(), State::Error);
+        auto *error = player->findChild<player::PlayerErrorOverlay *>();
+        QVERIFY(error && error->isVisible());
+        const QString shown = testsupport::named<QLabel>(error, "PlayerErrorDetail")->text();
+        QVERIFY2(shown.startsWith(detail), qPrintable(shown));
+        auto *bar = player->findChild<player::PlayerControlBar *>();
+        const QList<QLabel *> labels = bar->findChildren<QLabel *>();
+        const auto shows = [&labels](double seconds) {
+            const QString text = player::PlayerControlBar::formatTime(seconds);
+            return std::any_of(labels.cbegin(), labels.cend(), [&text](const QLabel *l) { return l->text() == text; });
+        };
+        QVERIFY(shows(3600));
+        QVERIFY(shows(continuesAt));
+        const QList<QAbstractButton *> buttons = bar->findChildren<QAbstractButton *>();
+        QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(),
+                            [](const QAbstractButton *b) { return b->toolTip() == QStringLiteral("Try again"); }));
+
+        emit player->restartRequested();
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QCOMPARE(qint64(player->currentContext().resumePositionSec), qint64(continuesAt));
+        QVERIFY(player->currentContext().autoResume);
     }
 };
 

@@ -5,6 +5,7 @@
 // rows from a catalogue with guide rows, and the device clock through a seam.
 
 #include <limits>
+#include <memory>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/markingtranslator.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
 #include "support/waitbounds.h"
@@ -149,6 +151,8 @@ private slots:
     void refusedGuideNamesItsNextTry();
     void refusedGuideLogNamesTheSameNextTry();
     void refusedGuideShowsOneNextTry();
+    void fullDiskKeepsTheGuideAndSaysWhy();
+    void unrecordedFailureNamesItsNextTry();
     void deviceClock_data();
     void deviceClock();
     void clockTicksOnlyWhileShown();
@@ -1090,6 +1094,103 @@ void TstEpgSettingsPanel::refusedGuideShowsOneNextTry()
     QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), nextTry);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-refused-now"));
+    manager.detach();
+}
+
+// An update that downloads the guide whole and then finds the disk full keeps
+// the stored guide, says so in words rather than in SQLite's, in the language
+// shown, and waits for the refresh interval before it downloads that guide
+// again: the pane names that time, as it does for a refused guide.
+void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
+{
+    useServer(HttpResponse::text(guideXml(3000, 20), "application/xml"));
+    const qint64 earlier = QDateTime::currentSecsSinceEpoch() - 3600;
+    setStatus(QStringLiteral("complete"), earlier);
+    addProgrammes(3, 1);
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    // The words as the person's language has them: marked by a stand-in one.
+    auto marking = std::make_unique<testsupport::MarkingTranslator>(
+        std::initializer_list<const char *>{"guide::EpgWorker", "xui::EpgSettingsPanel"});
+    marking->install();
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    // The worker opens its connection with the refresh, on the full disk.
+    const testsupport::SqliteFaults full(m_db->databasePath(), testsupport::SqliteFaults::Fault::DiskFull);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QCOMPARE(m_server->requests(QStringLiteral("/guide.xml")).size(), 1);
+    QCOMPARE(m_db->epgProgrammeCount(), 3);
+
+    const QString words = QStringLiteral("Could not save the program guide: the disk is full. Free some disk space, "
+                                         "then try again.");
+    QCOMPARE(failed.constFirst().constFirst().toString(), testsupport::MarkingTranslator::marked(words));
+    QCOMPARE(named<xui::Text>(&panel, "statusDetail")->text(), testsupport::MarkingTranslator::marked(words));
+    const qint64 refusedAt = m_db->meta(QStringLiteral("epg_refused_at")).toLongLong();
+    QVERIFY(refusedAt >= earlier + 3600);
+    const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
+             testsupport::MarkingTranslator::marked(QStringLiteral("Last sync failed · next try %1")).arg(nextTry));
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), nextTry);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(),
+             xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(earlier)));
+
+    // A panel opened later reads the same from what is stored.
+    {
+        EpgSettingsPanel later;
+        stopRetryTimer(later);
+        later.setEpgManager(&manager, m_db);
+        later.loadPlaylist(m_id, false);
+        QCOMPARE(named<xui::Text>(&later, "statusDetail")->text(), testsupport::MarkingTranslator::marked(words));
+        QCOMPARE(named<xui::Text>(&later, "statusText")->text(),
+                 testsupport::MarkingTranslator::marked(QStringLiteral("Last sync failed · next try %1")).arg(nextTry));
+    }
+
+    marking.reset(); // back to English for the pictures
+    EpgSettingsPanel shown;
+    stopRetryTimer(shown);
+    shown.setEpgManager(&manager, m_db);
+    shown.loadPlaylist(m_id, false);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), 30000);
+    QCOMPARE(named<xui::Text>(&shown, "statusDetail")->text(), words);
+    shown.resize(630, shown.sizeHint().height());
+    testsupport::saveGrabs(&shown, QStringLiteral("epg-settings-disk-full"));
+    manager.detach();
+}
+
+// A disk so full that it refuses the record of the failure as well: the guide
+// manager still holds the next download back, and the pane names that time
+// rather than a retry a minute away.
+void TstEpgSettingsPanel::unrecordedFailureNamesItsNextTry()
+{
+    useServer(HttpResponse::text(guideXml(12, 2), "application/xml"));
+    setStatus(QStringLiteral("complete"), QDateTime::currentSecsSinceEpoch() - 3600);
+    addProgrammes(3, 1);
+    QSqlQuery query(QSqlDatabase::database(m_db->connectionName(), false));
+    QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER full_rows BEFORE INSERT ON epg_programmes BEGIN "
+                                      "SELECT RAISE(ABORT, 'database or disk is full'); END")));
+    QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER full_record BEFORE UPDATE ON meta WHEN NEW.value = 'failed' "
+                                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    QSignalSpy failed(&manager, &guide::EpgManager::failed);
+    named<xui::Button>(&panel, "refreshButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QVERIFY(m_db->epgStatus().status != QLatin1String("failed"));
+    QVERIFY(manager.refusedAt() > 0);
+    const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(manager.refusedAt() + 6 * 3600));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
+             QStringLiteral("Last sync failed · next try %1").arg(nextTry));
+    QCOMPARE(named<xui::Text>(&panel, "statusDetail")->text(),
+             QStringLiteral("Could not save the program guide: the disk is full. Free some disk space, then try "
+                            "again."));
     manager.detach();
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "i18n/i18n.h"
 #include "pages/settings/generalinfopanel.h"
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
@@ -116,6 +117,8 @@ private slots:
     void m3uPlaylist();
     void serverClock();
     void languageChange();
+    void labelsBesideTheirValues_data();
+    void labelsBesideTheirValues();
     void grabs();
 };
 
@@ -402,6 +405,75 @@ void TstGeneralInfoPanel::languageChange()
         QCOMPARE(panel.value(GeneralInfoPanel::StatusRow)->text(), QStringLiteral("[M3U playlist]"));
     }
     QCOMPARE(panel.value(GeneralInfoPanel::StatusRow)->text(), QStringLiteral("M3U playlist"));
+}
+
+// The columns in which a label painted anything, in the panel's coordinates:
+// (first, last), or (-1, -1) for none.
+std::pair<int, int> labelInk(const GeneralInfoPanel &panel, const QLabel *label)
+{
+    QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    const_cast<QLabel *>(label)->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int origin = label->mapTo(&panel, QPoint(0, 0)).x();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < ink.width(); ++x) {
+        for (int y = 0; y < ink.height(); ++y) {
+            if (qAlpha(ink.pixel(x, y)) > 0) {
+                first = first < 0 ? origin + x : first;
+                last = origin + x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+void TstGeneralInfoPanel::labelsBesideTheirValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Arabic") << QStringLiteral("ar-SA");
+    QTest::newRow("English") << QStringLiteral("en-US");
+}
+
+// The window stays left to right in every language, and the rows of a card
+// lay out their labels alike: in English every label starts at the row's
+// left, and in Arabic, whose label lines up at the right of its room, every
+// label sits beside its value. The password row, which has the reveal button
+// beside its value, is laid out as the others are.
+void TstGeneralInfoPanel::labelsBesideTheirValues()
+{
+    QFETCH(QString, language);
+    i18n::setLanguage(language);
+    GeneralInfoPanel panel;
+    panel.loadPlaylist(true, fullRecord());
+    panel.resize(630, panel.sizeHint().height());
+    panel.show();
+    QCoreApplication::processEvents();
+    const bool rightToLeft = language == QLatin1String("ar-SA");
+    for (const auto row :
+         {GeneralInfoPanel::UsernameRow, GeneralInfoPanel::PasswordRow, GeneralInfoPanel::ExpiresRow}) {
+        const auto [first, last] = labelInk(panel, panel.label(row));
+        QVERIFY(last >= 0);
+        const int value = panel.value(row)->mapTo(&panel, QPoint(0, 0)).x();
+        const QString where = QStringLiteral("%1: label from x=%2 to x=%3, value from x=%4")
+                                  .arg(panel.label(row)->text())
+                                  .arg(first)
+                                  .arg(last)
+                                  .arg(value);
+        if (rightToLeft)
+            QVERIFY2(value - last <= 24, qPrintable(where));
+        else
+            QVERIFY2(first <= 14 + 4, qPrintable(where));
+    }
+    if (rightToLeft) {
+        testsupport::saveGrabs(&panel, QStringLiteral("general-info-ar-SA"));
+        theme::applyTheme(QStringLiteral("dracula"));
+        QCoreApplication::processEvents();
+        QVERIFY(panel.grab().save(testsupport::grabOutputDir() + QStringLiteral("/general-info-ar-SA-dracula.png")));
+        theme::applyTheme(QStringLiteral("light"));
+    }
+    i18n::setLanguage(QStringLiteral("en-US"));
 }
 
 void TstGeneralInfoPanel::grabs()

@@ -234,6 +234,8 @@ private slots:
     void emptyStates();
     void switchReachesTheRowsAsOne_data();
     void switchReachesTheRowsAsOne();
+    void tooltipsFollowTheTheme_data();
+    void tooltipsFollowTheTheme();
     void grabs();
 };
 
@@ -741,6 +743,64 @@ void TstHiddenCategoriesPanel::switchReachesTheRowsAsOne()
     QVERIFY(window.grab().save(testsupport::grabOutputDir()
                                + QStringLiteral("/rows-after-switch-%1-dark.png")
                                      .arg(onScreen ? QStringLiteral("on-screen") : QStringLiteral("shown-later"))));
+}
+
+void TstHiddenCategoriesPanel::tooltipsFollowTheTheme_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("light to dracula") << QStringLiteral("light") << QStringLiteral("dracula");
+    QTest::newRow("dracula to light") << QStringLiteral("dracula") << QStringLiteral("light");
+    QTest::newRow("light to dark") << QStringLiteral("light") << QStringLiteral("dark");
+}
+
+// A row's tooltip is drawn on the theme's surface in its text colour, also when
+// the theme changed while a tooltip was still up (the pointer went from a row
+// to a widget elsewhere and the tooltip followed it there).
+void TstHiddenCategoriesPanel::tooltipsFollowTheTheme()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, {{QStringLiteral("live"), 5, QStringLiteral("News and weather")},
+                                {QStringLiteral("live"), 6, QStringLiteral("Sport")}}));
+    theme::applyTheme(from);
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    QWidget elsewhere;
+    elsewhere.setToolTip(QStringLiteral("Elsewhere"));
+    elsewhere.resize(120, 60);
+    elsewhere.show();
+    QWidget *chip = chipNamed(panel, 0, QStringLiteral("live|x5"));
+    QVERIFY(chip);
+    // The tooltip the pointer shows: its picture, once it is up.
+    const auto tipOver = [](QWidget *widget) -> QImage {
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+            return {};
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible())
+                return top->grab().toImage();
+        }
+        return {};
+    };
+    QVERIFY(!tipOver(chip).isNull());
+    QVERIFY(!tipOver(&elsewhere).isNull());
+    theme::applyTheme(to);
+    const QImage shown = tipOver(chip);
+    QVERIFY(!shown.isNull());
+    const theme::Theme *t = theme::current();
+    const QColor surface = theme::parseColor(t->dialogBg);
+    QVERIFY2(testsupport::nearColour(shown.pixelColor(3, shown.height() / 2), surface),
+             qPrintable(shown.pixelColor(3, shown.height() / 2).name()));
+    QVERIFY(testsupport::showsColour(shown, theme::parseColor(t->textPrimary), 60));
+    QVERIFY(shown.save(testsupport::grabOutputDir() + QStringLiteral("/category-row-tooltip-%1.png").arg(to)));
+    QToolTip::hideText();
 }
 
 void TstHiddenCategoriesPanel::grabs()

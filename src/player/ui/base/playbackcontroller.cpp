@@ -31,6 +31,9 @@ constexpr qint64 kStablePlaybackMs = 10000;
 // and the rounding of a catalogue's duration fit in that.
 constexpr double kEndMarginSec = 60.0;
 constexpr double kEndMarginFraction = 0.05;
+// A stream without a length of its own whose engine read this share of the
+// size its server announced played to its end.
+constexpr double kWholeShare = 0.99;
 
 bool inactiveState(PlaybackController::State state)
 {
@@ -205,6 +208,10 @@ void PlaybackController::setContext(const PlaybackContext &context)
         emit streamKeyChanged(context.url);
     }
     m_reconnectAttempts = 0;
+    m_shareLengthSec = 0;
+    m_seenSeekable = false;
+    m_interruptedAtSec = -1;
+    m_reconnectPlaceSec = -1;
 
     const bool finiteKind = context.kind == PlaybackContext::Movie || context.kind == PlaybackContext::Episode;
     // An entry of an M3U list plays as live until its engine tells a length; a
@@ -235,6 +242,8 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     m_openingPhase = true;
     m_playbackProgressed = false;
     m_framesFlowing = false;
+    m_placeSeek = PlaceSeek();
+    m_lastShare = -1;
     clearTrackData();
     resetSeekPresentation();
     m_errorKind = NoError;
@@ -365,6 +374,7 @@ void PlaybackController::clearPlaybackSession()
     m_liveTick->stop();
     m_resumeOfferPending = false;
     m_pendingSeekSec = -1;
+    m_placeSeek = PlaceSeek();
     clearTrackData();
     m_awaitingFirstFrame = false;
     m_bufferingPercent = 100.0f;
@@ -535,9 +545,47 @@ void PlaybackController::noteStopPoint()
 {
     if (isInactive())
         return; // the stream stopped before; its point stays
-    m_stopPoint.positionSec = m_positionSec;
+    m_stopPoint.positionSec = placeSec(&m_stopPoint.placeReached);
     m_stopPoint.durationSec = m_durationSec;
     m_stopPoint.lengthSec = knownLengthSec();
+    m_stopPoint.seekable = m_seenSeekable;
+}
+
+// The place this play is at: where it plays, or the place it was sent to and
+// has not reached yet (a resume, a reconnect that goes on), which is where it
+// would continue.
+double PlaybackController::placeSec(bool *reached) const
+{
+    double outstanding = -1;
+    if (m_pendingSeekSec >= 0)
+        outstanding = m_pendingSeekSec;
+    else if (m_placeSeek.active && m_placeSeek.place)
+        outstanding = m_placeSeek.targetSec;
+    if (reached)
+        *reached = outstanding < 0;
+    return outstanding >= 0 ? outstanding : m_positionSec;
+}
+
+// Whether a stream that knows no length of its own was read to the last byte
+// its server announced: that is its end, whatever length a catalogue gave.
+bool PlaybackController::readAllAnnounced() const
+{
+    if (m_durationSec > 1.0)
+        return false;
+    double share = m_lastShare;
+    if (IVideoEngine *engine = live())
+        share = std::max(share, engine->positionShare());
+    return share >= kWholeShare;
+}
+
+void PlaybackController::endAtLastByte()
+{
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream read to its last byte position=%1 state=%2")
+                                              .arg(oneDecimal(m_positionSec), stateName(int(m_state)));
+    if (m_state != State::Playing && m_state != State::Paused && m_state != State::Buffering)
+        return;
+    m_endReached = true;
+    setState(State::Ended);
 }
 
 void PlaybackController::failWith(int kind, const QString &detail, bool stopEngine)
@@ -604,7 +652,15 @@ double PlaybackController::knownLengthSec() const
         return m_durationSec;
     if (m_context.expectedDurationSec > 0)
         return m_context.expectedDurationSec;
-    return 0;
+    return m_shareLengthSec;
+}
+
+double PlaybackController::timelineLengthSec() const
+{
+    if (m_durationSec > 1.0)
+        return m_durationSec;
+    const bool finiteKind = m_context.kind == PlaybackContext::Movie || m_context.kind == PlaybackContext::Episode;
+    return finiteKind && m_context.expectedDurationSec > 0 ? m_context.expectedDurationSec : m_durationSec;
 }
 
 // Whether a film or an episode whose stream ends now stopped well before its
@@ -671,6 +727,20 @@ void PlaybackController::handleLiveInterruption()
                .arg(m_reconnectAttempts)
                .arg(settings.maxAttempts)
                .arg(settings.delayMs);
+    // A file among the entries of a list (its stream could seek) goes on from
+    // its place instead of playing again from its start, and an interruption at
+    // the same place again does not count as progress (below, onLiveTick).
+    m_reconnectPlaceSec = -1;
+    if (m_context.m3uSource && m_seenSeekable) {
+        bool reached = true;
+        const double place = placeSec(&reached);
+        if (reached && m_durationSec <= 1.0 && m_positionSec > 1.0 && m_lastShare > 0.0)
+            m_shareLengthSec = m_positionSec / m_lastShare;
+        if (place >= 1.0) {
+            m_reconnectPlaceSec = place;
+            m_interruptedAtSec = std::max(m_interruptedAtSec, place);
+        }
+    }
     m_awaitingFirstFrame = true;
     m_openingPhase = true;
     m_framesFlowing = false;
@@ -689,12 +759,19 @@ void PlaybackController::reconnect()
     emit reopenRequested(m_reconnectRequest.url, m_reconnectRequest.title, m_reconnectRequest.mediaOptions);
     // The player opened the stream again at once: that opening is the reconnect's.
     m_reconnectOpen = m_dispatchGeneration != generation;
+    if (m_reconnectOpen && m_reconnectPlaceSec >= 1.0) {
+        qCInfo(logger::lcPlayer).noquote()
+            << QStringLiteral("reconnect continues at seconds=%1").arg(oneDecimal(m_reconnectPlaceSec));
+        m_pendingSeekSec = m_reconnectPlaceSec;
+    }
 }
 
 void PlaybackController::onLiveTick()
 {
+    // A file that went on from its place counts as stable only past the place
+    // where it was interrupted: one that stops there every time gives up.
     if (m_reconnectAttempts > 0 && m_state == State::Playing && m_stableTimer.isValid()
-        && m_stableTimer.elapsed() > kStablePlaybackMs) {
+        && m_stableTimer.elapsed() > kStablePlaybackMs && m_positionSec > m_interruptedAtSec) {
         qCDebug(logger::lcPlayer).noquote() << QStringLiteral("live playback stable, reconnect budget reset");
         m_reconnectAttempts = 0;
     }
@@ -729,6 +806,10 @@ void PlaybackController::onStreamStopped()
         const bool enginePlaying = engine && engine->isPlaying();
         if (enginePlaying || m_stopRequested || m_state == State::Error || opening)
             return;
+        if (m_context.m3uSource && m_seenSeekable && readAllAnnounced()) {
+            endAtLastByte();
+            return;
+        }
         if (!m_reconnectOpen && endedBeforeStart())
             failEndedBeforeStart();
         else
@@ -740,7 +821,9 @@ void PlaybackController::onStreamStopped()
         return;
     }
     if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
-        if (!m_stopRequested && !m_endReached && endedShortOfLength())
+        if (!m_stopRequested && !m_endReached && readAllAnnounced() && endedShortOfLength())
+            endAtLastByte();
+        else if (!m_stopRequested && !m_endReached && endedShortOfLength())
             failStoppedEarly();
         else
             setState(State::Ended);
@@ -750,6 +833,10 @@ void PlaybackController::onStreamStopped()
 void PlaybackController::onStreamEndReached()
 {
     if (isLivePresentation()) {
+        if (m_context.m3uSource && m_seenSeekable && readAllAnnounced()) {
+            endAtLastByte();
+            return;
+        }
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live stream end reached, source closed state=%1 %2")
                                                      .arg(stateName(int(m_state)), statsSummary());
         if (!m_reconnectOpen && endedBeforeStart())
@@ -764,7 +851,7 @@ void PlaybackController::onStreamEndReached()
         return;
     }
     if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
-        if (endedShortOfLength()) {
+        if (endedShortOfLength() && !readAllAnnounced()) {
             failStoppedEarly();
             return;
         }

@@ -55,13 +55,17 @@ public:
     };
 
     // Where the last stream stood when playback became inactive (kept until the
-    // next play): its position, its own duration (0 when it reported none) and
-    // the length its end was judged by (its own, else its context's; 0 when
-    // neither is known).
+    // next play): the place to continue from, its own duration (0 when it
+    // reported none) and the length its end was judged by (its own, else its
+    // context's or the one its bytes showed; 0 when none is known).
+    // `placeReached` is false where the stream stopped on its way to a place it
+    // was sent to (a resume): the place is then that one, which it never played.
     struct StopPoint {
         double positionSec = 0;
         double durationSec = 0;
         double lengthSec = 0;
+        bool placeReached = true;
+        bool seekable = false; // the stream could seek: a file rather than a live source
     };
 
     // `followCasting`: the renderer and casting signals are followed (a player
@@ -90,8 +94,12 @@ public:
     QString errorDetail() const { return m_errorDetail; }
     const StopPoint &stopPoint() const { return m_stopPoint; }
     // The length the end of a film or an episode is judged by: the stream's own
-    // duration, else the one its context expects; 0 when neither is known.
+    // duration, else the one its context expects, else the one its bytes showed
+    // (a file of a list that was interrupted); 0 when none is known.
     double knownLengthSec() const;
+    // The length the timeline shows: the stream's own, else for a film or an
+    // episode the catalogue's.
+    double timelineLengthSec() const;
 
     // What the buffering spinner follows.
     bool framesFlowing() const { return m_framesFlowing; }
@@ -192,6 +200,9 @@ signals:
     void durationUpdated(double seconds);
     // A seek the record made itself (pending resume, scene jump).
     void seekIssued(double seconds);
+    // The stream cannot go to the place it was sent to (a resume): it plays on
+    // from where it is.
+    void placeUnreachable(double seconds);
     void audioTracksChanged(const QList<player::AudioTrack> &tracks);
     void subtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
     void trackDetailsChanged(const player::StreamTracks &tracks);
@@ -218,6 +229,12 @@ private:
     bool endedShortOfLength() const;
     void failStoppedEarly();
     void noteStopPoint();
+    double placeSec(bool *reached = nullptr) const;
+    bool readAllAnnounced() const;
+    void endAtLastByte();
+    void issueSeek(double target, bool place, double share = -1);
+    void followSeek(double previous, double position);
+    void giveUpPlace(double target);
     void handleLiveInterruption();
     void reconnect();
     void resetSeekPresentation();
@@ -272,6 +289,24 @@ private:
     double m_positionSec = 0;
     double m_durationSec = 0;
     double m_pendingSeekSec = -1;
+    // A seek followed until the position shows that it arrived: by time, or by a
+    // share of the stream where it knows no length of its own (libVLC cannot seek
+    // a transport stream over HTTP by time), corrected by where it landed.
+    struct PlaceSeek {
+        bool active = false;
+        bool place = false; // a place to continue from, not the person's own seek
+        double targetSec = 0;
+        double fromSec = 0; // the position when it was asked for
+        double share = -1;  // the share asked for; -1 by time
+        int tries = 0;
+        bool nearOnce = false;
+    };
+    PlaceSeek m_placeSeek;
+    double m_lastShare = -1;         // the engine's last positionShare
+    double m_shareLengthSec = 0;     // a length the bytes showed (position / share)
+    bool m_seenSeekable = false;     // the stream of this context could seek
+    double m_reconnectPlaceSec = -1; // where the scheduled reconnect goes on
+    double m_interruptedAtSec = -1;  // the furthest place an interruption stopped at
     bool m_resumeOfferPending = false;
     int m_reconnectAttempts = 0;
     bool m_reconnectPending = false;

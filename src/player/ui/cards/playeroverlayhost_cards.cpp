@@ -137,13 +137,22 @@ void PlayerOverlayHost::refreshErrorCard()
                                                        "later or ask your provider."));
         break;
     case PlaybackController::StoppedEarly: {
+        // A stream sent to a place (a resume) that stopped on its way there
+        // played nothing of it: it is named as the place it did not reach.
         const PlaybackController::StopPoint &stop = m_playback->stopPoint();
+        const QString detail =
+            stop.placeReached
+                ? QCoreApplication::translate("player::Player",
+                                              "The stream stopped at %1 of %2, before its end. The "
+                                              "connection may have dropped or the file may be incomplete. "
+                                              "Try again to continue watching.")
+                : QCoreApplication::translate("player::Player",
+                                              "The stream stopped before it reached %1 of %2. The "
+                                              "connection may have dropped or the file may be incomplete. "
+                                              "Try again to continue watching.");
         m_error->showError(
             QCoreApplication::translate("player::Player", "Stream stopped early"),
-            QCoreApplication::translate("player::Player", "The stream stopped at %1 of %2, before its end. The "
-                                                          "connection may have dropped or the file may be incomplete. "
-                                                          "Try again to continue watching.")
-                .arg(human::duration(qint64(stop.positionSec)), human::duration(qint64(stop.lengthSec))));
+            detail.arg(human::duration(qint64(stop.positionSec)), human::duration(qint64(stop.lengthSec))));
         break;
     }
     default: break;

@@ -328,7 +328,22 @@ void PlayerControlBar::setEnded(bool ended)
         return;
     m_ended = ended;
     refreshPlayPauseIcon();
-    m_playPauseButton->setToolTip(ended ? tr("Restart stream") : tr("Play / Pause"));
+    refreshPlayPauseText();
+}
+
+void PlayerControlBar::setRetries(bool retries)
+{
+    if (retries == m_retries)
+        return;
+    m_retries = retries;
+    refreshPlayPauseText();
+}
+
+void PlayerControlBar::refreshPlayPauseText()
+{
+    const QString text = !m_ended ? tr("Play / Pause") : m_retries ? tr("Try again") : tr("Restart stream");
+    m_playPauseButton->setToolTip(text);
+    m_playPauseButton->setAccessibleName(text);
 }
 
 void PlayerControlBar::setMuted(bool muted)
@@ -513,7 +528,7 @@ void PlayerControlBar::resizeEvent(QResizeEvent *event)
 void PlayerControlBar::retranslate()
 {
     m_previousButton->setToolTip(tr("Previous"));
-    m_playPauseButton->setToolTip(m_ended ? tr("Restart stream") : tr("Play / Pause"));
+    refreshPlayPauseText();
     m_nextButton->setToolTip(tr("Next"));
     if (m_restartButton)
         m_restartButton->setToolTip(tr("Restart stream"));

@@ -56,6 +56,9 @@ public:
     // ---- Display state, set by the player; no signal is emitted ----------
     void setPaused(bool paused);
     void setEnded(bool ended);
+    // In an ended state: the stream is played again from where it stopped (a
+    // failure), not from its start; the button says so.
+    void setRetries(bool retries);
     void setMuted(bool muted);
     void setVolume(int percent);
     void setCasting(bool casting);
@@ -133,6 +136,7 @@ private:
     void setIconResource(xui::IconButton *button, const QString &iconPath);
     void refreshAllIcons();
     void refreshPlayPauseIcon();
+    void refreshPlayPauseText();
     void updateListButton();
     void updateControlsMargins();
     void setControlVisible(QWidget *widget, bool visible);
@@ -170,6 +174,7 @@ private:
     int m_backgroundAlpha = 255;
     bool m_paused = true;
     bool m_ended = false;
+    bool m_retries = false;
     bool m_muted = false;
     bool m_fullscreen = false;
     bool m_episodesAvailable = true;

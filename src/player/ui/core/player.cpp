@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "logger/logger.h"
+#include "util/human.h"
 #include "player/ui/base/videosurface.h"
 #include "player/ui/cards/castinfocards.h"
 #include "player/ui/cards/episodecards.h"
@@ -200,6 +201,12 @@ void Player::connectPlayback()
     connect(p, &PC::liveTicked, this, &Player::onLiveTicked);
     connect(p, &PC::positionUpdated, this, &Player::onPositionUpdated);
     connect(p, &PC::durationUpdated, this, &Player::onDurationUpdated);
+    connect(p, &PC::placeUnreachable, this, [this](double seconds) {
+        showNotice(QStringLiteral(":/icons/history.svg"), tr("Can't continue where you left off"),
+                   tr("This stream cannot jump to %1, so it plays from the start. Your place is kept.")
+                       .arg(human::duration(qint64(seconds))),
+                   QColor());
+    });
     connect(p, &PC::seekIssued, this, [this](double seconds) {
         if (m_chrome->controlBar())
             m_chrome->controlBar()->setPosition(seconds);
@@ -346,9 +353,22 @@ void Player::onStateChanged(PlaybackController::State controllerState)
         else if (state == PlaybackState::Playing)
             m_chrome->controlBar()->setPaused(false);
     }
-    if (m_chrome->controlBar() && m_config.controlBar.playPauseRestarts)
+    if (m_chrome->controlBar() && m_config.controlBar.playPauseRestarts) {
         m_chrome->controlBar()->setEnded(state == PlaybackState::Stopped || state == PlaybackState::Ended
                                          || state == PlaybackState::Error);
+        // After a failure the owner plays the stream again from where it stopped.
+        m_chrome->controlBar()->setRetries(state == PlaybackState::Error);
+    }
+    // A stream that stopped early keeps the place it got to and its length on
+    // the timeline, as its card names them.
+    if (state == PlaybackState::Error && m_playback->errorKind() == PlaybackController::StoppedEarly
+        && m_chrome->controlBar()) {
+        const PlaybackController::StopPoint &stop = m_playback->stopPoint();
+        PlayerControlBar *bar = m_chrome->controlBar();
+        bar->setSeekPresentation(PlayerControlBar::FiniteMedia);
+        bar->setDuration(stop.lengthSec);
+        bar->setPosition(stop.positionSec);
+    }
     emit playbackStateChanged(state);
 }
 

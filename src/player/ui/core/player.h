@@ -90,6 +90,9 @@ public:
     // and whether it reported the end of the stream since the last play.
     double positionSecs() const { return m_playback->positionSecs(); }
     double durationSecs() const { return m_playback->durationSecs(); }
+    // The length a film or an episode is known to have: its stream's own, else
+    // its catalogue's (0 when neither is known).
+    double timelineLengthSec() const { return m_playback->timelineLengthSec(); }
     bool reachedEnd() const { return m_playback->reachedEnd(); }
     // Where the last stream stood when playback became inactive, until the next play.
     const PlaybackController::StopPoint &stopPoint() const { return m_playback->stopPoint(); }

@@ -46,7 +46,7 @@ void Player::showSeekPresentation()
         m_trackCards->setPlaybackSpeedEnabled(true);
         if (bar) {
             bar->setSeekPresentation(PlayerControlBar::FiniteMedia);
-            bar->setDuration(p->durationSecs());
+            bar->setDuration(p->timelineLengthSec());
             bar->setPosition(p->positionSecs());
         }
     } else {
@@ -92,7 +92,7 @@ void Player::onPositionUpdated(double seconds)
 void Player::onDurationUpdated(double seconds)
 {
     if (m_chrome->controlBar() && m_playback->finitePresentation())
-        m_chrome->controlBar()->setDuration(seconds);
+        m_chrome->controlBar()->setDuration(m_playback->timelineLengthSec());
     m_resumeEndedCards->setResumeDuration(seconds);
     updateSkipButtons();
 }

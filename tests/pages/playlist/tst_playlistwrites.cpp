@@ -1,0 +1,270 @@
+// What the person sets on an open playlist while its catalogue is being
+// written (a silent M3U import over the stored channels, or another writer:
+// an Xtream Codes phase, the guide's store), and then leaving the playlist (a
+// switch, or the window's close): the tab and category it was left on, a
+// favourite marked in the live pane, another marked and unmarked, a watch
+// place saved and another cleared, a hidden and a locked group. Each is
+// kept, none waits for the writer (the writer holds the file until the leave
+// stops it, so a change that waited for it could only fail), nothing is
+// refused as locked, and the stored channels stay as they were.
+
+#include <memory>
+
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "pages/browser/categorybrowserview.h"
+#include "pages/playlist/playlistdetailpage.h"
+#include "playlistpagefixture.h"
+#include "session/sessionfixture.h"
+#include "settings/playlistsettings.h"
+#include "settings/prefs.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
+#include "support/eventdrain.h"
+#include "support/localhttpserver.h"
+#include "support/logcapture.h"
+#include "support/named.h"
+#include "support/testenvironment.h"
+#include "xui/animations.h"
+#include "xui/favoritebutton.h"
+#include "xui/segmentedcontrol.h"
+
+using testsupport::HttpResponse;
+using xui::PlaylistDetailPage;
+
+namespace {
+
+constexpr int kLoadMs = 60000;
+constexpr int kStoredChannels = 120;
+constexpr int kGroups = 4;
+
+QByteArray groupedList(int count, const QByteArray &word)
+{
+    QByteArray text = "#EXTM3U\n";
+    for (int i = 0; i < count; ++i) {
+        text += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % kGroups) + "\"," + word + ' '
+                + QByteArray::number(i) + "\nhttp://127.0.0.1:9/" + word.toLower() + '/' + QByteArray::number(i)
+                + ".ts\n";
+    }
+    return text;
+}
+
+// One value of the file as it stands on the disk, over a connection of the test's own.
+QVariant storedValue(const QString &publicId, const QString &statement)
+{
+    const QString name = QStringLiteral("playlist_writes_probe");
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(storage::PlaylistDb::databasePathFor(publicId));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(statement) && query.next())
+            value = query.value(0);
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+// Another writer of the file (an Xtream Codes phase, the guide's store) that
+// holds its write lock until it is let go.
+class HeldFile {
+public:
+    explicit HeldFile(const QString &publicId)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(storage::PlaylistDb::databasePathFor(publicId));
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"))
+                 && QSqlQuery(db).exec(QStringLiteral("DELETE FROM epg_programmes"));
+    }
+    ~HeldFile()
+    {
+        letGo();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool held() const { return m_held; }
+    void letGo()
+    {
+        if (!m_held)
+            return;
+        QSqlDatabase db = QSqlDatabase::database(kName, false);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+        m_held = false;
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("playlist_writes_holder");
+    bool m_held = false;
+};
+
+} // namespace
+
+class TestPlaylistWrites : public QObject {
+    Q_OBJECT
+    testsupport::TestEnvironment m_env;
+    testsupport::LocalHttpServer m_server;
+    int m_nextId = 1;
+
+    ApiClient::Playlist listPlaylist(const QString &publicId, const QByteArray &body)
+    {
+        ApiClient::Playlist playlist;
+        playlist.id = m_nextId++;
+        playlist.public_id = publicId;
+        playlist.name = QStringLiteral("List %1").arg(publicId);
+        playlist.url = m_server.url(QStringLiteral("/%1.m3u").arg(publicId)).toString();
+        playlist.api_support = false;
+        m_server.route("GET", QUrl(playlist.url).path(), HttpResponse::text(body, "audio/x-mpegurl"));
+        return playlist;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        xui::setAnimationsInstant(true);
+        playlistpagetest::installFakeEngine();
+        QVERIFY(m_server.listen());
+    }
+
+    void keptWhileTheCatalogueIsWritten_data()
+    {
+        QTest::addColumn<QString>("writer"); // "import" or "other"
+        QTest::addColumn<QString>("leave");  // "switch" or "close"
+
+        for (const char *writer : {"import", "other"}) {
+            for (const char *leave : {"switch", "close"})
+                QTest::addRow("%s, %s", writer, leave) << QString::fromLatin1(writer) << QString::fromLatin1(leave);
+        }
+    }
+
+    void keptWhileTheCatalogueIsWritten()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, leave);
+
+        const QString id = sessiontest::idFor(QStringLiteral("writes_") + QString::fromLatin1(QTest::currentDataTag()));
+        ApiClient::Playlist playlist = listPlaylist(id, groupedList(kStoredChannels, "Stored"));
+        {
+            app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+            QSignalSpy finished(&first, &app::PlaylistSession::finished);
+            first.open(playlist, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+            first.reset();
+        }
+        // For the import, a silent update is due: what it brings is imported
+        // behind the browser. For the other writer, the stored catalogue is
+        // fresh, so that no sync of the page's own writes into it meanwhile.
+        const bool importing = writer == QLatin1String("import");
+        if (importing) {
+            settings::CacheSettings cache;
+            cache.silentSync = true;
+            settings::saveCache(id, cache);
+            storage::PlaylistDb db;
+            QVERIFY(db.open(playlist.id, id));
+            QVERIFY(db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL));
+            playlist = listPlaylist(id, groupedList(kStoredChannels * 2, "New"));
+        }
+
+        app::PlaylistSession::Config config = sessiontest::fastConfig();
+        // The import pauses after each group it stored, holding the file, until
+        // the leave stops it.
+        config.workerTiming.categoryPauseBudgetMs = 600000;
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, config);
+        page->resize(1200, 760);
+        page->show();
+        auto *session = testsupport::named<app::PlaylistSession>(page.get(), "playlistSession");
+        QSignalSpy phases(session, &app::PlaylistSession::workerPhaseChanged);
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        std::unique_ptr<HeldFile> held;
+        if (importing) {
+            QTRY_VERIFY_WITH_TIMEOUT(phases.contains(QVariantList{QStringLiteral("Saving categories")}), kLoadMs);
+        } else {
+            held = std::make_unique<HeldFile>(id);
+            QVERIFY(held->held());
+        }
+
+        testsupport::LogCapture log("database");
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+        auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+        emit rail->valueChanged(QStringLiteral("favorites"));
+        emit rail->valueChanged(QStringLiteral("live"));
+        testsupport::drainEvents();
+        auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+        const QList<QListWidgetItem *> group = groups->findItems(QStringLiteral("Group 2"), Qt::MatchExactly);
+        QCOMPARE(group.size(), 1);
+        groups->setCurrentItem(group.first());
+        testsupport::drainEvents();
+
+        // A channel played and marked in the live pane: the heart shows it at once.
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kLoadMs);
+        emit channels->itemActivated(channels->item(0));
+        testsupport::drainEvents();
+        auto *heart = testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton");
+        emit heart->favoriteToggled();
+        testsupport::drainEvents();
+        QVERIFY(heart->isFavorite());
+        storage::PlaylistDb *db = session->database();
+        QCOMPARE(db->favoriteKeys(QStringLiteral("live")).size(), 1);
+        // A watch place, as a player saves it, and a group hidden.
+        QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 77, 0, 640, 5400));
+        prefs::setCategoryHidden(id, false, QStringLiteral("Group 3"), true);
+        prefs::setCategoryLocked(id, false, QStringLiteral("Group 1"), true);
+        // A favourite marked and unmarked again, and a film's place cleared.
+        QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 78, 0, 100, 5400));
+        QVERIFY(db->clearWatchProgress(QStringLiteral("movie"), 78));
+        storage::ContentRow film;
+        film.type = QStringLiteral("movie");
+        film.xtreamId = 90;
+        film.name = QStringLiteral("A film");
+        QVERIFY(db->addFavorite(film));
+        QVERIFY(db->removeFavorite(QStringLiteral("movie"), 90));
+        QVERIFY(!db->isFavorite(QStringLiteral("movie"), 90));
+        QVERIFY(!db->watchProgress(QStringLiteral("movie"), 78));
+
+        if (leave == QLatin1String("switch")) {
+            // As the window switches: the page lets go of the playlist, then opens the next.
+            page->releaseResources();
+            page->openPlaylist(listPlaylist(id + QStringLiteral("_next"), groupedList(3, "Next")), false);
+        } else {
+            page->stopWrites();
+            page->releaseResources();
+        }
+        if (held)
+            held->letGo();
+        storage::PersonalWriter::instance()->waitForWrites();
+
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")).toString(),
+                 QStringLiteral("live"));
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT c.name FROM meta m JOIN categories c "
+                                                "ON c.id = CAST(m.value AS INTEGER) "
+                                                "WHERE m.key = 'last_category:live'"))
+                     .toString(),
+                 QStringLiteral("Group 2"));
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites f JOIN m3u_channels c "
+                                                "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
+                     .toInt(),
+                 1);
+        QCOMPARE(
+            storedValue(id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77")).toInt(),
+            640);
+        QVERIFY(prefs::isCategoryHidden(id, false, QStringLiteral("Group 3")));
+        QVERIFY(prefs::isCategoryLocked(id, false, QStringLiteral("Group 1")));
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")).toInt(), 0);
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 78")).toInt(),
+                 0);
+        // The stopped import left the stored channels as they were.
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), kStoredChannels);
+        QVERIFY2(log.texts(QStringLiteral("database"), QStringLiteral("locked")).isEmpty(),
+                 qPrintable(log.texts(QStringLiteral("database"), QStringLiteral("locked")).join(u'\n')));
+        page.reset();
+    }
+};
+
+QTEST_MAIN(TestPlaylistWrites)
+#include "tst_playlistwrites.moc"

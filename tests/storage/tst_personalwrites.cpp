@@ -1,0 +1,406 @@
+// The person's changes to a catalogue while another connection writes it (a
+// sync's writer, the guide's): every change is taken at once and read back as
+// made, waits for the file somewhere other than the window, and is in the file
+// once the other writer lets go, whether it committed or rolled back. A change
+// that cannot be written for another cause says so. A change made before the
+// application ends is in the file after it.
+//
+// The other writer holds the file's write lock on the test's own thread: a
+// change that waited for the lock there could only fail, so a change taken and
+// read back while the lock is held is one the window did not wait for.
+
+#include <functional>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "cataloguefixture.h"
+#include "storage/personalwriter.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+#include "support/sqlitefaults.h"
+#include "support/testenvironment.h"
+
+namespace {
+
+const char kChildVariable[] = "OMBRIX_PERSONAL_WRITES_CHILD";
+const QString kQuitId = QStringLiteral("quitting");
+
+// A second connection to the file that holds its write lock until it ends its
+// transaction, as a sync's phase or the guide's replacement does.
+class LockingWriter {
+public:
+    explicit LockingWriter(const QString &path)
+        : m_name(QStringLiteral("other_writer_%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_holding = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && QSqlQuery(db).exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('other', '1') "
+                                                         "ON CONFLICT(key) DO UPDATE SET value = '2'"));
+    }
+    ~LockingWriter()
+    {
+        end(false);
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool holding() const { return m_holding; }
+    QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
+    void end(bool commit)
+    {
+        if (!m_holding)
+            return;
+        QSqlQuery(connection()).exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        connection().close();
+        m_holding = false;
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+    bool m_holding = false;
+};
+
+// One value the file holds, read over a connection of the test's own, which
+// sees only what was committed.
+QVariant committedValue(const QString &path, const QString &statement, const QVariantList &values = {})
+{
+    const QString name = QStringLiteral("file_probe");
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open())
+            value = fixture::scalar(db, statement, values);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+storage::ContentRow personalFavourite(const QString &type, int id, const QString &url = QString())
+{
+    storage::ContentRow row;
+    row.type = type;
+    row.xtreamId = id;
+    row.name = QStringLiteral("Item %1").arg(id);
+    row.url = url;
+    row.categoryName = QStringLiteral("News");
+    return row;
+}
+
+// What the person does, and what the catalogue then answers and the file holds.
+struct PersonalAction {
+    std::function<bool(storage::PlaylistDb &)> act;
+    std::function<bool(const storage::PlaylistDb &)> reads;
+    QString fileStatement; // one value that says the change is in the file
+    QVariant fileValue;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PersonalAction)
+
+class TstPersonalWrites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void takenWhileAnotherWriterHoldsTheFile_data();
+    void takenWhileAnotherWriterHoldsTheFile();
+    void changesKeepTheirOrder();
+    void aFavouriteFollowsItsChannelPastAnImport();
+    void changesWaitForAStoppedImport_data();
+    void changesWaitForAStoppedImport();
+    void aChangeThatCannotBeWrittenSaysSo();
+    void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
+
+private:
+    testsupport::TestEnvironment m_env;
+    storage::PlaylistDb m_db;
+    int m_next = 0;
+};
+
+void TstPersonalWrites::init()
+{
+    QVERIFY(m_db.open(1, QStringLiteral("person%1").arg(++m_next)));
+}
+
+void TstPersonalWrites::cleanup()
+{
+    storage::PersonalWriter::instance()->waitForWrites();
+    m_db.close();
+}
+
+void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
+{
+    QTest::addColumn<PersonalAction>("action");
+    QTest::addColumn<bool>("commit"); // how the other writer ends: committed, or rolled back as a stopped sync
+
+    const std::vector<std::pair<const char *, PersonalAction>> actions = {
+        {"favourite added",
+         {[](storage::PlaylistDb &db) { return db.addFavorite(personalFavourite(QStringLiteral("live"), 7)); },
+          [](const storage::PlaylistDb &db) {
+              const QList<storage::ContentRow> rows = db.favoritesFor(QStringLiteral("live"));
+              return db.isFavorite(QStringLiteral("live"), 7) && db.favoriteKeys(QStringLiteral("live")).contains(7)
+                     && rows.size() == 2 && rows.first().xtreamId == 7;
+          },
+          QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 7"), 1}},
+        {"favourite removed",
+         {[](storage::PlaylistDb &db) { return db.removeFavorite(QStringLiteral("live"), 3); },
+          [](const storage::PlaylistDb &db) {
+              return !db.isFavorite(QStringLiteral("live"), 3) && db.favoritesFor(QStringLiteral("live")).isEmpty()
+                     && db.favoriteKeys(QStringLiteral("live")).isEmpty();
+          },
+          QStringLiteral("SELECT COUNT(*) FROM favorites"), 0}},
+        {"favourites cleared",
+         {[](storage::PlaylistDb &db) { return db.clearFavorites(); },
+          [](const storage::PlaylistDb &db) { return db.favoritesFor(QStringLiteral("live")).isEmpty(); },
+          QStringLiteral("SELECT COUNT(*) FROM favorites"), 0}},
+        {"watch place saved",
+         {[](storage::PlaylistDb &db) { return db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 1234, 6000); },
+          [](const storage::PlaylistDb &db) {
+              const auto place = db.watchProgress(QStringLiteral("movie"), 9);
+              return place && place->positionSecs == 1234 && place->durationSecs == 6000;
+          },
+          QStringLiteral("SELECT position_secs FROM watch_progress WHERE type = 'movie' AND xtream_id = 9"), 1234}},
+        {"watch place cleared",
+         {[](storage::PlaylistDb &db) { return db.clearWatchProgress(QStringLiteral("episode"), 41); },
+          [](const storage::PlaylistDb &db) {
+              return !db.watchProgress(QStringLiteral("episode"), 41) && db.watchProgressForSeries(4).size() == 1;
+          },
+          QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 41"), 0}},
+        {"series places cleared",
+         {[](storage::PlaylistDb &db) { return db.clearWatchProgressForSeries(4); },
+          [](const storage::PlaylistDb &db) {
+              return db.watchProgressForSeries(4).isEmpty() && !db.watchProgress(QStringLiteral("episode"), 42);
+          },
+          QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE series_id = 4"), 0}},
+        {"watch history cleared",
+         {[](storage::PlaylistDb &db) { return db.clearAllWatchProgress(); },
+          [](const storage::PlaylistDb &db) { return !db.watchProgress(QStringLiteral("movie"), 5); },
+          QStringLiteral("SELECT COUNT(*) FROM watch_progress"), 0}},
+        {"tab and category remembered",
+         {[](storage::PlaylistDb &db) {
+              return db.setLastTab(QStringLiteral("series")) && db.setLastCategory(QStringLiteral("series"), 12);
+          },
+          [](const storage::PlaylistDb &db) {
+              return db.lastTab() == u"series" && db.lastCategory(QStringLiteral("series")) == 12;
+          },
+          QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:series'"), QStringLiteral("12")}},
+    };
+    for (const auto &[name, action] : actions) {
+        QTest::addRow("%s, other writer commits", name) << action << true;
+        QTest::addRow("%s, other writer rolls back", name) << action << false;
+    }
+}
+
+void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
+{
+    QFETCH(PersonalAction, action);
+    QFETCH(bool, commit);
+
+    // What the person had before.
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 3)));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 5, 0, 60, 600));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800));
+    const QString path = m_db.databasePath();
+    const QVariant before = committedValue(path, action.fileStatement);
+
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QVERIFY(action.act(m_db));
+    QVERIFY(action.reads(m_db));
+    // Not yet in the file: it waits for the lock, elsewhere.
+    QCOMPARE(committedValue(path, action.fileStatement), before);
+
+    other.end(commit);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(committedValue(path, action.fileStatement), action.fileValue);
+    QVERIFY(action.reads(m_db));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'other'")),
+             commit ? QVariant(QStringLiteral("1")) : QVariant());
+}
+
+void TstPersonalWrites::changesKeepTheirOrder()
+{
+    const QString path = m_db.databasePath();
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    // Each later change of the same thing wins, in the reads and in the file.
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 10, 600));
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("movie"), 9)));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 20, 600));
+    QVERIFY(m_db.removeFavorite(QStringLiteral("movie"), 9));
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("series"), 2)));
+    QVERIFY(m_db.setLastTab(QStringLiteral("movies")));
+    QVERIFY(m_db.setLastTab(QStringLiteral("search")));
+    QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 20);
+    QVERIFY(!m_db.isFavorite(QStringLiteral("movie"), 9));
+    QVERIFY(m_db.isFavorite(QStringLiteral("series"), 2));
+    QCOMPARE(m_db.lastTab(), QStringLiteral("search"));
+
+    other.end(false);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 20);
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'series'")), 1);
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("search"));
+    // Nothing waits any more: the next change is written at once.
+    QVERIFY(m_db.setLastTab(QStringLiteral("live")));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("live"));
+}
+
+void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
+{
+    // An M3U catalogue: channel row 1 is "a", row 2 "b".
+    const QString path = m_db.databasePath();
+    const int group = fixture::addCategory(m_db, QStringLiteral("live"), 0, QStringLiteral("News"));
+    QVERIFY(m_db.insertM3uChannels({fixture::channel(group, 1, QStringLiteral("A"), QStringLiteral("http://s/a")),
+                                    fixture::channel(group, 2, QStringLiteral("B"), QStringLiteral("http://s/b"))}));
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 1, QStringLiteral("http://s/a"))));
+
+    // An import numbers the rows afresh while the person marks "b" and
+    // unmarks "a" under the numbers they saw.
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 2, QStringLiteral("http://s/b"))));
+    QVERIFY(m_db.removeFavorite(QStringLiteral("live"), 1));
+    const QSqlDatabase import = other.connection();
+    QVERIFY(fixture::exec(import, QStringLiteral("DELETE FROM m3u_channels")));
+    QVERIFY(fixture::exec(import,
+                          QStringLiteral("INSERT INTO m3u_channels (id, category_id, sort_index, name, url) "
+                                         "VALUES (10, ?, 1, 'B', 'http://s/b'), (11, ?, 2, 'A', 'http://s/a')"),
+                          {group, group}));
+    QVERIFY(fixture::exec(import, QStringLiteral("UPDATE favorites SET xtream_id = 11 WHERE url = 'http://s/a'")));
+    other.end(true);
+    storage::PersonalWriter::instance()->waitForWrites();
+
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT group_concat(xtream_id || ' ' || url) FROM favorites")),
+             QStringLiteral("10 http://s/b"));
+    QCOMPARE(m_db.favoriteKeys(QStringLiteral("live")), QSet<int>{10});
+}
+
+void TstPersonalWrites::changesWaitForAStoppedImport_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("import stopped half-way") << true;
+    QTest::newRow("import runs to its end") << false;
+}
+
+void TstPersonalWrites::changesWaitForAStoppedImport()
+{
+    QFETCH(bool, stopped);
+
+    const QString path = m_db.databasePath();
+    storage::SyncWorker::Timing timing;
+    timing.clearPauseMs = 0;
+    timing.categoryPauseBudgetMs = stopped ? 120000 : 300;
+    storage::SyncWorker worker(timing);
+    worker.attach(path);
+    QSignalSpy progress(&worker, &storage::SyncWorker::progress);
+    QList<playlist::Entry> entries;
+    for (int i = 0; i < 50; ++i) {
+        playlist::Entry entry;
+        entry.setName(QStringLiteral("Channel %1").arg(i));
+        entry.setUrl(QStringLiteral("http://s/%1").arg(i));
+        entry.kind = playlist::Entry::Kind::Live;
+        entries << entry;
+    }
+    const QFuture<storage::M3uImportResult> imported = worker.importM3uPlaylist(entries);
+    // After the old catalogue went and its one group came, in the pause
+    // behind it: the import holds the file.
+    QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), 60000);
+
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 300, 600));
+    QVERIFY(m_db.setLastCategory(QStringLiteral("live"), 5));
+    QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 300);
+    if (stopped) // waiting, while the window goes on
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(path));
+    if (stopped)
+        worker.stopPostedJobs();
+    QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), 60000);
+    QCOMPARE(imported.result().success, !stopped);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 300);
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
+             QStringLiteral("5"));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")), stopped ? 0 : 50);
+}
+
+void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
+{
+    const QString path = m_db.databasePath();
+    QSignalSpy failed(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed);
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    {
+        // The writer's connection, opened for the waiting change, finds the
+        // file read-only; the window's was opened before.
+        testsupport::SqliteFaults faults(path, testsupport::SqliteFaults::Fault::ReadOnly);
+        QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("movie"), 4)));
+        QVERIFY(m_db.isFavorite(QStringLiteral("movie"), 4));
+        other.end(false);
+        storage::PersonalWriter::instance()->waitForWrites();
+    }
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(1).value<storage::PersonalChange>().kind, storage::PersonalChange::Kind::AddFavorite);
+    QCOMPARE(failed.first().at(2).value<storage::WriteFailure>().cause, storage::WriteFailure::Cause::ReadOnly);
+    // It no longer shows as made, and the file never had it.
+    QVERIFY(!m_db.isFavorite(QStringLiteral("movie"), 4));
+    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+}
+
+void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: a sync holds the file when the person saves the place, and
+        // the application ends right after it stopped the sync, as a quit does.
+        // Its catalogue is in the parent's private home.
+        qputenv("HOME", qgetenv(kChildVariable));
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, kQuitId));
+        storage::SyncWorker::Timing timing;
+        timing.clearPauseMs = 0;
+        timing.categoryPauseBudgetMs = 120000;
+        storage::SyncWorker worker(timing);
+        worker.attach(db.databasePath());
+        QSignalSpy progress(&worker, &storage::SyncWorker::progress);
+        playlist::Entry entry;
+        entry.setName(QStringLiteral("Channel"));
+        entry.setUrl(QStringLiteral("http://s/1"));
+        entry.kind = playlist::Entry::Kind::Live;
+        [[maybe_unused]] const auto imported = worker.importM3uPlaylist({entry});
+        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), 60000);
+        QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 4321, 6000));
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        worker.stopPostedJobs();
+        return; // the application's end writes it
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), qEnvironmentVariable("HOME"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("tst_personalwrites"), QStringLiteral("aChangeMadeBeforeTheEndIsWrittenAtTheEnd")});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(committedValue(storage::PlaylistDb::databasePathFor(kQuitId),
+                            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             4321);
+}
+
+QTEST_GUILESS_MAIN(TstPersonalWrites)
+#include "tst_personalwrites.moc"
