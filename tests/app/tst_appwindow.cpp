@@ -704,7 +704,7 @@ private slots:
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Sports"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Kids"))));
         QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from), testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open superseded name=\"Sports\""), from));
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
@@ -714,8 +714,8 @@ private slots:
         QVERIFY(clickAsAPerson(title));
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Kids"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Home"))));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         QVERIFY(!QApplication::overrideCursor());
 
@@ -729,8 +729,8 @@ private slots:
                     .id);
         QCOMPARE(markedNavMenuEntry(), QString());
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
     }
 
     // A provider playlist is checked with its provider before it opens; a
@@ -757,7 +757,7 @@ private slots:
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
         QVERIFY(clickAsAPerson(title));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             appwindowtest::logged(QStringLiteral("playlist open superseded by a later choice name=\"Panel\""), from),
             testsupport::workWaitMs());
@@ -847,7 +847,7 @@ private slots:
         QCOMPARE(m_answers->presented(), 1);
         QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
         // The clearing runs beside the window; its answer comes back.
-        QTRY_COMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast}, testsupport::workWaitMs());
         const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
         QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
 
@@ -864,7 +864,7 @@ private slots:
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
@@ -872,9 +872,10 @@ private slots:
         emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
             ->backToListRequested();
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
-        QTRY_COMPARE(
+        QTRY_COMPARE_WITH_TIMEOUT(
             toastTexts(m_window.get()),
-            QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+            QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")},
+            testsupport::workWaitMs());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(currentPage(), dashboard);
     }
@@ -892,14 +893,14 @@ private slots:
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(toastTexts(m_window.get()), QStringList{setAside});
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), QStringList{setAside}, testsupport::workWaitMs());
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
 
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
     }
 
@@ -914,7 +915,7 @@ private slots:
         file.close();
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
             ->playlistCacheOrphaned(QStringLiteral("gone1"));
-        QTRY_VERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), testsupport::workWaitMs());
         QCOMPARE(m_answers->presented(), 0);
         QCOMPARE(toastTexts(m_window.get()), QStringList());
     }

@@ -740,7 +740,7 @@ void TstEpgWorker::unstoredGuideWaitsAndSaysWhy()
     }
 
     checkAndFetch(url, kSignature, kWindow);
-    QTRY_COMPARE(m_recorder->endings(), QStringList{QStringLiteral("failed")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings(), QStringList{QStringLiteral("failed")}, testsupport::workWaitMs());
     QCOMPARE(m_recorder->errors, QStringList{error});
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     const auto gets = [this] { return methods().count(QStringLiteral("GET")); };
@@ -756,14 +756,14 @@ void TstEpgWorker::unstoredGuideWaitsAndSaysWhy()
         QCOMPARE(gets(), 1);
         // Once the interval has passed, it is fetched again.
         checkAndFetch(url, kSignature, 0);
-        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 2, testsupport::workWaitMs());
         QCOMPARE(gets(), 2);
         // The person's refresh does not wait.
         util::post(m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); });
-        QTRY_COMPARE(m_recorder->endings().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 3, testsupport::workWaitMs());
         QCOMPARE(gets(), 3);
     } else {
-        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 2, testsupport::workWaitMs());
         QCOMPARE(gets(), 0);
     }
     QCOMPARE(m_recorder->errors.constLast(), error);

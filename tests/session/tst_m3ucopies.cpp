@@ -377,7 +377,7 @@ void TstM3uCopies::waitingCopyAcrossLoads()
         log.clear();
         session.reset();
         session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QCOMPARE(log.finals(), 1);
 
         const int downloads = downloadsMade(logs) - downloadsBefore;

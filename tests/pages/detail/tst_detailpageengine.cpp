@@ -437,7 +437,7 @@ private slots:
 
         PageRig rig(m_backend.session.get());
         rig.page->openMovie(movieRow(kCharlie, QStringLiteral("Charlie")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), kStreamEndTimeoutMs);
         player::Player *player = rig.page->player();
         if (startAt >= 0)
             rig.page->playMovie(true, startAt);

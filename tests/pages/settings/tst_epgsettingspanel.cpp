@@ -1121,7 +1121,7 @@ void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
     // The worker opens its connection with the refresh, on the full disk.
     const testsupport::SqliteFaults full(m_db->databasePath(), testsupport::SqliteFaults::Fault::DiskFull);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_server->requests(QStringLiteral("/guide.xml")).size(), 1);
     QCOMPARE(m_db->epgProgrammeCount(), 3);
 
@@ -1154,7 +1154,7 @@ void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
     stopRetryTimer(shown);
     shown.setEpgManager(&manager, m_db);
     shown.loadPlaylist(m_id, false);
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&shown, "statusDetail")->text(), words);
     shown.resize(630, shown.sizeHint().height());
     testsupport::saveGrabs(&shown, QStringLiteral("epg-settings-disk-full"));
@@ -1182,7 +1182,7 @@ void TstEpgSettingsPanel::unrecordedFailureNamesItsNextTry()
     panel.loadPlaylist(m_id, false);
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QVERIFY(m_db->epgStatus().status != QLatin1String("failed"));
     QVERIFY(manager.refusedAt() > 0);
     const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(manager.refusedAt() + 6 * 3600));
