@@ -4,7 +4,9 @@
 # time, starting from its corpus (tests/fuzz/corpus/<target>). A finding stops the
 # target and is written into that corpus folder as crash-*, leak-*, timeout-* or
 # oom-*: keep it there with the fix, and the test suite replays it from then on.
-# Inputs that only add coverage go to a scratch folder in the build folder.
+# Inputs that only add coverage go to a scratch folder in the build folder. The
+# targets keep the program's logging off (tests/fuzz/fuzzsupport.h); what a run
+# prints is libFuzzer's progress and any finding.
 #
 #   scripts/fuzz.sh [--seconds N] [--build-dir DIR] [--jobs N] [--no-build] [TARGET...]
 #
@@ -27,7 +29,7 @@ while [[ $# -gt 0 ]]; do
     --build-dir) build=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --no-build) do_build=0; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     -*) echo "unknown argument: $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac

@@ -16,8 +16,9 @@
 # program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
 # one that shows it how Qt orders each future's own state (its finish, its holders)
-# and a dropped connection's clean-up, and one that keeps the unlock of Qt's
-# read-write locks inside Qt where a tail call would hand it to the caller.
+# and each connection (its callable, its sender and receiver, from its making to
+# their end), and one that keeps the unlock of Qt's read-write locks inside Qt
+# where a tail call would hand it to the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,14 +33,15 @@ ctest_args=()
 # and its import, the network thread and what downloads on it (the HTTP client, the
 # provider and account clients, the image cache), the owned threads and the
 # continuations, the playback engine and its video frames, the media workers and
-# their dialogs, the pool's parses and imports of a playlist session (its syncs,
+# their dialogs (and the detail page that opens the scene preview, whose worker
+# ends on its own thread as the dialog ends on the window's), the pool's parses and imports of a playlist session (its syncs,
 # their failures, local write failures, a load left while its writes run, a
 # cleared playlist, its stream addresses), the start-up diagnostics, the settings
 # panels that count on the pool, the server-response watchdog of a sync (replies
 # handed over from the network thread), the category column and the
 # hidden-categories panel that read long lists of groups on the pool, the
 # multi-screen drain; and the planted-race self-test of the suppressions.
-threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_m3ucopies|tst_catalogueshrink|tst_sessionstop|tst_updatefailures|tst_writefailure|tst_playlistlocalfailures|tst_xtreamsync|tst_xtreamsyncfailures|tst_playlistsession|tst_clearplaylist|tst_sessionstreamurls|tst_serversilence|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_categorybrowserview|tst_hiddencategoriespanel|tst_poolreads|tst_multiscreenwindow|tsan_planted_races)$'
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_detailpageplayback|tst_interruptedwrites|tst_m3uload|tst_m3ucopies|tst_catalogueshrink|tst_sessionstop|tst_updatefailures|tst_writefailure|tst_playlistlocalfailures|tst_xtreamsync|tst_xtreamsyncfailures|tst_playlistsession|tst_clearplaylist|tst_sessionstreamurls|tst_serversilence|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_categorybrowserview|tst_hiddencategoriespanel|tst_poolreads|tst_multiscreenwindow|tsan_planted_races)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -81,8 +83,8 @@ cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
 # The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
 export LD_PRELOAD="$build/nodlclose.so"
 if [[ $thread = 1 ]]; then
-  # Tells ThreadSanitizer how Qt orders each future's own state and a dropped
-  # connection's clean-up.
+  # Tells ThreadSanitizer how Qt orders each future's own state and each
+  # connection with its callable and its two objects.
   cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
   # Keeps Qt's own lock calls Qt's where a tail call hands them to the caller.
   cc -shared -fPIC -O2 -o "$build/qtlockcalls.so" "$supp/qtlockcalls.c" -ldl

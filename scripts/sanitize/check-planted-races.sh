@@ -6,9 +6,13 @@
 # futures, and two unrelated connections, let go of on two threads (which
 # qtfuturesync.c must not order), and fails unless each run reports the planted race
 # on g_planted, with the worker's side named. Then proves that the shim shows what
-# Qt does order: a connection dropped on one thread and cleaned up on another must
-# run without a report, and so must a QReadWriteLock that two threads take in turn
-# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out).
+# Qt does order: a connection dropped on one thread and cleaned up on another, a
+# connection made on one thread whose sender or receiver another ends, a sender
+# told of its dropped connection by a receiver's end on one thread and destroyed
+# on another, and a future's state used by one thread while another, paused as it
+# lets go of the state, frees it last must each run without a report, and so must
+# a QReadWriteLock that two threads take in turn (its mutex locked and unlocked by
+# Qt, which ThreadSanitizer leaves out).
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -40,7 +44,8 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
     failed=1
   fi
 done
-for name in orphanedelsewhere contendedlock; do
+for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere notifiedsender pausedholder \
+    contendedlock; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \

@@ -2,12 +2,14 @@
  * Debian's Qt is not built for ThreadSanitizer: the atomics and futex-based locks
  * with which libQt6Core orders a future's shared state, or a sender's connections,
  * between threads are invisible to it. This shows it four of them, each as what it
- * is, on the one future or the one connection concerned (for a future the address
+ * is, on the one future, connection or object concerned (for a future the address
  * of its mutex, which Qt's own inline locking of the results already uses), never
- * on anything shared between futures or connections: a lock or key common to all
- * of them would order whatever any thread did before letting go of any one with
- * whatever another thread does after letting go of another, and hide real races
- * of the program. Nothing is suppressed: the program's accesses stay checked.
+ * on anything shared between futures or connections (as Qt's own locks are shared
+ * between many objects): a lock or key common to all of them would order whatever
+ * any thread did before letting go of any one with whatever another thread does
+ * after letting go of another, and hide real races of the program. Nothing is
+ * suppressed: the program's accesses stay checked.
+ * (What it cannot show, and so no planted race may lean on, is in README.md here.)
  *
  * - The finish. What the finishing thread did before reportFinished() (or the
  *   cancel that finishes a dropped promise) is visible to whoever learns of the
@@ -17,25 +19,38 @@
  *   with an atomic (derefT): a release by each holder letting go and an acquire by
  *   the last one.
  * - The state itself. It goes with the last QFutureInterfaceBase that lets go of
- *   it, counted with another atomic; Qt frees it with a tail call, so the free
- *   seems to come from the program's code that destroyed the future or promise.
- *   Each holder releases and acquires on the state as it lets go (Qt's count is an
- *   ordered read-modify-write), so every earlier holder's use of the state happens
- *   before its free.
- * - A connection that goes out of use. Taken off its sender's lists (a
- *   disconnect, or the end of its sender or its receiver), it joins the sender's
- *   orphans, and the slot object it carries (a callable of the program's, with
- *   what it captured) is destroyed by whichever thread next takes the sender's
- *   orphans: often another than the one that made, called and dropped it, as when
- *   Qt's HTTP thread ends a request's delegate, a receiver of the reply's signals,
- *   just as the reply goes on the thread that owns it. Qt orders the two under the
- *   sender's signal-slot lock: here a release on the connection as it is taken off
- *   (QObjectPrivate::ConnectionData::removeConnection) and an acquire on each
- *   connection of the orphans as they are destroyed (ConnectionData::
- *   deleteOrphaned). Both are called from within libQt6Core, not through a table
- *   this preload could take over: their first instructions are replaced with a
- *   jump here, where they are byte for byte those of Debian's Qt 6.4.2, and the
- *   rest of each runs from there. */
+ *   it, counted with another atomic. The order is the count's: each holder
+ *   releases on the state just before its decrement and acquires just after it,
+ *   and the last one frees the state after every other holder's decrement, so
+ *   every holder's use of the state happens before the free, on whichever thread
+ *   and however late after its release the last decrement comes. The decrement is
+ *   inside QFutureInterfaceBase's destructor, which Qt calls from within
+ *   libQt6Core too (the assignment of a QFuture<void>), so its first instructions
+ *   are replaced with a jump here, which counts the holder off itself.
+ * - A connection, its callable and its two objects. A slot object (a callable of
+ *   the program's, with what it captured) is made on the thread that connects,
+ *   handed to Qt, and destroyed by whichever thread ends the connection: a
+ *   disconnect, the end of its sender or of its receiver (whose destructor takes
+ *   the callable off and destroys it on its own thread), or the thread that next
+ *   cleans up the sender's orphans, taken off earlier on any thread (as when Qt's
+ *   HTTP thread ends a request's delegate, a receiver of the reply's signals,
+ *   just as the reply goes on the thread that owns it). A receiver's destructor
+ *   also tells each sender of the connection it drops (disconnectNotify, with the
+ *   sender's meta-object), on its own thread, while the sender may be ending on
+ *   another. Qt orders all of these under the sender's and receiver's signal-slot
+ *   locks, and an object's destructor takes the object's own lock. Here each step
+ *   orders the next, on the callable, the connection and the two objects
+ *   concerned: a release on the callable, the sender and the receiver as the
+ *   program connects (QObject::connectImpl); an acquire on the callable and a
+ *   release on the connection, its sender and its receiver as the connection is
+ *   taken off (QObjectPrivate::ConnectionData::removeConnection); an acquire on
+ *   each connection of the orphans as they are destroyed (ConnectionData::
+ *   deleteOrphaned); and an acquire on an object as its destructor starts and
+ *   once it is through (QObject::~QObject). The last three are called from
+ *   within libQt6Core too, not only through a table this preload could take
+ *   over: their first instructions are replaced with a jump here, where they are
+ *   byte for byte those of Debian's Qt 6.4.2, and the rest of each runs from
+ *   there. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdbool.h>
@@ -109,31 +124,50 @@ bool _ZNK20QFutureInterfaceBase6derefTEv(const void *self)
     return others;
 }
 
-/* QFutureInterfaceBase::~QFutureInterfaceBase() (D1 and D2 are one function in Qt) */
-typedef void (*Dtor)(void *self);
+/* The holders of a state. QFutureInterfaceBase::~QFutureInterfaceBase() (D1 and D2
+ * are one function) is the one place in Qt that lets go of one: the program's
+ * futures and promises call it, and so do Qt's own assignment of a future (the
+ * copy assignment of a QFuture<void>) and deleting destructor, from within
+ * libQt6Core. Its first instructions are replaced with a jump to destroyHolder(),
+ * which counts the holder off itself, ordered as the count is: a release on the
+ * state before the decrement and an acquire after it. A holder that is not the
+ * last one is done then; the last one, alone with the state, lets Qt's own code
+ * from the load of the state on take its count to zero and free it. So the free
+ * comes after every other holder's decrement, whichever thread made it and however
+ * late after its release. */
+static const char kDestroyHolder[] = "_ZN20QFutureInterfaceBaseD2Ev";
+/* Up to the jump after the decrement: the store of the virtual table (7 + 4 + 3
+ * bytes, the first of them relative, the same for every load of this build), the
+ * load and test of the state, and the decrement of its count at 0xb4. */
+static const unsigned char kDestroyHolderStart[] = {0x48, 0x8d, 0x05, 0xa1, 0x45, 0x28, 0x00, 0x48, 0x83, 0xc0, 0x10,
+                                                    0x48, 0x89, 0x07, 0x48, 0x8b, 0x47, 0x08, 0x48, 0x85, 0xc0, 0x0f,
+                                                    0x84, 0xbd, 0x00, 0x00, 0x00, 0xf0, 0x83, 0xa8, 0xb4, 0x00, 0x00,
+                                                    0x00, 0x01, 0x0f, 0x85, 0xaf, 0x00, 0x00, 0x00};
+enum {
+    kHoldersOffset = 0xb4, /* QFutureInterfaceBasePrivate::refCount.m_refCount */
+    kLoadState = 14        /* mov 0x8(%rdi),%rax, after the store of the virtual table */
+};
 
-static void destroy(void *self, Dtor *real, const char *name)
+static void (*g_destroyLastHolder)(void *self);
+
+static void destroyHolder(void *self)
 {
-    if (!*real)
-        *real = (Dtor)dlsym(RTLD_NEXT, name);
-    if (hasState(self)) {
-        void *state = stateKey(self);
-        __tsan_release(state);
-        __tsan_acquire(state);
+    void *state = ((void *const *)self)[1];
+    if (!state)
+        return;
+    int *holders = (int *)((char *)state + kHoldersOffset);
+    void *key = stateKey(self);
+    __tsan_release(key);
+    int count = __atomic_load_n(holders, __ATOMIC_RELAXED);
+    while (count > 1) {
+        if (__atomic_compare_exchange_n(holders, &count, count - 1, true, __ATOMIC_ACQ_REL, __ATOMIC_RELAXED)) {
+            __tsan_acquire(key);
+            return;
+        }
     }
-    (*real)(self);
-}
-
-void _ZN20QFutureInterfaceBaseD2Ev(void *self)
-{
-    static Dtor real;
-    destroy(self, &real, "_ZN20QFutureInterfaceBaseD2Ev");
-}
-
-void _ZN20QFutureInterfaceBaseD1Ev(void *self)
-{
-    static Dtor real;
-    destroy(self, &real, "_ZN20QFutureInterfaceBaseD1Ev");
+    /* The last holder: no other is left to change the count. */
+    __tsan_acquire(key);
+    g_destroyLastHolder(self);
 }
 
 /* The connections. */
@@ -162,9 +196,30 @@ enum {
 static void (*g_removeConnection)(void *self, void *connection);
 static void (*g_deleteOrphaned)(void *orphans);
 
+/* Where a Connection keeps its sender, its receiver (which the removal clears) and
+ * its callable (QtPrivate::QSlotObjectBase *slotObj, in a union with the function
+ * of a connection by name, a pointer into code, which no thread releases):
+ * QObject's destructor reads the callable there just before it takes the
+ * connection off and destroys the callable itself. */
+enum {
+    kSenderOffset = 0x20,
+    kReceiverOffset = 0x28,
+    kCallableOffset = 0x38
+};
+
 static void removeConnection(void *self, void *connection)
 {
+    const char *fields = (const char *)connection;
+    void *callable = *(void *const *)(fields + kCallableOffset);
+    if (callable)
+        __tsan_acquire(callable);
     __tsan_release(connection);
+    void *sender = *(void *const *)(fields + kSenderOffset);
+    void *receiver = *(void *const *)(fields + kReceiverOffset);
+    if (sender)
+        __tsan_release(sender);
+    if (receiver)
+        __tsan_release(receiver);
     g_removeConnection(self, connection);
 }
 
@@ -179,6 +234,37 @@ static void deleteOrphaned(void *orphans)
             __tsan_acquire(node);
     }
     g_deleteOrphaned(orphans);
+}
+
+/* static QMetaObject::Connection QObject::connectImpl(const QObject *sender, void
+ * **signal, const QObject *receiver, void **slot, QtPrivate::QSlotObjectBase
+ * *slotObj, Qt::ConnectionType type, const int *types, const QMetaObject
+ * *senderMetaObject): how the program's QObject::connect() hands Qt a callable.
+ * The result, a class with a destructor, is returned through a hidden first
+ * argument. Exported and called through the program's table, so taken over here. */
+typedef void *(*ConnectImpl)(void *result, const void *sender, void **signal, const void *receiver, void **slot,
+                             void *slotObj, int type, const int *types, const void *senderMetaObject);
+
+static bool g_ordering;
+
+void *_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject(
+    void *result, const void *sender, void **signal, const void *receiver, void **slot, void *slotObj, int type,
+    const int *types, const void *senderMetaObject)
+{
+    static ConnectImpl real;
+    if (!real)
+        real =
+            (ConnectImpl)dlsym(RTLD_NEXT, "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14"
+                                          "ConnectionTypeEPKiPK11QMetaObject");
+    if (g_ordering) {
+        if (slotObj)
+            __tsan_release(slotObj);
+        if (sender)
+            __tsan_release((void *)sender);
+        if (receiver)
+            __tsan_release((void *)receiver);
+    }
+    return real(result, sender, signal, receiver, slot, slotObj, type, types, senderMetaObject);
 }
 
 /* Writes `count` bytes of `code` and an absolute jump to `back` at `at`; the end of
@@ -204,16 +290,69 @@ static void jumpTo(unsigned char *at, const void *hook)
     memcpy(at, code, kPatch);
 }
 
-__attribute__((constructor)) static void orderOrphanedConnections(void)
+/* QObject::~QObject() (D1 and D2 are one function; the deleting destructor calls it
+ * from within libQt6Core). Its first instructions: six pushes and the stack frame
+ * (17 bytes, none relative to where they stand), run from a copy. */
+static const char kDestroyObject[] = "_ZN7QObjectD2Ev";
+enum {
+    kDestroyObjectCopied = 17
+};
+static const unsigned char kDestroyObjectStart[] = {0x41, 0x57, 0x41, 0x56, 0x41, 0x55, 0x41, 0x54, 0x55,
+                                                    0x53, 0x48, 0x81, 0xec, 0x88, 0x00, 0x00, 0x00};
+
+static void (*g_destroyObject)(void *self);
+
+/* An object's end comes after every making and removal of one of its connections:
+ * its destructor takes the object's signal-slot lock, which each of those held, as
+ * it starts (to take its connections off, reading each sender as it tells it) and
+ * again for each connection taken off meanwhile by a thread that held the lock
+ * first. Hence an acquire on the object as its destructor starts, and one once it
+ * is through, before the object's memory goes. */
+static void destroyObject(void *self)
+{
+    __tsan_acquire(self);
+    g_destroyObject(self);
+    __tsan_acquire(self);
+}
+
+/* Makes the bytes from `from` to `to` writable (and back), page by page. */
+static bool writable(unsigned char *from, unsigned char *to, bool write)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    unsigned char *first = (unsigned char *)((uintptr_t)from & ~(uintptr_t)(page - 1));
+    const int access = PROT_READ | PROT_EXEC | (write ? PROT_WRITE : 0);
+    return mprotect(first, (size_t)(to - first), access) == 0;
+}
+
+static void orderHolders(void)
+{
+    unsigned char *destroy = (unsigned char *)dlsym(RTLD_DEFAULT, kDestroyHolder);
+    if (!destroy || memcmp(destroy, kDestroyHolderStart, sizeof kDestroyHolderStart) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the holders of a future's state "
+                        "stay unordered\n");
+        return;
+    }
+    g_destroyLastHolder = (void (*)(void *))(destroy + kLoadState);
+    if (!writable(destroy, destroy + kPatch, true))
+        return;
+    jumpTo(destroy, (const void *)destroyHolder);
+    writable(destroy, destroy + kPatch, false);
+}
+
+static void orderConnections(void)
 {
     unsigned char *remove = (unsigned char *)dlsym(RTLD_DEFAULT, kRemoveConnection);
-    /* Only in a process with Qt and ThreadSanitizer. */
-    if (!remove || !dlsym(RTLD_DEFAULT, "__tsan_acquire"))
-        return;
-    unsigned char *orphans = remove + kDeleteOrphanedOffset;
-    if (memcmp(remove, kRemoveConnectionStart, kPatch) != 0 || memcmp(orphans, kDeleteOrphanedStart, kPatch) != 0) {
+    unsigned char *orphans = remove ? remove + kDeleteOrphanedOffset : NULL;
+    if (!remove || memcmp(remove, kRemoveConnectionStart, kPatch) != 0
+        || memcmp(orphans, kDeleteOrphanedStart, kPatch) != 0) {
         fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the clean-up of its connections "
                         "stays unordered\n");
+        return;
+    }
+    unsigned char *destroy = (unsigned char *)dlsym(RTLD_DEFAULT, kDestroyObject);
+    if (!destroy || memcmp(destroy, kDestroyObjectStart, sizeof kDestroyObjectStart) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the end of an object stays "
+                        "unordered with its connections\n");
         return;
     }
     const long page = sysconf(_SC_PAGESIZE);
@@ -223,15 +362,27 @@ __attribute__((constructor)) static void orderOrphanedConnections(void)
     g_removeConnection = (void (*)(void *, void *))rest;
     unsigned char *next = withJumpBack(rest, kRemoveConnectionStart, kPatch, remove + kPatch);
     g_deleteOrphaned = (void (*)(void *))next;
-    withJumpBack(next, kDeleteOrphanedStart + kDeleteOrphanedTest, kPatch - kDeleteOrphanedTest, orphans + kPatch);
+    next =
+        withJumpBack(next, kDeleteOrphanedStart + kDeleteOrphanedTest, kPatch - kDeleteOrphanedTest, orphans + kPatch);
+    g_destroyObject = (void (*)(void *))next;
+    withJumpBack(next, kDestroyObjectStart, kDestroyObjectCopied, destroy + kDestroyObjectCopied);
     if (mprotect(rest, (size_t)page, PROT_READ | PROT_EXEC) != 0)
         return;
-
-    unsigned char *first = (unsigned char *)((uintptr_t)remove & ~(uintptr_t)(page - 1));
-    const size_t length = (size_t)(orphans + kPatch - first);
-    if (mprotect(first, length, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
+    if (!writable(remove, orphans + kPatch, true) || !writable(destroy, destroy + kPatch, true))
         return;
     jumpTo(remove, (const void *)removeConnection);
     jumpTo(orphans, (const void *)deleteOrphaned);
-    mprotect(first, length, PROT_READ | PROT_EXEC);
+    jumpTo(destroy, (const void *)destroyObject);
+    writable(remove, orphans + kPatch, false);
+    writable(destroy, destroy + kPatch, false);
+    g_ordering = true;
+}
+
+__attribute__((constructor)) static void orderQt(void)
+{
+    /* Only in a process with Qt and ThreadSanitizer. */
+    if (!dlsym(RTLD_DEFAULT, kRemoveConnection) || !dlsym(RTLD_DEFAULT, "__tsan_acquire"))
+        return;
+    orderHolders();
+    orderConnections();
 }

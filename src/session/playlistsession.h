@@ -188,9 +188,11 @@ private:
     // (KeptUpdateFailed); otherwise, and behind the browser, with `failed`.
     void failUpdate(const QString &message, const QString &technical = QString());
     // The same for a write of the sync worker that failed: the words name its
-    // cause. `lead` says what could not be done ("Couldn't save Movies to the
-    // cache"); `fallback` is the sentence for a cause the error does not tell.
-    void failWrite(Generation generation, const QString &lead, const QString &fallback);
+    // cause, the failure that came with the job's result. `lead` says what
+    // could not be done ("Couldn't save Movies to the cache"); `fallback` is
+    // the sentence for a cause the error does not tell.
+    void failWrite(Generation generation, const QString &lead, const QString &fallback,
+                   const storage::WriteFailure &failure);
     bool hasStoredCatalogue() const;
     QString nameForLog() const;
     void releaseClient();

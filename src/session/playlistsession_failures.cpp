@@ -7,7 +7,6 @@
 #include "session/playlistsession.h"
 
 #include "logger/logger.h"
-#include "session/sessionsteps.h"
 #include "util/human.h"
 
 namespace app {
@@ -40,21 +39,16 @@ void PlaylistSession::failUpdate(const QString &message, const QString &technica
     reportSyncSummary();
 }
 
-void PlaylistSession::failWrite(Generation generation, const QString &lead, const QString &fallback)
+void PlaylistSession::failWrite(Generation generation, const QString &lead, const QString &fallback,
+                                const storage::WriteFailure &failure)
 {
-    const auto fail = [this, generation, lead, fallback](const storage::WriteFailure &failure) {
-        if (!isCurrent(generation))
-            return;
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("write failed cause=%1 error=\"%2\" name=\"%3\"")
-                   .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
-        m_failureCause = failure.cause;
-        failUpdate(localFailureText(lead, failure, fallback), failure.technical);
-    };
-    // The worker answers in its queue's order: the job before this question is
-    // the write that failed.
-    sessionsteps::whenDone(m_worker->lastFailure(), this, fail,
-                           [fail](const std::exception &) { fail(storage::WriteFailure()); });
+    if (!isCurrent(generation))
+        return;
+    qCWarning(logger::lcDatabase()).noquote()
+        << QStringLiteral("write failed cause=%1 error=\"%2\" name=\"%3\"")
+               .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
+    m_failureCause = failure.cause;
+    failUpdate(localFailureText(lead, failure, fallback), failure.technical);
 }
 
 QString PlaylistSession::localFailureText(const QString &lead, const storage::WriteFailure &failure,

@@ -733,13 +733,13 @@ void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCop
 
 void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
 {
-    const auto importFailed = [this, generation] {
+    const auto importFailed = [this, generation](const storage::WriteFailure &failure) {
         if (!isCurrent(generation))
             return;
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("m3u import failed name=\"%1\"").arg(m_playlist.name);
         failWrite(generation, tr("Couldn't save the playlist to the cache"),
-                  tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."));
+                  tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."), failure);
     };
     // An import job that never ran (worker gone, future cancelled) ends the load
     // like a failed one, so a blocking load never waits for a summary that
@@ -750,7 +750,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             if (!isCurrent(generation))
                 return;
             if (!result.success) {
-                importFailed();
+                importFailed(result.failure);
                 return;
             }
             m_listsStored = true;
@@ -778,7 +778,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             m_diff.m3uCategories.removed = std::move(result.categoriesRemoved);
             pauseThen(generation, &PlaylistSession::syncFinish);
         },
-        [importFailed](const std::exception &) { importFailed(); });
+        [importFailed](const std::exception &) { importFailed(storage::WriteFailure()); });
 }
 
 } // namespace app

@@ -198,27 +198,27 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
             }
             emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
 
-            const auto saveFailed = [this, generation, label] {
+            const auto saveFailed = [this, generation, label](const storage::WriteFailure &failure) {
                 if (!isCurrent(generation))
                     return;
                 qCCritical(logger::lcDatabase()).noquote()
                     << QStringLiteral("category save failed type=\"%1\" name=\"%2\"").arg(label, m_playlist.name);
                 failWrite(generation, tr("Couldn't save %1 categories to the cache").arg(label),
-                          tr("Couldn't save %1 categories to the cache.").arg(label));
+                          tr("Couldn't save %1 categories to the cache.").arg(label), failure);
             };
             sessionsteps::whenDone(
                 m_worker->replaceCategoriesForType(typeKey, std::move(rows)), this,
-                [this, generation, next, saveFailed](bool saved) {
+                [this, generation, next, saveFailed](const storage::SyncStepResult &saved) {
                     if (!isCurrent(generation))
                         return;
-                    if (!saved) {
-                        saveFailed();
+                    if (!saved.success) {
+                        saveFailed(saved.failure);
                         return;
                     }
                     m_listsStored = true;
                     pauseThen(generation, next);
                 },
-                [saveFailed](const std::exception &) { saveFailed(); });
+                [saveFailed](const std::exception &) { saveFailed(storage::WriteFailure()); });
         },
         [this, generation](const std::exception &error) {
             if (isCurrent(generation))
@@ -350,19 +350,19 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
     const int total = int(rows.size());
     emit progressDeterminate(0, total, tr("0 / %L1  ·  0%").arg(total));
 
-    const auto saveFailed = [this, generation, phase] {
+    const auto saveFailed = [this, generation, phase](const storage::WriteFailure &failure) {
         if (!isCurrent(generation))
             return;
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
-        failWrite(generation, phase.failLead, phase.failMessage);
+        failWrite(generation, phase.failLead, phase.failMessage, failure);
     };
     sessionsteps::whenDone((m_worker->*phase.write)(std::move(rows)), this,
                            [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
                                if (!isCurrent(generation))
                                    return;
                                if (!written.success) {
-                                   saveFailed();
+                                   saveFailed(written.failure);
                                    return;
                                }
                                m_listsStored = true;
@@ -371,7 +371,7 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
                                part.removed = written.removed;
                                pauseThen(generation, phase.next);
                            },
-                           [saveFailed](const std::exception &) { saveFailed(); });
+                           [saveFailed](const std::exception &) { saveFailed(storage::WriteFailure()); });
 }
 
 void PlaylistSession::failSync(const std::exception &error)

@@ -22,14 +22,41 @@ namespace {
 constexpr int kStepsBetweenStopChecks = 1000;
 // A wait for another writer's lock sleeps in slices this long.
 constexpr int kBusySliceMs = 5;
+// The driver of a watched connection carries its StopCheck under this name,
+// so that whoever reads a statement's failure can ask whether a stop ended it.
+constexpr char kStopCheckProperty[] = "storageStopCheck";
 
-sqlite3 *handleOf(const QSqlDatabase &db)
+sqlite3 *handleOf(const QSqlDriver *driver)
 {
-    const QSqlDriver *driver = db.driver();
     const QVariant handle = driver ? driver->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    return handleOf(db.driver());
+}
+
+const StopCheck *stopCheckOf(const QSqlDriver *driver)
+{
+    return driver ? static_cast<const StopCheck *>(driver->property(kStopCheckProperty).value<void *>()) : nullptr;
+}
+
+bool isStopCode(int extendedCode)
+{
+    return extendedCode == SQLITE_INTERRUPT || extendedCode == SQLITE_CONSTRAINT_COMMITHOOK;
+}
+
+// "database is locked" from a wait for another writer's lock that the stop of
+// the running job ended, not from the busy time-out.
+bool isStoppedWait(const QSqlDriver *driver, int extendedCode)
+{
+    if ((extendedCode & 0xff) != SQLITE_BUSY)
+        return false;
+    const StopCheck *check = stopCheckOf(driver);
+    return check && check->waitStopped && check->stopped && check->stopped();
 }
 
 int stopRequested(void *context)
@@ -50,10 +77,14 @@ int refuseCommit(void *context)
 int waitForLock(void *context, int attempts)
 {
     auto *check = static_cast<StopCheck *>(context);
-    if (attempts == 0)
+    if (attempts == 0) {
         check->busySince.start();
-    if (stopRequested(context))
+        check->waitStopped = false;
+    }
+    if (stopRequested(context)) {
+        check->waitStopped = true;
         return 0;
+    }
     const qint64 left = check->busyTimeoutMs - check->busySince.elapsed();
     if (left <= 0)
         return 0;
@@ -86,8 +117,14 @@ bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed)
         if (!query.exec(pragma)) {
             if (failed)
                 *failed = query.lastError();
-            qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+            const QString message =
+                QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+            // The journal mode may wait for another writer's lock, which a
+            // stop of the job that opens the connection ends.
+            if (wasStopped(query))
+                qCDebug(logger::lcDatabase).noquote() << QStringLiteral("step stopped: %1").arg(message);
+            else
+                qCCritical(logger::lcDatabase).noquote() << message;
             return false;
         }
     }
@@ -113,12 +150,14 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check)
     sqlite3 *handle = handleOf(db);
     if (!handle)
         return;
+    db.driver()->setProperty(kStopCheckProperty, QVariant::fromValue(static_cast<void *>(check)));
     if (!check) {
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         sqlite3_commit_hook(handle, nullptr, nullptr);
         sqlite3_busy_timeout(handle, StopCheck().busyTimeoutMs);
         return;
     }
+    check->waitStopped = false;
     sqlite3_progress_handler(handle, kStepsBetweenStopChecks, &stopRequested, check);
     sqlite3_commit_hook(handle, &refuseCommit, check);
     sqlite3_busy_handler(handle, &waitForLock, check);
@@ -156,8 +195,22 @@ void leaveLogOnClose(const QSqlDatabase &db)
 
 bool wasStopped(const QSqlError &error)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QString::number(SQLITE_INTERRUPT) || code == QString::number(SQLITE_CONSTRAINT_COMMITHOOK);
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    return numeric && isStopCode(code);
+}
+
+bool wasStopped(const QSqlQuery &query)
+{
+    bool numeric = false;
+    int code = query.lastError().nativeErrorCode().toInt(&numeric);
+    if (!numeric) {
+        sqlite3 *handle = handleOf(query.driver());
+        if (!handle)
+            return false;
+        code = sqlite3_extended_errcode(handle);
+    }
+    return isStopCode(code) || isStoppedWait(query.driver(), code);
 }
 
 bool wasStopped(const QSqlDatabase &db)
@@ -166,7 +219,7 @@ bool wasStopped(const QSqlDatabase &db)
     if (!handle)
         return false;
     const int code = sqlite3_extended_errcode(handle);
-    return code == SQLITE_INTERRUPT || code == SQLITE_CONSTRAINT_COMMITHOOK;
+    return isStopCode(code) || isStoppedWait(db.driver(), code);
 }
 
 } // namespace storage

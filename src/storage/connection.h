@@ -8,6 +8,7 @@
 
 class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 
 namespace storage {
 
@@ -44,6 +45,7 @@ struct StopCheck {
     std::function<bool()> stopped; // true once the running job is to end
     int busyTimeoutMs = 5000;      // longest wait for another writer's lock
     QElapsedTimer busySince;       // the lock wait under way
+    bool waitStopped = false;      // the last lock wait ended for a stop
 };
 
 // While `check->stopped` answers true, every statement of `db` fails as
@@ -86,10 +88,15 @@ void leaveCheckpointsToOthers(const QSqlDatabase &db);
 void leaveLogOnClose(const QSqlDatabase &db);
 
 // The statement failed because the running job was stopped (see watchForStop):
-// interrupted, or its commit refused.
+// interrupted, or its commit refused. From the error's code alone: a lock wait
+// that a stop ended fails as "database is locked", which only the connection
+// can tell from a real one (the overloads below).
 bool wasStopped(const QSqlError &error);
-// The same for the last statement of `db`, for a failed commit: Qt's error of
-// a transaction carries no code of SQLite's.
+// The same for `query`'s last statement, a lock wait that the stop ended
+// included.
+bool wasStopped(const QSqlQuery &query);
+// The same for the last statement of `db`, for a failed begin or commit: Qt's
+// error of a transaction carries no code of SQLite's.
 bool wasStopped(const QSqlDatabase &db);
 
 } // namespace storage

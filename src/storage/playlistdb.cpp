@@ -20,6 +20,7 @@
 #include "storage/connection.h"
 #include "storage/schema.h"
 #include "storage/searchindex.h"
+#include "storage/sqlsupport.h"
 
 namespace storage {
 namespace {
@@ -446,8 +447,9 @@ bool PlaylistDb::migrate()
     // rebuild drops the table that m3u_channels refers to.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     if (!m_db.transaction()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text()),
+                              wasStopped(m_db));
         return false;
     }
     const QList<QStringList> &steps = schema::migrationSteps();
@@ -458,10 +460,9 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
-        if (!wasStopped(m_db)) {
-            qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
-        }
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text()),
+                              wasStopped(m_db));
         m_db.rollback();
         return false;
     }
@@ -475,10 +476,7 @@ void PlaylistDb::addOrderIndexes()
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
             // Reads stay correct without them, only slower.
-            if (!wasStopped(query.lastError())) {
-                qCWarning(logger::lcDatabase).noquote()
-                    << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
-            }
+            sql::logWarning(QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text()), query);
             return;
         }
     }
@@ -499,11 +497,10 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
-            if (!wasStopped(query.lastError())) {
-                qCCritical(logger::lcDatabase).noquote()
-                    << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                           .arg(QString::number(version), query.lastError().text(), statement);
-            }
+            sql::logUnlessStopped(QtCriticalMsg,
+                                  QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
+                                      .arg(QString::number(version), query.lastError().text(), statement),
+                                  wasStopped(query));
             return false;
         }
     }
@@ -517,8 +514,9 @@ bool PlaylistDb::insertSchemaVersion(int version)
     query.addBindValue(version);
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text());
+        sql::logUnlessStopped(QtCriticalMsg,
+                              QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text()),
+                              wasStopped(query));
         return false;
     }
     return true;

@@ -1181,8 +1181,7 @@ bool PlaylistDb::clearContent(bool includeGuide)
         QSqlQuery query(m_db);
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
             sql::logCritical(
-                QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()),
-                query.lastError());
+                QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()), query);
             m_db.rollback();
             return false;
         }

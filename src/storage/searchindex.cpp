@@ -6,6 +6,7 @@
 
 #include "logger/logger.h"
 #include "storage/connection.h"
+#include "storage/sqlsupport.h"
 #include "storage/writefailure.h"
 
 namespace storage::searchindex {
@@ -58,10 +59,8 @@ bool ensure(QSqlDatabase &db, const QString &table)
     QSqlQuery query(db);
     if (!query.exec(create) || !query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name))
         || !merge(query, name)) {
-        if (!wasStopped(query.lastError())) {
-            qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
-        }
+        sql::logWarning(
+            QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text()), query);
         query.finish();
         db.rollback();
         return false;
@@ -84,8 +83,10 @@ bool refresh(QSqlDatabase &db, const QString &table)
         return true;
     // A stopped job's rebuild took its whole transaction back with it: the
     // index stands as it was, and the job runs nothing more.
-    if (wasStopped(query.lastError()))
+    if (wasStopped(query)) {
+        sql::logStoppedStep(QStringLiteral("search index refresh table=%1").arg(table));
         return false;
+    }
     // An index out of step would hide rows from search; without it searches
     // read the names. The next opening of the file makes it again.
     const QSqlError refreshError = query.lastError();
@@ -94,9 +95,11 @@ bool refresh(QSqlDatabase &db, const QString &table)
     if (query.exec(QStringLiteral("DROP TABLE %1").arg(name)))
         return true;
     // The refresh's error is the cause of the failed write, not the drop's.
-    WriteFailure::note(refreshError);
-    qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("search index drop failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
+    if (!sql::logUnlessStopped(
+            QtCriticalMsg,
+            QStringLiteral("search index drop failed table=%1 error=\"%2\"").arg(table, query.lastError().text()),
+            wasStopped(query)))
+        WriteFailure::note(refreshError);
     return false;
 }
 

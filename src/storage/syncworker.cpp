@@ -38,24 +38,26 @@ bool succeeded(bool result)
 {
     return result;
 }
-bool succeeded(const SyncWriteResult &result)
+template <typename Result>
+bool succeeded(const Result &result)
 {
     return result.success;
 }
-bool succeeded(const M3uImportResult &result)
+
+// A failed job answers with the cause its steps noted; a job that answers a
+// plain bool has no place for it.
+void carryFailure(bool &, WriteFailure) {}
+template <typename Result>
+void carryFailure(Result &result, WriteFailure failure)
 {
-    return result.success;
-}
-bool succeeded(const WriteFailure &)
-{
-    return true; // a question about an earlier job, never a failure of its own
+    if (!result.success)
+        result.failure = std::move(failure);
 }
 
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
-    WriteFailure::note(db.lastError());
-    qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
+    sql::logCritical(
+        QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()), db);
 }
 
 } // namespace
@@ -111,7 +113,7 @@ QFuture<Result> SyncWorker::post(const char *operation, Job job, Stop stop)
         // Each job answers for its own failure: what an earlier one noted goes.
         WriteFailure::takeNoted();
         Result result = runJob<Result>(ticket, operation, job);
-        m_lastFailure = WriteFailure::takeNoted();
+        carryFailure(result, WriteFailure::takeNoted());
         if (ticket == 0 || ticket > m_stoppedThrough.load() || succeeded(result)) {
             promise->addResult(std::move(result));
             promise->finish();
@@ -186,10 +188,10 @@ QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
     });
 }
 
-QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
+QFuture<SyncStepResult> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
-    return post<bool>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
-        return runReplaceCategories(type, rows);
+    return post<SyncStepResult>("replaceCategoriesForType", [this, type = std::move(type), rows = std::move(rows)] {
+        return SyncStepResult{runReplaceCategories(type, rows), {}};
     });
 }
 
@@ -254,13 +256,6 @@ QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
         "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
 }
 
-QFuture<WriteFailure> SyncWorker::lastFailure()
-{
-    // Read before this job's own end replaces it.
-    return post<WriteFailure>(
-        "lastFailure", [this] { return m_lastFailure; }, Stop::Never);
-}
-
 QVariant SyncWorker::nullableText(const QString &text)
 {
     return sql::textOrNull(text);
@@ -297,19 +292,37 @@ bool SyncWorker::ensureOpen()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;
     }
-    // Watched from the pragmas on; their busy time-out takes the place of the
-    // watch's lock wait, which is put back after them.
-    watchForStop(db, &m_stopCheck);
-    QSqlQuery query(db);
-    QStringList pragmas = connectionPragmas();
-    if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
-        pragmas << QStringLiteral("PRAGMA busy_timeout = %1").arg(m_timing.busyTimeoutMs);
-    for (const QString &pragma : std::as_const(pragmas)) {
-        // Unlike the GUI connection, a failed pragma does not stop the writer.
-        if (!query.exec(pragma)) {
-            qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+    // Watched from the pragmas on, which may wait for another writer's lock.
+    // The busy time-out pragma puts SQLite's own wait, which no stop ends, in
+    // place of the watch's: the watch goes back before the next pragma.
+    bool stopped = false;
+    {
+        QSqlQuery query(db);
+        QStringList pragmas = connectionPragmas();
+        if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
+            pragmas << QStringLiteral("PRAGMA busy_timeout = %1").arg(m_timing.busyTimeoutMs);
+        for (const QString &pragma : std::as_const(pragmas)) {
+            watchForStop(db, &m_stopCheck);
+            if (query.exec(pragma))
+                continue;
+            const QString message =
+                QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
+            if (wasStopped(query)) {
+                sql::logStoppedStep(message);
+                stopped = true;
+                break;
+            }
+            // Unlike the GUI connection, a failed pragma does not stop the writer.
+            sql::logWarning(message, query);
         }
+    }
+    if (stopped) {
+        // The connection lacks what the pragmas after the stop would have set
+        // (the journal mode, the foreign keys): the next job opens the file
+        // afresh instead of writing over it.
+        db = QSqlDatabase();
+        closeConnection(Checkpoint::Later);
+        return false;
     }
     watchForStop(db, &m_stopCheck);
     return true;
@@ -346,15 +359,17 @@ QSqlDatabase SyncWorker::connection() const
 
 void SyncWorker::shrinkLogAfterFailure()
 {
-    if (m_connectionName.isEmpty())
+    // A stopped job's pages wait in the log for the release, which leaves
+    // them there (Checkpoint::Later): nobody waits for a copy now.
+    if (m_connectionName.isEmpty() || stopRequested())
         return;
     QSqlDatabase db = connection();
     if (!db.isOpen())
         return;
     QSqlQuery query(db);
     if (!query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s)) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text());
+        sql::logWarning(
+            QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text()), query);
         return;
     }
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
@@ -385,8 +400,6 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
         wipe.prepare(u"DELETE FROM categories WHERE type = ?"_s);
         wipe.addBindValue(type);
         if (!wipe.exec()) {
-            if (rolledBackForStop(db))
-                return false;
             sql::criticalFailed("delete categories"_L1, wipe);
             db.rollback();
             return false;
@@ -402,8 +415,6 @@ bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryR
             insert.bindValue(2, row.name);
             insert.bindValue(3, row.sortIndex);
             if (!insert.exec()) {
-                if (rolledBackForStop(db))
-                    return false;
                 sql::criticalFailed("insert category"_L1, insert);
                 db.rollback();
                 return false;
@@ -424,8 +435,7 @@ bool SyncWorker::runMarkSyncStarted()
                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
     query.addBindValue(QString::fromLatin1(PlaylistDb::kSyncUnfinishedKey));
     if (!query.exec()) {
-        if (!wasStopped(query.lastError()))
-            sql::warnFailed("mark sync started"_L1, query);
+        sql::warnFailed("mark sync started"_L1, query);
         return false;
     }
     return true;
@@ -489,9 +499,9 @@ bool SyncWorker::runClearAllContent()
              {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
             const QString name = QString::fromLatin1(table);
             if (!query.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-                qCCritical(logger::lcDatabase).noquote()
-                    << QStringLiteral("clear table failed table=\"%1\" error=\"%2\"")
-                           .arg(name, query.lastError().text());
+                sql::logCritical(
+                    QStringLiteral("clear table failed table=\"%1\" error=\"%2\"").arg(name, query.lastError().text()),
+                    query);
                 query.finish();
                 db.rollback();
                 return false;

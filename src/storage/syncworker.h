@@ -32,6 +32,16 @@ namespace storage {
 
 class M3uEntrySource;
 
+// Every write job that the session tells the user about answers with its
+// failure: why it failed, from SQLite's error (an Unknown cause where none came
+// with it, and for a job that succeeded or was stopped).
+
+// Result of replacing the categories of a type.
+struct SyncStepResult {
+    bool success = false;
+    WriteFailure failure;
+};
+
 // Result of replacing one content table: the items the new list brought and the
 // stored items it no longer has. The lists are computed before the write, so
 // they may be filled even when `success` is false.
@@ -39,6 +49,7 @@ struct SyncWriteResult {
     bool success = false;
     QList<SyncChangeEntry> added;
     QList<SyncChangeEntry> removed;
+    WriteFailure failure;
 };
 
 // Result of an M3U import: channels by URL, categories by group name.
@@ -48,6 +59,7 @@ struct M3uImportResult {
     QList<SyncChangeEntry> channelsRemoved;
     QList<SyncChangeEntry> categoriesAdded;
     QList<SyncChangeEntry> categoriesRemoved;
+    WriteFailure failure;
 };
 
 // The writer of a playlist's catalogue. Jobs run on a thread of its own over a
@@ -78,7 +90,7 @@ public:
     // the job closes again; the attached file is not changed.
     QFuture<bool> prepareFile(int playlistId, QString publicId);
 
-    QFuture<bool> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
+    QFuture<SyncStepResult> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
     QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);
     QFuture<SyncWriteResult> insertVodStreams(QList<VodStreamRow> rows);
     QFuture<SyncWriteResult> insertSeries(QList<SeriesRow> rows);
@@ -105,18 +117,14 @@ public:
     // Checkpoints the write-ahead log into the file and closes the connection.
     // Never stopped by stopPostedJobs.
     QFuture<bool> release(Checkpoint checkpoint = Checkpoint::Whole);
-    // Why the job posted just before this one failed, from SQLite's error; an
-    // Unknown cause when it noted none (or succeeded). Never stopped.
-    QFuture<WriteFailure> lastFailure();
 
-    // Stops every job posted so far but releases and failure questions: nobody
-    // waits for them any more (the load they belong to was left). A job still
-    // queued does not run; the running one ends at its next step (between two
-    // rows or batches, in a pause, in a long statement or a wait for another
-    // writer's lock) and rolls its transaction back, so the stored catalogue
-    // stays as it was. Their futures finish with the job's failure result
-    // (false, success false). Jobs posted afterwards run as usual. Safe from
-    // any thread.
+    // Stops every job posted so far but releases: nobody waits for them any
+    // more (the load they belong to was left). A job still queued does not
+    // run; the running one ends at its next step (between two rows or batches,
+    // in a pause, in a long statement or a wait for another writer's lock) and
+    // rolls its transaction back, so the stored catalogue stays as it was.
+    // Their futures finish with the job's failure result (false, success
+    // false). Jobs posted afterwards run as usual. Safe from any thread.
     void stopPostedJobs();
 
     // SQL NULL for an empty text, else the text.
@@ -190,8 +198,6 @@ private:
     Timing m_timing;
     QString m_path;           // worker thread: set by a queued attach
     QString m_connectionName; // worker thread
-    // Worker thread: what the last job noted.
-    WriteFailure m_lastFailure;
     // Each job that may be stopped gets the next number when it is posted; a
     // stop covers every number handed out before it.
     std::atomic<quint64> m_posted{0};

@@ -158,8 +158,8 @@ QHash<int, QString> identityMapOf(const QList<Row> &rows)
 
 // The write of a replacement: wipe the table and its links, insert the rows
 // with their links, commit. Any failure before the commit rolls everything back.
-// `stopped`: the job was stopped; a failure it caused is no failure to log, and
-// nothing more may run in the transaction it rolled back.
+// `stopped`: the job was stopped; nothing more may run in the transaction its
+// stop rolled back.
 template <typename Row>
 bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, const ContentTable &contentTable,
                   const std::function<bool()> &stopped)
@@ -171,8 +171,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
 
     if (!db.transaction()) {
         sql::logCritical(
-            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()),
-            db.lastError());
+            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()), db);
         return false;
     }
     bool ok = true;
@@ -181,16 +180,13 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            if (!stopped())
-                sql::logCritical(
-                    QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
-                    wipe.lastError());
+            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
+                             wipe);
             ok = false;
         } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'").arg(linkType))) {
-            if (!stopped())
-                sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                                     .arg(linkType, wipe.lastError().text()),
-                                 wipe.lastError());
+            sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
+                                 .arg(linkType, wipe.lastError().text()),
+                             wipe);
             ok = false;
         }
     }
@@ -223,10 +219,9 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, 
             }
             bindRow(insert, row);
             if (!insert.exec()) {
-                if (!stopped())
-                    sql::logCritical(
-                        QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
-                        insert.lastError());
+                sql::logCritical(
+                    QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
+                    insert);
                 ok = false;
                 break;
             }
@@ -305,8 +300,9 @@ QHash<int, QString> SyncWorker::readIdentityMap(const QSqlDatabase &connection, 
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1, name FROM %2").arg(idColumn, table))) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("identity read failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text());
+        sql::logWarning(
+            QStringLiteral("identity read failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text()),
+            query);
         return map;
     }
     while (query.next()) {

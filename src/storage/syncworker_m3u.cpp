@@ -83,18 +83,13 @@ QString groupKeyOf(const playlist::Entry &entry)
                                       : capText(entry.groupTitle, kMaxNameChars, "group_title");
 }
 
-void logWarning(const QString &message)
-{
-    qCWarning(logger::lcDatabase).noquote() << message;
-}
-
 ChannelMap readStoredChannels(const QSqlDatabase &db)
 {
     ChannelMap channels;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(u"SELECT url, name, group_title FROM m3u_channels"_s)) {
-        logWarning(QStringLiteral("m3u identity read failed error=\"%1\"").arg(query.lastError().text()));
+        sql::logWarning(QStringLiteral("m3u identity read failed error=\"%1\"").arg(query.lastError().text()), query);
         return channels;
     }
     while (query.next()) {
@@ -117,7 +112,7 @@ QSet<QString> readStoredLiveCategories(const QSqlDatabase &db)
     query.prepare(u"SELECT name FROM categories WHERE type = ?"_s);
     query.addBindValue(u"live"_s);
     if (!query.exec()) {
-        logWarning(QStringLiteral("category read failed error=\"%1\"").arg(query.lastError().text()));
+        sql::logWarning(QStringLiteral("category read failed error=\"%1\"").arg(query.lastError().text()), query);
         return names;
     }
     while (query.next()) {
@@ -427,10 +422,8 @@ bool wipeCatalogue(const QSqlDatabase &db)
     for (const char *table : kWipedTables) {
         const QString name = QString::fromLatin1(table);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-            if (!wasStopped(wipe.lastError()))
-                sql::logCritical(
-                    QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()),
-                    wipe.lastError());
+            sql::logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()),
+                             wipe);
             return false;
         }
     }
@@ -453,13 +446,16 @@ void repointLiveFavorites(const QSqlDatabase &db)
 {
     QSqlQuery favorites(db);
     if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
-        logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"").arg(favorites.lastError().text()));
+        sql::logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"").arg(favorites.lastError().text()),
+                        favorites);
     }
     if (!favorites.exec(QString::fromLatin1(kFavoriteRemap))) {
-        logWarning(QStringLiteral("favorites remap failed error=\"%1\"").arg(favorites.lastError().text()));
+        sql::logWarning(QStringLiteral("favorites remap failed error=\"%1\"").arg(favorites.lastError().text()),
+                        favorites);
     }
     if (!favorites.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
-        logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(favorites.lastError().text()));
+        sql::logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(favorites.lastError().text()),
+                        favorites);
     }
 }
 
@@ -531,7 +527,7 @@ M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
     if (!db.transaction()) {
         sql::logCritical(
             QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()),
-            db.lastError());
+            db);
         finishAdded();
         return result;
     }
@@ -595,8 +591,7 @@ bool SyncWorker::writeM3uCategories(const QSqlDatabase &db, const QStringList &g
         insert.bindValue(1, group);
         insert.bindValue(2, i);
         if (!insert.exec()) {
-            if (!stopRequested())
-                sql::criticalFailed("upsert category"_L1, insert);
+            sql::criticalFailed("upsert category"_L1, insert);
             return false;
         }
         categoryIds.insert(group, insert.lastInsertId().toInt());
@@ -640,7 +635,7 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entrie
                         return false;
                     sql::logCritical(
                         QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
-                        insert.lastError());
+                        insert);
                     written = false;
                     continue;
                 }
@@ -669,7 +664,7 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
     if (!db.transaction()) {
         sql::logCritical(
             QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text()),
-            db.lastError());
+            db);
         return false;
     }
     const int total = static_cast<int>(rows.size());
@@ -688,10 +683,9 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
             }
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
-                if (!stopRequested())
-                    sql::logCritical(
-                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
-                        insert.lastError());
+                sql::logCritical(
+                    QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()),
+                    insert);
                 ok = false;
                 break;
             }

@@ -28,7 +28,9 @@ struct WriteFailure {
     static QLatin1StringView logKey(Cause cause);
 
     // A statement or transaction that failed a write notes its error on the
-    // calling thread; whoever ran the write takes the last one noted.
+    // calling thread; whoever ran the write takes the last one noted: the sync
+    // worker into the result of its job, the caller of PlaylistDb's writes on a
+    // thread of its own after them.
     static void note(const QSqlError &error);
     static void note(const WriteFailure &failure);
     static WriteFailure takeNoted();

@@ -42,5 +42,5 @@ QByteArray RawConnection::body() const
 bool isListening(quint16 port)
 {
     RawConnection probe(port);
-    return probe.waitConnected(2000);
+    return probe.waitConnected();
 }

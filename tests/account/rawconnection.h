@@ -5,16 +5,18 @@
 #include <QByteArray>
 #include <QTcpSocket>
 
+#include "support/waitbounds.h"
+
 // A hand-written HTTP client for the loopback listener: sends exactly the bytes it
 // is given, in as many writes as the test wants, and keeps whatever comes back.
 class RawConnection {
 public:
     explicit RawConnection(quint16 port);
 
-    bool waitConnected(int ms = 5000);
+    bool waitConnected(int ms = testsupport::workWaitMs());
     void send(const QByteArray &bytes);
     // Waits until the listener has ended the connection.
-    bool waitClosed(int ms = 5000);
+    bool waitClosed(int ms = testsupport::workWaitMs());
     bool isClosed() const { return m_closed; }
     QByteArray response() const { return m_response; }
     // The body after the header block.

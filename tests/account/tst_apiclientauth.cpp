@@ -17,6 +17,7 @@
 #include "support/accountservicedouble.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -232,7 +233,7 @@ void TestApiClientAuth::login()
     QSignalSpy totp(m_client.get(), &ApiClient::totpRequired);
     QSignalSpy invalidated(m_client.get(), &ApiClient::sessionInvalidated);
     m_client->login(email, password, code);
-    QTRY_COMPARE(succeeded.count() + failed.count() + totp.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count() + totp.count(), 1, testsupport::workWaitMs());
     testsupport::drainEvents();
     QCOMPARE(succeeded.count() + failed.count() + totp.count(), 1);
     QCOMPARE(invalidated.count(), 0);
@@ -298,7 +299,7 @@ void TestApiClientAuth::successWithoutSessionSignsNobodyIn()
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
     m_client->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"));
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(succeeded.count(), 0);
     const auto error = failed.first().first().value<ApiClient::Error>();
     QCOMPARE(error.code, QStringLiteral("invalid_response"));
@@ -332,7 +333,7 @@ void TestApiClientAuth::userIdMustBeAnIntegralNumber()
     });
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     m_client->login(QStringLiteral("a@b.c"), QStringLiteral("pw"));
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, testsupport::workWaitMs());
     const UserFull user = succeeded.first().first().value<UserFull>();
     QCOMPARE(user.id, expected);
     QCOMPARE(user.firstname, QString()); // not a string
@@ -410,7 +411,7 @@ void TestApiClientAuth::fetchMe()
     QSignalSpy failed(m_client.get(), &ApiClient::meFailed);
     QSignalSpy invalidated(m_client.get(), &ApiClient::sessionInvalidated);
     m_client->fetchMe();
-    QTRY_COMPARE(fetched.count() + failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(fetched.count() + failed.count(), 1, testsupport::workWaitMs());
     const HttpRequest request = m_service->requests(QStringLiteral("/v1/account/me")).last();
     QCOMPARE(request.header("authorization"), "Bearer " + token.toUtf8());
     QCOMPARE(invalidated.count(), 0);
@@ -431,7 +432,7 @@ void TestApiClientAuth::logoutWhileReachable()
 {
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     m_client->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"));
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, testsupport::workWaitMs());
     const QString token = storedToken();
     QVERIFY(m_service->isTokenActive(token));
 
@@ -441,13 +442,13 @@ void TestApiClientAuth::logoutWhileReachable()
     QVERIFY(!QSettings().contains(QStringLiteral("auth/access_token")));
     QCOMPARE(ApiClient::savedUser().id, 0);
 
-    QTRY_COMPARE(m_service->requestCount(QStringLiteral("/v1/auth/logout")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(QStringLiteral("/v1/auth/logout")), 1, testsupport::workWaitMs());
     const HttpRequest request = m_service->requests(QStringLiteral("/v1/auth/logout")).first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.header("authorization"), "Bearer " + token.toUtf8());
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
     QCOMPARE(request.bodySize, 0);
-    QTRY_VERIFY(!m_service->isTokenActive(token));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->isTokenActive(token), testsupport::workWaitMs());
 }
 
 void TestApiClientAuth::logoutWhileUnreachable()
@@ -457,7 +458,7 @@ void TestApiClientAuth::logoutWhileUnreachable()
     QSignalSpy failed(m_client.get(), &ApiClient::meFailed);
     QSignalSpy reachable(m_client.get(), &ApiClient::backendReachable);
     m_client->fetchMe();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QVERIFY(!m_client->isReachable());
 
     QSignalSpy loggedOut(m_client.get(), &ApiClient::loggedOut);
@@ -485,7 +486,7 @@ void TestApiClientAuth::googleSignIn()
     m_client->startGoogleSignIn();
     QCOMPARE(m_client->findChildren<GoogleOAuth *>().size(), 1);
     QCOMPARE(m_browser->opened().size(), 2);
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, testsupport::workWaitMs());
     QTest::qWait(50);
     QCOMPARE(completed.count(), 1);
     QCOMPARE(succeeded.count(), 1);
@@ -500,7 +501,7 @@ void TestApiClientAuth::googleSignIn()
     // An ID token the service does not accept.
     m_google->route("POST", QStringLiteral("/token"), HttpResponse::json(R"({"id_token":"unknown-token"})"));
     m_client->startGoogleSignIn();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     const auto error = failed.first().first().value<ApiClient::Error>();
     QCOMPARE(error.code, QStringLiteral("invalid_token"));
     QCOMPARE(error.httpStatus, 401);
@@ -517,10 +518,10 @@ void TestApiClientAuth::appleSignIn()
     const QUrl start = m_browser->opened().first();
     QCOMPARE(start.toString(QUrl::RemoveQuery), m_service->baseUrl() + QStringLiteral("/v1/auth/oauth/apple/start"));
     QVERIFY(QUrlQuery(start).queryItemValue(QStringLiteral("rport")).toInt() > 0);
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, testsupport::workWaitMs());
     QCOMPARE(completed.count(), 1);
     // The page reaches the browser independently of the sign-in's own signals.
-    QTRY_VERIFY(m_browser->lastPage.contains("You're signed in"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_browser->lastPage.contains("You're signed in"), testsupport::workWaitMs());
     const HttpRequest finish = m_service->requests(QStringLiteral("/v1/auth/oauth/apple/finish")).first();
     QCOMPARE(QJsonDocument::fromJson(finish.body).object().value(QStringLiteral("code")).toString(), kAppleCode);
     QVERIFY(m_service->isTokenActive(storedToken()));
@@ -547,11 +548,11 @@ void TestApiClientAuth::browserFailuresAndCancels()
     m_browser->follow = true;
     m_browser->error = QStringLiteral("access_denied");
     m_client->startGoogleSignIn();
-    QTRY_COMPARE(googleCancelled.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(googleCancelled.count(), 2, testsupport::workWaitMs());
 
     m_browser->error = QStringLiteral("server_error");
     m_client->startGoogleSignIn();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     auto error = failed.last().first().value<ApiClient::Error>();
     QCOMPARE(error.kind, Kind::ClientError);
     QCOMPARE(error.code, QStringLiteral("oauth_failed"));
@@ -565,7 +566,7 @@ void TestApiClientAuth::browserFailuresAndCancels()
     m_client = makeClient(100);
     QSignalSpy appleFailed(m_client.get(), &ApiClient::loginFailed);
     m_client->startAppleSignIn();
-    QTRY_COMPARE(appleFailed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(appleFailed.count(), 1, testsupport::workWaitMs());
     error = appleFailed.first().first().value<ApiClient::Error>();
     QCOMPARE(error.code, QStringLiteral("oauth_failed"));
     QCOMPARE(error.message, QStringLiteral("Sign in timed out. Please try again."));
@@ -586,28 +587,28 @@ void TestApiClientAuth::secretsStayOutOfTheLog()
                         QStringLiteral("Parental-Pass-77")};
 
     m_client->login(kTotpEmail, kTotpPassword);
-    QTRY_COMPARE(totp.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(totp.count(), 1, testsupport::workWaitMs());
     m_client->login(kTotpEmail, kTotpPassword, kTotpCode);
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, testsupport::workWaitMs());
     secrets << storedToken();
 
     m_browser->follow = true;
     m_client->startGoogleSignIn();
-    QTRY_COMPARE(succeeded.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 2, testsupport::workWaitMs());
     secrets << storedToken();
     const QUrlQuery form(QString::fromUtf8(m_google->requests(QStringLiteral("/token")).first().body));
     secrets << form.queryItemValue(QStringLiteral("code_verifier"));
     secrets << QUrlQuery(m_browser->opened().last()).queryItemValue(QStringLiteral("state"));
 
     m_client->startAppleSignIn();
-    QTRY_COMPARE(succeeded.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 3, testsupport::workWaitMs());
     secrets << storedToken();
 
     QSignalSpy emailed(m_client.get(), &ApiClient::parentalPasswordEmailSent);
     m_client->sendParentalPasswordEmail(QStringLiteral("Parental-Pass-77"));
-    QTRY_COMPARE(emailed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(emailed.count(), 1, testsupport::workWaitMs());
     m_client->logout();
-    QTRY_COMPARE(m_service->requestCount(QStringLiteral("/v1/auth/logout")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(QStringLiteral("/v1/auth/logout")), 1, testsupport::workWaitMs());
     QTest::qWait(50);
 
     const QList<logger::Entry> entries = logger::entries().mid(from);

@@ -11,6 +11,7 @@
 #include "support/accountservicedouble.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::ReplyFault;
@@ -117,7 +118,7 @@ void TestApiClientFailover::failoverWalksToTheServerThatAnswers()
     QTest::ignoreMessage(QtDebugMsg, "failover server rejected, trying next id=2 status=200");
     QTest::ignoreMessage(QtDebugMsg, "failover server verified id=3 status=200");
     client->startFailover();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     QCOMPARE(ready.first().first().toBool(), true);
     QCOMPARE(client->baseUrl(), m_services[2]->baseUrl());
     QCOMPARE(client->serverId(), 3);
@@ -128,7 +129,7 @@ void TestApiClientFailover::failoverWalksToTheServerThatAnswers()
 
     // The verified reply dropped the list: the next failover resolves afresh.
     client->startFailover();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, testsupport::workWaitMs());
     QCOMPARE(m_txtLookups, 2);
 }
 
@@ -140,7 +141,7 @@ void TestApiClientFailover::failoverWithNoServerAnswering()
     QSignalSpy ready(client.get(), &ApiClient::failoverReady);
     QSignalSpy maintenance(client.get(), &ApiClient::backendMaintenance);
     client->startFailover();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(client->baseUrl(), m_services[2]->baseUrl());
     QCOMPARE(client->serverId(), 3);
@@ -154,7 +155,7 @@ void TestApiClientFailover::failoverWhenResolutionFails()
     auto client = makeClient();
     QSignalSpy ready(client.get(), &ApiClient::failoverReady);
     client->startFailover();
-    QTRY_COMPARE(ready.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(m_doh.requestCount(QStringLiteral("/resolve")), 1);
     QCOMPARE(client->baseUrl(), QStringLiteral("http://127.0.0.1:9/fallback"));
@@ -168,7 +169,7 @@ void TestApiClientFailover::startupWithoutSavedServer()
     QSignalSpy ready(client.get(), &ApiClient::startupServerReady);
     client->resolveStartupServer();
     QCOMPARE(ready.count(), 0); // never before the call has returned
-    QTRY_COMPARE(ready.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_txtLookups, 0);
     QCOMPARE(client->serverId(), 0);
     QCOMPARE(client->baseUrl(), QStringLiteral("http://127.0.0.1:9/fallback"));
@@ -200,7 +201,7 @@ void TestApiClientFailover::startupWithSavedServer()
     QCOMPARE(client->serverId(), savedId);
     QSignalSpy ready(client.get(), &ApiClient::startupServerReady);
     client->resolveStartupServer();
-    QTRY_COMPARE(ready.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     if (serverIndex >= 0) {
         QCOMPARE(client->baseUrl(), m_services[std::size_t(serverIndex)]->baseUrl());
         QCOMPARE(client->serverId(), savedId);
@@ -217,13 +218,13 @@ void TestApiClientFailover::failoverReusesHeldList()
     auto client = makeClient();
     QSignalSpy startup(client.get(), &ApiClient::startupServerReady);
     client->resolveStartupServer();
-    QTRY_COMPARE(startup.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(startup.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_txtLookups, 1);
 
     m_services[0]->injectFault("*", QStringLiteral("/v1/"), ReplyFault::unverified());
     QSignalSpy ready(client.get(), &ApiClient::failoverReady);
     client->startFailover();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_txtLookups, 1);
     QCOMPARE(ready.first().first().toBool(), true);
     QCOMPARE(client->serverId(), 2);

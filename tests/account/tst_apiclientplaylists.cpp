@@ -8,6 +8,7 @@
 #include "account/apiclient.h"
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using Playlist = ApiClient::Playlist;
@@ -56,7 +57,7 @@ QList<Playlist> TestApiClientPlaylists::list()
 {
     QSignalSpy listed(m_client.get(), &ApiClient::playlistsListed);
     m_client->listPlaylists();
-    [&] { QTRY_COMPARE(listed.count(), 1); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, testsupport::workWaitMs()); }();
     return listed.isEmpty() ? QList<Playlist>() : listed.first().first().value<QList<Playlist>>();
 }
 
@@ -67,7 +68,7 @@ void TestApiClientPlaylists::roundTrip()
     QSignalSpy created(m_client.get(), &ApiClient::playlistCreated);
     m_client->createPlaylist(QStringLiteral("Home"), QStringLiteral("http://panel.example:8080"), QString(), QString(),
                              QString(), QStringLiteral("internal"), QStringLiteral("m3u8"), 12, -1);
-    QTRY_COMPARE(created.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, testsupport::workWaitMs());
     const Playlist made = created.first().first().value<Playlist>();
     QVERIFY(made.id > 0);
     QVERIFY(!made.public_id.isEmpty());
@@ -88,7 +89,7 @@ void TestApiClientPlaylists::roundTrip()
     QSignalSpy updated(m_client.get(), &ApiClient::playlistUpdated);
     m_client->updatePlaylist(made.id, QStringLiteral("Home 2"), made.url, QStringLiteral("notes"), QString(), QString(),
                              QStringLiteral("external"), QStringLiteral("ts"), 6, 2);
-    QTRY_COMPARE(updated.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, testsupport::workWaitMs());
     const Playlist changed = updated.first().first().value<Playlist>();
     QCOMPARE(changed.id, made.id);
     QCOMPARE(changed.name, QStringLiteral("Home 2"));
@@ -109,7 +110,7 @@ void TestApiClientPlaylists::roundTrip()
 
     QSignalSpy deleted(m_client.get(), &ApiClient::playlistDeleted);
     m_client->deletePlaylist(made.id);
-    QTRY_COMPARE(deleted.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, testsupport::workWaitMs());
     QCOMPARE(deleted.first().first().toInt(), made.id);
     const auto deleteRequest = m_service->requests(QStringLiteral("/v1/playlists/%1").arg(made.id)).last();
     QCOMPARE(deleteRequest.method, QByteArray("DELETE"));
@@ -125,8 +126,8 @@ void TestApiClientPlaylists::failuresCarryTheRequestedId()
     m_client->updatePlaylist(404, QStringLiteral("x"), QStringLiteral("http://x"), QString(), QString(), QString(),
                              QStringLiteral("internal"), QStringLiteral("ts"), 24, 0);
     m_client->deletePlaylist(405);
-    QTRY_COMPARE(updateFailed.count(), 1);
-    QTRY_COMPARE(deleteFailed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(updateFailed.count(), 1, testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(deleteFailed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(updateFailed.first().at(0).toInt(), 404);
     QCOMPARE(deleteFailed.first().at(0).toInt(), 405);
     const auto error = deleteFailed.first().at(1).value<ApiClient::Error>();
@@ -140,7 +141,7 @@ void TestApiClientPlaylists::createRefusedByValidation()
     QSignalSpy failed(m_client.get(), &ApiClient::playlistCreateFailed);
     m_client->createPlaylist(QString(), QString(), QString(), QString(), QString(), QStringLiteral("internal"),
                              QStringLiteral("ts"), 24, 0);
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     const auto error = failed.first().first().value<ApiClient::Error>();
     QCOMPARE(error.httpStatus, 422);
     QCOMPARE(error.code, QStringLiteral("validation_failed"));
@@ -171,7 +172,7 @@ void TestApiClientPlaylists::savesAnswerWithTheirRequestNumber()
     QVERIFY(first != 0);
     QCOMPARE(QSet<quint64>({first, refused, update, second}).size(), 4);
 
-    QTRY_COMPARE(saved.count() + saveFailed.count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count() + saveFailed.count(), 4, testsupport::workWaitMs());
     QCOMPARE(saveFailed.count(), 1);
     QCOMPARE(saveFailed.first().at(0).value<quint64>(), refused);
     QCOMPARE(saveFailed.first().at(1).value<ApiClient::Error>().code, QStringLiteral("validation_failed"));
@@ -266,7 +267,7 @@ void TestApiClientPlaylists::typesTravelQueued()
         m_client.get(), &ApiClient::playlistsListed, &receiver,
         [&received](const QList<Playlist> &playlists) { received = playlists; }, Qt::QueuedConnection);
     m_client->listPlaylists();
-    QTRY_COMPARE(received.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, testsupport::workWaitMs());
     QCOMPARE(received.first().name, QStringLiteral("one"));
 }
 

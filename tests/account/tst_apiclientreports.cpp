@@ -10,6 +10,7 @@
 #include "support/eventdrain.h"
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -124,7 +125,8 @@ QStringList TestApiClientReports::run(Operation operation)
     case Operation::ParentalEmail: m_client->sendParentalPasswordEmail(QStringLiteral("1234")); break;
     }
     const bool ended =
-        QTest::qWaitFor([&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); }, 60000);
+        QTest::qWaitFor([&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); },
+                        testsupport::workWaitMs());
     if (!ended)
         emitted << QStringLiteral("no result signal");
     testsupport::drainEvents();
@@ -176,7 +178,7 @@ void TestApiClientReports::issueReport()
     const qsizetype from = logger::entries().size();
     QSignalSpy sent(m_client.get(), &ApiClient::issueReportSent);
     m_client->sendIssueReport(QStringLiteral("Playback stops"), QString(), screenshot, log);
-    QTRY_COMPARE(sent.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, testsupport::workWaitMs());
     const QJsonObject body = lastBody(Operation::Report);
     QCOMPARE(body.keys(), keys);
     QCOMPARE(body.value(QStringLiteral("subject")).toString(), QStringLiteral("Playback stops"));
@@ -189,7 +191,7 @@ void TestApiClientReports::issueReport()
     }
     if (!log.isEmpty())
         QCOMPARE(body.value(QStringLiteral("log")).toString(), log);
-    QTRY_VERIFY(logged(from, logLine));
+    QTRY_VERIFY_WITH_TIMEOUT(logged(from, logLine), testsupport::workWaitMs());
     QVERIFY(logged(from, QStringLiteral("request endpoint=support.report method=POST")));
     QVERIFY(logged(from, QStringLiteral("issue report sent")));
 }
@@ -199,7 +201,7 @@ void TestApiClientReports::reviewAndParentalEmail()
     const qsizetype from = logger::entries().size();
     QSignalSpy submitted(m_client.get(), &ApiClient::reviewSubmitted);
     m_client->submitReview(4, QString());
-    QTRY_COMPARE(submitted.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(submitted.count(), 1, testsupport::workWaitMs());
     const QJsonObject review = lastBody(Operation::Review);
     QCOMPARE(review.keys(), (QStringList{QStringLiteral("comment"), QStringLiteral("rating")}));
     QVERIFY(review.value(QStringLiteral("rating")).isDouble());
@@ -209,7 +211,7 @@ void TestApiClientReports::reviewAndParentalEmail()
 
     QSignalSpy emailed(m_client.get(), &ApiClient::parentalPasswordEmailSent);
     m_client->sendParentalPasswordEmail(QStringLiteral("0042"));
-    QTRY_COMPARE(emailed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(emailed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(lastBody(Operation::ParentalEmail), (QJsonObject{{QStringLiteral("password"), QStringLiteral("0042")}}));
     QVERIFY(logged(from, QStringLiteral("requesting parental password email")));
 
@@ -218,8 +220,8 @@ void TestApiClientReports::reviewAndParentalEmail()
         if (operation == Operation::Report)
             m_client->sendIssueReport(QStringLiteral("s"), QStringLiteral("m"), QByteArray(), QString());
         const Route route = routeOf(operation);
-        QTRY_VERIFY2(logged(from, QStringLiteral("request endpoint=%1 method=POST").arg(route.tag)),
-                     qPrintable(route.tag));
+        QTRY_VERIFY2_WITH_TIMEOUT(logged(from, QStringLiteral("request endpoint=%1 method=POST").arg(route.tag)),
+                                  qPrintable(route.tag), testsupport::workWaitMs());
         const QList<logger::Entry> entries = logger::entries().mid(from);
         const bool timeout = std::any_of(entries.begin(), entries.end(), [&](const logger::Entry &entry) {
             return entry.message.startsWith(QStringLiteral("request endpoint=%1 ").arg(route.tag))

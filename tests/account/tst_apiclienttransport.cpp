@@ -13,6 +13,7 @@
 #include "settings/prefs.h"
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::ReplyFault;
@@ -255,7 +256,7 @@ void TestApiClientTransport::sessionInvalidation()
     connect(&client, &ApiClient::sessionInvalidated, this, [&order] { order << QStringLiteral("invalidated"); });
     connect(&client, &ApiClient::playlistsFailed, this, [&order] { order << QStringLiteral("failed"); });
     client.listPlaylists();
-    QTRY_VERIFY(order.contains(QStringLiteral("failed")));
+    QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("failed")), testsupport::workWaitMs());
     const QStringList expected = invalidated ? QStringList{QStringLiteral("invalidated"), QStringLiteral("failed")}
                                              : QStringList{QStringLiteral("failed")};
     QCOMPARE(order, expected);

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "fakebrowser.h"
 #include "rawconnection.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -158,20 +160,25 @@ void TestAppleOAuth::timesOutWithoutCallback()
     QSignalSpy failed(m_flow.get(), &AppleOAuth::failed);
     QSignalSpy cancelled(m_flow.get(), &AppleOAuth::cancelled);
     const quint16 port = rport(startFlow());
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
     QVERIFY(!isListening(port));
     m_flow->cancel();
     QCOMPARE(cancelled.count(), 0);
 
-    // A flow answered in time is not failed by its timer afterwards.
+    // A flow answered in time is not failed by its timer afterwards: the answer
+    // stops it. (In time however loaded the machine.)
+    config.timeoutMs = 60000;
+    m_flow = std::make_unique<AppleOAuth>(config);
+    QSignalSpy laterFailed(m_flow.get(), &AppleOAuth::failed);
     const quint16 second = rport(startFlow());
     RawConnection connection(second);
     QVERIFY(connection.waitConnected());
     connection.send("GET /cb?code=late HTTP/1.1\r\n\r\n");
     QVERIFY(connection.waitClosed());
-    QTest::qWait(250);
-    QCOMPARE(failed.count(), 1);
+    auto *timer = m_flow->findChild<QTimer *>(QLatin1String(AppleOAuth::kTimeoutTimerName));
+    QVERIFY(timer && !timer->isActive());
+    QCOMPARE(laterFailed.count(), 0);
 }
 
 void TestAppleOAuth::cancelOnlyWhileWaiting()
@@ -190,22 +197,39 @@ void TestAppleOAuth::cancelOnlyWhileWaiting()
 
 void TestAppleOAuth::restartWhileWaiting()
 {
+    // Far beyond what the steps below take, however loaded the machine.
     AppleOAuth::Config config;
-    config.timeoutMs = 400;
+    config.timeoutMs = 60000;
     m_flow = std::make_unique<AppleOAuth>(config);
     QSignalSpy code(m_flow.get(), &AppleOAuth::codeReceived);
     QSignalSpy failed(m_flow.get(), &AppleOAuth::failed);
     QSignalSpy cancelled(m_flow.get(), &AppleOAuth::cancelled);
     const quint16 first = rport(startFlow());
-    QTest::qWait(250);
+    auto *timer = m_flow->findChild<QTimer *>(QLatin1String(AppleOAuth::kTimeoutTimerName));
+    QVERIFY(timer && timer->isActive());
+    // When each time-out runs out, on one clock. Qt keeps a timer this long to
+    // the whole second (its end may come up to a second early), and each reading
+    // is taken so that a pause of this thread between its two halves can only
+    // make the first end earlier and the second later.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 firstReadAt = clock.elapsed();
+    const qint64 firstEnd = firstReadAt + timer->remainingTime();
+    QTest::qWait(1500);
     const quint16 second = rport(startFlow());
     QVERIFY(first != second);
     QVERIFY(!isListening(first));
     QVERIFY(isListening(second));
-    // Past the first flow's time-out: the time-out started over with the new flow.
-    QTest::qWait(250);
+    QVERIFY(timer->isActive());
+    const qint64 remaining = timer->remainingTime();
+    const qint64 secondEnd = remaining + clock.elapsed();
+    // The time-out started over with the new flow: it runs out the second and a
+    // half between the two starts later, less the rounding.
+    QVERIFY2(secondEnd - firstEnd >= 250,
+             qPrintable(QStringLiteral("ends %1 ms after the first flow's").arg(secondEnd - firstEnd)));
     QCOMPARE(code.count() + failed.count() + cancelled.count(), 0);
-    QTRY_COMPARE(failed.count(), 1);
+    timer->start(0); // runs out now
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
     QVERIFY(!isListening(second));
 }

@@ -8,6 +8,7 @@
 #include "account/apiclient.h"
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -137,7 +138,7 @@ void TestAppVersion::accepted()
     QSignalSpy fetched(m_client.get(), &ApiClient::appVersionFetched);
     QSignalSpy failed(m_client.get(), &ApiClient::appVersionFailed);
     m_client->fetchAppVersion();
-    QTRY_COMPARE(fetched.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(fetched.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 0);
 
     const AppUpdate update = fetched.first().first().value<AppUpdate>();
@@ -188,7 +189,7 @@ void TestAppVersion::rejected()
     QSignalSpy fetched(m_client.get(), &ApiClient::appVersionFetched);
     QSignalSpy failed(m_client.get(), &ApiClient::appVersionFailed);
     m_client->fetchAppVersion();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(fetched.count(), 0);
     const auto error = failed.first().first().value<ApiClient::Error>();
     QCOMPARE(error.kind, ApiClient::Error::Kind::ClientError);
@@ -206,7 +207,7 @@ void TestAppVersion::notJson()
                         [](const HttpRequest &) { return HttpResponse::text("<html>hello</html>", "text/html"); });
     QSignalSpy failed(m_client.get(), &ApiClient::appVersionFailed);
     m_client->fetchAppVersion();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.first().first().value<ApiClient::Error>().code, QStringLiteral("update_payload_invalid"));
 }
 
@@ -239,7 +240,7 @@ void TestAppVersion::serviceFailures()
     QSignalSpy failed(m_client.get(), &ApiClient::appVersionFailed);
     QSignalSpy invalidated(m_client.get(), &ApiClient::sessionInvalidated);
     m_client->fetchAppVersion();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(fetched.count(), 0);
     QCOMPARE(invalidated.count(), 0);
     const auto error = failed.first().first().value<ApiClient::Error>();

@@ -12,6 +12,7 @@
 #include "rawconnection.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -136,10 +137,10 @@ void TestGoogleOAuth::signsInThroughTheBrowser()
     QCOMPARE(queryValue(consent, QStringLiteral("access_type")), QStringLiteral("online"));
     QCOMPARE(queryValue(consent, QStringLiteral("prompt")), QStringLiteral("select_account"));
 
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, testsupport::workWaitMs());
     QCOMPARE(received.first().first().toString(), kIdToken);
     QCOMPARE(failed.count(), 0);
-    QTRY_COMPARE(m_browser->pagesLoaded, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->pagesLoaded, 1, testsupport::workWaitMs());
     QVERIFY(m_browser->lastPage.contains("You're signed in"));
     QVERIFY(m_browser->lastPage.contains("<title>Signed in · Ombrix Player</title>"));
     QVERIFY(m_browser->lastPage.contains("rgba(250,44,7,0.10)"));
@@ -228,7 +229,7 @@ void TestGoogleOAuth::malformedCallbacks()
     QVERIFY2(connection.body().contains(answer), connection.body().constData());
 
     if (exchanges) {
-        QTRY_COMPARE(receivedSpy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedSpy.count(), 1, testsupport::workWaitMs());
     } else {
         QTest::qWait(50);
         QCOMPARE(m_provider->requestCount(QStringLiteral("/token")), 0);
@@ -256,7 +257,7 @@ void TestGoogleOAuth::requestLineSplitOverSeveralReads()
     }
     QVERIFY(connection.waitClosed());
     QVERIFY(connection.body().contains("You're signed in"));
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 0);
 }
 
@@ -277,7 +278,7 @@ void TestGoogleOAuth::secondRequestIsDroppedWithoutAnswer()
     second.send("GET /callback?error=access_denied HTTP/1.1\r\n\r\n");
     QVERIFY(second.waitClosed());
     QVERIFY(second.response().isEmpty());
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 0);
 }
 
@@ -308,7 +309,7 @@ void TestGoogleOAuth::restartWhileWaiting()
 
     m_browser->follow = true;
     m_browser->open(second);
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 0);
 }
 
@@ -333,7 +334,7 @@ void TestGoogleOAuth::cancelDuringExchange()
     QSignalSpy cancelled(m_flow.get(), &GoogleOAuth::cancelled);
     m_browser->follow = true;
     startFlow();
-    QTRY_COMPARE(m_provider->requestCount(QStringLiteral("/token")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_provider->requestCount(QStringLiteral("/token")), 1, testsupport::workWaitMs());
     m_flow->cancel();
     QCOMPARE(cancelled.count(), 1);
     QTest::qWait(50);
@@ -348,7 +349,7 @@ void TestGoogleOAuth::restartDuringExchange()
     QSignalSpy failed(m_flow.get(), &GoogleOAuth::failed);
     m_browser->follow = true;
     startFlow();
-    QTRY_COMPARE(m_provider->requestCount(QStringLiteral("/token")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_provider->requestCount(QStringLiteral("/token")), 1, testsupport::workWaitMs());
 
     // The aborted exchange ends the old flow before the new one opens the browser.
     m_browser->follow = false;
@@ -361,7 +362,7 @@ void TestGoogleOAuth::restartDuringExchange()
     m_tokenAnswer.neverAnswer = false;
     m_browser->follow = true;
     m_browser->open(second);
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 1);
 }
 
@@ -394,7 +395,7 @@ void TestGoogleOAuth::tokenFailures()
     QSignalSpy failed(m_flow.get(), &GoogleOAuth::failed);
     m_browser->follow = true;
     startFlow();
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     const QString text = failed.first().first().toString();
     if (message.endsWith(QLatin1Char('*')))
         QVERIFY2(text.startsWith(message.chopped(1)), qPrintable(text));

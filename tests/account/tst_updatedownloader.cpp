@@ -13,6 +13,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using app::UpdateDownloader;
 using testsupport::HttpRequest;
@@ -128,7 +129,7 @@ bool TestUpdateDownloader::download(UpdateDownloader &downloader, const QString 
     QSignalSpy finished(&downloader, &UpdateDownloader::finished);
     QSignalSpy failed(&downloader, &UpdateDownloader::failed);
     downloader.start(m_server->url(path).toString(), size, sha256, args);
-    if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 10000))
+    if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, testsupport::workWaitMs()))
         return false;
     return finished.count() == 1;
 }
@@ -257,7 +258,7 @@ void TestUpdateDownloader::secondStartIsIgnored()
     downloader.start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
                      sha256Of(m_installer), {});
     downloader.start(m_server->url(QStringLiteral("/files/Other.run")).toString(), 1, sha256Of("x"), {});
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_server->requestCount(), 1);
     QCOMPARE(downloader.targetPath(), QDir(tempFolder()).filePath(QStringLiteral("OmbrixPlayer-4.3.0.run")));
 }
@@ -274,7 +275,7 @@ void TestUpdateDownloader::cancelLeavesNothing()
     QSignalSpy failed(&downloader, &UpdateDownloader::failed);
     downloader.start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
                      sha256Of(m_installer), {});
-    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0, testsupport::workWaitMs());
 
     downloader.cancel();
     testsupport::drainEvents(); // the aborted reply's end reaches no handler
@@ -303,7 +304,7 @@ void TestUpdateDownloader::destroyedDuringTransferSignalsNothing()
     QSignalSpy failed(downloader.get(), &UpdateDownloader::failed);
     downloader->start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
                       sha256Of(m_installer), {});
-    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0, testsupport::workWaitMs());
 
     const qsizetype progressBefore = progress.count();
     downloader.reset();

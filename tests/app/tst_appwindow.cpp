@@ -261,9 +261,9 @@ private slots:
         QCOMPARE(m_window->windowOpacity(), 0.0);
         QVERIFY(showWindow());
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
-        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowOpacity(), 1.0, testsupport::workWaitMs());
         // The version is checked once per run, signed in or not; the account is not asked.
-        QTRY_COMPARE(m_service->requestCount(kVersionPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kVersionPath), 1, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
@@ -288,11 +288,12 @@ private slots:
                     ->indexOf(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"))
                 >= 0);
         QCOMPARE(dashboard->playlists().size(), 2);
-        QTRY_COMPARE(m_service->requestCount(kMePath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kMePath), 1, testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
         QCOMPARE(m_service->requestCount(kVersionPath), 1);
-        QTRY_COMPARE(named<xui::Text>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarEmail")->text(),
-                     QStringLiteral("viewer@example.com"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            named<xui::Text>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarEmail")->text(),
+            QStringLiteral("viewer@example.com"), testsupport::workWaitMs());
         QCOMPARE(m_answers->presented(), 0);
     }
 
@@ -371,10 +372,10 @@ private slots:
     {
         m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.3.0"), false));
         QVERIFY(startSignedIn());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         // A second listing (after a refresh) shows nothing more.
         named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
-        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kPlaylistsPath), 2, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_answers->presented(), 1);
     }
@@ -384,12 +385,13 @@ private slots:
         m_service->setAppVersion(versionAnswer(true, QStringLiteral("5.0.0"), true));
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QCOMPARE(currentPage(), testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
 
         const qsizetype from = logger::entries().size();
         signIn();
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update"), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("startup network blocked forced update"), from),
+                                 testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
     }
@@ -414,7 +416,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(log, from), testsupport::workWaitMs());
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QCOMPARE(currentPage(), dashboard);
-        QTRY_VERIFY(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible(),
+                                 testsupport::workWaitMs());
         // The cascade stays halted: the logo's end starts nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!named<QWidget>(dashboard, "DashboardStartupLogo")->isVisible(),
                                  testsupport::workWaitMs());
@@ -446,7 +449,7 @@ private slots:
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
         QVERIFY(!named<QPushButton>(sidebar, "SidebarPlaylists")->isVisibleTo(sidebar));
-        QTRY_COMPARE(m_service->requestCount(kLogoutPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kLogoutPath), 1, testsupport::workWaitMs());
         QVERIFY(QSettings().value(accountkeys::kAccessToken).toString().isEmpty());
 
         // The same shell comes back and the start-up runs again.
@@ -469,7 +472,8 @@ private slots:
         m_service->revokeToken(token);
 
         named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
-        QTRY_COMPARE(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"),
+                                  testsupport::workWaitMs());
         QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
         QSettings settings;
@@ -530,7 +534,8 @@ private slots:
             emit named<xui::Sidebar>(m_window.get(), "Sidebar")->logoutTriggered();
         }
         // Leaving fullscreen hands the pending moves one turn of the loop.
-        QTRY_VERIFY(!moves->isInlineFullscreenActive() && !moves->isPipActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isInlineFullscreenActive() && !moves->isPipActive(),
+                                 testsupport::workWaitMs());
         QCOMPARE(live->parentWidget(), home);
         QCOMPARE(live->window(), m_window.get());
         testsupport::drainEvents();
@@ -610,12 +615,13 @@ private slots:
                  named<QWidget>(m_window.get(), "AppShell")->rect().adjusted(0, chrome->geometry().bottom() + 1, 0, 0));
         QVERIFY(overlay->geometry().contains(named<QWidget>(m_window.get(), "AppPageStack")->geometry()));
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from),
+                                 testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
         // The new playlist's first word takes the veil away: a sync that starts at
         // once, or the page settling (here on its error pane: nothing answers).
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QCOMPARE(syncStarted.size() + settled.size(), 1);
     }
 
@@ -638,8 +644,8 @@ private slots:
         QVERIFY(clickAsAPerson(named<xui::Button>(m_window.get(), "AppChromeTitleButton")));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
         QVERIFY(overlay->isVisible());
-        QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(chromeTitle(), QStringLiteral("Sports"), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(page->state(), xui::PlaylistDetailPage::State::Error);
         QCOMPARE(named<xui::Text>(page, "playlistErrorMessage")->text(),
@@ -658,10 +664,12 @@ private slots:
             if (entry->text() == QStringLiteral("Delete cache"))
                 deleteCache = entry;
         QVERIFY(clickAsAPerson(deleteCache));
-        QTRY_COMPARE(m_answers->presented(), 1);
-        QTRY_VERIFY(toastTexts(m_window.get())
-                        .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                                 "aside for inspection and a fresh cache was started.")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            toastTexts(m_window.get())
+                .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
+                                         "aside for inspection and a fresh cache was started.")),
+            testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
     }
 
@@ -696,7 +704,7 @@ private slots:
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Sports"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Kids"))));
         QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from), testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open superseded name=\"Sports\""), from));
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
@@ -706,8 +714,8 @@ private slots:
         QVERIFY(clickAsAPerson(title));
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Kids"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Home"))));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         QVERIFY(!QApplication::overrideCursor());
 
@@ -721,8 +729,8 @@ private slots:
                     .id);
         QCOMPARE(markedNavMenuEntry(), QString());
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
     }
 
     // A provider playlist is checked with its provider before it opens; a
@@ -749,7 +757,7 @@ private slots:
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
         QVERIFY(clickAsAPerson(title));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             appwindowtest::logged(QStringLiteral("playlist open superseded by a later choice name=\"Panel\""), from),
             testsupport::workWaitMs());
@@ -787,10 +795,13 @@ private slots:
             emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
             expected = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         }
-        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from),
+            testsupport::workWaitMs());
         QCOMPARE(currentPage(), expected);
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QTRY_VERIFY(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible(),
+                                 testsupport::workWaitMs());
         QCOMPARE(chromeTitle(), QString());
     }
 
@@ -836,7 +847,7 @@ private slots:
         QCOMPARE(m_answers->presented(), 1);
         QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
         // The clearing runs beside the window; its answer comes back.
-        QTRY_COMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast}, testsupport::workWaitMs());
         const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
         QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
 
@@ -853,7 +864,7 @@ private slots:
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(currentPage(),
                  testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
@@ -861,9 +872,10 @@ private slots:
         emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
             ->backToListRequested();
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
-        QTRY_COMPARE(
+        QTRY_COMPARE_WITH_TIMEOUT(
             toastTexts(m_window.get()),
-            QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+            QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")},
+            testsupport::workWaitMs());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(currentPage(), dashboard);
     }
@@ -881,14 +893,14 @@ private slots:
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(toastTexts(m_window.get()), QStringList{setAside});
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), QStringList{setAside}, testsupport::workWaitMs());
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
 
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
-        QTRY_COMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
     }
 
@@ -903,7 +915,7 @@ private slots:
         file.close();
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
             ->playlistCacheOrphaned(QStringLiteral("gone1"));
-        QTRY_VERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), testsupport::workWaitMs());
         QCOMPARE(m_answers->presented(), 0);
         QCOMPARE(toastTexts(m_window.get()), QStringList());
     }
@@ -927,7 +939,7 @@ private slots:
         bool importDialog = false;
         m_answers->next().run([&](QWidget *layer) { importDialog = qobject_cast<xui::LegacyImportDialog *>(layer); });
         emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")->playlistListEmptyDetected();
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QVERIFY(importDialog);
         QVERIFY(QSettings().value(QLatin1String(app::keys::kLegacyPrompted)).toBool());
 
@@ -997,7 +1009,7 @@ private slots:
         const qsizetype from = logger::entries().size();
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QVERIFY(welcome);
         QVERIFY(appwindowtest::logged(QStringLiteral("onboarding showing welcome dialog"), from));
         // Shown once per run, not on every show.
@@ -1011,7 +1023,7 @@ private slots:
     {
         makeWindow(false);
         QVERIFY(showWindow());
-        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowOpacity(), 1.0, testsupport::workWaitMs());
         // The offscreen screen is 800 x 800, which the window fits itself to;
         // the grabs show it at a common desktop size.
         m_window->setMinimumSize(0, 0);

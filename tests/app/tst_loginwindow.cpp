@@ -30,6 +30,7 @@
 #include "support/browsercatcher.h"
 #include "support/markingtranslator.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -507,7 +508,7 @@ void TestLoginWindow::validation()
         }
         return;
     }
-    QTRY_COMPARE(signedIn.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.count(), 1, testsupport::workWaitMs());
     QCOMPARE(requests.count(), 0);
     const HttpRequest request = m_service->requests(QStringLiteral("/v1/auth/login")).last();
     QCOMPARE(bodyKeys(request), QStringList({QStringLiteral("email"), QStringLiteral("password")}));
@@ -522,7 +523,7 @@ void TestLoginWindow::returnSubmitsOnce()
     emailField(m_page)->lineEdit()->setText(kViewerEmail);
     passwordField(m_page)->lineEdit()->setText(kViewerPassword);
     QTest::keyClick(passwordField(m_page)->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(m_service->requestCount(QStringLiteral("/v1/auth/login")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(QStringLiteral("/v1/auth/login")), 1, testsupport::workWaitMs());
 
     xui::Button *submit = submitButton(m_page);
     QCOMPARE(submit->text(), QStringLiteral("Signing in…"));
@@ -553,7 +554,7 @@ void TestLoginWindow::signInSucceeds()
     QSignalSpy signedIn(m_page, &LoginWindow::signedIn);
     LayerAnswers answers;
     signInWith(QStringLiteral("  ") + kViewerEmail, kViewerPassword);
-    QTRY_COMPARE(signedIn.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.count(), 1, testsupport::workWaitMs());
     const auto user = signedIn.first().first().value<ApiClient::UserFull>();
     QCOMPARE(user.id, 1);
     QCOMPARE(user.email, kViewerEmail);
@@ -579,7 +580,7 @@ void TestLoginWindow::passwordNeverOutlivesASignIn()
     eyeAction(m_page)->trigger();
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
     QTest::keyClick(password, Qt::Key_Return);
-    QTRY_COMPARE(signedIn.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.count(), 1, testsupport::workWaitMs());
 
     QVERIFY(password->text().isEmpty());
     QCOMPARE(password->echoMode(), QLineEdit::Password);
@@ -667,7 +668,7 @@ void TestLoginWindow::failures()
         })
         .click(QStringLiteral("OK"));
     signInWith(kViewerEmail, password);
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     testsupport::drainEvents();
     checkIdle();
     QCOMPARE(signedIn.count(), 0);
@@ -693,8 +694,8 @@ void TestLoginWindow::closedPort()
     QString shownText;
     answers.next().run([&](QWidget *layer) { shownText = messageText(layer); }).accept();
     signInWith(kViewerEmail, kViewerPassword);
-    QTRY_COMPARE(failed.count(), 1);
-    QTRY_COMPARE(answers.presented(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, testsupport::workWaitMs());
     QCOMPARE(answers.titles(), QStringList({QStringLiteral("Connection problem")}));
     QCOMPARE(shownText, kUnreachableText);
     checkIdle();
@@ -705,18 +706,19 @@ void TestLoginWindow::twoFactor()
     QSignalSpy signedIn(m_page, &LoginWindow::signedIn);
     QSignalSpy failed(m_api.get(), &ApiClient::loginFailed);
     signInWith(kGuardedEmail, kGuardedPassword);
-    QTRY_VERIFY(openTotpDialog(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(openTotpDialog(m_window), testsupport::workWaitMs());
     QPointer<xui::TotpDialog> dialog = openTotpDialog(m_window);
     QSignalSpy finished(dialog.data(), &xui::TotpDialog::finished);
     // The page is idle behind the dialog; the dialog has the focus.
     checkIdle();
-    QTRY_COMPARE(QApplication::focusWidget(), named<xui::TextField>(dialog, "totpCode")->lineEdit());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), named<xui::TextField>(dialog, "totpCode")->lineEdit(),
+                              testsupport::workWaitMs());
 
     // A wrong code: the dialog stays with the message under the code.
     QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), QStringLiteral("000000"));
     QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
     QVERIFY(dialog->isBusy());
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QVERIFY(dialog);
     QVERIFY(LayerAnswers::isPresented(dialog));
     QVERIFY(!dialog->isBusy());
@@ -730,11 +732,11 @@ void TestLoginWindow::twoFactor()
     named<xui::TextField>(dialog, "totpCode")->lineEdit()->clear();
     QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), kTotpCode);
     QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(signedIn.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.count(), 1, testsupport::workWaitMs());
     QCOMPARE(signedIn.first().first().value<ApiClient::UserFull>().email, kGuardedEmail);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), 1);
-    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), testsupport::workWaitMs());
     const HttpRequest right = m_service->requests(QStringLiteral("/v1/auth/login")).last();
     QCOMPARE(bodyValue(right, "email"), kGuardedEmail);
     QCOMPARE(bodyValue(right, "password"), kGuardedPassword);
@@ -746,23 +748,23 @@ void TestLoginWindow::twoFactor()
 void TestLoginWindow::twoFactorClosedByTheUser()
 {
     signInWith(kGuardedEmail, kGuardedPassword);
-    QTRY_VERIFY(openTotpDialog(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(openTotpDialog(m_window), testsupport::workWaitMs());
     QPointer<xui::TotpDialog> first = openTotpDialog(m_window);
     QTest::keyClick(named<xui::TextField>(first.data(), "totpCode")->lineEdit(), Qt::Key_Escape);
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), testsupport::workWaitMs());
     QVERIFY(!LayerAnswers::topLayer(m_window));
     checkIdle();
 
     // Signing in again asks again, in a new dialog.
     QTest::mouseClick(submitButton(m_page), Qt::LeftButton);
-    QTRY_VERIFY(openTotpDialog(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(openTotpDialog(m_window), testsupport::workWaitMs());
     QCOMPARE(m_service->requestCount(QStringLiteral("/v1/auth/login")), 2);
 }
 
 void TestLoginWindow::twoFactorThenConnectionFailure()
 {
     signInWith(kGuardedEmail, kGuardedPassword);
-    QTRY_VERIFY(openTotpDialog(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(openTotpDialog(m_window), testsupport::workWaitMs());
     QPointer<xui::TotpDialog> dialog = openTotpDialog(m_window);
     QSignalSpy finished(dialog.data(), &xui::TotpDialog::finished);
 
@@ -772,12 +774,12 @@ void TestLoginWindow::twoFactorThenConnectionFailure()
     answers.next().run([&](QWidget *) { dialogGone = !LayerAnswers::isPresented(dialog); }).accept();
     QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), kTotpCode);
     QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(answers.presented(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, testsupport::workWaitMs());
     QCOMPARE(answers.titles(), QStringList({QStringLiteral("Connection problem")}));
     QVERIFY(dialogGone);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), 0);
-    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), testsupport::workWaitMs());
     checkIdle();
 }
 
@@ -799,7 +801,7 @@ void TestLoginWindow::browserSignInCancelled()
     QSignalSpy cancelled(m_api.get(), apple ? &ApiClient::appleSignInCancelled : &ApiClient::googleSignInCancelled);
     LayerAnswers answers;
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened().size(), 1, testsupport::workWaitMs());
     const QUrl opened = m_browser->opened().first();
     if (apple) {
         QCOMPARE(opened.adjusted(QUrl::RemoveQuery).toString(),
@@ -829,7 +831,7 @@ void TestLoginWindow::browserSignInCancelled()
         m_browser->refuseApple();
     else
         m_browser->answerGoogle(QStringLiteral("error"), QStringLiteral("access_denied"));
-    QTRY_COMPARE(cancelled.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, testsupport::workWaitMs());
     checkIdle();
     testsupport::drainEvents();
     QCOMPARE(answers.presented(), 0);
@@ -863,9 +865,9 @@ void TestLoginWindow::browserSignIn()
             this, look);
 
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened().size(), 1, testsupport::workWaitMs());
     m_browser->signIn(apple);
-    QTRY_COMPARE(signedIn.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.count(), 1, testsupport::workWaitMs());
     QCOMPARE(statusAfterBrowser, QStringLiteral("Signing in…"));
     QVERIFY(!cancelAfterBrowser);
     QVERIFY(spinnerAfterBrowser);
@@ -906,9 +908,9 @@ void TestLoginWindow::browserExchangeFails()
     LayerAnswers answers;
     answers.next().run([this](QWidget *) { checkIdle(); }).accept();
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened().size(), 1, testsupport::workWaitMs());
     m_browser->signIn(apple);
-    QTRY_COMPARE(answers.presented(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, testsupport::workWaitMs());
     QCOMPARE(answers.titles(), QStringList({title}));
     checkIdle();
 }
@@ -978,7 +980,7 @@ void TestLoginWindow::languageChange()
 
     // While the browser runs, the status line follows the language too.
     providerButtons(m_page).first()->click();
-    QTRY_COMPARE(m_browser->opened().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened().size(), 1, testsupport::workWaitMs());
     QCoreApplication::installTranslator(&translator);
     emit i18n::LanguageNotifier::instance()->languageChanged();
     QCoreApplication::removeTranslator(&translator);
@@ -1019,10 +1021,10 @@ void TestLoginWindow::themeChange()
 
     QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
     theme::applyScheme(theme::scheme::Id(10));
-    QVERIFY(appearance.wait(5000));
+    QVERIFY(appearance.wait(testsupport::workWaitMs()));
     QCOMPARE(statusSpinner(m_page)->color(), theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
     theme::applyScheme(theme::scheme::Id(0));
-    QVERIFY(appearance.wait(5000));
+    QVERIFY(appearance.wait(testsupport::workWaitMs()));
 }
 
 void TestLoginWindow::grabs_data()
@@ -1055,17 +1057,17 @@ void TestLoginWindow::grabs()
     testsupport::drainEvents();
 
     providerButtons(m_page).first()->click();
-    QTRY_COMPARE(m_browser->opened().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened().size(), 1, testsupport::workWaitMs());
     testsupport::saveGrabs(m_window, QStringLiteral("login-browser") + suffix);
     cancelLink(m_page)->click();
-    QTRY_VERIFY(!statusText(m_page)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!statusText(m_page)->isVisible(), testsupport::workWaitMs());
 
     signInWith(kGuardedEmail, kGuardedPassword);
-    QTRY_VERIFY(openTotpDialog(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(openTotpDialog(m_window), testsupport::workWaitMs());
     xui::TotpDialog *dialog = openTotpDialog(m_window);
     QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), QStringLiteral("000000"));
     QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
-    QTRY_VERIFY(named<xui::TextField>(dialog, "totpCode")->hasError());
+    QTRY_VERIFY_WITH_TIMEOUT(named<xui::TextField>(dialog, "totpCode")->hasError(), testsupport::workWaitMs());
     testsupport::saveGrabs(m_window, QStringLiteral("login-two-factor") + suffix);
     dialog->reject();
 
@@ -1074,7 +1076,7 @@ void TestLoginWindow::grabs()
         .run([&](QWidget *) { testsupport::saveGrabs(m_window, QStringLiteral("login-failed") + suffix); })
         .accept();
     signInWith(kViewerEmail, QStringLiteral("not-the-password"));
-    QTRY_COMPARE(answers.presented(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, testsupport::workWaitMs());
 }
 
 QTEST_MAIN(TestLoginWindow)

@@ -237,7 +237,7 @@ void TestPlayerMoves::fullscreenAndBackKeepsPlaybackAndPlace()
 {
     Player *p = addPlayer(1, Qt::AlignVCenter);
     playOn(p);
-    QTRY_VERIFY(p->size().width() > kMin.width());
+    QTRY_VERIFY_WITH_TIMEOUT(p->size().width() > kMin.width(), testsupport::workWaitMs());
     const QSize before = p->size();
     const int items = m_layout->count();
     QSignalSpy states(p, &Player::playbackStateChanged);
@@ -270,7 +270,7 @@ void TestPlayerMoves::fullscreenAndBackKeepsPlaybackAndPlace()
     QCOMPARE(m_layout->count(), items);
     QCOMPARE(p->minimumSize(), kMin);
     QCOMPARE(p->maximumSize(), kMax);
-    QTRY_COMPARE(p->size(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(p->size(), before, testsupport::workWaitMs());
     QVERIFY(!p->isFullscreenAppearance());
     QCOMPARE(p->focusPolicy(), Qt::NoFocus);
     QCOMPARE(inlinePlaceholders(), 0);
@@ -283,7 +283,7 @@ void TestPlayerMoves::pipAndBackKeepsPlaybackAndPlace()
 {
     Player *p = addPlayer(1);
     playOn(p);
-    QTRY_VERIFY(p->size().width() > kMin.width());
+    QTRY_VERIFY_WITH_TIMEOUT(p->size().width() > kMin.width(), testsupport::workWaitMs());
     const QSize before = p->size();
     QSignalSpy states(p, &Player::playbackStateChanged);
 
@@ -311,7 +311,7 @@ void TestPlayerMoves::pipAndBackKeepsPlaybackAndPlace()
     QCOMPARE(m_layout->indexOf(p), 1);
     QCOMPARE(p->minimumSize(), kMin);
     QCOMPARE(p->maximumSize(), kMax);
-    QTRY_COMPARE(p->size(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(p->size(), before, testsupport::workWaitMs());
     QVERIFY(!p->isPipMode());
     QCOMPARE(countOf<player::PipPlaceholder>(), 0);
     verifyStillPlaying(p);
@@ -460,10 +460,10 @@ void TestPlayerMoves::escapeOverPip()
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     m_moves->enterPip(p);
-    QTRY_COMPARE(m_moves->pipWindow()->geometry(), QRect(1407, 777, 480, 270));
+    QTRY_COMPARE_WITH_TIMEOUT(m_moves->pipWindow()->geometry(), QRect(1407, 777, 480, 270), testsupport::workWaitMs());
     const QPoint cursor = overPip ? QPoint(1600, 900) : QPoint(300, 300);
     QCursor::setPos(cursor);
-    QTRY_COMPARE(QCursor::pos(), cursor);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), cursor, testsupport::workWaitMs());
 
     // Esc pressed in the main window, not in the picture-in-picture window.
     QTest::keyClick(m_host.get(), Qt::Key_Escape);

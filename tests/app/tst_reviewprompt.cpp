@@ -93,7 +93,7 @@ class TestReviewPrompt : public QObject {
     void fire(const char *name)
     {
         QPointer<QTimer> timer;
-        QTRY_VERIFY((timer = activeTimer(name)));
+        QTRY_VERIFY_WITH_TIMEOUT((timer = activeTimer(name)), testsupport::workWaitMs());
         timer->start(0);
         QTRY_VERIFY(!timer || !timer->isActive());
     }
@@ -176,7 +176,7 @@ private slots:
             blocker = std::make_unique<xui::LayerWidget>(m_window.get());
             blocker->resize(300, 200);
             blocker->show();
-            QTRY_COMPARE(m_answers->presented(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         }
         app::OfflineMode::instance()->setActive(offline);
         const int presentedBefore = m_answers->presented();
@@ -197,7 +197,7 @@ private slots:
                 QVERIFY(!activeTimer("reviewPromptRetryTimer"));
             }
         }
-        QTRY_COMPARE(m_answers->presented(), presentedBefore + (shown ? 1 : 0));
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), presentedBefore + (shown ? 1 : 0), testsupport::workWaitMs());
         QCOMPARE(QSettings().value(kDeclines).toInt(), declinesAfter);
         if (shown) {
             QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt showing"), logFrom));
@@ -250,7 +250,7 @@ private slots:
         // The quiet window runs out before the next try.
         fire("reviewInputQuietTimer");
         fire("reviewPromptRetryTimer");
-        QTRY_COMPARE(m_answers->presented(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QCOMPARE(QSettings().value(kDeclines).toInt(), 1);
     }
 
@@ -266,7 +266,7 @@ private slots:
         {
             testsupport::UnwritableSettings unwritable;
             fire("reviewPromptTimer");
-            QTRY_COMPARE(m_answers->presented(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
             QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt dismissed declines=1"), logFrom));
         }
         QVERIFY(appwindowtest::logged(

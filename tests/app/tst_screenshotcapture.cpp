@@ -19,6 +19,7 @@
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "xui/iconbutton.h"
 #include "xui/screenshotbus.h"
 
@@ -26,7 +27,6 @@ using testsupport::named;
 
 namespace {
 
-constexpr int kScreenshotcapturePlaybackTimeoutMs = 15000;
 const QColor kClip(0x30, 0x70, 0xC0);
 const QColor kOverlay(0xE0, 0x30, 0x30);
 
@@ -97,13 +97,13 @@ private slots:
 
         QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
         m_engine->play(QUrl::fromLocalFile(clip).toString(), {});
-        QVERIFY(presented.wait(kScreenshotcapturePlaybackTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, kScreenshotcapturePlaybackTimeoutMs);
+        QVERIFY(presented.wait(testsupport::workWaitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, testsupport::workWaitMs());
 
         QVERIFY(button->isVisible());
         QTest::mouseClick(button->button(), Qt::LeftButton);
         named<QTimer>(button, "captureDelayTimer")->start(0);
-        QTRY_VERIFY(!button->lastSavedPath().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!button->lastSavedPath().isEmpty(), testsupport::workWaitMs());
 
         const QImage picture(button->lastSavedPath());
         QVERIFY(!picture.isNull());

@@ -17,6 +17,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -85,7 +86,7 @@ class TestSidebar : public QObject {
     // Waits for the sidebar's avatar downloads to end; false when they did not.
     bool awaitReplies(QSignalSpy &finished, int count)
     {
-        return QTest::qWaitFor([&] { return finished.count() >= count; }, 10000);
+        return QTest::qWaitFor([&] { return finished.count() >= count; }, testsupport::workWaitMs());
     }
 
 private slots:
@@ -195,7 +196,8 @@ private slots:
         // The same URL again while it downloads starts nothing new.
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QStringLiteral("L"), QStringLiteral("a@x.io"), url));
         QVERIFY(awaitReplies(finished, 1));
-        QTRY_COMPARE(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(200, 40, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(200, 40, 40),
+                                  testsupport::workWaitMs());
         QVERIFY(m_sidebar->pendingAvatarUrl().isEmpty());
         QCOMPARE(m_server->requestCount(QStringLiteral("/me.png")), 1);
         QVERIFY(!xui::cachedAvatarImage(url).isNull());
@@ -223,7 +225,8 @@ private slots:
         m_sidebar->setAccount(user(QStringLiteral("New"), QString(), QString(), avatarUrl(QStringLiteral("/new.png"))));
         // Whichever answer comes first, the picture is the one asked for last.
         QVERIFY(awaitReplies(finished, 2));
-        QTRY_COMPARE(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(40, 40, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(40, 40, 200),
+                                  testsupport::workWaitMs());
         QVERIFY(xui::cachedAvatarImage(avatarUrl(QStringLiteral("/old.png"))).isNull());
     }
 
@@ -269,7 +272,7 @@ private slots:
         QSignalSpy finished(m_sidebar->avatarNetwork(), &QNetworkAccessManager::finished);
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QString(), QString(), avatarUrl(QStringLiteral("/bad.png"))));
         QVERIFY(awaitReplies(finished, 1));
-        QTRY_VERIFY(m_sidebar->pendingAvatarUrl().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_sidebar->pendingAvatarUrl().isEmpty(), testsupport::workWaitMs());
         QVERIFY(named<xui::Avatar>(m_sidebar, "SidebarAvatar")->image().isNull());
         // The next account with the same URL tries again.
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QString(), QString(), avatarUrl(QStringLiteral("/bad.png"))));

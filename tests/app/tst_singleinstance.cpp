@@ -16,6 +16,7 @@
 #include "app/singleinstance.h"
 #include "logger/logger.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ private slots:
         QWidget window;
         if (minimized) {
             window.showMinimized();
-            QTRY_VERIFY(window.isMinimized());
+            QTRY_VERIFY_WITH_TIMEOUT(window.isMinimized(), testsupport::workWaitMs());
         }
         app::startSingletonListener(&window);
         QVERIFY(QFileInfo::exists(app::singletonServerName()));
@@ -155,13 +156,13 @@ private slots:
         } else {
             QLocalSocket client;
             client.connectToServer(app::singletonServerName());
-            QVERIFY(client.waitForConnected(1000));
+            QVERIFY(client.waitForConnected(testsupport::workWaitMs()));
             client.write(payload);
-            QVERIFY(client.waitForBytesWritten(1000));
+            QVERIFY(client.waitForBytesWritten(testsupport::workWaitMs()));
         }
-        QTRY_VERIFY(window.isVisible() && !window.isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !window.isMinimized(), testsupport::workWaitMs());
         // The finished connection removes itself.
-        QTRY_COMPARE(openConnections(window), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(openConnections(window), 0, testsupport::workWaitMs());
     }
 
     void silentClientLeavesNoTrace()
@@ -170,10 +171,10 @@ private slots:
         app::startSingletonListener(&window);
         QLocalSocket client;
         client.connectToServer(app::singletonServerName());
-        QVERIFY(client.waitForConnected(1000));
-        QTRY_COMPARE(openConnections(window), 1);
+        QVERIFY(client.waitForConnected(testsupport::workWaitMs()));
+        QTRY_COMPARE_WITH_TIMEOUT(openConnections(window), 1, testsupport::workWaitMs());
         client.disconnectFromServer();
-        QTRY_COMPARE(openConnections(window), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(openConnections(window), 0, testsupport::workWaitMs());
         QVERIFY(!window.isVisible());
     }
 
@@ -187,7 +188,7 @@ private slots:
         app::startSingletonListener(&window);
         QVERIFY(window.findChild<QLocalServer *>());
         QVERIFY(app::forwardActivation());
-        QTRY_VERIFY(window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), testsupport::workWaitMs());
     }
 
     void listenFailureLeavesNoGuard()
@@ -206,7 +207,7 @@ private slots:
                  qPrintable(entries.constLast().message));
         QVERIFY(entries.constLast().message.endsWith(QLatin1Char('"')));
         QCOMPARE(entries.constLast().level, 2);
-        QTRY_VERIFY(!window.findChild<QLocalServer *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLocalServer *>(), testsupport::workWaitMs());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/text.h"
@@ -70,7 +71,7 @@ private slots:
         if (theme::currentScheme() != theme::scheme::Id(0)) {
             QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
             theme::applyScheme(theme::scheme::Id(0));
-            QVERIFY(appearance.wait(5000));
+            QVERIFY(appearance.wait(testsupport::workWaitMs()));
         }
     }
 
@@ -156,7 +157,7 @@ private slots:
 
         QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
         theme::applyScheme(theme::scheme::Id(3));
-        QVERIFY(appearance.wait(5000));
+        QVERIFY(appearance.wait(testsupport::workWaitMs()));
         QVERIFY(accentBase() != coral);
         QVERIFY(named<QLabel>(&layout, "HeroHeadline")
                     ->text()

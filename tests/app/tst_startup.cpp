@@ -20,6 +20,7 @@
 #include "app/terminatesignal.h"
 #include "programrun.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ private slots:
         localedef.start(QStringLiteral("localedef"),
                         {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
                          locales + QStringLiteral("/de_DE.UTF-8")});
-        if (!localedef.waitForFinished(60000)
+        if (!localedef.waitForFinished(testsupport::workWaitMs())
             || !QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")))
             QSKIP("localedef cannot build de_DE.UTF-8 here");
 
@@ -153,7 +154,8 @@ private slots:
         QVERIFY2(first.waitForOutput(QStringLiteral("run mode=")), qPrintable(first.output()));
         QVERIFY(QFileInfo::exists(socketPath()));
         const QString log = ProgramRun::logPath(m_base);
-        QTRY_VERIFY(logMessages(log).contains(QStringLiteral("run mode=portable elevated=false")));
+        QTRY_VERIFY_WITH_TIMEOUT(logMessages(log).contains(QStringLiteral("run mode=portable elevated=false")),
+                                 testsupport::workWaitMs());
         const QByteArray before = readFile(log);
 
         ProgramRun second(m_base);
@@ -187,7 +189,7 @@ private slots:
         environment.insert(QStringLiteral("OMBRIX_HUNG_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForStarted(testsupport::workWaitMs()));
         QByteArray said;
         while (!said.contains("armed\n") && child.waitForReadyRead(120000))
             said += child.readAllStandardOutput();
@@ -197,7 +199,7 @@ private slots:
 
         ::kill(pid_t(pid), SIGTERM);
         // Taken once: the handler has run and the default action is back.
-        QTRY_VERIFY_WITH_TIMEOUT(!catchesSignal(pid, SIGTERM), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!catchesSignal(pid, SIGTERM), testsupport::workWaitMs());
         QCOMPARE(child.state(), QProcess::Running);
 
         ::kill(pid_t(pid), SIGTERM);
@@ -211,7 +213,8 @@ private slots:
         ProgramRun run(m_base);
         QVERIFY(run.waitForOutput(QStringLiteral("run mode=")));
         const QString log = ProgramRun::logPath(m_base);
-        QTRY_VERIFY(logMessages(log).contains(QStringLiteral("run mode=portable elevated=false")));
+        QTRY_VERIFY_WITH_TIMEOUT(logMessages(log).contains(QStringLiteral("run mode=portable elevated=false")),
+                                 testsupport::workWaitMs());
         QStringList messages = logMessages(log);
         messages = messages.mid(messages.indexOf(QStringLiteral("app version=4.2.0 config=release")));
         QVERIFY2(messages.size() >= 6, qPrintable(messages.join(QLatin1Char('\n'))));

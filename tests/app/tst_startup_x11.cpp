@@ -6,6 +6,7 @@
 #include "platform/x11probe.h"
 #include "programrun.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 class TestStartupX11 : public QObject {
     Q_OBJECT
@@ -31,9 +32,10 @@ private slots:
         QVERIFY2(run.waitForOutput(QStringLiteral("ready")), qPrintable(run.output()));
 
         xcb_window_t window = 0;
-        QTRY_VERIFY((window = display.findWindow("Ombrix Player")) != 0);
+        QTRY_VERIFY_WITH_TIMEOUT((window = display.findWindow("Ombrix Player")) != 0, testsupport::workWaitMs());
         xcb_atom_t type = XCB_ATOM_NONE;
-        QTRY_COMPARE(display.property(window, "_GTK_THEME_VARIANT", &type), QByteArray("dark"));
+        QTRY_COMPARE_WITH_TIMEOUT(display.property(window, "_GTK_THEME_VARIANT", &type), QByteArray("dark"),
+                                  testsupport::workWaitMs());
         QCOMPARE(type, display.atom("UTF8_STRING"));
 
         display.requestClose(window);

@@ -20,6 +20,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -152,7 +153,7 @@ class TestUpdateDialog : public QObject {
         QSignalSpy finished(named<app::UpdateDownloader>(dialog, "UpdateDownloader"), &app::UpdateDownloader::finished);
         QSignalSpy failed(named<app::UpdateDownloader>(dialog, "UpdateDownloader"), &app::UpdateDownloader::failed);
         QTest::mouseClick(button, Qt::LeftButton);
-        return QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 15000);
+        return QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, testsupport::workWaitMs());
     }
 
 private slots:
@@ -395,7 +396,7 @@ private slots:
                  QStringLiteral("0 B / %1  \u00B7  0%").arg(human::bytes(m_installer.size())));
         QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogStatus")->text(), QStringLiteral("Downloading update..."));
         QVERIFY(!named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeButton()->isVisible());
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(testsupport::workWaitMs()));
         QCOMPARE(m_started.size(), 2);
         named<QTimer>(dialog.get(), "quitDelayTimer")->stop();
     }
@@ -432,7 +433,8 @@ private slots:
         QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         QCOMPARE(dialog->state(), int(UpdateDialog::Downloading));
         QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogCancel")->isVisible());
-        QTRY_COMPARE(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1,
+                                  testsupport::workWaitMs());
         QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogCancel"), Qt::LeftButton);
         if (force) {
             QCOMPARE(done.count(), 0);
@@ -487,11 +489,12 @@ private slots:
         auto dialog = makeDialog(update());
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
         QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
-        QTRY_COMPARE(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1,
+                                  testsupport::workWaitMs());
         // Hidden while downloading, but its signal still cancels first.
         emit named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeRequested();
         QCOMPARE(done.count(), 1);
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, testsupport::workWaitMs());
     }
 
     void laterPostpones()

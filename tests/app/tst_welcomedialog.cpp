@@ -14,6 +14,7 @@
 #include "support/testenvironment.h"
 #include "support/markingtranslator.h"
 #include "support/layerwindow.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -188,7 +189,7 @@ private slots:
         if (theme::currentScheme() != theme::scheme::Id(scheme)) {
             QSignalSpy changed(theme::notifier(), &theme::ThemeNotifier::schemeChanged);
             theme::applyScheme(theme::scheme::Id(scheme));
-            QVERIFY(changed.wait(5000));
+            QVERIFY(changed.wait(testsupport::workWaitMs()));
         }
         testsupport::drainEvents();
 
@@ -220,7 +221,7 @@ private slots:
         QWidget *swatch = picker(&dialog)->swatches().value(7);
         QVERIFY(swatch);
         QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(24, 24));
-        QTRY_COMPARE(applied.scheme.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(applied.scheme.count(), 1, testsupport::workWaitMs());
         QVERIFY(theme::currentScheme() != theme::scheme::Id(0));
         QCOMPARE(setting("ui/color_scheme"), theme::scheme::key(theme::currentScheme()));
         QCOMPARE(picker(&dialog)->value(), theme::currentScheme());
@@ -267,13 +268,13 @@ private slots:
         themeBox(&dialog)->setCurrentIndex(themeBox(&dialog)->findData(QStringLiteral("dark")));
         languageBox(&dialog)->setCurrentIndex(languageBox(&dialog)->findData(QStringLiteral("fr-FR")));
         emit picker(&dialog)->valueChanged(theme::scheme::Id(5));
-        QTRY_COMPARE(theme::currentScheme(), theme::scheme::Id(5));
+        QTRY_COMPARE_WITH_TIMEOUT(theme::currentScheme(), theme::scheme::Id(5), testsupport::workWaitMs());
         testsupport::drainEvents();
 
         Applied applied;
         QTest::mouseClick(button(&dialog, QCoreApplication::translate("xui::WelcomeDialog", "Reset to defaults")),
                           Qt::LeftButton);
-        QTRY_COMPARE(applied.scheme.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(applied.scheme.count(), 1, testsupport::workWaitMs());
         // Each of the three applied once, by the reset itself, not by the selections.
         QCOMPARE(applied.language.count(), 1);
         QCOMPARE(applied.theme.count(), 1);

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the fuzz targets share: a Qt application object made once, and a reader
-// that takes choices and pieces of text from the front of an input.
+// What the fuzz targets share: a Qt application object made once, with the
+// program's logging off, and a reader that takes choices and pieces of text from
+// the front of an input.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,18 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace fuzzsupport {
 
 // Qt's application object, made on the first call; settings and files go to the
-// test locations, never to a real profile.
+// test locations, never to a real profile. The program's logging is off: its
+// lines for every input (a parse, its channels, its error) would fill the run's
+// output with millions of lines and slow it down. A finding still shows: the
+// oracle, the sanitizers and libFuzzer write to stderr themselves, and a fatal
+// message cannot be filtered. QT_LOGGING_RULES, which wins over these rules,
+// brings lines back when an input is to be looked at.
 inline void ensureApplication()
 {
     if (QCoreApplication::instance())
@@ -23,6 +30,7 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "ombrix-fuzz";
     static char *argv[] = {name, nullptr};
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("OmbrixFuzz"));
     QCoreApplication::setApplicationName(QStringLiteral("OmbrixFuzz"));

@@ -13,6 +13,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using guide::EpgManager;
 using guidefixture::Recorder;
@@ -199,7 +200,9 @@ void TstEpgManager::firstValidationFetchesAndStores()
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.start();
     manager.start(); // a second start changes nothing
-    QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QVERIFY(!manager.isFetching());
     QCOMPARE(m_db->epgProgrammeCount(), 20);
     const PlaylistDb::EpgStatus status = m_db->epgStatus();
@@ -223,13 +226,15 @@ void TstEpgManager::manualRefreshBringsWorkerUp()
     Recorder recorder(&manager);
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.forceRefresh(); // before start(): the worker comes up for it
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName)->isActive());
 
     // A fresh guide of unchanged size: the manual refresh probes and keeps it.
     manager.forceRefresh();
-    QTRY_COMPARE(recorder.endings(),
-                 QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:false")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(),
+                              QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:false")}),
+                              testsupport::workWaitMs());
     QStringList methods;
     for (const auto &request : m_server->requests(QStringLiteral("/guide.xml")))
         methods << QString::fromLatin1(request.method);
@@ -246,7 +251,8 @@ void TstEpgManager::cancelKeepsStoredGuide()
     Recorder recorder(&manager);
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.forceRefresh();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
 
     HttpResponse slow = HttpResponse::text(guidefixture::guideXml(400, QStringLiteral("New")), "application/xml");
     slow.trickleBytes = 2048;
@@ -255,10 +261,11 @@ void TstEpgManager::cancelKeepsStoredGuide()
     recorder.events.clear();
     recorder.progressReports = 0;
     manager.forceRefresh(); // HEAD sees another size, then GET
-    QTRY_VERIFY(recorder.progressReports > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.progressReports > 0, testsupport::workWaitMs());
     QVERIFY(manager.isFetching());
     manager.cancel();
-    QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}),
+                              testsupport::workWaitMs());
     QVERIFY(!manager.isFetching());
     QCOMPARE(guidefixture::titles(*m_db).constFirst(), QStringLiteral("Old 0"));
     QCOMPARE(m_db->epgProgrammeCount(), 5);
@@ -275,7 +282,7 @@ void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
     Recorder recorder(&manager);
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.start();
-    QTRY_VERIFY(manager.isFetching());
+    QTRY_VERIFY_WITH_TIMEOUT(manager.isFetching(), testsupport::workWaitMs());
     QElapsedTimer clock;
     clock.start();
     manager.detach();
@@ -294,7 +301,8 @@ void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
                     HttpResponse::text(guidefixture::guideXml(3, QStringLiteral("Show")), "application/xml"));
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.start();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QCOMPARE(m_db->epgProgrammeCount(), 3);
 }
 
@@ -312,7 +320,8 @@ void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()
     Recorder recorder(&manager);
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.start();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
 
     // Shift hours alone do not touch the worker.
     settings::EpgSettings epg = settings::loadEpg(m_publicId);
@@ -325,7 +334,9 @@ void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()
 
     useExternalUrl(second);
     manager.reloadSettings();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(),
+                              QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db).constFirst(), QStringLiteral("B 0"));
     QCOMPARE(m_db->epgStatus().sourceSignature, QStringLiteral("external|") + second);
     QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName)->isActive());
@@ -352,8 +363,9 @@ void TstEpgManager::periodicCheckTicksAndChecks()
     Recorder recorder(&manager);
     manager.attach(m3uPlaylist(), m_db->databasePath());
     manager.start();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
-    QTRY_VERIFY(ticks.count() >= 3);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, testsupport::workWaitMs());
     // Later checks find the guide fresh and send nothing.
     QCOMPARE(m_server->requestCount(), 1);
 }

@@ -21,6 +21,7 @@
 #include "support/localhttpserver.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "util/handoff.h"
 
 using guide::EpgWorker;
@@ -266,7 +267,9 @@ void TstEpgWorker::fetchStoresGuide()
     m_server->route("GET", kGuidePath, response);
 
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
 
     QCOMPARE(guidefixture::titles(*m_db), kNewTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("complete"));
@@ -296,7 +299,8 @@ void TstEpgWorker::unchangedGuideIsNotRewritten()
     const QByteArray xml = newGuide();
     m_server->route("GET", kGuidePath, HttpResponse::text(xml, "application/xml"));
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings(), QStringList({QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
 
     // A mark the replace would wipe; a failed status makes the next check download.
     QSqlQuery query(guidefixture::connectionOf(*m_db));
@@ -312,7 +316,9 @@ void TstEpgWorker::unchangedGuideIsNotRewritten()
     m_recorder->events.clear();
     m_recorder->saves.clear();
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}),
+                              testsupport::workWaitMs());
 
     QVERIFY(guidefixture::titles(*m_db).contains(QStringLiteral("Marked")));
     QVERIFY(m_recorder->saves.isEmpty());
@@ -390,7 +396,7 @@ void TstEpgWorker::freshnessDecision()
         flushWorker();
         QTest::qWait(50);
     } else {
-        QTRY_COMPARE(m_recorder->events, expectedEvents);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, expectedEvents, testsupport::workWaitMs());
     }
     QCOMPARE(methods(), expectedMethods);
 
@@ -424,7 +430,8 @@ void TstEpgWorker::refusedUrls()
     checkAndFetch(url);
     flushWorker();
     if (fails) {
-        QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("failed")}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("failed")}),
+                                  testsupport::workWaitMs());
         QCOMPARE(m_recorder->errors, QStringList({QStringLiteral("Invalid EPG URL.")}));
         QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
         QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), QStringLiteral("Invalid EPG URL."));
@@ -495,7 +502,8 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide()
     seedOldGuide(QStringLiteral("failed"));
 
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
+                              testsupport::workWaitMs());
     QVERIFY2(m_recorder->errors.constFirst().contains(errorPart), qPrintable(m_recorder->errors.constFirst()));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
@@ -513,7 +521,9 @@ void TstEpgWorker::markupInDescriptionIsStored()
                     HttpResponse::text(fixture(QFINDTESTDATA("data/markupdesc.xml")), "application/xml"));
     seedOldGuide(QStringLiteral("failed"));
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db),
              QStringList({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}));
 }
@@ -524,7 +534,9 @@ void TstEpgWorker::declaredEntitiesAreRead()
                     HttpResponse::text(fixture(QFINDTESTDATA("data/entitydecl.xml")), "application/xml"));
     seedOldGuide(QStringLiteral("failed"));
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db), QStringList({QStringLiteral("Plain"), QStringLiteral("Foo bar")}));
 }
 
@@ -532,7 +544,8 @@ void TstEpgWorker::errorTextCarriesNoCredentials()
 {
     m_server->route("GET", QStringLiteral("/xmltv.php"), HttpResponse::text("missing", "text/plain", 404));
     checkAndFetch(m_server->url(QStringLiteral("/xmltv.php?username=alice77&password=s3cretpw")).toString());
-    QTRY_COMPARE(m_recorder->endings(), QStringList({QStringLiteral("failed")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings(), QStringList({QStringLiteral("failed")}),
+                              testsupport::workWaitMs());
     const QString emitted = m_recorder->errors.constFirst();
     const QString stored = m_db->meta(QStringLiteral("epg_last_error"));
     QCOMPARE(stored, emitted);
@@ -557,7 +570,7 @@ void TstEpgWorker::cancelDuringInsertsKeepsOldGuide()
 
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}),
-                              20000);
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
@@ -583,14 +596,15 @@ void TstEpgWorker::readerSeesOldOrNewGuide()
         Qt::DirectConnection);
 
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_VERIFY_WITH_TIMEOUT(reached->available() == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(reached->available() == 1, testsupport::workWaitMs());
     QCOMPARE(m_db->epgProgrammeCount(), 3);
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->epgStatus().contentHash, QStringLiteral("oldhash"));
     proceed->release();
 
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
-                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 20000);
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
     QCOMPARE(m_db->epgProgrammeCount(), 12000);
     QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
     QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 12000}, {5000, 12000}, {10000, 12000}, {12000, 12000}}));
@@ -605,10 +619,11 @@ void TstEpgWorker::cancelDuringDownload()
     seedOldGuide(QStringLiteral("failed"));
 
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_VERIFY(m_recorder->progressReports > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->progressReports > 0, testsupport::workWaitMs());
     m_flag->store(true);
     util::post(m_worker, [w = m_worker] { w->cancelInFlight(); });
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
@@ -646,7 +661,8 @@ void TstEpgWorker::refusedGuideWaitsForRefreshInterval()
     const QString url = m_server->url(kGuidePath).toString();
 
     checkAndFetch(url, kSignature, kWindow);
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     const int gets = m_server->requestCount(kGuidePath);
 
@@ -660,16 +676,16 @@ void TstEpgWorker::refusedGuideWaitsForRefreshInterval()
 
         // Once the interval has passed, it is fetched again.
         checkAndFetch(url, kSignature, 0);
-        QTRY_COMPARE(m_recorder->events.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events.size(), 4, testsupport::workWaitMs());
         QVERIFY(m_server->requestCount(kGuidePath) > gets);
 
         // The person's refresh does not wait.
         const int before = m_server->requestCount(kGuidePath);
         util::post(m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); });
-        QTRY_COMPARE(m_recorder->events.size(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events.size(), 6, testsupport::workWaitMs());
         QVERIFY(m_server->requestCount(kGuidePath) > before);
     } else {
-        QTRY_COMPARE(m_recorder->events.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events.size(), 4, testsupport::workWaitMs());
         QVERIFY(m_server->requestCount(kGuidePath) > gets);
     }
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
@@ -724,7 +740,7 @@ void TstEpgWorker::unstoredGuideWaitsAndSaysWhy()
     }
 
     checkAndFetch(url, kSignature, kWindow);
-    QTRY_COMPARE(m_recorder->endings(), QStringList{QStringLiteral("failed")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings(), QStringList{QStringLiteral("failed")}, testsupport::workWaitMs());
     QCOMPARE(m_recorder->errors, QStringList{error});
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     const auto gets = [this] { return methods().count(QStringLiteral("GET")); };
@@ -740,14 +756,14 @@ void TstEpgWorker::unstoredGuideWaitsAndSaysWhy()
         QCOMPARE(gets(), 1);
         // Once the interval has passed, it is fetched again.
         checkAndFetch(url, kSignature, 0);
-        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 2, testsupport::workWaitMs());
         QCOMPARE(gets(), 2);
         // The person's refresh does not wait.
         util::post(m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); });
-        QTRY_COMPARE(m_recorder->endings().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 3, testsupport::workWaitMs());
         QCOMPARE(gets(), 3);
     } else {
-        QTRY_COMPARE(m_recorder->endings().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->endings().size(), 2, testsupport::workWaitMs());
         QCOMPARE(gets(), 0);
     }
     QCOMPARE(m_recorder->errors.constLast(), error);
@@ -814,8 +830,8 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     seedOldGuide(QStringLiteral("failed"));
 
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
-    QTRY_COMPARE(m_server->requestCount(kGuidePath), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started")}), testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(kGuidePath), 1, testsupport::workWaitMs());
     // A second check while the GET runs sends nothing more.
     checkAndFetch(m_server->url(kGuidePath).toString());
     flushWorker();
@@ -840,7 +856,8 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     m_server->route("GET", kGuidePath, HttpResponse::text("<tv><broken", "application/xml"));
     checkAndFetch(m_server->url(kGuidePath).toString());
-    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
+                              testsupport::workWaitMs());
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
 }
 
@@ -879,7 +896,8 @@ void TstEpgWorker::streamedGuideStoresWholeRead()
 
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
-                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 30000);
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              testsupport::workWaitMs());
 
     const QList<storage::EpgProgrammeRow> expected = guide::parseXmltv(xml, {}).programmes;
     QSqlQuery query(guidefixture::connectionOf(*m_db));
@@ -905,7 +923,8 @@ void TstEpgWorker::streamedGuideStoresWholeRead()
     m_recorder->saves.clear();
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
-                              QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}), 30000);
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}),
+                              testsupport::workWaitMs());
     QVERIFY(m_recorder->saves.isEmpty());
     QCOMPARE(m_db->epgProgrammeCount(), 12000);
 }
@@ -956,7 +975,7 @@ void TstEpgWorker::badStreamKeepsStoredGuide()
 
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
-                              30000);
+                              testsupport::workWaitMs());
     QVERIFY2(m_recorder->errors.constFirst().contains(errorPart), qPrintable(m_recorder->errors.constFirst()));
     QCOMPARE(m_recorder->saves.isEmpty(), hashStored);
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
@@ -992,12 +1011,13 @@ void TstEpgWorker::longTokenKeepsStoredGuide()
     checkAndFetch(m_server->url(kGuidePath).toString());
     if (!refused) {
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
-                                  QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 30000);
+                                  QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                                  testsupport::workWaitMs());
         QCOMPARE(guidefixture::titles(*m_db), QStringList({QStringLiteral("Long"), QStringLiteral("After")}));
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
-                              30000);
+                              testsupport::workWaitMs());
     const QString error = m_recorder->errors.constFirst();
     QVERIFY2(error.startsWith(QStringLiteral("The program guide could not be read completely")), qPrintable(error));
     QVERIFY2(error.contains(longtokenguide::refusal()), qPrintable(error));

@@ -21,6 +21,7 @@
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "util/handoff.h"
 #include "xui/gutterlistwidget.h"
@@ -31,7 +32,7 @@ using livetest::Channel;
 
 namespace {
 
-constexpr int kWaitMs = 60000;
+const int kWaitMs = testsupport::workWaitMs();
 
 // What the fixture holds, day 0 being its first day (16 April 2023).
 struct Programme {

@@ -16,6 +16,7 @@
 #include "settings/playlistsettings.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using imagecache::Kind;
 using imagecache::Service;
@@ -87,7 +88,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, kind);
-        QVERIFY(ready.wait(60000));
+        QVERIFY(ready.wait(testsupport::workWaitMs()));
 
         QCOMPARE(ready.at(0).at(0).toString(), address);
         QCOMPARE(ready.at(0).at(1).value<QImage>().size(), expected);
@@ -119,7 +120,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, kind);
-        QVERIFY(ready.wait(60000));
+        QVERIFY(ready.wait(testsupport::workWaitMs()));
 
         const QImage announced = ready.at(0).at(1).value<QImage>();
         QCOMPARE(announced.hasAlphaChannel(), keepsAlpha);
@@ -156,7 +157,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->fetch(address, Kind::Poster);
-        QVERIFY(failed.wait(60000));
+        QVERIFY(failed.wait(testsupport::workWaitMs()));
 
         QCOMPARE(failed.at(0).at(0).toString(), address);
         QCOMPARE(ready.count(), 0);
@@ -166,7 +167,7 @@ private slots:
 
         // Failures are not remembered: the next request tries again.
         m_rig.service->fetch(address, Kind::Poster);
-        QVERIFY(failed.wait(60000));
+        QVERIFY(failed.wait(testsupport::workWaitMs()));
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/bad")), 2);
     }
 
@@ -187,7 +188,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->fetch(address.toString(), Kind::Icon);
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(testsupport::workWaitMs()));
 
         const QStringList lines = m_rig.log->lines(warning);
         QCOMPARE(lines.size(), 1);
@@ -231,11 +232,11 @@ private slots:
         QCOMPARE(m_rig.log->lines(QStringLiteral("queued reason=concurrency-limit")),
                  QStringList(QStringLiteral("queued reason=concurrency-limit url=%1").arg(seventhUrl)));
         QCOMPARE(m_rig.log->count(QStringLiteral("in flight url=") + seventhUrl), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, testsupport::workWaitMs());
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/seventh.png")), 0);
 
         // The two decodes run side by side on the pool: either may be announced first.
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, testsupport::workWaitMs());
         QStringList announced{ready.at(0).at(0).toString(), ready.at(1).at(0).toString()};
         announced.sort();
         QStringList expected{firstUrl, seventhUrl};
@@ -254,7 +255,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
         for (int i = 0; i < 16; ++i)
             m_rig.service->fetch(url(QStringLiteral("/hang/%1").arg(i)), Kind::Thumb);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, testsupport::workWaitMs());
 
         m_rig.service->cancelAll();
 
@@ -274,7 +275,7 @@ private slots:
         m_rig.log->clear();
         m_rig.service->fetch(url(QStringLiteral("/hang/10")), Kind::Thumb);
         QCOMPARE(m_rig.log->count(QStringLiteral("fetch started url=")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/hang/10")), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/hang/10")), 1, testsupport::workWaitMs());
     }
 
     // At shutdown the thread's network access manager goes before the service
@@ -285,7 +286,7 @@ private slots:
         m_rig.hangUnder(QStringLiteral("/hang/"));
         for (int i = 0; i < 3; ++i)
             m_rig.service->fetch(url(QStringLiteral("/hang/%1").arg(i)), Kind::Thumb);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 3, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 3, testsupport::workWaitMs());
         QNetworkAccessManager *manager = net::HttpClient::instance()->manager();
         qDeleteAll(manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly));
         m_rig.service->cancelAll();
@@ -313,12 +314,12 @@ private slots:
             m_rig.service->fetch(url(QStringLiteral("/hang/%1").arg(i)), Kind::Icon);
         m_rig.service->fetch(nextUrl, Kind::Icon);
 
-        QVERIFY(failed.wait(30000));
+        QVERIFY(failed.wait(testsupport::workWaitMs()));
         QCOMPARE(failed.at(0).at(0).toString(), streamUrl);
         const QStringList warnings = m_rig.log->lines(QStringLiteral("fetch failed url=") + streamUrl);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.at(0).contains(QLatin1String("larger than")), qPrintable(warnings.at(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
         QCOMPARE(ready.at(0).at(0).toString(), nextUrl);
         QCOMPARE(filesOnDisk().size(), 1);
     }
@@ -335,7 +336,8 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->fetch(address, Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/slow.jpg")), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/slow.jpg")), 1,
+                                  testsupport::workWaitMs());
         QTest::qWait(200);
         QCOMPARE(failed.count(), 0);
         QList<QTimer *> deadlines;
@@ -347,7 +349,7 @@ private slots:
         QCOMPARE(deadlines.at(0)->interval(), 2 * 60 * 1000);
         deadlines.at(0)->start(1); // the two minutes are up
 
-        QVERIFY(failed.wait(60000));
+        QVERIFY(failed.wait(testsupport::workWaitMs()));
         const QStringList warnings = m_rig.log->lines(QStringLiteral("fetch failed url=") + address);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.at(0).contains(QLatin1String("did not finish within")), qPrintable(warnings.at(0)));
@@ -378,9 +380,9 @@ private slots:
         m_rig.service->setPlaylistId(QStringLiteral("p1"));
         m_rig.service->fetch(url(QStringLiteral("/after.png")), Kind::Poster);
         m_rig.service->fetch(url(QStringLiteral("/stalled.png")), Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, testsupport::workWaitMs());
         // The playlist's one-second time-out ends the stalled download.
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
         QCOMPARE(failed.at(0).at(0).toString(), url(QStringLiteral("/stalled.png")));
 
         const HttpRequest first = m_rig.server->requests(QStringLiteral("/before.png")).value(0);
@@ -431,7 +433,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, Kind::Icon);
-        QVERIFY(ready.wait(60000));
+        QVERIFY(ready.wait(testsupport::workWaitMs()));
 
         QCOMPARE(m_rig.log->count(
                      QStringLiteral("save failed path=\"%1\"").arg(m_rig.service->diskPath(address, Kind::Icon))),

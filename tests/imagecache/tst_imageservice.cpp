@@ -12,6 +12,7 @@
 #include "imagetesthelpers.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using imagecache::Kind;
 using imagecache::Service;
@@ -43,7 +44,8 @@ class TestImageService : public QObject {
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
         m_rig.service->fetch(address, kind);
-        const bool ended = QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 120000);
+        const bool ended =
+            QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, testsupport::workWaitMs());
         if (!ended || ready.isEmpty())
             return QImage();
         return ready.constLast().at(1).value<QImage>();
@@ -188,7 +190,7 @@ private slots:
             });
             m_rig.service->fetch(address, Kind::Icon);
         }
-        QVERIFY(ready.wait(60000));
+        QVERIFY(ready.wait(testsupport::workWaitMs()));
         QTest::qWait(100);
 
         QCOMPARE(ready.count(), 1);
@@ -205,7 +207,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
         m_rig.service->fetch(address, Kind::Poster);
         m_rig.service->fetch(address, Kind::Thumb);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, testsupport::workWaitMs());
 
         QCOMPARE(ready.at(0).at(0).toString(), address);
         QCOMPARE(ready.at(1).at(0).toString(), address);
@@ -229,7 +231,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
         m_rig.service->fetch(address, Kind::Backdrop);
         m_rig.service->fetch(address, Kind::Backdrop); // the disk read is in flight
-        QVERIFY(ready.wait(60000));
+        QVERIFY(ready.wait(testsupport::workWaitMs()));
         QTest::qWait(50);
 
         QCOMPARE(ready.count(), 1);
@@ -322,7 +324,7 @@ private slots:
         m_rig.hangUnder(QStringLiteral("/hang/"));
         for (int i = 0; i < 8; ++i)
             m_rig.service->fetch(url(QStringLiteral("/hang/%1.png").arg(i)), Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 8, 60000); // two plus six running
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 8, testsupport::workWaitMs()); // two plus six running
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->clear();

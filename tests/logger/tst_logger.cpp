@@ -24,6 +24,7 @@
 #include "logger/logger.h"
 #include "logger/notifier.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ ChildRun runChild(const char *mode, const QTemporaryDir &home)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(30000))
+    if (!child.waitForFinished(testsupport::workWaitMs()))
         return {};
     return {child.exitCode(), child.readAllStandardError()};
 }
@@ -260,7 +261,7 @@ private slots:
         for (QThread *thread : threads)
             thread->start();
         for (QThread *thread : threads) {
-            QVERIFY(thread->wait(60000));
+            QVERIFY(thread->wait(testsupport::workWaitMs()));
             delete thread;
         }
         QCOMPARE(logger::entries().size(), 5000);
@@ -311,7 +312,7 @@ private slots:
         env.insert(QStringLiteral("OMBRIX_LOGGER_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
         QCOMPARE(child.exitCode(), 0);
         qCWarning(logger::lcApp).noquote() << QStringLiteral("first process line two");
         const QByteArray after = readLog();

@@ -9,6 +9,7 @@
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class TestMediaSelfTest : public QObject {
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ombrix-player"), {});
-        if (!program.waitForFinished(60000)) {
+        if (!program.waitForFinished(testsupport::workWaitMs())) {
             program.kill();
             program.waitForFinished();
             return run;

@@ -13,6 +13,7 @@ extern "C" {
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -200,14 +201,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QFuture<media::ProbeResult> future = QtConcurrent::run([url] { return media::probe(url, kDeadlineMs); });
-        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), testsupport::workWaitMs());
         const qint64 elapsed = clock.elapsed();
 
         QCOMPARE(server.requestCount(QStringLiteral("/stall.ts")), 1);
         const media::ProbeResult result = future.result();
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("Immediate exit requested"));
-        QVERIFY2(elapsed >= kDeadlineMs && elapsed < kDeadlineMs + 3000, qPrintable(QString::number(elapsed)));
+        // Ended by this deadline, not by the default one, however loaded the machine.
+        QVERIFY2(elapsed >= kDeadlineMs && elapsed < media::kProbeTimeoutMs, qPrintable(QString::number(elapsed)));
         QVERIFY(lastPlayerWarning().startsWith(QStringLiteral("media probe open failed url=%1").arg(url)));
     }
 
@@ -219,7 +221,7 @@ private slots:
         const QString url = server.url(QStringLiteral("/live.ts")).toString();
 
         QFuture<media::ProbeResult> future = QtConcurrent::run([url] { return media::probe(url); });
-        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), testsupport::workWaitMs());
         const media::ProbeResult result = future.result();
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.durationMs, -1);

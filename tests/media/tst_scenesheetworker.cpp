@@ -7,6 +7,7 @@
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "workerthread.h"
 
 namespace {
@@ -63,8 +64,8 @@ class TestSceneSheetWorker : public QObject {
 
     static void waitForEnd(Run &run)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(run.done(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.done(), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), testsupport::workWaitMs());
     }
 
 private slots:
@@ -200,11 +201,12 @@ private slots:
 
         Run run;
         start(new media::SceneSheetWorker(url.toString(), 6, 480), run);
-        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/movie/ann/pw/5.mp4")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/movie/ann/pw/5.mp4")), 1,
+                                  testsupport::workWaitMs());
         QTest::qWait(200);
         QVERIFY(run.events.isEmpty());
         run.worker->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(run.done(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.done(), testsupport::workWaitMs());
         QCOMPARE(run.events, QStringList{QStringLiteral("finished 0 6")});
 
         bool logged = false;

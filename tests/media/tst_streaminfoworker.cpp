@@ -10,6 +10,7 @@
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "workerthread.h"
 
 namespace {
@@ -73,10 +74,10 @@ class TestStreamInfoWorker : public QObject {
         thread->start();
     }
 
-    static void waitForEnd(StreaminfoworkerRun &run, int timeoutMs = 20000)
+    static void waitForEnd(StreaminfoworkerRun &run, int timeoutMs = testsupport::workWaitMs())
     {
         QTRY_COMPARE_WITH_TIMEOUT(run.results.size(), 1, timeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), testsupport::workWaitMs());
         QCOMPARE(run.results.size(), 1);
     }
 
@@ -227,12 +228,12 @@ private slots:
         StreaminfoworkerRun run;
         start(worker, run);
         if (!beforeRun) {
-            QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/stall.ts")), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/stall.ts")), 1, testsupport::workWaitMs());
             QTest::qWait(200);
             QVERIFY(run.results.isEmpty());
             run.worker->cancel();
         }
-        waitForEnd(run, 3000);
+        waitForEnd(run);
         QCOMPARE(run.results[0], qMakePair(QString(), false));
     }
 };

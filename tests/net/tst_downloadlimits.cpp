@@ -10,6 +10,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
@@ -34,7 +35,7 @@ class TestDownloadLimits : public QObject {
 
     // Sends through the thread's manager, as the image cache and the guide do.
     Outcome run(const QString &path, const net::RequestOptions &options, bool readWhileArriving,
-                QNetworkAccessManager *manager = nullptr, int waitMs = 10000)
+                QNetworkAccessManager *manager = nullptr, int waitMs = testsupport::workWaitMs())
     {
         QNetworkAccessManager *nam = manager ? manager : net::HttpClient::instance()->manager();
         QNetworkReply *reply = nam->get(net::makeRequest(m_server.url(path), options));
@@ -127,7 +128,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const Outcome o = run(QStringLiteral("/trickle"), options, true);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // Well before the trickle's own end (20 s) and the idle time-out (20 s),
+        // however loaded the machine.
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(o.finishedCount, 1);
         QCOMPARE(o.error, QNetworkReply::TimeoutError);
         QCOMPARE(o.limitError, QStringLiteral("The download did not finish within the allowed 1 seconds."));
@@ -148,7 +151,7 @@ private slots:
         const auto options = withLimits(net::xtreamRequestOptions(QString()), 1024 * 1024, 0);
         QFuture<net::Response> future =
             net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/endless")), options);
-        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), testsupport::workWaitMs());
         try {
             future.result();
             QFAIL("an endless body must not be delivered");

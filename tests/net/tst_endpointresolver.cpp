@@ -11,6 +11,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using net::EndpointResolver;
 using testsupport::HttpResponse;
@@ -87,7 +88,7 @@ int TestEndpointResolver::resolve(EndpointResolver &resolver)
 {
     QSignalSpy resolved(&resolver, &EndpointResolver::resolved);
     resolver.start();
-    if (!resolved.wait(5000))
+    if (!resolved.wait(testsupport::workWaitMs()))
         return -1;
     // No second emission follows (no retry).
     QTest::qWait(20);

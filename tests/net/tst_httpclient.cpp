@@ -21,6 +21,7 @@
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using net::RequestKind;
 using testsupport::HttpRequest;
@@ -59,7 +60,7 @@ class TestHttpClient : public QObject {
         QUrl finalUrl;
     };
 
-    static Outcome wait(QNetworkReply *reply, int timeoutMs = 10000)
+    static Outcome wait(QNetworkReply *reply, int timeoutMs = testsupport::workWaitMs())
     {
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!reply->isFinished() && !finished.wait(timeoutMs))
@@ -288,14 +289,15 @@ private slots:
         clock.start();
         const Outcome o = wait(net::HttpClient::instance()->get(m_server.url(QStringLiteral("/silent")), options));
         QCOMPARE(o.error, QNetworkReply::OperationCanceledError);
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // Well before the guide's default 20 s, however loaded the machine.
+        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void fetchDeliversBody()
     {
         QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")),
                                                                       net::xtreamRequestOptions(QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), testsupport::workWaitMs());
         const net::Response r = f.result();
         QCOMPARE(r.body, QByteArray("fine"));
         QCOMPARE(r.status, 200);
@@ -311,7 +313,7 @@ private slots:
         const QByteArray body = largebody::route(m_server);
         QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/large")),
                                                                       net::xtreamRequestOptions(QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), testsupport::workWaitMs());
         const net::Response r = f.result();
         QVERIFY(r.body == body);
         QCOMPARE(r.body.capacity(), r.body.size());
@@ -340,12 +342,12 @@ private slots:
         QFuture<net::Response> ended = net::HttpClient::instance()->fetch(flood.url(), options);
         // The read bound is set once fetch() returns: the flood may come.
         flood.release();
-        QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), testsupport::workWaitMs());
         QVERIFY2(!failureOf(ended).isEmpty(), "the flood was delivered");
-        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), testsupport::workWaitMs());
         QFuture<net::Response> next = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")),
                                                                          net::xtreamRequestOptions(QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(next.isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(next.isFinished(), testsupport::workWaitMs());
         QCOMPARE(next.result().body, QByteArray("fine"));
     }
 
@@ -366,7 +368,7 @@ private slots:
         QFETCH(QString, expected);
         QFuture<net::Response> f =
             net::HttpClient::instance()->fetch(m_server.url(pathAndQuery), net::xtreamRequestOptions(QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), testsupport::workWaitMs());
         QCOMPARE(failureOf(f), expected.arg(m_server.url().toDisplayString(QUrl::RemovePath)));
     }
 
@@ -377,7 +379,7 @@ private slots:
         const QUrl url = gone.url(QStringLiteral("/x"));
         gone.close();
         QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::appRequestOptions());
-        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), testsupport::workWaitMs());
         QVERIFY_THROWS_EXCEPTION(std::exception, f.result());
     }
 

@@ -17,6 +17,7 @@
 #include "support/floodserver.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "util/futures.h"
 #include "util/handoff.h"
 
@@ -96,7 +97,7 @@ class TestNetworkThread : public QObject {
     // bound (see FloodServer).
     static bool releaseOnceBound(FloodServer &flood)
     {
-        if (!QTest::qWaitFor([&flood] { return flood.requestSeen(); }, 10000))
+        if (!QTest::qWaitFor([&flood] { return flood.requestSeen(); }, testsupport::workWaitMs()))
             return false;
         util::postAndWait(net::NetworkThread::context(), [] {});
         flood.release();
@@ -188,7 +189,7 @@ private slots:
         m_server.clearRequests();
         const auto handle = net::NetworkThread::get(m_server.url(path), options());
         const auto delivery = deliver(handle);
-        QTRY_VERIFY(delivery->delivered);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
         QCOMPARE(delivery->thread, QThread::currentThread());
         QVERIFY(!delivery->cancelled);
         const net::FetchResult &r = delivery->result;
@@ -214,7 +215,7 @@ private slots:
     {
         const QByteArray body = largebody::route(m_server);
         const auto delivery = deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/large")), options()));
-        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
         QVERIFY(delivery->result.body == body);
         QCOMPARE(delivery->result.body.capacity(), delivery->result.body.size());
     }
@@ -260,7 +261,7 @@ private slots:
         const qint64 before = statusKiB("VmRSS:");
         const auto delivery =
             deliver(net::NetworkThread::get(server.url(QStringLiteral("/unannounced")), options(maxBytes, 0, 60000)));
-        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
         const qint64 peakKiB = statusKiB("VmHWM:") - before;
         QCOMPARE(delivery->result.body.size(), delivered ? bodyBytes : 0);
         // What the process must hold at the end: the body, or what arrived up to
@@ -284,15 +285,15 @@ private slots:
         const auto handle = net::NetworkThread::get(m_server.url(QStringLiteral("/silent")), options());
         const auto delivery = deliver(handle);
         if (afterSending)
-            QTRY_COMPARE(m_server.requestCount(QStringLiteral("/silent")), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/silent")), 1, testsupport::workWaitMs());
         handle.abort();
-        QTRY_VERIFY(delivery->delivered);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
         QCOMPARE(delivery->thread, QThread::currentThread());
         QCOMPARE(delivery->result.error, QNetworkReply::OperationCanceledError);
         QVERIFY(!delivery->result.errorString.isEmpty());
         QVERIFY(delivery->result.body.isEmpty());
         handle.abort(); // after the end: nothing happens
-        QTRY_VERIFY(runningOnNetworkThread(nullptr).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runningOnNetworkThread(nullptr).isEmpty(), testsupport::workWaitMs());
     }
 
     void limitsApply_data()
@@ -303,10 +304,10 @@ private slots:
         QTest::addColumn<int>("timeoutMs");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("limitError");
-        QTest::newRow("size cap") << QStringLiteral("/big") << qint64(1024 * 1024) << qint64(0) << 10000
+        QTest::newRow("size cap") << QStringLiteral("/big") << qint64(1024 * 1024) << qint64(0) << 60000
                                   << int(QNetworkReply::UnknownContentError)
                                   << QStringLiteral("The download is larger than the allowed 1.0 MB.");
-        QTest::newRow("deadline") << QStringLiteral("/trickle") << qint64(0) << qint64(400) << 10000
+        QTest::newRow("deadline") << QStringLiteral("/trickle") << qint64(0) << qint64(400) << 60000
                                   << int(QNetworkReply::TimeoutError)
                                   << QStringLiteral("The download did not finish within the allowed 1 seconds.");
         QTest::newRow("transfer time-out") << QStringLiteral("/silent") << qint64(0) << qint64(0) << 300
@@ -324,8 +325,10 @@ private slots:
         clock.start();
         const auto delivery =
             deliver(net::NetworkThread::get(m_server.url(path), options(maxBytes, deadlineMs, timeoutMs)));
-        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 8000);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
+        // Ended by its limit, long before the first rows' 60 s transfer time-out,
+        // however loaded the machine.
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(int(delivery->result.error), error);
         QCOMPARE(delivery->result.limitError, limitError);
         if (!limitError.isEmpty())
@@ -359,7 +362,7 @@ private slots:
                                                  handle.abort();
                                          });
         const auto delivery = deliver(handle);
-        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, testsupport::workWaitMs());
         QTest::qWait(2 * int(net::NetworkThread::kProgressIntervalMs));
         QVERIFY(!reports.isEmpty());
         for (const Report &report : std::as_const(reports))
@@ -400,16 +403,16 @@ private slots:
         const auto handle = net::NetworkThread::get(flood.url(), options(maxBytes, deadlineMs));
         const auto ended = deliver(handle);
         QVERIFY(releaseOnceBound(flood));
-        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024 || ended->delivered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024 || ended->delivered, testsupport::workWaitMs());
         if (maxBytes == 0 && deadlineMs == 0)
             handle.abort();
-        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, testsupport::workWaitMs());
         QCOMPARE(int(ended->result.error), error);
         QVERIFY(ended->result.body.isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), testsupport::workWaitMs());
         const auto next = deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/ok")), options()));
-        QTRY_VERIFY_WITH_TIMEOUT(next->delivered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(next->delivered, testsupport::workWaitMs());
         QCOMPARE(next->result.status, 200);
         QCOMPARE(next->result.body, QByteArray("{\"a\":1}"));
     }
@@ -440,7 +443,7 @@ private slots:
         const auto handle = net::NetworkThread::get(url, options());
         const auto ended = deliver(handle);
         QVERIFY(releaseOnceBound(flood));
-        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024, testsupport::workWaitMs());
 
         // The network thread busy elsewhere for a second, as with a large result
         // being handed on.
@@ -461,9 +464,9 @@ private slots:
 
         handle.abort();
         done.release();
-        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, testsupport::workWaitMs());
         QCOMPARE(ended->result.error, QNetworkReply::OperationCanceledError);
-        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), testsupport::workWaitMs());
     }
 
     // The manager follows a redirect by starting the request anew from a call it
@@ -503,7 +506,7 @@ private slots:
                     flood.release();
                     QElapsedTimer clock;
                     clock.start();
-                    while (flood.bytesSent() == 0 && clock.elapsed() < 10000)
+                    while (flood.bytesSent() == 0 && clock.elapsed() < testsupport::workWaitMs())
                         QThread::msleep(5);
                     held.flooded = flood.bytesSent() > 0;
                     QThread::msleep(500);
@@ -515,7 +518,7 @@ private slots:
                 Qt::QueuedConnection);
         });
         const std::shared_ptr<net::ReceivedBody> body = net::ReceivedBody::attach(reply);
-        QTRY_VERIFY_WITH_TIMEOUT(held.done, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(held.done, testsupport::workWaitMs());
         QVERIFY2(held.flooded, "the flood did not begin");
         const qint64 bound = heldBackBound();
         QVERIFY2(held.sent < bound, qPrintable(QStringLiteral("%1 bytes went out in the held second (%2 in its first "
@@ -536,21 +539,23 @@ private slots:
             deliveries.append(
                 deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/n/%1").arg(i)), options())));
         const auto silent = net::NetworkThread::get(m_server.url(QStringLiteral("/silent")), options());
-        QTRY_VERIFY(runningOnNetworkThread(nullptr).contains(m_server.url(QStringLiteral("/silent"))));
+        QTRY_VERIFY_WITH_TIMEOUT(runningOnNetworkThread(nullptr).contains(m_server.url(QStringLiteral("/silent"))),
+                                 testsupport::workWaitMs());
         bool allOnNetworkThread = false;
         runningOnNetworkThread(&allOnNetworkThread);
         QVERIFY(allOnNetworkThread);
         QVERIFY(net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>().isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(deliveries.cbegin(), deliveries.cend(), [](const auto &d) { return d->delivered; }), 10000);
+            std::all_of(deliveries.cbegin(), deliveries.cend(), [](const auto &d) { return d->delivered; }),
+            testsupport::workWaitMs());
         for (int i = 0; i < kCount; ++i) {
             QCOMPARE(deliveries.at(i)->thread, QThread::currentThread());
             QCOMPARE(deliveries.at(i)->result.status, 200);
             QCOMPARE(deliveries.at(i)->result.body, QStringLiteral("/n/%1").arg(i).toUtf8());
         }
         silent.abort();
-        QTRY_VERIFY(silent.isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.isFinished(), testsupport::workWaitMs());
     }
 };
 

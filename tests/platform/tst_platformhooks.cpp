@@ -15,6 +15,7 @@
 #include "platform/autoacceptdialog.h"
 #include "platform/platform.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/titlebartheme.h"
 #include "theme/typography.h"
 
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(platform::restartApp(withPid ? &pid : nullptr));
         if (withPid)
             QVERIFY(pid > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFileInfo(marker).size() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFileInfo(marker).size() > 0, testsupport::workWaitMs());
         QFile file(marker);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "support/privatesessionbus.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ private slots:
         const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
         m_bus.stopServing();
         m_fake = nullptr;
-        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
+        QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::sessionBus().interface()->isServiceRegistered(service),
+                                 testsupport::workWaitMs());
         // Without a screen saver on the bus, holds and releases still count...
         platform::inhibitScreenSaver();
         platform::inhibitScreenSaver();

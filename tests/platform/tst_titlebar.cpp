@@ -9,6 +9,7 @@
 #include "support/fakesettingsportal.h"
 #include "support/privatesessionbus.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/titlebartheme.h"
 
@@ -55,25 +56,29 @@ private slots:
         QVERIFY(window.testAttribute(Qt::WA_NativeWindow));
         // The reader has a connection of its own: the X server may take its request
         // before the program's, so the property is awaited, not read once.
-        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("light"));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"),
+                                  QByteArray("light"), testsupport::workWaitMs());
 
         m_portal->announce(1);
-        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("dark"));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"),
+                                  QByteArray("dark"), testsupport::workWaitMs());
         m_portal->announce(2);
-        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("light"));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"),
+                                  QByteArray("light"), testsupport::workWaitMs());
     }
 
     void applyTargetsTheTopLevelWindow()
     {
         testsupport::X11Probe reader;
         m_portal->announce(1);
-        QTRY_VERIFY(theme::isDark());
+        QTRY_VERIFY_WITH_TIMEOUT(theme::isDark(), testsupport::workWaitMs());
         QWidget window;
         auto *child = new QLabel(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         theme::applyTitleBarTheme(child);
-        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("dark"));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"),
+                                  QByteArray("dark"), testsupport::workWaitMs());
         QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
     }
 };

@@ -18,6 +18,7 @@
 #include "player/engine/vlcvideowidget.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::LogCapture;
 
@@ -25,7 +26,7 @@ using player::IVideoEngine;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 10000;
+const int kPlaybackTimeoutMs = testsupport::workWaitMs();
 
 } // namespace
 

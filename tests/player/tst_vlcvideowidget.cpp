@@ -11,6 +11,7 @@
 #include "player/engine/vlccontroller.h"
 #include "player/engine/vlcvideowidget.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using player::VlcVideoWidget;
 
@@ -272,7 +273,7 @@ void TestVlcVideoWidget::heldFramesAreNotPresented()
     QVERIFY(!widget.frameReady());
     deliver(widget);
     QVERIFY(widget.frameReady());
-    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
 
     widget.clearFrame();
     QVERIFY(!widget.frameReady());

@@ -25,6 +25,7 @@
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 
 using testsupport::LogCapture;
 
@@ -34,7 +35,7 @@ using State = player::Player::PlaybackState;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
+const int kPlaybackTimeoutMs = testsupport::workWaitMs();
 
 QByteArray readFile(const QString &path)
 {

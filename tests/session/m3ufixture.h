@@ -19,6 +19,7 @@
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace m3utest {
 
@@ -119,7 +120,7 @@ inline void importOnce(app::PlaylistSession &session, const ApiClient::Playlist 
     sessiontest::SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     settings::CacheSettings cache = settings::loadCache(playlist.public_id);
     cache.refreshOnEveryOpen = true;

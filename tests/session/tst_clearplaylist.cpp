@@ -17,6 +17,7 @@
 #include "settings/prefs.h"
 #include "storage/playlistdb.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using storage::PlaylistDb;
 
@@ -532,12 +533,12 @@ void TstClearPlaylist::clearingWaitsBesideTheCaller()
         if (clearing == Clearing::Settings) {
             const QFuture<bool> done = app::clearPlaylistSettingsLater(kAlphaNumber, alpha());
             QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
-            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), testsupport::workWaitMs());
             cleared = done.result();
         } else {
             const QFuture<app::CacheCleared> done = app::clearPlaylistCacheLater(kAlphaNumber, alpha(), true);
             QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
-            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), testsupport::workWaitMs());
             cleared = done.result().cleared && !done.result().setAside;
         }
         holder.close();

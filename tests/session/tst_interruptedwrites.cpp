@@ -33,6 +33,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "util/handoff.h"
 
@@ -54,7 +55,7 @@ const QString kGuidePath = QStringLiteral("/guide.xml");
 const QString kGuideSignature = QStringLiteral("external|guide");
 
 // Bounds only a hang reaches.
-constexpr int kLivenessMs = 120000;
+const int kLivenessMs = testsupport::workWaitMs();
 
 // count programmes on one channel, one a minute, titled "<prefix> <n>".
 QByteArray guideXml(int count, const QByteArray &prefix)
@@ -315,7 +316,7 @@ bool TstInterruptedWrites::runKilledChild(const QString &mode, const QString &ar
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("tst_interruptedwrites"), QStringLiteral("killedBetweenSyncSteps")});
-    if (!child.waitForStarted())
+    if (!child.waitForStarted(testsupport::workWaitMs()))
         return false;
     // The parent's servers answer the child meanwhile.
     if (!QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, kLivenessMs)) {
@@ -344,7 +345,8 @@ QString TstInterruptedWrites::mountSmallFilesystem(int megabytes)
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                           QStringLiteral("size=%1m").arg(megabytes), QStringLiteral("tmpfs"), folder});
-    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+    if (!mount.waitForFinished(testsupport::workWaitMs()) || mount.exitStatus() != QProcess::NormalExit
+        || mount.exitCode() != 0)
         return {};
     m_mounted = folder;
     return folder;

@@ -15,6 +15,7 @@
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using namespace m3utest;
 using namespace sessiontest;
@@ -130,7 +131,7 @@ void TstM3uCopies::refusedCheckKeepsStoredCatalogue()
         SignalLog log(&session);
         session.reset();
         session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QCOMPARE(log.finals(), 1);
         using Outcome = app::PlaylistSession::Outcome;
         if (stored) {
@@ -156,7 +157,7 @@ void TstM3uCopies::refusedCheckKeepsStoredCatalogue()
     testsupport::LogCapture logs;
     SignalLog log(&session);
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(session.outcome(), app::PlaylistSession::Outcome::Updated);
     QCOMPARE(storedCounts(1, id).m3uChannels, int(later.count("#EXTINF")));
@@ -210,7 +211,7 @@ void TstM3uCopies::shortAnswerKeepsTheWaitingCopy()
         log.clear();
         session.reset();
         session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QCOMPARE(log.finals(), 1);
     };
 
@@ -376,7 +377,7 @@ void TstM3uCopies::waitingCopyAcrossLoads()
         log.clear();
         session.reset();
         session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QCOMPARE(log.finals(), 1);
 
         const int downloads = downloadsMade(logs) - downloadsBefore;
@@ -426,7 +427,7 @@ void TstM3uCopies::cutsInOneTokenPassForWhole()
     testsupport::LogCapture logs;
     SignalLog log(&session);
     session.open(listPlaylist(id), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(downloadsMade(logs), 2);
     QCOMPARE(storedCounts(1, id).m3uChannels, 200);

@@ -26,6 +26,7 @@
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
 
@@ -111,7 +112,7 @@ void TstM3uLoad::requestUrl()
     app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
     SignalLog log(&session);
     session.open(listPlaylist(idFor(QString::fromLatin1(QTest::currentDataTag())), pathAndQuery), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
 
     QCOMPARE(m_server.requestCount(), 1);
@@ -136,7 +137,7 @@ void TstM3uLoad::panelUrlFetchesGetPhp()
     ApiClient::Playlist playlist = panelPlaylist(panel, QStringLiteral("panel_m3u"));
     playlist.url = panel.apiUrl().toString();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QVERIFY(!log.lastXtream);
 
@@ -197,7 +198,7 @@ void TstM3uLoad::bodies()
     QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
     const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
     session.open(listPlaylist(id), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
 
     QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
     QCOMPARE(log.names.at(1), QStringLiteral("syncStarting"));
@@ -475,7 +476,7 @@ void TstM3uLoad::downloads()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
 
     QCOMPARE(log.finals(), 1);
     using Outcome = app::PlaylistSession::Outcome;
@@ -653,7 +654,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
 
     // The stored catalogue opens, and the summary says why it was not updated.
     QCOMPARE(log.finals(), 1);
@@ -682,7 +683,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     log.clear();
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(storedCounts(1, id).m3uChannels, 400);
     QCOMPARE(downloadsMade(logs), requests + 1);
@@ -715,7 +716,7 @@ void TstM3uLoad::localSchemesRefused()
     SignalLog log(&session);
     QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("failed"));
     QCOMPARE(log.failures.last(), QStringLiteral("The playlist address must start with http:// or https://."));
     QCOMPARE(parseFinished.size(), 0);
@@ -738,14 +739,14 @@ void TstM3uLoad::lockedCatalogueFailsImport()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(), 2, testsupport::workWaitMs());
     {
         QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
         locker.setDatabaseName(session.database()->databasePath());
         QVERIFY(locker.open());
         QSqlQuery lock(locker);
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QTest::qWait(50);
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         lock.finish();
@@ -776,14 +777,15 @@ void TstM3uLoad::resetDuringDownload()
     app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
     SignalLog log(&session);
     session.open(listPlaylist(QStringLiteral("reset_download")), false);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        log.names.contains(QStringLiteral("progressIndeterminate")) && m_server.requestCount() == 1, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!log.totals.isEmpty(), 60000); // bytes are arriving
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("progressIndeterminate"))
+                                 && m_server.requestCount() == 1,
+                             testsupport::workWaitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.totals.isEmpty(), testsupport::workWaitMs()); // bytes are arriving
     session.reset();
     const int signalsAtReset = int(log.names.size());
 
     // The download is aborted: the server sees its connection go, and nothing follows.
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, testsupport::workWaitMs());
     QTest::qWait(200);
     QCOMPARE(int(log.names.size()), signalsAtReset);
     QCOMPARE(log.finals(), 0);
@@ -801,7 +803,7 @@ void TstM3uLoad::destroyedDuringDownload()
     auto *session = new app::PlaylistSession(nullptr, m3uConfig(), nullptr);
     SignalLog log(session);
     session->open(listPlaylist(QStringLiteral("destroyed_download")), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.size() > 1, 60000); // bytes are arriving
+    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.size() > 1, testsupport::workWaitMs()); // bytes are arriving
     QCOMPARE(m_server.openConnections(), 1);
     delete session;
     // The download ends with the session, long before its deadline.
@@ -819,7 +821,7 @@ void TstM3uLoad::resetDuringPauseAfterDownload()
     session.open(listPlaylist(QStringLiteral("reset_pause")), false);
     // The whole (small) body has arrived; the parse waits for the pause.
     const QString full = QStringLiteral("%1 / %1  ·  100%").arg(human::bytes(m_response.body.size()));
-    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.contains(full), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.contains(full), testsupport::workWaitMs());
     session.reset();
 
     testsupport::drainEvents();
@@ -845,7 +847,7 @@ void TstM3uLoad::newOpenDuringParse()
         },
         Qt::QueuedConnection);
     session.open(listPlaylist(QStringLiteral("parse_first")), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     // Give the first parse time to end: its result is dropped without a signal.
     QTest::qWait(1500);
 
@@ -872,7 +874,7 @@ void TstM3uLoad::reimportKeepsFavourites()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(log.lastDiff.m3uChannels.added.size(), 1);
     QCOMPARE(log.lastDiff.m3uChannels.removed.size(), 1);
@@ -903,7 +905,7 @@ void TstM3uLoad::freshAndStaleCache()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("readyToBrowse")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("readyToBrowse")), testsupport::workWaitMs());
     QTest::qWait(100);
     QCOMPARE(m_server.requestCount(), 0);
     QCOMPARE(log.finals(), 0);
@@ -914,7 +916,7 @@ void TstM3uLoad::freshAndStaleCache()
     log.clear();
     session.reset();
     session.open(playlist, false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("silentSyncFinished"));
     QVERIFY(log.names.indexOf(QStringLiteral("readyToBrowse"))
             < log.names.indexOf(QStringLiteral("silentSyncStarted")));

@@ -20,6 +20,7 @@
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "sessionfixture.h"
 
@@ -119,7 +120,7 @@ void TstPlaylistSession::syncOnce(app::PlaylistSession &session, const ApiClient
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
 }
 
@@ -175,7 +176,7 @@ void TstPlaylistSession::unreadableCacheFileSaysHowToReplaceIt()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, publicId), true);
-    QTRY_VERIFY(log.finals() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names, QStringList{QStringLiteral("failed")});
     QCOMPARE(log.failures.first(), QStringLiteral("The local cache for this playlist could not be read. Use Reload "
                                                   "cache or Delete cache to start a fresh one."));
@@ -198,7 +199,7 @@ void TstPlaylistSession::openingLeavesTheFileToTheWriter()
         QVERIFY(log.names.isEmpty());
         QVERIFY(!session.database()->isOpen());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(session.database()->contentCounts().liveStreams, 5);
@@ -216,7 +217,7 @@ void TstPlaylistSession::aNewerOpenDropsTheEarlierFile()
     session.open(second, true);
     // The writer made the files ready in order: the first one's answer came
     // before the load of the second one started.
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.count(QStringLiteral("loadStarted")), 1);
     QCOMPARE(log.finals(), 1);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
@@ -248,7 +249,7 @@ void TstPlaylistSession::kindFollowsCredentials()
     // A host that refuses connections: the kind is decided before any request.
     playlist.url = QStringLiteral("http://127.0.0.1:9/get.php?") + query;
     session.open(playlist, apiSupport);
-    QTRY_VERIFY(!log.names.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.names.isEmpty(), testsupport::workWaitMs());
     QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
     QCOMPARE(session.database()->playlistMeta().kind, kind);
     QCOMPARE(session.isXtreamKind(), kind == QStringLiteral("xtream"));
@@ -265,7 +266,7 @@ void TstPlaylistSession::invalidUrlFailsWithoutDecision()
     ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("nohost"));
     playlist.url = QStringLiteral("http:///get.php?username=u&password=p");
     session.open(playlist, true);
-    QTRY_VERIFY(log.finals() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
     QCOMPARE(log.failures.first(), QStringLiteral("This playlist URL is not valid."));
     QVERIFY(session.client() == nullptr);
@@ -297,7 +298,7 @@ void TstPlaylistSession::clientConfigFromUrl()
     url.setQuery(query.toString(QUrl::FullyEncoded) + extraQuery);
     playlist.url = url.toString();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     const auto account = m_panel.requests(XtreamPanelDouble::kAccountRoute);
     QCOMPARE(account.size(), 1);
@@ -346,7 +347,8 @@ void TstPlaylistSession::identityChangeWipes()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, reopenAsXtream);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0 || log.names.contains(QStringLiteral("readyToBrowse")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0 || log.names.contains(QStringLiteral("readyToBrowse")),
+                             testsupport::workWaitMs());
 
     QCOMPARE(settings::loadCache(playlist.public_id) == settings::CacheSettings(), wiped);
     QCOMPARE(session.database()->favoriteKeys(QStringLiteral("live")).isEmpty(), wiped);
@@ -413,7 +415,7 @@ void TstPlaylistSession::cacheDecision()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY(!log.names.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.names.isEmpty(), testsupport::workWaitMs());
     QVERIFY(session.client() != nullptr);
     if (outcome == QStringLiteral("fresh") || outcome == QStringLiteral("offline")) {
         QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse")}));
@@ -422,7 +424,7 @@ void TstPlaylistSession::cacheDecision()
         QCOMPARE(m_panel.requestCount(), 0);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.finals(), 1);
     if (outcome == QStringLiteral("silent")) {
         QCOMPARE(log.names.mid(0, 3), (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse"),
@@ -444,7 +446,7 @@ void TstPlaylistSession::offlineWithoutContentFails()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, QStringLiteral("offline_empty")), true);
-    QTRY_VERIFY(log.finals() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
     QCOMPARE(log.failures.first(), QStringLiteral("This playlist has no offline content yet.\nConnect once to "
                                                   "download it, then it will be available offline."));

@@ -16,6 +16,7 @@
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "util/human.h"
 #include "util/workpool.h"
@@ -35,7 +36,7 @@ constexpr int kPieces = 2 * kWatchdogMs / kPieceGapMs;
 // The provider time-out (the playlist's connection setting) of the stall cases.
 constexpr int kTransferTimeoutSeconds = 2;
 // Bounds only a hang reaches.
-constexpr int kSilenceLivenessMs = 60000;
+const int kSilenceLivenessMs = testsupport::workWaitMs();
 
 const QString kLiveItems = QStringLiteral("get_live_streams");
 

@@ -34,6 +34,7 @@
 #include "storage/schema.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 
 using namespace sessiontest;
@@ -48,7 +49,7 @@ constexpr int kHeldMs = 120000;
 // How long the other connection holds its lock at most: a bound only a hang reaches.
 constexpr int kLockBoundMs = 30000;
 // Bounds only a hang reaches.
-constexpr int kLeaveLivenessMs = 60000;
+const int kLeaveLivenessMs = testsupport::workWaitMs();
 
 constexpr int kStoredChannels = 2000;
 constexpr int kNewChannels = 3000;

@@ -11,6 +11,7 @@
 #include "settings/playlistsettings.h"
 #include "sessionfixture.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 
 using namespace sessiontest;
@@ -98,7 +99,7 @@ void TstSessionStreamUrls::openWith(app::PlaylistSession &session, Setup setup, 
         session.setPrevalidatedServerInfo(otherHostInfo());
     SignalLog log(&session);
     session.open(playlist, setup == Setup::Xtream || setup == Setup::XtreamOtherHost);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
 }
 
 void TstSessionStreamUrls::streamUrl_data()

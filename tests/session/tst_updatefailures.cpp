@@ -16,6 +16,7 @@
 #include "support/localhttpserver.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using namespace sessiontest;
 using testsupport::HttpResponse;
@@ -64,7 +65,7 @@ class TstUpdateFailures : public QObject {
         session.reset();
         log.clear();
         session.open(playlist, false);
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
         QCOMPARE(log.finals(), 1);
     }
 

@@ -12,6 +12,7 @@
 #include "session/playlistsession.h"
 #include "settings/playlistsettings.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "sessionfixture.h"
 #include "xtreamcodes/client.h"
@@ -74,7 +75,7 @@ void TstXtreamSync::syncOnce(app::PlaylistSession &session, const ApiClient::Pla
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
 }
 
@@ -84,7 +85,7 @@ void TstXtreamSync::firstOpenStoresWholeCatalogue()
     SignalLog log(&session);
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("first"));
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
 
     QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
     QCOMPARE(log.names.at(1), QStringLiteral("syncStarting"));
@@ -141,7 +142,7 @@ void TstXtreamSync::secondOpenInsideWindowUsesStoredCatalogue()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY(!log.names.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.names.isEmpty(), testsupport::workWaitMs());
     QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse")}));
     QVERIFY(session.client() != nullptr);
     QTest::qWait(100);
@@ -180,7 +181,7 @@ void TstXtreamSync::staleCatalogueSyncsSilentlyWithChanges()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.at(0), QStringLiteral("loadStarted"));
     QCOMPARE(log.names.at(1), QStringLiteral("readyToBrowse"));
     QCOMPARE(log.names.at(2), QStringLiteral("silentSyncStarted"));
@@ -225,7 +226,7 @@ void TstXtreamSync::accountCheck()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag()))), true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QTest::qWait(50);
     QCOMPARE(log.finals(), 1);
     QCOMPARE(log.failures, QStringList{message});
@@ -272,7 +273,7 @@ void TstXtreamSync::serverInfoReuse()
 
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag()))), true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QCOMPARE(m_panel.requestCount(XtreamPanelDouble::kAccountRoute), reused ? 0 : 1);
     QCOMPARE(log.subtitles.contains(QStringLiteral("Connecting to server…")), !reused);
@@ -298,7 +299,7 @@ void TstXtreamSync::rowsFollowProviderOrderAndFilter()
     app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, QStringLiteral("order")), true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
     QVERIFY(log.subtitles.contains(QStringLiteral("Saving 2 categories")));
     QCOMPARE(log.totals.first(), 2);
@@ -326,9 +327,9 @@ void TstXtreamSync::guideFetchReportsChange()
     QSignalSpy epg(&session, &app::PlaylistSession::epgChanged);
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, QStringLiteral("guide")), true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, testsupport::workWaitMs());
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
-    QTRY_COMPARE_WITH_TIMEOUT(epg.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(epg.size(), 1, testsupport::workWaitMs());
     QCOMPARE(epg.first().first().toBool(), true);
     QVERIFY(m_panel.requestCount(XtreamPanelDouble::kXmltvRoute) >= 1);
     QVERIFY(session.database()->epgProgrammeCount() > 0);

@@ -16,6 +16,7 @@
 #include "session/playlistsession.h"
 #include "settings/playlistsettings.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "sessionfixture.h"
 #include "support/eventdrain.h"
@@ -34,7 +35,7 @@ enum FaultKind {
     Drip // a few bytes now and then: the head arrived, the body never ends
 };
 // Bounds only a hang reaches.
-constexpr int kLivenessMs = 60000;
+const int kLivenessMs = testsupport::workWaitMs();
 } // namespace
 
 using namespace sessiontest;
@@ -499,7 +500,7 @@ void TstXtreamSyncFailures::watchdogEndsTheStalledRequest()
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
     QCOMPARE(log.failures.first(), kTimeout);
     // The stalled request's connection closes: aborted, not left to its time-out.
-    QTRY_VERIFY(m_panel.server().openConnections() < open);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.server().openConnections() < open, testsupport::workWaitMs());
     QCOMPARE(log.finals(), 1);
     session.reset();
 }

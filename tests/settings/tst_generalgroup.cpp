@@ -7,6 +7,7 @@
 #include "settings/generalgroup.h"
 #include "settings/keys.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QByteArray runChild(const QString &path, const QString &command)
     environment.insert(QStringLiteral("OMBRIX_GENERAL_FILE"), path);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+    if (!child.waitForFinished(testsupport::workWaitMs()) || child.exitCode() != 0)
         return QByteArray("failed");
     return child.readAllStandardOutput().trimmed();
 }

@@ -25,6 +25,7 @@
 #include "storage/syncworker.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
     const QFuture<storage::M3uImportResult> imported = worker.importM3uPlaylist(entries);
     // After the old catalogue went and its one group came, in the pause
     // behind it: the import holds the file.
-    QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), testsupport::workWaitMs());
 
     QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 300, 600));
     QVERIFY(m_db.setLastCategory(QStringLiteral("live"), 5));
@@ -329,7 +330,7 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
         QVERIFY(storage::PersonalWriter::instance()->isBusyWith(path));
     if (stopped)
         worker.stopPostedJobs();
-    QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), testsupport::workWaitMs());
     QCOMPARE(imported.result().success, !stopped);
     storage::PersonalWriter::instance()->waitForWrites();
     QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 300);
@@ -381,7 +382,7 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
         entry.setUrl(QStringLiteral("http://s/1"));
         entry.kind = playlist::Entry::Kind::Live;
         [[maybe_unused]] const auto imported = worker.importM3uPlaylist({entry});
-        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), testsupport::workWaitMs());
         QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 4321, 6000));
         QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
         worker.stopPostedJobs();

@@ -17,6 +17,7 @@
 #include "storage/playlistdb.h"
 #include "storage/poolreads.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "util/futures.h"
 
 using storage::CategoryRow;
@@ -114,7 +115,7 @@ void TstPoolReads::readsWhileTheGlobalPoolIsTaken()
     taken.acquire();
 
     QFuture<QString> result = read(m_db.databasePath());
-    QTRY_VERIFY_WITH_TIMEOUT(result.isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(result.isFinished(), testsupport::workWaitMs());
     QCOMPARE(result.result(), expected);
 }
 

@@ -90,7 +90,7 @@ void TstSyncWorker::jobsWithoutFileFail()
     QVERIFY(!await(worker.markFullSync()));
     worker.attach(m_db->databasePath());
     worker.attach(QString()); // forgets the file again
-    QVERIFY(!await(worker.replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"A"_s, 0}})));
+    QVERIFY(!await(worker.replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"A"_s, 0}})).success);
     QVERIFY(!await(worker.importM3uPlaylist({playlist::Entry{}})).success);
     QVERIFY(await(worker.release()));
     QVERIFY(await(worker.release()));
@@ -218,7 +218,7 @@ void TstSyncWorker::givesUpOnALockHeldTooLong()
     const storage::SyncWriteResult result = await(worker.insertLiveStreams(liveRows(5, 100)));
     QVERIFY(!result.success);
     QCOMPARE(result.added.size(), 5); // computed before the write
-    QVERIFY(await(worker.replaceCategoriesForType(u"live"_s, {{0, 1, {}, u"A"_s, 0}})) == false);
+    QVERIFY(!await(worker.replaceCategoriesForType(u"live"_s, {{0, 1, {}, u"A"_s, 0}})).success);
     QVERIFY(holder.rollback());
 
     // Nothing was half written and the worker holds no transaction: the same

@@ -251,13 +251,15 @@ void TstSyncWorkerContent::progress()
 
 void TstSyncWorkerContent::replaceCategories()
 {
-    QVERIFY(await(m_worker->replaceCategoriesForType(u"vod"_s, {{0, 9, u"vod"_s, u"Films"_s, 0}})));
+    QVERIFY(await(m_worker->replaceCategoriesForType(u"vod"_s, {{0, 9, u"vod"_s, u"Films"_s, 0}})).success);
     QVERIFY(await(m_worker->replaceCategoriesForType(u"live"_s, {{0, 3, u"series"_s, u"News"_s, 0},
                                                                  {0, 0, u"live"_s, u"No id"_s, 1},
                                                                  {0, 4, u"live"_s, QString(), 2},
-                                                                 {0, 3, u"live"_s, u"Same id"_s, 3}})));
+                                                                 {0, 3, u"live"_s, u"Same id"_s, 3}}))
+                .success);
     QVERIFY(await(m_worker->replaceCategoriesForType(
-        u"live"_s, {{0, 5, u"live"_s, u"Sport"_s, 0}, {0, 0, u"live"_s, u"No id"_s, 1}})));
+                      u"live"_s, {{0, 5, u"live"_s, u"Sport"_s, 0}, {0, 0, u"live"_s, u"No id"_s, 1}}))
+                .success);
 
     const QList<storage::CategoryRow> live = m_db->categoriesFor(u"live"_s);
     QCOMPARE(live.size(), 2);
@@ -279,7 +281,7 @@ void TstSyncWorkerContent::markFullSyncAndClearAll()
 
     QVERIFY(await(m_worker->insertLiveStreams({fixture::live(1, 1, u"A"_s, {2})})).success);
     QVERIFY(await(m_worker->importM3uPlaylist({})).success);
-    QVERIFY(await(m_worker->replaceCategoriesForType(u"live"_s, {{0, 1, {}, u"C"_s, 0}})));
+    QVERIFY(await(m_worker->replaceCategoriesForType(u"live"_s, {{0, 1, {}, u"C"_s, 0}})).success);
     QVERIFY(m_db->addFavorite(favourite(u"live"_s, 1, u"A"_s)));
     QVERIFY(m_db->saveWatchProgress(u"movie"_s, 3, 0, 10, 100));
     QVERIFY(await(m_worker->clearAllContent()));

@@ -5,13 +5,17 @@
 // runs as usual; jobs still queued for a left load never run; a stopped file
 // preparation leaves a file the next open takes. Underneath, a connection
 // watched for a stop ends a long statement, a wait for another writer's lock and
-// any commit of the stopped job.
+// any commit of the stopped job. A stopped job is no failure: whatever step it
+// stopped at, it logs no warning, while a real failure still does.
 //
-// Each stop comes from the job's own report on the worker's thread, or from a
-// count of the questions whether to stop: never from a timer.
+// Each stop comes from the job's own report on the worker's thread, from a
+// trigger that calls the test inside a statement of the job, from the opening
+// of the job's connection, or from a count of the questions whether to stop:
+// never from a timer.
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QThread>
 
 #include "cataloguefixture.h"
 #include "playlist/entry.h"
@@ -30,6 +35,8 @@
 #include "storage/playlistdb.h"
 #include "storage/schema.h"
 #include "storage/syncworker.h"
+#include "support/logcapture.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "syncfixture.h"
 #include "util/handoff.h"
@@ -162,9 +169,10 @@ struct CountedStop {
     }
 };
 
-// A catalogue file at schema version 8 with some content, as an older program
-// left it: the preparation has a migration step and a search index to make.
-void buildVersion8File(const QString &path, int rows)
+// A catalogue file at an older schema version with some content, as an older
+// program left it: the preparation has migration steps and a search index to
+// make (from version 7 on, a rewrite of the tables with their rows).
+void buildOlderFile(const QString &path, int version, int rows)
 {
     const QString name = u"stop_builder"_s;
     {
@@ -174,7 +182,7 @@ void buildVersion8File(const QString &path, int rows)
         QVERIFY(fixture::exec(connection, u"PRAGMA journal_mode = WAL"_s));
         QVERIFY(fixture::exec(connection, u"BEGIN"_s));
         const QList<QStringList> &steps = storage::schema::migrationSteps();
-        for (int step = 1; step <= 8; ++step) {
+        for (int step = 1; step <= version; ++step) {
             for (const QString &statement : steps.at(step - 1))
                 QVERIFY2(fixture::exec(connection, statement), qPrintable(statement));
             QVERIFY(fixture::exec(connection, u"INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"_s,
@@ -190,6 +198,48 @@ void buildVersion8File(const QString &path, int rows)
         connection.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The warnings and worse among the captured messages, with their category.
+QStringList failureLines(const testsupport::LogCapture &capture)
+{
+    QStringList lines;
+    for (const testsupport::LogCapture::Message &message : capture.entries()) {
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg || message.type == QtFatalMsg)
+            lines << message.category + u": "_s + message.text;
+    }
+    return lines;
+}
+
+// The jobs of the writer, each with what it is given in these tests.
+enum class Job {
+    Categories,
+    Movies,
+    Import,
+    M3uChannels,
+    MarkSyncStarted,
+    MarkFullSync,
+    ClearAll,
+};
+
+bool runWriterJob(SyncWorker *worker, Job job)
+{
+    switch (job) {
+    case Job::Categories: return await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success;
+    case Job::Movies: return await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6))).success;
+    case Job::Import: return await(worker->importM3uPlaylist(liveEntries(u"Bravo"_s, kImportedChannels, 11))).success;
+    case Job::M3uChannels: {
+        QList<storage::M3uChannelRow> rows;
+        for (int i = 0; i < 300; ++i)
+            rows << fixture::channel(0, i, QStringLiteral("Echo %1").arg(i),
+                                     QStringLiteral("http://h.test/e/%1").arg(i));
+        return await(worker->insertM3uChannels(rows));
+    }
+    case Job::MarkSyncStarted: return await(worker->markSyncStarted());
+    case Job::MarkFullSync: return await(worker->markFullSync());
+    case Job::ClearAll: return await(worker->clearAllContent());
+    }
+    return false;
 }
 
 // One value of a file, through a connection of its own.
@@ -228,6 +278,13 @@ private slots:
     void stoppedPreparationLeavesAFileToOpen();
     void stopEndsALongStatementAndItsCommits();
     void stopEndsAWaitForAnotherWritersLock();
+    void jobStoppedInsideAStatementLogsNoFailure_data();
+    void jobStoppedInsideAStatementLogsNoFailure();
+    void jobStoppedWaitingAtItsOpeningLogsNoFailure_data();
+    void jobStoppedWaitingAtItsOpeningLogsNoFailure();
+    void preparationStoppedAtAnyQuestionLogsNoFailure();
+    void realFailureStillLogs_data();
+    void realFailureStillLogs();
 
 private:
     QSqlDatabase connection() const { return fixture::connectionOf(*m_db); }
@@ -236,6 +293,12 @@ private:
     SyncWorker *startWorker(int clearPauseMs = 0);
 
     testsupport::TestEnvironment m_env;
+    // Made before any connection, so that every connection knows test_hook().
+    std::optional<testsupport::SqliteHooks> m_hooks;
+    // The worker that test_hook(), or the opening of a connection to
+    // m_stopOnOpening on another thread, stops.
+    std::atomic<SyncWorker *> m_stopped{nullptr};
+    QString m_stopOnOpening; // set while no worker runs
     PlaylistDb *m_db = nullptr;
     SyncWorker *m_worker = nullptr;
     int m_counter = 0;
@@ -245,6 +308,19 @@ void TstSyncWorkerStop::initTestCase()
 {
     // Change lists are sorted for the user's locale; make it a known one.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QThread *testThread = QThread::currentThread();
+    m_hooks.emplace(testsupport::SqliteHooks::Calls{
+        [this] {
+            if (SyncWorker *worker = m_stopped.load())
+                worker->stopPostedJobs();
+        },
+        [this, testThread](const QString &path) {
+            SyncWorker *worker = m_stopped.load();
+            if (worker && QThread::currentThread() != testThread && !m_stopOnOpening.isEmpty()
+                && path == QFileInfo(m_stopOnOpening).canonicalFilePath())
+                worker->stopPostedJobs();
+        },
+    });
 }
 
 void TstSyncWorkerStop::init()
@@ -255,6 +331,8 @@ void TstSyncWorkerStop::init()
 
 void TstSyncWorkerStop::cleanup()
 {
+    m_stopped = nullptr;
+    m_stopOnOpening.clear();
     delete m_worker;
     m_worker = nullptr;
     delete m_db;
@@ -328,10 +406,17 @@ void TstSyncWorkerStop::stoppedImportKeepsTheCatalogue()
     const QList<playlist::Entry> imported = liveEntries(u"Bravo"_s, kImportedChannels, 11);
     QObject context;
     stopAtReport(worker, &context, key, at);
-    const storage::M3uImportResult result =
-        await(batches ? worker->importM3uBatches(playlist::EntryBatches::read(playlistText(imported)).second)
-                      : worker->importM3uPlaylist(imported));
-    QVERIFY(await(worker->release()));
+    storage::M3uImportResult result;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        result = await(batches ? worker->importM3uBatches(playlist::EntryBatches::read(playlistText(imported)).second)
+                               : worker->importM3uPlaylist(imported));
+        QVERIFY(await(worker->release()));
+        failures = failureLines(capture);
+    }
+    // Stopped or not, the job logged no failure.
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     // The release lets go of the file, stopped job or not.
     QVERIFY(writerConnections().isEmpty());
 
@@ -376,7 +461,7 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
     QFETCH(int, at);
 
     SyncWorker *worker = startWorker();
-    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
     QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
     QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, added_at) "
                                         "VALUES ('movie', 12, 'Charlie 11', 13)"_s));
@@ -385,9 +470,15 @@ void TstSyncWorkerStop::stoppedTableWriteKeepsTheTable()
 
     QObject context;
     stopAtReport(worker, &context, key, at);
-    const storage::SyncWriteResult result =
-        await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6)));
-    QVERIFY(await(worker->release()));
+    storage::SyncWriteResult result;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        result = await(worker->insertVodStreams(movieRows(u"Delta"_s, 10001, kWrittenMovies, 6)));
+        QVERIFY(await(worker->release()));
+        failures = failureLines(capture);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     QVERIFY(writerConnections().isEmpty());
 
     if (key.isEmpty()) {
@@ -414,7 +505,8 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     util::post(worker, [&gate] { gate.acquire(); });
     const QString preparedId = u"stopqueuedprepare"_s;
     QFuture<bool> prepared = worker->prepareFile(2, preparedId);
-    QFuture<bool> categories = worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
+    QFuture<storage::SyncStepResult> categories =
+        worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
     QFuture<storage::SyncWriteResult> live = worker->insertLiveStreams({fixture::live(1, 1, u"Left"_s)});
     QFuture<storage::M3uImportResult> imported = worker->importM3uPlaylist(liveEntries(u"Alpha"_s, 10, 2));
     QFuture<bool> marked = worker->markFullSync();
@@ -425,7 +517,7 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     gate.release();
 
     QVERIFY(!await(prepared));
-    QVERIFY(!await(categories));
+    QVERIFY(!await(categories).success);
     QVERIFY(!await(live).success);
     QVERIFY(!await(imported).success);
     QVERIFY(!await(marked));
@@ -444,7 +536,7 @@ void TstSyncWorkerStop::releaseForAWaitingWindowLeavesTheLogToTheNextOpening()
     SyncWorker *worker = startWorker();
     QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
     // Committed, but not yet folded into the file: what a sync's earlier steps leave.
-    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))));
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
     const QStringList before = catalogueState();
     QObject context;
     stopAtReport(worker, &context, u"vod"_s, 750);
@@ -488,7 +580,7 @@ void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen()
     const QString measuredId = u"stopprepmeasured"_s;
     QVERIFY(PlaylistDb::ensurePlaylistsDirectory());
     QVERIFY(PlaylistDb::deleteCacheFile(measuredId));
-    buildVersion8File(PlaylistDb::databasePathFor(measuredId), kRows);
+    buildOlderFile(PlaylistDb::databasePathFor(measuredId), 8, kRows);
     CountedStop counting(0);
     QVERIFY(PlaylistDb::prepareFile(3, measuredId, &counting.check));
     QVERIFY(counting.asked > 2);
@@ -496,7 +588,7 @@ void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen()
 
     const QString id = QStringLiteral("stopprep%1%2").arg(stops).arg(share);
     const QString path = PlaylistDb::databasePathFor(id);
-    buildVersion8File(path, kRows);
+    buildOlderFile(path, 8, kRows);
     CountedStop stop(stops ? qMax(1, counting.asked * share / 100) : 0);
     const bool prepared = PlaylistDb::prepareFile(3, id, &stop.check);
     QCOMPARE(prepared, !stops);
@@ -572,6 +664,216 @@ void TstSyncWorkerStop::stopEndsAWaitForAnotherWritersLock()
     QSqlDatabase::removeDatabase(name);
     QVERIFY(fixture::exec(holder, u"ROLLBACK"_s));
     QCOMPARE(fixture::scalar(holder, u"SELECT COUNT(*) FROM meta WHERE key IN ('holder', 'waiter')"_s).toInt(), 0);
+}
+
+void TstSyncWorkerStop::jobStoppedInsideAStatementLogsNoFailure_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<QString>("trigger"); // when the stop comes: "<BEFORE ...> ON <table> [WHEN ...]"
+    // Work after the stop within the same statement, which the stop then ends;
+    // without it, the statement finishes and its commit is refused.
+    QTest::addColumn<bool>("ballast");
+
+    QTest::newRow("categories, emptying the type") << int(Job::Categories) << u"BEFORE DELETE ON categories"_s << true;
+    QTest::newRow("categories, a row") << int(Job::Categories)
+                                       << u"BEFORE INSERT ON categories WHEN NEW.sort_index = 2"_s << true;
+    QTest::newRow("movies, emptying the table") << int(Job::Movies) << u"BEFORE DELETE ON vod_streams"_s << true;
+    QTest::newRow("movies, emptying the links") << int(Job::Movies) << u"BEFORE DELETE ON content_categories"_s << true;
+    QTest::newRow("movies, a row") << int(Job::Movies) << u"BEFORE INSERT ON vod_streams WHEN NEW.stream_id = 10100"_s
+                                   << true;
+    QTest::newRow("movies, a category link")
+        << int(Job::Movies) << u"BEFORE INSERT ON content_categories WHEN NEW.xtream_id = 10100"_s << true;
+    QTest::newRow("import, emptying the catalogue") << int(Job::Import) << u"BEFORE DELETE ON m3u_channels"_s << true;
+    QTest::newRow("import, a category") << int(Job::Import) << u"BEFORE INSERT ON categories WHEN NEW.sort_index = 3"_s
+                                        << true;
+    QTest::newRow("import, a channel") << int(Job::Import)
+                                       << u"BEFORE INSERT ON m3u_channels WHEN NEW.sort_index = 100"_s << true;
+    QTest::newRow("import, the favourites following their channels")
+        << int(Job::Import) << u"BEFORE UPDATE ON favorites"_s << true;
+    QTest::newRow("channel rows, a row") << int(Job::M3uChannels)
+                                         << u"BEFORE INSERT ON m3u_channels WHEN NEW.sort_index = 100"_s << true;
+    QTest::newRow("sync start mark, its commit")
+        << int(Job::MarkSyncStarted) << u"BEFORE INSERT ON meta WHEN NEW.key = 'sync_unfinished'"_s << false;
+    QTest::newRow("full sync mark, the time")
+        << int(Job::MarkFullSync) << u"BEFORE INSERT ON meta WHEN NEW.key = 'last_full_sync_at'"_s << true;
+    QTest::newRow("clearing, a table") << int(Job::ClearAll) << u"BEFORE DELETE ON vod_streams"_s << true;
+}
+
+void TstSyncWorkerStop::jobStoppedInsideAStatementLogsNoFailure()
+{
+    QFETCH(int, job);
+    QFETCH(QString, trigger);
+    QFETCH(bool, ballast);
+
+    SyncWorker *worker = startWorker();
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
+    QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
+    QVERIFY(await(worker->importM3uPlaylist(liveEntries(u"Alpha"_s, kStoredChannels, 9))).success);
+    // Written again after the import, which empties the movies and their categories.
+    QVERIFY(await(worker->replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
+    QVERIFY(await(worker->insertVodStreams(movieRows(u"Charlie"_s, 1, kStoredMovies, 6))).success);
+    const int stored = fixture::scalar(connection(), u"SELECT id FROM m3u_channels WHERE sort_index = 6"_s).toInt();
+    QVERIFY(fixture::exec(connection(),
+                          u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
+                          "VALUES ('live', ?, 'Alpha 5', 'http://h.test/alpha/5.ts', 11)"_s,
+                          {stored}));
+    // A favourite of a channel the import brings: the import moves it to its new row.
+    QVERIFY(fixture::exec(connection(), u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
+                                        "VALUES ('live', 99999, 'Bravo 5', 'http://h.test/bravo/5.ts', 12)"_s));
+    QVERIFY(m_db->setLastFullSyncAt(123456));
+    const QStringList before = catalogueState();
+    QVERIFY(fixture::exec(connection(), QStringLiteral("CREATE TRIGGER test_stop %1 BEGIN SELECT test_hook(); %2 END")
+                                            .arg(trigger, ballast ? u"SELECT count(*) FROM sqlite_master a, "
+                                                                    "sqlite_master b, sqlite_master c;"_s
+                                                                  : QString())));
+    const int called = m_hooks->timesCalled();
+
+    m_stopped = worker;
+    bool written = true;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        written = runWriterJob(worker, Job(job));
+        failures = failureLines(capture);
+    }
+    m_stopped = nullptr;
+    QVERIFY(fixture::exec(connection(), u"DROP TRIGGER test_stop"_s));
+
+    QCOMPARE(m_hooks->timesCalled(), called + 1);
+    QVERIFY(!written);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    QCOMPARE(catalogueState(), before);
+    // The next job of the worker runs as usual.
+    QVERIFY(await(worker->markSyncStarted()));
+}
+
+void TstSyncWorkerStop::jobStoppedWaitingAtItsOpeningLogsNoFailure_data()
+{
+    QTest::addColumn<bool>("prepare");
+
+    QTest::newRow("a write") << false;
+    QTest::newRow("the preparation of the file") << true;
+}
+
+void TstSyncWorkerStop::jobStoppedWaitingAtItsOpeningLogsNoFailure()
+{
+    QFETCH(bool, prepare);
+
+    // A file another connection holds whole, as a writer holds one in the
+    // rollback journal mode: the worker's connection waits for it to set its
+    // own journal mode, until the stop ends the wait.
+    const QString id = QStringLiteral("stopopening%1").arg(prepare);
+    const QString path = PlaylistDb::databasePathFor(id);
+    const QString name = u"stop_holder"_s;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QVERIFY(fixture::exec(holder, u"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)"_s));
+        QVERIFY(fixture::exec(holder, u"BEGIN EXCLUSIVE"_s));
+
+        storage::SyncWorker::Timing timing = syncfixture::fastTiming(kLivenessMs);
+        m_worker = new SyncWorker(timing);
+        m_worker->attach(path);
+        m_stopOnOpening = path;
+        m_stopped = m_worker;
+        bool done = true;
+        QStringList failures;
+        {
+            testsupport::LogCapture capture;
+            done = prepare ? await(m_worker->prepareFile(4, id)) : await(m_worker->markSyncStarted());
+            failures = failureLines(capture);
+        }
+        m_stopped = nullptr;
+        QVERIFY(!done);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+
+        QVERIFY(fixture::exec(holder, u"ROLLBACK"_s));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Once the file is free, the worker's next job opens it afresh, its
+    // journal mode and all, and writes.
+    QVERIFY(await(m_worker->markSyncStarted()));
+    QCOMPARE(fileValue(path, u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+}
+
+void TstSyncWorkerStop::preparationStoppedAtAnyQuestionLogsNoFailure()
+{
+    constexpr int kRows = 1500;
+    const QString original = PlaylistDb::databasePathFor(u"stopanyoriginal"_s);
+    QVERIFY(PlaylistDb::ensurePlaylistsDirectory());
+    buildOlderFile(original, 7, kRows);
+    const QString id = u"stopany"_s;
+    const QString path = PlaylistDb::databasePathFor(id);
+
+    QVERIFY(QFile::copy(original, path));
+    CountedStop counting(0);
+    QVERIFY(PlaylistDb::prepareFile(5, id, &counting.check));
+    QVERIFY(PlaylistDb::deleteCacheFile(id));
+
+    // Whichever step a stop meets (a statement of the migration, its commit,
+    // an index, the search indexes), the preparation logs no failure.
+    QStringList failures;
+    for (int question = 1; question <= counting.asked; ++question) {
+        QVERIFY(QFile::copy(original, path));
+        CountedStop stop(question);
+        testsupport::LogCapture capture;
+        QVERIFY(!PlaylistDb::prepareFile(5, id, &stop.check));
+        for (const QString &line : failureLines(capture))
+            failures << QStringLiteral("question %1: %2").arg(question).arg(line);
+        QVERIFY(PlaylistDb::deleteCacheFile(id));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void TstSyncWorkerStop::realFailureStillLogs_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<bool>("locked"); // else the disk is full
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("movies, disk full") << int(Job::Movies) << false << u"database or disk is full"_s;
+    QTest::newRow("import, disk full") << int(Job::Import) << false << u"database or disk is full"_s;
+    QTest::newRow("categories, another writer's lock outlasts the wait")
+        << int(Job::Categories) << true << u"database is locked"_s;
+    QTest::newRow("sync start mark, another writer's lock outlasts the wait")
+        << int(Job::MarkSyncStarted) << true << u"database is locked"_s;
+}
+
+void TstSyncWorkerStop::realFailureStillLogs()
+{
+    QFETCH(int, job);
+    QFETCH(bool, locked);
+    QFETCH(QString, line);
+
+    {
+        SyncWorker setup(syncfixture::fastTiming());
+        setup.attach(m_db->databasePath());
+        QVERIFY(await(setup.replaceCategoriesForType(u"vod"_s, movieCategories(6))).success);
+        QVERIFY(await(setup.insertVodStreams(movieRows(u"Charlie"_s, 1, 100, 6))).success);
+    }
+    std::optional<testsupport::SqliteFaults> faults;
+    QSqlDatabase holder = connection();
+    if (locked)
+        QVERIFY(fixture::exec(holder, u"BEGIN IMMEDIATE"_s));
+    else
+        faults.emplace(m_db->databasePath(), testsupport::SqliteFaults::Fault::DiskFull);
+    // A short wait: the lock is held until the job has given up.
+    m_worker = new SyncWorker(syncfixture::fastTiming(20));
+    m_worker->attach(m_db->databasePath());
+
+    bool written = true;
+    QStringList failures;
+    {
+        testsupport::LogCapture capture;
+        written = runWriterJob(m_worker, Job(job));
+        failures = failureLines(capture);
+    }
+    if (locked)
+        QVERIFY(fixture::exec(holder, u"ROLLBACK"_s));
+    QVERIFY(!written);
+    QVERIFY2(!failures.filter(line).isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerStop)

@@ -45,8 +45,8 @@ class TstWriteFailure : public QObject {
     testsupport::TestEnvironment m_env;
 
 private slots:
-    // A channel list that the writer could not store: the worker names the cause,
-    // for the job just before the question only.
+    // A channel list that the writer could not store: its result names the
+    // cause, and only its own.
     void causeOfAFailedJob_data()
     {
         QTest::addColumn<int>("fault");
@@ -101,13 +101,18 @@ private slots:
         {
             storage::SyncWorker worker(syncfixture::fastTiming(20));
             worker.attach(path);
-            QVERIFY(!await(worker.insertLiveStreams(failureLiveRows(600))).success);
-            const WriteFailure failure = await(worker.lastFailure());
-            QCOMPARE(int(failure.cause), cause);
-            QCOMPARE(failure.technical, technical);
-            // A job that went well answers for itself: no cause of an earlier one.
+            const storage::SyncWriteResult written = await(worker.insertLiveStreams(failureLiveRows(600)));
+            QVERIFY(!written.success);
+            QCOMPARE(int(written.failure.cause), cause);
+            QCOMPARE(written.failure.technical, technical);
+            // A job answers for itself: one that fails without an error of
+            // SQLite's (no file attached) names no cause of an earlier one.
             QVERIFY(await(worker.release()));
-            QCOMPARE(int(await(worker.lastFailure()).cause), int(WriteFailure::Cause::Unknown));
+            worker.attach(QString());
+            const storage::SyncWriteResult unattached = await(worker.insertLiveStreams(failureLiveRows(1)));
+            QVERIFY(!unattached.success);
+            QCOMPARE(int(unattached.failure.cause), int(WriteFailure::Cause::Unknown));
+            QVERIFY(unattached.failure.technical.isEmpty());
         }
         if (locker.isOpen()) {
             QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));

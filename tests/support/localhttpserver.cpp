@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include "support/waitbounds.h"
+
 namespace testsupport {
 
 namespace {
@@ -75,7 +77,7 @@ const TlsMaterial &tlsMaterial()
                        QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
                        QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
                        QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
-        openssl.waitForFinished(60000);
+        openssl.waitForFinished(testsupport::workWaitMs());
         QFile c(cert), k(key);
         if (c.open(QIODevice::ReadOnly))
             m.certPem = c.readAll();
@@ -437,13 +439,13 @@ private:
             // What was written reaches the client first (closing with a zero linger
             // time drops what the system has not sent yet); the close then sends a
             // reset instead of the orderly end.
-            while (m_socket->bytesToWrite() > 0 && m_socket->waitForBytesWritten(5000)) {
+            while (m_socket->bytesToWrite() > 0 && m_socket->waitForBytesWritten(testsupport::workWaitMs())) {
             }
             QElapsedTimer waited;
             waited.start();
             int unsent = 0;
             while (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unsent) == 0 && unsent > 0
-                   && waited.elapsed() < 5000)
+                   && waited.elapsed() < testsupport::workWaitMs())
                 QThread::msleep(1);
             const linger hard{1, 0};
             ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);

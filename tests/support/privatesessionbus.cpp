@@ -7,11 +7,11 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include "support/waitbounds.h"
+
 namespace testsupport {
 
 namespace {
-
-constexpr int kStartTimeoutMs = 10000;
 
 QByteArray configuration(const QString &folder)
 {
@@ -68,10 +68,10 @@ bool PrivateSessionBus::start()
                            QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
     m_daemon.setProcessChannelMode(QProcess::SeparateChannels);
     m_daemon.start();
-    if (!m_daemon.waitForStarted(kStartTimeoutMs))
+    if (!m_daemon.waitForStarted(workWaitMs()))
         return false;
     while (!m_daemon.canReadLine()) {
-        if (!m_daemon.waitForReadyRead(kStartTimeoutMs))
+        if (!m_daemon.waitForReadyRead(workWaitMs()))
             return false;
     }
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();

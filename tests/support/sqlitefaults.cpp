@@ -1,7 +1,9 @@
 #include "support/sqlitefaults.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -25,13 +27,54 @@ Armed &armed()
     return state;
 }
 
-// Runs in every connection SQLite opens in this process, on the opening thread.
-int applyFault(sqlite3 *db, const char **, const void *)
+struct Hooks {
+    std::mutex mutex;
+    SqliteHooks::Calls calls;
+    std::atomic<int> called{0};
+};
+
+Hooks &hooks()
+{
+    static Hooks state;
+    return state;
+}
+
+void callHook(sqlite3_context *context, int, sqlite3_value **)
+{
+    Hooks &state = hooks();
+    std::function<void()> called;
+    {
+        const std::lock_guard lock(state.mutex);
+        called = state.calls.called;
+    }
+    ++state.called;
+    if (called)
+        called();
+    sqlite3_result_null(context);
+}
+
+void addHooks(sqlite3 *db, const QString &path)
+{
+    sqlite3_create_function(db, "test_hook", 0, SQLITE_UTF8, nullptr, &callHook, nullptr, nullptr);
+    Hooks &state = hooks();
+    std::function<void(const QString &)> opened;
+    {
+        const std::lock_guard lock(state.mutex);
+        opened = state.calls.opened;
+    }
+    if (opened)
+        opened(path);
+}
+
+// Runs in every connection SQLite opens in this process, on the opening thread:
+// the hooks, then the armed fault.
+int onConnectionOpened(sqlite3 *db, const char **, const void *)
 {
     const char *file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString path = file && *file ? QFileInfo(QString::fromUtf8(file)).canonicalFilePath() : QString();
+    addHooks(db, path);
+    if (path.isEmpty())
         return SQLITE_OK;
-    const QString path = QFileInfo(QString::fromUtf8(file)).canonicalFilePath();
     Armed &state = armed();
     SqliteFaults::Fault fault = SqliteFaults::Fault::None;
     {
@@ -55,7 +98,7 @@ void registerOnce()
 {
     static const bool registered = [] {
         // SQLite declares the entry point without arguments and calls it with three.
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&applyFault));
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&onConnectionOpened));
         return true;
     }();
     Q_UNUSED(registered);
@@ -84,6 +127,27 @@ SqliteFaults::~SqliteFaults()
 int SqliteFaults::connectionsFaulted() const
 {
     return armed().faulted;
+}
+
+SqliteHooks::SqliteHooks(Calls calls)
+{
+    registerOnce();
+    Hooks &state = hooks();
+    const std::lock_guard lock(state.mutex);
+    state.calls = std::move(calls);
+    state.called = 0;
+}
+
+SqliteHooks::~SqliteHooks()
+{
+    Hooks &state = hooks();
+    const std::lock_guard lock(state.mutex);
+    state.calls = {};
+}
+
+int SqliteHooks::timesCalled() const
+{
+    return hooks().called;
 }
 
 QList<int> sqlitePagesOf(const QString &path, const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
@@ -32,6 +34,29 @@ public:
 
     // Connections opened on the file since arming.
     int connectionsFaulted() const;
+};
+
+// Runs test code inside SQLite, on the thread of the connection concerned,
+// for the connections SQLite opens in this process while it lives:
+//   `called` from the SQL function test_hook(), which a trigger the test makes
+//   calls in the middle of a statement of the program, at the row it names;
+//   `opened` as a connection to a file opens, before any statement of it.
+// A connection opened before it knows no test_hook(): statements that would
+// fire such a trigger fail there. One at a time.
+class SqliteHooks {
+public:
+    struct Calls {
+        std::function<void()> called;
+        std::function<void(const QString &path)> opened;
+    };
+
+    explicit SqliteHooks(Calls calls);
+    ~SqliteHooks();
+    SqliteHooks(const SqliteHooks &) = delete;
+    SqliteHooks &operator=(const SqliteHooks &) = delete;
+
+    // Calls of test_hook() so far.
+    int timesCalled() const;
 };
 
 // Overwrites page `page` (counted from 1) of a closed SQLite file with garbage,

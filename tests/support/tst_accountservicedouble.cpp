@@ -10,6 +10,7 @@
 
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -83,7 +84,7 @@ Answer TestAccountServiceDouble::call(const QByteArray &method, const QString &p
     QNetworkReply *reply =
         body ? m_manager.sendCustomRequest(request, method, payload) : m_manager.sendCustomRequest(request, method);
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    finished.wait(5000);
+    finished.wait(testsupport::workWaitMs());
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();

@@ -11,6 +11,7 @@
 
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -32,7 +33,7 @@ class TestLocalHttpServer : public QObject {
     };
 
     Outcome fetch(const QNetworkRequest &request, const QByteArray &method = "GET", const QByteArray &body = {},
-                  int timeoutMs = 10000)
+                  int timeoutMs = testsupport::workWaitMs())
     {
         QElapsedTimer clock;
         clock.start();
@@ -240,11 +241,11 @@ private slots:
         server.route("GET", QStringLiteral("/cut"), r);
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
-        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(socket.waitForConnected(testsupport::workWaitMs()));
         socket.write("GET /cut HTTP/1.1\r\nHost: x\r\n\r\n");
         QByteArray received;
         connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
-        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, testsupport::workWaitMs());
         received += socket.readAll();
         const qsizetype bodyStart = received.indexOf("\r\n\r\n");
         QVERIFY(bodyStart > 0);
@@ -278,10 +279,10 @@ private slots:
         reply->setReadBufferSize(1024 * 1024);
         qint64 received = 0;
         connect(reply, &QNetworkReply::readyRead, this, [&] { received += reply->readAll().size(); });
-        QTRY_VERIFY_WITH_TIMEOUT(received > 1024 * 1024, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(received > 1024 * 1024, testsupport::workWaitMs());
         reply->abort();
         reply->deleteLater();
-        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testsupport::workWaitMs());
     }
 
     void endlessSourceSuppliesThePieces()
@@ -383,7 +384,7 @@ private slots:
         server.route("GET", QStringLiteral("/r"), r);
         QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/r"))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(testsupport::workWaitMs()));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray(),
                  QByteArray("Playlist Missing"));
         QCOMPARE(reply->rawHeader("X-Extra"), QByteArray("1"));
@@ -399,7 +400,7 @@ private slots:
         // Refused by default: the certificate is not trusted.
         QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/secure"))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(testsupport::workWaitMs()));
         QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
         reply->deleteLater();
         // Accepted when the client ignores the errors.
@@ -414,10 +415,10 @@ private slots:
         server.route("POST", QStringLiteral("/up"), HttpResponse::text("ok"));
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
-        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(socket.waitForConnected(testsupport::workWaitMs()));
         socket.write(
             "POST /up HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n");
-        QTRY_COMPARE(server.requestCount(QStringLiteral("/up")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/up")), 1, testsupport::workWaitMs());
         QCOMPARE(server.requests().first().body, QByteArray("hello world"));
     }
 };

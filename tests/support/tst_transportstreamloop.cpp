@@ -11,6 +11,7 @@
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 
 using testsupport::TransportStreamLoop;
 
@@ -31,7 +32,7 @@ QList<qint64> packetTimes(const QString &path, const QString &stream)
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), stream,
                  QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"),
                  QStringLiteral("csv=p=0"), path});
-    if (!probe.waitForFinished(60000))
+    if (!probe.waitForFinished(testsupport::workWaitMs()))
         return {};
     QList<qint64> times;
     const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "support/waitbounds.h"
 #include "util/futures.h"
 
 namespace {
@@ -33,7 +34,7 @@ QFuture<T> failed(const E &e)
 template <typename T>
 void waitFinished(const QFuture<T> &f)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), testsupport::workWaitMs());
 }
 
 // How long either side of the hand-over below spins: far more than the other side
@@ -196,8 +197,8 @@ private slots:
             }
             qInfo("%d of %d promises were finished on the other thread", kRounds - finisher.finishedHere(), kRounds);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(results.back().isFinished(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(runs, kRounds, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(results.back().isFinished(), testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(runs, kRounds, testsupport::workWaitMs());
         for (const QFuture<int> &result : results) {
             QVERIFY(result.isFinished());
             QCOMPARE(result.result(), 2);
@@ -236,7 +237,7 @@ private slots:
         QCoreApplication::processEvents();
         int cancelled = 0;
         for (const QFuture<int> &result : results) {
-            QTRY_VERIFY_WITH_TIMEOUT(result.isFinished(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(result.isFinished(), testsupport::workWaitMs());
             if (result.isCanceled())
                 ++cancelled;
             else

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "support/localhttpserver.h"
+#include "support/waitbounds.h"
 #include "util/human.h"
 #include "xui/clearlayout.h"
 
@@ -154,7 +155,7 @@ private slots:
         request.setTransferTimeout(transferTimeoutMs);
         QNetworkReply *reply = nam.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(testsupport::workWaitMs()));
         QCOMPARE(human::networkErrorMessage(reply), text);
         delete reply;
     }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "support/waitbounds.h"
 #include "util/handoff.h"
 #include "util/ownedthread.h"
 
@@ -100,10 +101,10 @@ private slots:
         QVERIFY(!util::hasEnded(thread.get()));
 
         thread->quit();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), testsupport::workWaitMs());
         QVERIFY(!util::hasEnded(thread.get()));
         release.release();
-        QTRY_VERIFY_WITH_TIMEOUT(util::hasEnded(thread.get()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(util::hasEnded(thread.get()), testsupport::workWaitMs());
         thread.reset();
     }
 

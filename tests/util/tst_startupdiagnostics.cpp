@@ -7,6 +7,7 @@
 #include "logger/logger.h"
 #include "support/eventdrain.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "util/startupdiagnostics.h"
 #include "util/workpool.h"
 
@@ -119,7 +120,7 @@ private slots:
         qputenv("ProgramFiles", QCoreApplication::applicationDirPath().toUpper().toLocal8Bit());
         const qsizetype before = logger::entries().size();
         util::logStartupDiagnostics(nullptr);
-        QTRY_VERIFY(messagesSince(before).size() >= 6);
+        QTRY_VERIFY_WITH_TIMEOUT(messagesSince(before).size() >= 6, testsupport::workWaitMs());
         qunsetenv("ProgramFiles");
         const QStringList lines = messagesSince(before);
         QCOMPARE(lines.at(0), QStringLiteral("app version=4.2.0 config=release"));

@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "mappingtest.h"
+#include "support/waitbounds.h"
 #include "util/futures.h"
 #include "util/handoff.h"
 #include "xtreamcodes/mapping/coercion.h"
@@ -121,7 +122,7 @@ private slots:
         QObject context;
         bool ended = false;
         util::thenOn(future, &context, [&ended](const QFuture<QList<LiveStreamItem>> &) { ended = true; });
-        QTRY_VERIFY(ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, testsupport::workWaitMs());
         try {
             future.waitForFinished(); // rethrows the stored failure
             future.result();

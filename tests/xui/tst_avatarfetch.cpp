@@ -10,6 +10,7 @@
 #include "support/localhttpserver.h"
 #include "support/pictures.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "xui/avatarfetch.h"
 #include "xui/avatarimages.h"
 
@@ -67,7 +68,7 @@ class TestAvatarFetch : public QObject {
             options);
         if (started)
             started();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 30000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, testsupport::workWaitMs()); }();
         return outcome;
     }
 
@@ -123,7 +124,7 @@ private slots:
         const Outcome outcome = fetch(flood.url(), xui::avatarRequestOptions(), [&flood] { flood.release(); });
         QVERIFY(outcome.photo.image.isNull());
         QVERIFY2(outcome.photo.error.contains(QLatin1String("larger than")), qPrintable(outcome.photo.error));
-        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), testsupport::workWaitMs());
     }
 
     void aTrickleStopsAtTheDeadline()
@@ -161,7 +162,7 @@ private slots:
                                           [&called](const xui::AvatarPhoto &) { called = true; });
             QVERIFY(reply);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), testsupport::workWaitMs());
         QVERIFY(!called);
     }
 };

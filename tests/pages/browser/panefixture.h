@@ -112,7 +112,7 @@ public:
 
     bool writeCategories(const QString &type, const QList<storage::CategoryRow> &rows)
     {
-        return await(m_worker->replaceCategoriesForType(type, rows));
+        return await(m_worker->replaceCategoriesForType(type, rows)).success;
     }
 
     bool writeLive(const QList<Item> &items)

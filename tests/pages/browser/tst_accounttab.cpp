@@ -18,6 +18,7 @@
 #include "support/pixels.h"
 #include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -76,7 +77,7 @@ class TestAccountTab : public QObject {
     bool openCategories()
     {
         chooseTab("account");
-        if (!QTest::qWaitFor([this] { return view() && view()->isReady(); }))
+        if (!QTest::qWaitFor([this] { return view() && view()->isReady(); }, testsupport::workWaitMs()))
             return false;
         tabs()->setCurrentIndex(categoriesTab());
         testsupport::drainEvents();

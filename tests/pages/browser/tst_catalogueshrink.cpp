@@ -105,8 +105,10 @@ bool writeXtream(storage::SyncWorker &worker, int count)
     const QString vodType = QStringLiteral("vod");
     return await(worker.replaceCategoriesForType(liveType,
                                                  categories(liveType, 1, kShrinkGroups, QStringLiteral("Live %1"))))
+               .success
            && await(worker.insertLiveStreams(std::move(live))).success
            && await(worker.replaceCategoriesForType(vodType, categories(vodType, 101, 4, QStringLiteral("Movies %1"))))
+                  .success
            && await(worker.insertVodStreams(std::move(movies))).success;
 }
 

@@ -27,6 +27,7 @@
 #include "support/pixels.h"
 #include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -467,7 +468,8 @@ private slots:
         menu = testsupport::named<QListWidget>(m_browser, "browserCategoryList")
                    ->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
         QTest::mouseClick(menu->findChildren<xui::MenuItemButton *>().first(), Qt::LeftButton);
-        QTRY_VERIFY(!prefs::isCategoryLocked(kPublicId, true, QStringLiteral("vod|x11")));
+        QTRY_VERIFY_WITH_TIMEOUT(!prefs::isCategoryLocked(kPublicId, true, QStringLiteral("vod|x11")),
+                                 testsupport::workWaitMs());
         QCOMPARE(allMoviesCount(), 5);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Drama"))->data(kLockRole).toInt(), 0);
     }
@@ -739,7 +741,7 @@ private slots:
         QCOMPARE(channels->count(), 1);
         QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(column->count(), shown + 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), shown + 1, testsupport::workWaitMs());
         QVERIFY(column->currentItem());
         QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
         QVERIFY(!listItem(*browser, QStringLiteral("Group 4400")));
@@ -782,7 +784,7 @@ private slots:
         QCOMPARE(column->count(), 0);
         QCOMPARE(rig->db.contentCountFor(-1, QStringLiteral("live")), 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(column->count(), groups - 2 + 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), groups - 2 + 1, testsupport::workWaitMs());
         QCOMPARE(browser->categories().size(), groups + 1);
         QCOMPARE(listItem(*browser, QStringLiteral("Group 00000"))->data(kCountRole).toInt(), 0);
         QVERIFY(!listItem(*browser, QStringLiteral("Group 00001")));
@@ -803,7 +805,7 @@ private slots:
         for (int i = 0; i < groups; ++i)
             everyGroup << QStringLiteral("live|nGroup %1").arg(i, 5, 10, QLatin1Char('0'));
         prefs::setCategoriesHidden(publicId, false, everyGroup, true);
-        QTRY_COMPARE_WITH_TIMEOUT(browser->categories().size(), groups + 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->categories().size(), groups + 1, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(listTexts(*browser), QStringList{QStringLiteral("All Channels")});
         QCOMPARE(column->currentItem()->text(), QStringLiteral("All Channels"));
@@ -918,11 +920,14 @@ private slots:
         channel.name = QStringLiteral("BBC");
         channel.epgChannelId = QStringLiteral("bbc.uk");
         drawer->openForChannel(channel);
-        QTRY_VERIFY(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
-                    == testsupport::named<QWidget>(drawer, "GuideContentPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
+                                 testsupport::workWaitMs());
         auto *list = testsupport::named<QListView>(drawer, "GuideProgrammeList");
-        QTRY_VERIFY(list->isVisible() && list->model()->rowCount() > 0);
-        QTRY_VERIFY(testsupport::named<QGraphicsOpacityEffect>(drawer, "guideListOpacity")->opacity() > 0.99);
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->model()->rowCount() > 0, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QGraphicsOpacityEffect>(drawer, "guideListOpacity")->opacity()
+                                     > 0.99,
+                                 testsupport::workWaitMs());
 
         const auto inDrawer = [drawer](const QWidget *part) {
             return QRect(part->mapTo(drawer, QPoint(0, 0)), part->size());
@@ -967,9 +972,9 @@ private slots:
         open(1);
         chooseTab("vod");
         QWidget *movies = m_browser->pane(CategoryBrowserView::Movies);
-        QTRY_VERIFY(movies->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(movies->isVisible(), testsupport::workWaitMs());
         chooseTab("live");
-        QTRY_VERIFY(!movies->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!movies->isVisible(), testsupport::workWaitMs());
         testsupport::drainEvents();
         testsupport::StyleChangeCounter styled(movies);
         theme::applyTheme(QStringLiteral("dark"));
@@ -981,7 +986,7 @@ private slots:
         QCOMPARE(m_browser->palette().color(QPalette::Window), theme::parseColor(theme::current()->windowBg));
         QCOMPARE(styled.count(), 0);
         chooseTab("vod");
-        QTRY_VERIFY(movies->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(movies->isVisible(), testsupport::workWaitMs());
         QVERIFY(styled.count() > 0);
         testsupport::drainEvents();
         QVERIFY(m_window->grab().save(testsupport::grabOutputDir() + QStringLiteral("/movies-after-switch-dark.png")));
@@ -993,8 +998,8 @@ private slots:
         QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
         prefs::setCategoryLocked(kPublicId, true, QStringLiteral("vod|x12"), true);
         open(1);
-        QTRY_COMPARE(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->stack()->currentIndex(),
-                     1); // the loading page's 500 ms
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->stack()->currentIndex(),
+                                  1, testsupport::workWaitMs()); // the loading page's 500 ms
         testsupport::saveGrabs(m_window.get(), QStringLiteral("browser-movies"));
     }
 };

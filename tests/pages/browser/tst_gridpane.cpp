@@ -13,6 +13,7 @@
 #include "pages/browser/postergridview.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -154,7 +155,9 @@ private slots:
                 shown = url;
         }
         QVERIFY(!shown.isEmpty());
-        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(shown, imagecache::Kind::Poster).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !imagecache::Service::instance()->cachedImage(shown, imagecache::Kind::Poster).isNull(),
+            testsupport::workWaitMs());
         testsupport::saveGrabs(pane.get(), QStringLiteral("movies-grid"));
     }
 
@@ -181,13 +184,13 @@ private slots:
             }
             return true;
         };
-        QVERIFY(QTest::qWaitFor(settled));
+        QVERIFY(QTest::qWaitFor(settled, testsupport::workWaitMs()));
         testsupport::drainEvents();
         QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
 
         view->verticalScrollBar()->setValue(view->gridSize().height());
         testsupport::drainEvents();
-        QVERIFY(QTest::qWaitFor(settled));
+        QVERIFY(QTest::qWaitFor(settled, testsupport::workWaitMs()));
         testsupport::drainEvents();
         QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
         testsupport::saveGrabs(pane.get(), QStringLiteral("movies-grid-scrolled"));
@@ -335,7 +338,7 @@ private slots:
             pane->setLoading(false);
             hide->start(0);
         }
-        QTRY_COMPARE(pane->stack()->currentIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->stack()->currentIndex(), 1, testsupport::workWaitMs());
         QVERIFY(!pane->spinner()->isRunning());
         QVERIFY(!pane->isLoadingVisible());
         // Not loading: a hide does nothing.

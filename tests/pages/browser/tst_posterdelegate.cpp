@@ -10,6 +10,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -65,7 +66,11 @@ class TestPosterDelegate : public QObject {
     {
         const QString url = m_posters.poster(name, colour);
         imagecache::Service::instance()->fetch(url, imagecache::Kind::Poster);
-        [&] { QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster).isNull()); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster).isNull(),
+                testsupport::workWaitMs());
+        }();
         return url;
     }
 
@@ -198,7 +203,7 @@ private slots:
         QVERIFY(delegate.isInFlight(url));
         for (int i = 0; i < 5; ++i)
             paintCard(delegate, model.index(0, 0));
-        QTRY_VERIFY(!delegate.isInFlight(url));
+        QTRY_VERIFY_WITH_TIMEOUT(!delegate.isInFlight(url), testsupport::workWaitMs());
         QCOMPARE(m_posters.requestsFor(QStringLiteral("/p/arrives.png")), 1);
         const QImage after = paintCard(delegate, model.index(0, 0));
         QVERIFY(testsupport::nearColour(after.pixelColor(84, 120), QColor(20, 200, 40)));
@@ -226,7 +231,7 @@ private slots:
             if (attempt > 1)
                 paintCard(delegate, model.index(0, 0));
             QVERIFY(delegate.isInFlight(url));
-            QTRY_COMPARE(delegate.failureCount(url), attempt);
+            QTRY_COMPARE_WITH_TIMEOUT(delegate.failureCount(url), attempt, testsupport::workWaitMs());
         }
         paintCard(delegate, model.index(0, 0));
         QVERIFY(!delegate.isInFlight(url));

@@ -16,6 +16,7 @@
 #include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -216,7 +217,7 @@ private slots:
         ResultChip waiting(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Waiting")));
         ResultChip pictured(
             resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Pictured"), {}, url(QStringLiteral("/wide.png"))));
-        QTRY_VERIFY(!isPlaceholder(pictured));
+        QTRY_VERIFY_WITH_TIMEOUT(!isPlaceholder(pictured), testsupport::workWaitMs());
         const QImage picture = pictureOf(pictured);
         QVERIFY(nearColour(testsupport::ink(pictureOf(waiting)), theme::parseColor(theme::current()->textMuted)));
         theme::applyTheme(QStringLiteral("dark"));
@@ -243,7 +244,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QRectF, drawn);
         ResultChip chip(resultchipRowOf(type, QStringLiteral("Item"), {}, url(path)));
-        QTRY_VERIFY(!isPlaceholder(chip));
+        QTRY_VERIFY_WITH_TIMEOUT(!isPlaceholder(chip), testsupport::workWaitMs());
         QVERIFY(nearColour(pictureAt(chip, drawn.center()), kRed));
         // Just outside the picture, where that is still on the 48 x 48 canvas: nothing.
         if (drawn.top() > 1.5)
@@ -263,7 +264,7 @@ private slots:
         const QString wide = url(QStringLiteral("/wide.png"));
         {
             ResultChip first(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("First"), {}, wide));
-            QTRY_VERIFY(!isPlaceholder(first));
+            QTRY_VERIFY_WITH_TIMEOUT(!isPlaceholder(first), testsupport::workWaitMs());
         }
         const int requests = int(m_server.requests().size());
         ResultChip second(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Second"), {}, wide));
@@ -276,12 +277,12 @@ private slots:
         QSignalSpy failed(imagecache::Service::instance(), &imagecache::Service::imageFailed);
         ResultChip chip(
             resultchipRowOf(QStringLiteral("live"), QStringLiteral("Item"), {}, url(QStringLiteral("/missing.png"))));
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
         QVERIFY(isPlaceholder(chip));
         // Another chip's picture arriving later changes nothing here.
         ResultChip other(
             resultchipRowOf(QStringLiteral("live"), QStringLiteral("Other"), {}, url(QStringLiteral("/tall.png"))));
-        QTRY_VERIFY(!isPlaceholder(other));
+        QTRY_VERIFY_WITH_TIMEOUT(!isPlaceholder(other), testsupport::workWaitMs());
         QVERIFY(isPlaceholder(chip));
     }
 
@@ -294,7 +295,9 @@ private slots:
                                                            QStringLiteral("Drama"), url(QStringLiteral("/wide.png")));
         const storage::ContentRow after = resultchipRowOf(QStringLiteral("live"), QStringLiteral("News"));
         ResultChip reused(before);
-        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(before.iconUrl, imagecache::Kind::Icon).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !imagecache::Service::instance()->cachedImage(before.iconUrl, imagecache::Kind::Icon).isNull(),
+            testsupport::workWaitMs());
         reused.setFavorite(true);
         const QImage old = painted(reused);
         reused.setRow(after);
@@ -312,9 +315,10 @@ private slots:
         labelled.setRow(resultchipRowOf(QStringLiteral("series"), QStringLiteral("Late"), QStringLiteral("Crime"),
                                         url(QStringLiteral("/late.png"))));
         labelled.setRow(after);
-        QTRY_VERIFY(!imagecache::Service::instance()
-                         ->cachedImage(url(QStringLiteral("/late.png")), imagecache::Kind::Icon)
-                         .isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!imagecache::Service::instance()
+                                      ->cachedImage(url(QStringLiteral("/late.png")), imagecache::Kind::Icon)
+                                      .isNull(),
+                                 testsupport::workWaitMs());
         QVERIFY(isPlaceholder(labelled));
         QCOMPARE(labelled.posterLabel()->pixmap().cacheKey(), fresh.posterLabel()->pixmap().cacheKey());
         QCOMPARE(labelled.name(), QStringLiteral("News"));
@@ -489,7 +493,7 @@ private slots:
         column.setObjectName(QStringLiteral("grabColumn"));
         column.setAttribute(Qt::WA_StyledBackground);
         column.show();
-        QTRY_VERIFY(!isPlaceholder(*poster));
+        QTRY_VERIFY_WITH_TIMEOUT(!isPlaceholder(*poster), testsupport::workWaitMs());
         testsupport::saveGrabs(&column, QStringLiteral("chips"));
     }
 };

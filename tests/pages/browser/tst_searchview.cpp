@@ -29,6 +29,7 @@
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using panetest::chipNamed;
 using panetest::chipNames;
@@ -434,7 +435,7 @@ private slots:
         QVERIFY(firePause(view));
         QVERIFY(!view.isCounting());
         QVERIFY(placeAll(view));
-        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 2, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(view.movieCount(), 1);
         QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("1 result"));
@@ -452,7 +453,7 @@ private slots:
         view.resize(1200, 700);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), testsupport::workWaitMs());
         testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("at"));
         QVERIFY(firePause(view));
         QVERIFY(!view.isCounting());
@@ -472,7 +473,7 @@ private slots:
         QVERIFY(firePause(view));
         QVERIFY(placeAll(view));
         QCOMPARE(view.movieCount(), 99);
-        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), testsupport::workWaitMs());
     }
 
     // Going idle in the middle of a placement ends it too.

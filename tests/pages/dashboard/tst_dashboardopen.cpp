@@ -16,6 +16,7 @@
 #include "storage/playlistdb.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -58,7 +59,7 @@ class TestDashboardOpen : public QObject {
         const int id = m_service.add(QStringLiteral("Panel"), url, more).value(QStringLiteral("id")).toInt();
         QSignalSpy listed(m_service.client(), &ApiClient::playlistsListed);
         m_service.client()->listPlaylists();
-        [&listed] { QTRY_COMPARE(listed.count(), 1); }();
+        [&listed] { QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, testsupport::workWaitMs()); }();
         return id;
     }
 
@@ -155,13 +156,13 @@ private slots:
         m_page->openPlaylist(id);
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         if (title.isEmpty()) {
-            QTRY_COMPARE(opened.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, testsupport::workWaitMs());
             QCOMPARE(opened.first().at(1).toBool(), true);
             const auto info = opened.first().at(2).value<xtreamcodes::GeneralInformation>();
             QCOMPARE(info.user_info.username, std::optional<QString>(QStringLiteral("panel_user")));
             QCOMPARE(answers.presented(), 0);
         } else {
-            QTRY_COMPARE(shown.title, title);
+            QTRY_COMPARE_WITH_TIMEOUT(shown.title, title, testsupport::workWaitMs());
             QCOMPARE(shown.text, body);
             QCOMPARE(opened.count(), 0);
         }
@@ -178,7 +179,7 @@ private slots:
         dashboardtest::Shown shown;
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         m_page->openPlaylist(id);
-        QTRY_COMPARE(shown.title, QStringLiteral("Subscription expired"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.title, QStringLiteral("Subscription expired"), testsupport::workWaitMs());
         const QString date =
             QLocale::system().toString(expiry.toLocalTime(), QStringLiteral("ddd, dd MMM yyyy  \u00b7  HH:mm"));
         QCOMPARE(shown.text, QStringLiteral("Your subscription ended on %1.\n\nRenew with your provider, then come "
@@ -195,7 +196,7 @@ private slots:
         dashboardtest::Shown shown;
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         m_page->openPlaylist(id);
-        QTRY_COMPARE(shown.title, QStringLiteral("Couldn't reach server"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.title, QStringLiteral("Couldn't reach server"), testsupport::workWaitMs());
         QVERIFY(shown.text.startsWith(QStringLiteral("We couldn't verify this playlist's account because the server "
                                                      "didn't respond. Check your network and try again.\n\n")));
         QVERIFY2(!shown.text.contains(m_panel->password()), qPrintable(shown.text));
@@ -211,10 +212,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_page->openPlaylist(id);
-        QTRY_COMPARE(m_panel->requestCount(XtreamPanelDouble::kAccountRoute), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel->requestCount(XtreamPanelDouble::kAccountRoute), 1,
+                                  testsupport::workWaitMs());
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         QCOMPARE(opened.count(), 0); // the answer is still on its way
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, testsupport::workWaitMs());
         QVERIFY(clock.elapsed() >= 700);
         QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
     }
@@ -227,7 +229,7 @@ private slots:
         clock.start();
         m_page->openPlaylist(id);
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, testsupport::workWaitMs());
         QVERIFY2(clock.elapsed() >= DashboardPage::kMinimumCheckMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
     }
@@ -290,7 +292,7 @@ private slots:
         QSignalSpy finished(&session, &app::PlaylistSession::finished);
         QSignalSpy failed(&session, &app::PlaylistSession::failed);
         session.open(playlist, true);
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() == 1, testsupport::workWaitMs());
         QCOMPARE(failed.count(), 0);
         storage::ContentRow favourite;
         favourite.type = QStringLiteral("live");
@@ -309,7 +311,7 @@ private slots:
         session.setPrevalidatedServerInfo(opened.first().at(2).value<xtreamcodes::GeneralInformation>());
         QSignalSpy ready(&session, &app::PlaylistSession::readyToBrowse);
         session.open(opened.first().at(0).value<ApiClient::Playlist>(), opened.first().at(1).toBool());
-        QTRY_COMPARE(ready.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, testsupport::workWaitMs());
         QCOMPARE(failed.count(), 0);
         const storage::PlaylistDb::ContentCountsByType after = session.database()->contentCounts();
         QCOMPARE(after.liveStreams, before.liveStreams);
@@ -329,7 +331,7 @@ private slots:
         const int id = addAndList(url);
         QSignalSpy opened(m_page, &DashboardPage::playlistOpened);
         m_page->openPlaylist(id);
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, testsupport::workWaitMs());
         QCOMPARE(opened.first().at(1).toBool(), true);
         QCOMPARE(m_panel->requests(XtreamPanelDouble::kAccountRoute).first().path, QStringLiteral("/player_api.php"));
     }
@@ -358,7 +360,7 @@ private slots:
         LayerAnswers answers;
         answers.next().accept(); // a refusal, should one come
         m_page->openPlaylist(id);
-        QTRY_VERIFY(opened.count() + answers.presented() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.count() + answers.presented() == 1, testsupport::workWaitMs());
         QCOMPARE(answers.presented(), 0);
         QCOMPARE(opened.first().at(1).toBool(), true);
     }
@@ -387,7 +389,7 @@ private slots:
                  (QStringList{QStringLiteral("Unlock playlist"), QStringLiteral("Wrong password"),
                               QStringLiteral("Unlock playlist"), QStringLiteral("Wrong password"),
                               QStringLiteral("Unlock playlist")}));
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, testsupport::workWaitMs());
         QCOMPARE(answers.unanswered(), 0);
     }
 

@@ -26,6 +26,7 @@
 #include "support/testenvironment.h"
 #include "support/named.h"
 #include "support/pixels.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -86,7 +87,7 @@ class TestDashboardPage : public QObject {
     {
         QSignalSpy listed(m_service.client(), &ApiClient::playlistsListed);
         m_service.client()->listPlaylists();
-        QTRY_COMPARE(listed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, testsupport::workWaitMs());
         QApplication::processEvents();
     }
 
@@ -405,7 +406,7 @@ private slots:
         QTest::mouseClick(named<xui::Button>(m_page, "DashboardTryAgain"), Qt::LeftButton);
         QCOMPARE(loading.count(), 1);
         QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
-        QTRY_VERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(m_page, "DashboardListPane")->isVisible(), testsupport::workWaitMs());
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/account/me")), 1);
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/app/version")), 0);
     }
@@ -432,7 +433,7 @@ private slots:
         server.close();
         QSignalSpy failed(m_service.client(), &ApiClient::playlistsFailed);
         m_service.client()->listPlaylists();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
         QVERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
         QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(), QStringLiteral("Couldn't reach the server"));
         if (serviceBack)
@@ -441,13 +442,15 @@ private slots:
         QTest::mouseClick(named<xui::Button>(m_page, "DashboardTryAgain"), Qt::LeftButton);
         QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
         if (serviceBack) {
-            QTRY_VERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(m_page, "DashboardListPane")->isVisible(),
+                                     testsupport::workWaitMs());
             QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 1);
             QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/account/me")), 1);
             QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/app/version")) > 0, otherServer);
             testsupport::saveGrabs(m_window.get(), QStringLiteral("after-outage"));
         } else {
-            QTRY_VERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(m_page, "DashboardErrorPane")->isVisible(),
+                                     testsupport::workWaitMs());
             QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(),
                      QStringLiteral("Couldn't reach the server"));
             QVERIFY(named<xui::Button>(m_page, "DashboardTryAgain")->isVisible());
@@ -464,7 +467,8 @@ private slots:
         QVERIFY(named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->isEnabled());
         QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
-        QTRY_VERIFY(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
+        QTRY_VERIFY_WITH_TIMEOUT(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning(),
+                                 testsupport::workWaitMs());
         QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
     }
 
@@ -486,7 +490,8 @@ private slots:
         QCOMPARE(dashboardtest::toastTexts(m_page),
                  QStringList{QStringLiteral("\"News\" has been added to your list.")});
         // The creation reloads the list, which shows the new card.
-        QTRY_COMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 2,
+                                  testsupport::workWaitMs());
         QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().last()->playlist().name,
                  QStringLiteral("News"));
     }
@@ -593,8 +598,9 @@ private slots:
                                                 QStringLiteral("Unlock playlist"), QStringLiteral("Edit Playlist")}));
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("Enter the password to edit \"Kids\".")));
-        QTRY_COMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->playlist().name,
-                     QStringLiteral("Children"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->playlist().name,
+            QStringLiteral("Children"), testsupport::workWaitMs());
         QVERIFY(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->isEnabled());
     }
@@ -643,7 +649,7 @@ private slots:
                                           "playlist and its local cache."));
         QCOMPARE(answers.titles(), QStringList{QStringLiteral("Delete playlist")});
         QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isDeleting());
-        QTRY_COMPARE(orphaned.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(orphaned.count(), 1, testsupport::workWaitMs());
         QCOMPARE(orphaned.first().first().toString(), home.value(QStringLiteral("public_id")).toString());
         QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id), nullptr);
         QCOMPARE(named<xui::Text>(m_page, "DashboardCount")->text(), QStringLiteral("You have 1 playlist in total."));
@@ -663,7 +669,8 @@ private slots:
         LayerAnswers answers;
         answers.next().click(QStringLiteral("Yes"));
         chooseFromMenu(home.value(QStringLiteral("id")).toInt(), QStringLiteral("Delete"));
-        QTRY_COMPARE(order, (QStringList{QStringLiteral("orphaned"), QStringLiteral("empty")}));
+        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{QStringLiteral("orphaned"), QStringLiteral("empty")}),
+                                  testsupport::workWaitMs());
         QVERIFY(named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
     }
 
@@ -681,7 +688,7 @@ private slots:
         dashboardtest::Shown shown;
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         chooseFromMenu(id, QStringLiteral("Delete"));
-        QTRY_COMPARE(shown.title, QStringLiteral("Delete failed"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.title, QStringLiteral("Delete failed"), testsupport::workWaitMs());
         QCOMPARE(shown.text, QStringLiteral("This playlist is managed by your provider."));
         QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isDeleting());
         QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 1);

@@ -18,6 +18,7 @@
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -260,7 +261,7 @@ private slots:
         QVERIFY(!named<xui::DialogHeader>(&dialog, "DialogHeader")->closeButton()->isVisible());
         QVERIFY(!dialog.rows().at(0).toggle->isEnabled());
 
-        QTRY_COMPARE(completed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
         QCOMPARE(completed.first(), (QVariantList{2, 3}));
         QCOMPARE(dialog.rows().at(0).status, int(LegacyImportDialog::Added));
         QCOMPARE(dialog.rows().at(1).status, int(LegacyImportDialog::Failed));
@@ -302,7 +303,7 @@ private slots:
         }
 
         QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.first().first().toInt(), 1);
     }
 
@@ -312,14 +313,15 @@ private slots:
         LegacyImportDialog dialog(m_service.client(), accounts(2), m_window.get());
         dialog.show();
         QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
-        QTRY_COMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.service().requestCount(kLegacyimportPlaylists), 1,
+                                  testsupport::workWaitMs());
 
         m_service.service().clearFaults();
         QSignalSpy created(m_service.client(), &ApiClient::playlistCreated);
         m_service.client()->createPlaylist(QStringLiteral("Elsewhere"), QStringLiteral("http://x.example/a.m3u"),
                                            QString(), QString(), QString(), QStringLiteral("internal"),
                                            QStringLiteral("ts"), 24, 0);
-        QTRY_COMPARE(created.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, testsupport::workWaitMs());
         QTest::qWait(0);
         QCOMPARE(dialog.rows().at(0).status, int(LegacyImportDialog::Adding));
         QCOMPARE(dialog.rows().at(0).statusText->text(), QStringLiteral("Adding..."));
@@ -359,7 +361,7 @@ private slots:
         QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("choosing")).light.isNull());
         QSignalSpy completed(&dialog, &LegacyImportDialog::importsCompleted);
         QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
-        QTRY_COMPARE(completed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
         QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("finished")).light.isNull());
     }
 };

@@ -16,6 +16,7 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "support/named.h"
 #include "theme/theme.h"
@@ -217,7 +218,7 @@ private slots:
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QVERIFY(form->isBusy());
         QCOMPARE(form->noticeOpacity(), 1.0);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(!form->wasSaved());
         bool present = false;
@@ -237,7 +238,7 @@ private slots:
         QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("  "));
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(!form->wasSaved());
         bool present = false;
@@ -259,7 +260,7 @@ private slots:
         QVERIFY(form->isBusy());
         QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Updating…"));
         QVERIFY(!named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit()->isEnabled());
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(form->wasSaved());
         const QString path = QStringLiteral("/v1/playlists/%1").arg(playlist.id);
@@ -283,7 +284,7 @@ private slots:
         QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormNotes")->lineEdit(), QStringLiteral(" "));
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QVERIFY(form->wasSaved());
         const QString path = QStringLiteral("/v1/playlists/%1").arg(playlist.id);
         QCOMPARE(bodyOf(m_service.service().requests(path).first()).value(QStringLiteral("notes")).toString(),
@@ -298,7 +299,7 @@ private slots:
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Adding…"));
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(form->wasSaved());
         QCOMPARE(named<xui::Text>(form.get(), "PlaylistFormNoticeText")->text(), QStringLiteral("Added successfully"));
@@ -328,7 +329,7 @@ private slots:
         fill(*form, QStringLiteral("X"), kXtreamUrl);
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, testsupport::workWaitMs());
         QVERIFY(form->wasSaved());
         QCOMPARE(storedFlagCount(), flagsBefore);
     }
@@ -348,10 +349,10 @@ private slots:
         auto form = openForm(false);
         fill(*form, QStringLiteral("Panel <b>"), kM3uUrl);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_VERIFY(!shown.title.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.title.isEmpty(), testsupport::workWaitMs());
         QCOMPARE(shown.title, QStringLiteral("Could not add playlist"));
         QCOMPARE(shown.text, QStringLiteral("The name is taken.\n\nThe URL is not reachable."));
-        QTRY_VERIFY(!form->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isBusy(), testsupport::workWaitMs());
         QVERIFY(!form->wasSaved());
         QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormName")->text(), QStringLiteral("Panel <b>"));
         QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Add"));
@@ -371,7 +372,7 @@ private slots:
         auto form = openForm(true, playlist);
         QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("!"));
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_VERIFY(!shown.title.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.title.isEmpty(), testsupport::workWaitMs());
         QCOMPARE(shown.title, QStringLiteral("Could not update playlist"));
         QCOMPARE(shown.text, QStringLiteral("Someone else changed it."));
     }
@@ -384,7 +385,8 @@ private slots:
         QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Return);
         QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Return);
         QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1,
+                                  testsupport::workWaitMs());
         QTest::qWait(50);
         QCOMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
     }
@@ -415,7 +417,7 @@ private slots:
         auto first = openForm(false);
         fill(*first, QStringLiteral("First"), kM3uUrl);
         QTest::mouseClick(named<xui::Button>(first.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(service.requestCount(kPlaylistformdialogPlaylists), 1, testsupport::workWaitMs());
         QTest::keyClick(named<xui::TextField>(first.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Escape);
         QCOMPARE(first->result(), 0);
         first.reset();
@@ -427,8 +429,8 @@ private slots:
         fill(*second, QStringLiteral("Second"), kXtreamUrl);
         QSignalSpy finished(second.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(named<xui::Button>(second.get(), "PlaylistFormSave"), Qt::LeftButton);
-        QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 2);
-        QTRY_COMPARE(earlierAnswer.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(service.requestCount(kPlaylistformdialogPlaylists), 2, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(earlierAnswer.count(), 1, testsupport::workWaitMs());
         QTest::qWait(0);
         QVERIFY(second->isBusy());
         QVERIFY(!second->wasSaved());

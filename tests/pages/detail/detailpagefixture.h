@@ -20,6 +20,7 @@
 #include "player/ui/core/player.h"
 #include "storage/playlistdb.h"
 #include "support/fakevideoengine.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "xui/layerhost.h"
 
@@ -178,7 +179,7 @@ struct Backend {
         playlist.url = panel.playlistUrl().toString();
         playlist.api_support = true;
         session->open(playlist, true);
-        if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 20000))
+        if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, testsupport::workWaitMs()))
             return false;
         return failed.isEmpty() && session->database() && session->client();
     }

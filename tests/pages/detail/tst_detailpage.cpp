@@ -13,6 +13,7 @@
 #include "detailpagefixture.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xtreamcodes/client.h"
 #include "xui/animations.h"
@@ -85,7 +86,7 @@ private slots:
         FaceLog log(rig);
         rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
         QVERIFY(rig.showsLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         QVERIFY2(log.firstAt(rig.page->contentPage()) >= DetailPage::kMinimumLoadingMs,
                  qPrintable(QString::number(log.firstAt(rig.page->contentPage()))));
         QCOMPARE(rig.page->contentPanel()->currentRow().name, QStringLiteral("Alpha"));
@@ -119,15 +120,15 @@ private slots:
         m_backend.panel.setFault(kVodRoute, first);
         rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
         // The fault is taken by A's request when it arrives; B gets its own.
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend.panel.requestCount(kVodRoute), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.panel.requestCount(kVodRoute), 1, testsupport::workWaitMs());
         PanelFault second = PanelFault::delayed(secondDelay);
         second.remaining = 1;
         m_backend.panel.setFault(kVodRoute, second);
         rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         const int answers = firstStatus == 200 ? 2 : 1;
-        QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), answers, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), answers, testsupport::workWaitMs());
         detailtest::settle();
         QCOMPARE(rig.page->contentPanel()->currentRow().name, QStringLiteral("Bravo"));
         QVERIFY(rig.showsContent());
@@ -161,7 +162,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), testsupport::workWaitMs());
         QVERIFY(log.firstAt(rig.page->errorPage()) >= DetailPage::kMinimumLoadingMs);
         QCOMPARE(rig.page->pageError(), DetailPage::Message);
         QVERIFY2(rig.page->errorMessage().contains(QStringLiteral("500")), qPrintable(rig.page->errorMessage()));
@@ -177,7 +178,7 @@ private slots:
         else
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
         QVERIFY(rig.showsLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         QCOMPARE(rig.page->contentPanel()->currentRow().name,
                  series ? QStringLiteral("Delta") : QStringLiteral("Alpha"));
         QCOMPARE(m_backend.panel.requestCount(route), 2);
@@ -213,7 +214,7 @@ private slots:
             rig.page->openMovie(movieRow(id, QStringLiteral("Alpha")));
         QCOMPARE(int(rig.page->pageError()), expected);
         QVERIFY(rig.showsLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), testsupport::workWaitMs());
         QVERIFY(log.firstAt(rig.page->errorPage()) >= DetailPage::kMinimumLoadingMs);
         QCOMPARE(rig.page->errorMessage(), text);
         QCOMPARE(m_backend.panel.requestCount(), 0);
@@ -227,7 +228,7 @@ private slots:
         rig.page->openMovie(movieRow(0, QStringLiteral("Nothing")));
         rig.page->setSession(m_backend.session.get());
         rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         QVERIFY(!log.saw(rig.page->errorPage()));
     }
 
@@ -238,7 +239,7 @@ private slots:
     {
         PageRig rig(m_backend.session.get());
         rig.page->openSeries(seriesRow(kEcho, QStringLiteral("Echo"), 0));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         QCOMPARE(requestsFor(m_backend.panel, kSeriesRoute, QStringLiteral("series_id"), kEcho), 1);
         QVERIFY(rig.page->isSeriesMode());
         QCOMPARE(rig.page->episodesById().size(), 4);
@@ -280,7 +281,7 @@ private slots:
                 rig.page->openSeries(seriesRow(name == QLatin1String("Delta") ? kDelta : kEcho, name, 0));
             else
                 rig.page->openMovie(movieRow(name == QLatin1String("Alpha") ? kAlpha : kBravo, name));
-            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
             detailtest::settle();
             QVERIFY2(poster->isVisible(), qPrintable(name));
             QVERIFY2(!logo->isVisible(), qPrintable(name));
@@ -308,7 +309,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kCharlie, QStringLiteral("Charlie")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         auto *heart = rig.page->findChild<xui::FavoriteButton *>(QStringLiteral("DetailFavoriteButton"));
         QVERIFY(heart && heart->isEnabled());
         QSignalSpy changed(rig.page, &DetailPage::favoritesChanged);
@@ -328,7 +329,7 @@ private slots:
     {
         PageRig rig(m_backend.session.get());
         rig.page->openMovie(movieRow(kCharlie, QStringLiteral("Charlie")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         auto *heart = rig.page->findChild<xui::FavoriteButton *>(QStringLiteral("DetailFavoriteButton"));
         const QString off = heart->toolTip();
         {
@@ -343,7 +344,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
         heart->click();
         QCOMPARE(heart->toolTip(), off);
-        QTRY_VERIFY(rig.window->findChild<xui::Toast *>());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->findChild<xui::Toast *>(), testsupport::workWaitMs());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mender"));
             other.setDatabaseName(m_backend.db()->databasePath());
@@ -362,9 +363,9 @@ private slots:
         PageRig rig(m_backend.session.get());
         m_backend.panel.setFault(kVodRoute, PanelFault::stalled());
         rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend.panel.requestCount(kVodRoute), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.panel.requestCount(kVodRoute), 1, testsupport::workWaitMs());
         m_backend.session->reset();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), testsupport::workWaitMs());
         QVERIFY(!rig.page->errorMessage().isEmpty());
     }
 };

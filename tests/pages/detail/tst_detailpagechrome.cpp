@@ -21,12 +21,14 @@
 #include "settings/keys.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/layeranswers.h"
 #include "support/named.h"
 #include "support/textfit.h"
 #include "support/markingtranslator.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/gradientdivider.h"
@@ -67,11 +69,11 @@ class TestDetailPageChrome : public QObject {
     void bringTo(PageRig &rig, State state)
     {
         rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         if (state == State::Idle)
             return;
         rig.page->playMovie(false, 0);
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 1, testsupport::workWaitMs());
         rig.engine->announcePlaying();
         if (state == State::Paused)
             emit rig.engine->pausedChanged(true);
@@ -273,6 +275,9 @@ private slots:
         QFETCH(QString, title);
         i18n::setLanguage(language);
         const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+        // The controls stay while the card is looked at and grabbed, which a
+        // loaded machine makes last longer than the chrome's quiet seconds.
+        const testsupport::HeldChromeHide heldChrome;
         PageRig rig(m_backend.session.get(), window);
         bringTo(rig, State::Playing);
         emit rig.engine->framePresented();
@@ -322,7 +327,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), testsupport::workWaitMs());
         QCOMPARE(int(rig.page->pageError()), error);
         const QString before = rig.page->errorMessage();
 

@@ -28,6 +28,7 @@
 #include "support/grabwriter.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
@@ -35,7 +36,7 @@ using namespace detailpagetest;
 
 namespace {
 
-constexpr int kStreamEndTimeoutMs = 60000;
+const int kStreamEndTimeoutMs = testsupport::workWaitMs();
 constexpr int kDeltaFirstEpisode = 2101; // the first episode of the season Delta opens on
 
 QByteArray clipBytes(const QString &path)
@@ -230,7 +231,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         player::Player *player = rig.page->player();
         emit player->playRequested();
         if (episode)
@@ -322,7 +323,7 @@ private slots:
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
         else
             rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         player::Player *player = rig.page->player();
         QSignalSpy states(player, &player::Player::playbackStateChanged);
         QSignalSpy selected(player, &player::Player::episodeSelected);
@@ -374,7 +375,7 @@ private slots:
         auto *bar = player->findChild<player::PlayerControlBar *>();
         QVERIFY(bar);
         emit bar->playPauseClicked();
-        QTRY_COMPARE(player->state(), State::Connecting);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Connecting, testsupport::workWaitMs());
         QCOMPARE(qint64(player->currentContext().resumePositionSec), reached);
         QVERIFY(player->currentContext().autoResume);
         QVERIFY(!player->resumeOfferPending());
@@ -436,7 +437,7 @@ private slots:
 
         PageRig rig(m_backend.session.get());
         rig.page->openMovie(movieRow(kCharlie, QStringLiteral("Charlie")));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), kStreamEndTimeoutMs);
         player::Player *player = rig.page->player();
         if (startAt >= 0)
             rig.page->playMovie(true, startAt);

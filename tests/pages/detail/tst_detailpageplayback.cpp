@@ -32,6 +32,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
@@ -90,7 +91,7 @@ class TestDetailPagePlayback : public QObject {
     void openMovie(PageRig &rig, int id, const QString &name)
     {
         rig.page->openMovie(movieRow(id, name));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
     }
 
     // Play pressed on the idle player; waits until the stream reached the engine.
@@ -98,7 +99,7 @@ class TestDetailPagePlayback : public QObject {
     {
         const int before = rig.engine->count(QStringLiteral("play"));
         emit rig.page->player()->playRequested();
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), before + 1, testsupport::workWaitMs());
     }
 
     // One timeout of the page's save timer, now.
@@ -109,7 +110,7 @@ class TestDetailPagePlayback : public QObject {
         QVERIFY(timer->isActive());
         QSignalSpy fired(timer, &QTimer::timeout);
         timer->start(0);
-        QTRY_VERIFY(fired.count() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 1, testsupport::workWaitMs());
         timer->start(5000);
     }
 
@@ -167,7 +168,7 @@ private slots:
         openMovie(rig, kBravo, QStringLiteral("Bravo"));
         // A zero start skips any offer, so the engine's numbers are the position.
         rig.page->playMovie(false, 0);
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 1, testsupport::workWaitMs());
         rig.engine->announcePlaying();
         report(rig.engine, position, duration);
         fireSaveTimer(rig);
@@ -194,7 +195,7 @@ private slots:
         PageRig rig(m_backend.session.get());
         openMovie(rig, kBravo, QStringLiteral("Bravo"));
         rig.page->playMovie(false, 0);
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 1, testsupport::workWaitMs());
         rig.engine->announcePlaying();
         report(rig.engine, 900, 3600);
         emit rig.page->player()->userSeeked(target);
@@ -261,7 +262,8 @@ private slots:
         report(rig.engine, 400, 3600);
         fireSaveTimer(rig);
         emit rig.page->player()->restartRequested();
-        QTRY_COMPARE(rig.page->player()->currentContext().resumePositionSec, 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->player()->currentContext().resumePositionSec, 0.0,
+                                  testsupport::workWaitMs());
         QVERIFY(!rig.page->player()->resumeOfferPending());
     }
 
@@ -327,7 +329,7 @@ private slots:
         PageRig rig(m_backend.session.get());
         if (episode) {
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
-            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         } else {
             openMovie(rig, movie, movie == kCharlie ? QStringLiteral("Charlie") : QStringLiteral("Alpha"));
         }
@@ -355,7 +357,7 @@ private slots:
         QCOMPARE(stored.duration, after.duration);
 
         emit player->restartRequested();
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 2, testsupport::workWaitMs());
         QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
         // Where it got to, to the second the stream had reached.
         QCOMPARE(qint64(player->currentContext().resumePositionSec), qint64(nextStart));
@@ -383,7 +385,7 @@ private slots:
         PageRig rig(m_backend.session.get());
         if (episode) {
             rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
-            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         } else {
             openMovie(rig, kAlpha, QStringLiteral("Alpha"));
         }
@@ -401,7 +403,7 @@ private slots:
                      .present);
 
         emit player->restartRequested();
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 2, testsupport::workWaitMs());
         QCOMPARE(rig.page->playingEpisodeId(), episode ? 2101 : 0);
         QCOMPARE(player->currentContext().resumePositionSec, 600.0);
         QVERIFY(!player->resumeOfferPending());
@@ -416,7 +418,7 @@ private slots:
     {
         PageRig rig(m_backend.session.get());
         rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
         pressPlay(rig);
         rig.engine->announcePlaying();
         QCOMPARE(rig.page->playingEpisodeId(), 2101);
@@ -425,8 +427,8 @@ private slots:
         auto *next = rig.page->player()->findChild<QPushButton *>(QStringLiteral("NextEpisode"));
         QVERIFY(next);
         next->click();
-        QTRY_COMPARE(rig.page->playingEpisodeId(), 2102);
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->playingEpisodeId(), 2102, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), 2, testsupport::workWaitMs());
         rig.engine->announcePlaying();
         report(rig.engine, 600, 2700);
         next->click();
@@ -434,8 +436,9 @@ private slots:
         auto *picker = rig.page->player()->findChild<player::EpisodePickerOverlay *>();
         QVERIFY(picker);
         emit picker->episodeSelected(2201);
-        QTRY_COMPARE(rig.page->playingEpisodeId(), 2201);
-        QTRY_VERIFY(rig.engine->url.endsWith(QStringLiteral("/series/user1/pw1/2201.mkv")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->playingEpisodeId(), 2201, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->url.endsWith(QStringLiteral("/series/user1/pw1/2201.mkv")),
+                                 testsupport::workWaitMs());
         QCOMPARE(rig.page->player()->currentContext().kind, int(player::PlaybackContext::Episode));
         QCOMPARE(rig.page->player()->currentContext().title, QStringLiteral("S2E1"));
 
@@ -447,7 +450,7 @@ private slots:
 
         // Going back to 2102 offers its position.
         emit rig.page->player()->episodeSelected(2102);
-        QTRY_COMPARE(rig.page->playingEpisodeId(), 2102);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->playingEpisodeId(), 2102, testsupport::workWaitMs());
         QCOMPARE(rig.page->player()->currentContext().resumePositionSec, 600.0);
     }
 
@@ -459,7 +462,8 @@ private slots:
         pressPlay(rig);
         rig.engine->announcePlaying();
         report(rig.engine, 90, 3600);
-        QTRY_VERIFY(rig.page->findChild<QWidget *>(QStringLiteral("DetailPlayerHost")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->findChild<QWidget *>(QStringLiteral("DetailPlayerHost")),
+                                 testsupport::workWaitMs());
         rig.page->setMinimized(true);
         QVERIFY(rig.page->isMinimized());
         QVERIFY(rig.engine->videoHidden);
@@ -492,9 +496,9 @@ private slots:
         window.show();
         overlays.openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
         DetailPage *page = overlays.pages().first();
-        QTRY_VERIFY_WITH_TIMEOUT(page->pageStack()->currentWidget() == page->contentPage(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->pageStack()->currentWidget() == page->contentPage(), testsupport::workWaitMs());
         auto *trailer = page->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
-        QTRY_VERIFY(trailer->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(trailer->isVisible(), testsupport::workWaitMs());
         detailtest::settle();
         const QRect opened = trailer->geometry();
         QVERIFY(page->contentPage()->rect().contains(opened));
@@ -502,7 +506,7 @@ private slots:
         testsupport::FakeVideoEngine *engine = lastEngine();
         const int before = engine->count(QStringLiteral("play"));
         emit page->player()->playRequested();
-        QTRY_COMPARE(engine->count(QStringLiteral("play")), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->count(QStringLiteral("play")), before + 1, testsupport::workWaitMs());
         engine->announcePlaying();
         report(engine, 90, 3600);
         emit page->minimizeRequested();
@@ -571,13 +575,13 @@ private slots:
             QCOMPARE(dialog->requestedCount(), 24);
             QVERIFY(dialog->worker());
             emit dialog->worker()->frameReady(2, 754300, QImage(16, 9, QImage::Format_RGBA8888));
-            QTRY_VERIFY(dialog->cells().at(2)->hasFrame());
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->cells().at(2)->hasFrame(), testsupport::workWaitMs());
             QTest::mouseClick(dialog->cells().at(2), Qt::LeftButton);
         });
         const int before = rig.engine->count(QStringLiteral("play"));
         QTest::mouseClick(menu->findChildren<QPushButton *>().at(2), Qt::LeftButton);
-        QTRY_COMPARE(answers.presented(), 1);
-        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 1, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), before + 1, testsupport::workWaitMs());
         const player::PlaybackContext &context = rig.page->player()->currentContext();
         QCOMPARE(context.resumePositionSec, 754.3);
         QVERIFY(context.autoResume);
@@ -610,7 +614,7 @@ private slots:
 
         testsupport::BrowserCatcher browser;
         auto *trailer = rig.page->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
-        QTRY_VERIFY(trailer->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(trailer->isVisible(), testsupport::workWaitMs());
         QTest::mouseClick(trailer, Qt::LeftButton);
         QCOMPARE(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=xyz_123"))});
         m_backend.panel.setVodInfo(kCharlie, vodInfo(QStringLiteral("Charlie"), QString(), 0));

@@ -17,6 +17,7 @@
 #include "support/pixels.h"
 #include "support/stylechangecounter.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -63,7 +64,7 @@ class TestDetailPageTheme : public QObject {
     static QList<DetailEpisodeCard *> openLongSeries(PageRig &rig)
     {
         rig.page->openSeries(seriesRow(kLongSeries, QStringLiteral("Long"), kLongSeries));
-        if (!QTest::qWaitFor([&rig] { return rig.showsContent(); }, 10000))
+        if (!QTest::qWaitFor([&rig] { return rig.showsContent(); }, testsupport::workWaitMs()))
             return {};
         testsupport::drainEvents();
         return rig.page->contentPanel()->seriesPanel()->findChildren<DetailEpisodeCard *>();

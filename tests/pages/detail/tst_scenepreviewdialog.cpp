@@ -235,8 +235,8 @@ void TestScenePreviewDialog::statusCountsTheReports()
     emit worker->frameReady(0, 0, frame(Qt::red));
     emit worker->frameFailed(1, 450000);
     emit worker->frameReady(99, 5000, frame(Qt::green)); // counted, no cell changes
-    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
-                 QStringLiteral("Capturing 3 / 8"));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
+                              QStringLiteral("Capturing 3 / 8"), testsupport::workWaitMs());
     QVERIFY(dialog->cells().at(0)->hasFrame());
     QCOMPARE(dialog->cells().at(0)->timeText(), QStringLiteral("00:00:00"));
     QCOMPARE(dialog->cells().at(0)->toolTip(), QStringLiteral("Play from 00:00:00"));
@@ -246,7 +246,8 @@ void TestScenePreviewDialog::statusCountsTheReports()
 
     // Finishing early still ends the capture; with a frame the title shows.
     emit worker->finished(2, 8);
-    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(), QStringLiteral("<i>Alpha</i>"));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
+                              QStringLiteral("<i>Alpha</i>"), testsupport::workWaitMs());
     QVERIFY(!testsupport::named<xui::MarqueeLine>(dialog, "ScenePreviewMarquee")->isRunning());
     QVERIFY(testsupport::named<xui::MarqueeLine>(dialog, "ScenePreviewMarquee")->isHidden());
     QCOMPARE(dialog->scenesDone(), 8);
@@ -257,8 +258,8 @@ void TestScenePreviewDialog::statusCountsTheReports()
     dialog = new ScenePreviewDialog(QStringLiteral("http://127.0.0.1:1/movie/1.mp4"), QString(), 4,
                                     idleWorkers(&worker), m_window.get());
     emit worker->finished(0, 4);
-    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
-                 QStringLiteral("Could not load a preview for this title."));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
+                              QStringLiteral("Could not load a preview for this title."), testsupport::workWaitMs());
     delete dialog.data();
 }
 

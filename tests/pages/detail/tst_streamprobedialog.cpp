@@ -25,6 +25,7 @@
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -163,7 +164,8 @@ void TestStreamProbeDialog::reportOfAServedClipAndCopy()
     QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->textFormat(), Qt::PlainText);
     QVERIFY(!testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled(),
+                             testsupport::workWaitMs());
     const QString report = testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->toPlainText();
     QCOMPARE(report, dialog->report());
     QVERIFY2(report.contains(QStringLiteral("/movie/***/***/5.mp4?token=***")), qPrintable(report));
@@ -216,7 +218,8 @@ void TestStreamProbeDialog::unreadableStreams()
     QFETCH(StreamProbeDialog::Subject, subject);
     QFETCH(QString, failure);
     QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("News"), subject);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), failure, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), failure,
+                              testsupport::workWaitMs());
     QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->tone(), xui::Text::Error);
     QVERIFY(testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->toPlainText().isEmpty());
     QVERIFY(!testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled());
@@ -253,7 +256,7 @@ void TestStreamProbeDialog::closeNeverWaitsForTheProbe()
     // The probe still runs, let go; once it returns, it and its thread go.
     QVERIFY(worker && thread);
     release->store(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, testsupport::workWaitMs());
 }
 
 // Closing while the probe ends, a few hundred times: the dialog never touches the
@@ -279,8 +282,9 @@ void TestStreamProbeDialog::closeAsTheProbeFinishes()
         delete dialog;
     }
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, 20000);
+        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }),
+        testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, testsupport::workWaitMs());
 }
 
 // Quitting cancels the probes that closed dialogs let go and waits for their
@@ -289,7 +293,7 @@ void TestStreamProbeDialog::closeAsTheProbeFinishes()
 void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
 {
     // Whatever earlier tests let go is over first.
-    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(testsupport::workWaitMs())));
     QCOMPARE(media::WorkerThreads::running(), 0);
 
     QPointer<QThread> heeding;
@@ -300,7 +304,7 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
         heeding = qobject_cast<QThread *>(dialog.probeThread());
     }
     QVERIFY(heeding);
-    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(testsupport::workWaitMs())));
     QVERIFY(heeding->isFinished());
     QCOMPARE(media::WorkerThreads::running(), 0);
 
@@ -316,9 +320,9 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
     QVERIFY(!media::WorkerThreads::shutdown(QDeadlineTimer(50)));
     QCOMPARE(media::WorkerThreads::running(), 1);
     release->store(true);
-    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(testsupport::workWaitMs())));
     QCOMPARE(media::WorkerThreads::running(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!heeding && !stuck, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!heeding && !stuck, testsupport::workWaitMs());
 }
 
 void TestStreamProbeDialog::scrimClickCloses()

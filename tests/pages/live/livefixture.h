@@ -22,6 +22,7 @@
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
 #include "support/pictures.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
@@ -29,7 +30,7 @@ namespace livetest {
 
 // How long a test waits for what the event loop delivers (timer batches, logos,
 // dispatches): a bound for a loaded machine, never a measure of speed.
-constexpr int kWaitMs = 60000;
+const int kWaitMs = testsupport::workWaitMs();
 
 // Logos on 127.0.0.1: "/logo/<name>.png" answer a PNG of the colour given,
 // after the delay given.

@@ -30,6 +30,7 @@
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/gutterlistwidget.h"
 
@@ -41,7 +42,7 @@ using xui::LivePane;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
+const int kPlaybackTimeoutMs = testsupport::workWaitMs();
 
 QByteArray readFile(const QString &path)
 {

@@ -29,6 +29,7 @@
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
 #include "xui/backbutton.h"
@@ -57,7 +58,7 @@ using xui::PlaylistDetailPage;
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 30000;
+const int kLoadTimeoutMs = testsupport::workWaitMs();
 
 const QByteArray kM3u = "#EXTM3U\n"
                         "#EXTINF:-1 tvg-id=\"one\" group-title=\"News\",News One\nhttp://127.0.0.1:9/one.ts\n"
@@ -402,7 +403,7 @@ private slots:
         const QString liveUrl = testsupport::named<app::PlaylistSession>(&page, "playlistSession")
                                     ->streamUrlFor(channel, app::PlaylistSession::StreamKind::Live);
         QVERIFY2(liveUrl.contains(QStringLiteral("/live") + credentials), qPrintable(liveUrl));
-        QTRY_COMPARE(engine->url, liveUrl);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->url, liveUrl, testsupport::workWaitMs());
         QCOMPARE(live->currentContext().kind, int(player::PlaybackContext::Live));
         QVERIFY(!live->currentContext().m3uSource);
         QCOMPARE(live->currentContext().settingsScope, playlist.public_id);
@@ -414,7 +415,7 @@ private slots:
                 .arg(QRegularExpression::escape(credentials)));
         const qlonglong start = QDateTime::currentSecsSinceEpoch() - 90 * 60;
         emit live->timeshiftSeekRequested(start);
-        QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
+        QTRY_VERIFY_WITH_TIMEOUT(timeshift.match(engine->url).hasMatch(), testsupport::workWaitMs());
         QRegularExpressionMatch match = timeshift.match(engine->url);
         QVERIFY(match.captured(1).toInt() >= 330); // 90 minutes back plus 240
         QCOMPARE(match.captured(2), QStringLiteral("4242"));
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(context.archiveDays, 2);
 
         emit live->goLiveRequested();
-        QTRY_COMPARE(engine->url, liveUrl);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->url, liveUrl, testsupport::workWaitMs());
         QCOMPARE(live->currentContext().kind, int(player::PlaybackContext::Live));
 
         storage::ContentRow archive = channel;
@@ -436,7 +437,7 @@ private slots:
         auto *drawer = page.window()->findChild<xui::EpgGuideDrawer *>();
         QVERIFY(drawer);
         emit drawer->catchupRequested(archive, start);
-        QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
+        QTRY_VERIFY_WITH_TIMEOUT(timeshift.match(engine->url).hasMatch(), testsupport::workWaitMs());
         QCOMPARE(timeshift.match(engine->url).captured(2), QStringLiteral("77"));
         QCOMPARE(page.lastLiveRow().name, QStringLiteral("Archive"));
 
@@ -564,7 +565,9 @@ private slots:
 
         SignalLog log(testsupport::named<app::PlaylistSession>(page, "playlistSession"));
         hosted.stack->setCurrentWidget(hosted.dashboard);
-        QTRY_VERIFY(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id.isEmpty(),
+            testsupport::workWaitMs());
         QVERIFY(!testsupport::named<app::PlaylistSession>(page, "playlistSession")->database()->isOpen());
         QVERIFY(!watchdogOf(*page)->isActive());
         QVERIFY(!page->parseTicker()->isActive());
@@ -659,8 +662,8 @@ private slots:
         QVERIFY(page.parseTicker()->isActive());
         QCOMPARE(page.parseTicker()->interval(), 80);
         // No parse clock runs (nothing is parsed): the time reads as zero.
-        QTRY_COMPARE(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text(),
-                     QStringLiteral("Parsing 0 B  ·  0.0s"));
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text(),
+                                  QStringLiteral("Parsing 0 B  ·  0.0s"), testsupport::workWaitMs());
         emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->parseFinished();
         QVERIFY(!page.parseTicker()->isActive());
     }
@@ -707,7 +710,7 @@ private slots:
         const auto *message = testsupport::named<xui::Text>(&page, "playlistErrorMessage");
         const auto *retry = testsupport::named<xui::Button>(&page, "playlistRetryButton");
         if (!shown.isEmpty()) {
-            QTRY_VERIFY(detail->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(detail->isVisible(), testsupport::workWaitMs());
             QVERIFY2(detail->height() >= detail->heightForWidth(detail->width()),
                      qPrintable(QStringLiteral("%1 px shown of %2 px at %3 px wide")
                                     .arg(detail->height())
@@ -856,7 +859,7 @@ private slots:
         broken.public_id = publicId;
         broken.url = QStringLiteral("http://127.0.0.1:9/list.m3u");
         page.openPlaylist(broken, false);
-        QTRY_COMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Error, testsupport::workWaitMs());
         QCOMPARE(settled.count(), 2);
         QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text(), message);
         QVERIFY(!page.isSilentSyncActive());

@@ -32,6 +32,7 @@
 #include "support/named.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -43,7 +44,7 @@ using xui::PlaylistDetailPage;
 
 namespace {
 
-constexpr int kFailureLoadMs = 30000;
+const int kFailureLoadMs = testsupport::workWaitMs();
 
 // How the refresh fails.
 enum class Cause {

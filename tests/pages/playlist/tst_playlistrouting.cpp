@@ -25,6 +25,7 @@
 #include "support/named.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "xui/animations.h"
 #include "xui/layerhost.h"
 
@@ -182,7 +183,7 @@ private slots:
         row.catchupDays = 3;
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->contentSelected(row);
 
-        QTRY_COMPARE(playsOf(engine), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engine), 1, testsupport::workWaitMs());
         QCOMPARE(engine->url, row.url);
         const player::PlaybackContext &context = live->currentContext();
         QCOMPARE(context.url, row.url);
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(live->state(), player::Player::PlaybackState::Connecting);
 
         emit live->goLiveRequested();
-        QTRY_COMPARE(playsOf(engine), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engine), 2, testsupport::workWaitMs());
         QCOMPARE(engine->url, row.url);
         QCOMPARE(m_page->lastLiveRow().name, QStringLiteral("News"));
     }
@@ -263,7 +264,7 @@ private slots:
         shown.url = QStringLiteral("http://127.0.0.1:9/shown.ts");
         shown.kind = player::PlaybackContext::Live;
         testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->playInlinePreview(shown, row);
-        QTRY_COMPARE(playsOf(engine), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engine), 1, testsupport::workWaitMs());
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
             ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
         QVERIFY(m_page->detailPages().first()->isVisible());
@@ -280,7 +281,7 @@ private slots:
             QCOMPARE(toastTexts(m_page), QStringList{QStringLiteral("Could not build a URL for \"News\".")});
             return;
         }
-        QTRY_COMPARE(playsOf(engine), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engine), 2, testsupport::workWaitMs());
         QCOMPARE(engine->url, url);
         QVERIFY(live->currentContext().dvrAvailable);
         QVERIFY(live->currentContext().m3uSource);
@@ -313,7 +314,7 @@ private slots:
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
             ->contentSelected(
                 rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts")));
-        QTRY_COMPARE(playsOf(engineOf(live)), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engineOf(live)), 1, testsupport::workWaitMs());
 
         emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
             ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
@@ -324,7 +325,7 @@ private slots:
         movie.kind = player::PlaybackContext::Movie;
         emit detail->playbackStarting();
         detail->player()->play(movie);
-        QTRY_COMPARE(playsOf(engineOf(detail->player())), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playsOf(engineOf(detail->player())), 1, testsupport::workWaitMs());
         QCOMPARE(live->state(), player::Player::PlaybackState::Stopped);
         QVERIFY(engineOf(live)->count(QStringLiteral("stop")) >= 1);
 

@@ -28,6 +28,7 @@
 #include "support/logcapture.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "xui/animations.h"
 #include "xui/favoritebutton.h"
 #include "xui/segmentedcontrol.h"
@@ -37,7 +38,7 @@ using xui::PlaylistDetailPage;
 
 namespace {
 
-constexpr int kLoadMs = 60000;
+const int kLoadMs = testsupport::workWaitMs();
 constexpr int kStoredChannels = 120;
 constexpr int kGroups = 4;
 

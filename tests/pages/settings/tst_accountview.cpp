@@ -38,6 +38,7 @@
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using testsupport::named;
 
@@ -169,7 +170,7 @@ void TstAccountView::warmUp()
         pages << registered(view);
         nextDelays << (timer->isActive() ? timer->interval() : -1);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), testsupport::workWaitMs());
 
     QList<int> expectedPages;
     QList<int> expectedDelays;
@@ -204,7 +205,7 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
     view.resize(1000, 700);
     view.show();
     openXtream(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), testsupport::workWaitMs());
 
     select(view, AccountView::EpgPage);
     QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::EpgPage));
@@ -265,7 +266,7 @@ void TstAccountView::anotherPlaylistWhileReady()
     view.resize(1000, 700);
     view.show();
     openXtream(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), testsupport::workWaitMs());
     select(view, AccountView::CategoriesPage);
     xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(&view, "epgPanel");
     QVERIFY(!named<QWidget>(epg, "sourceRow")->isHidden());
@@ -277,7 +278,7 @@ void TstAccountView::anotherPlaylistWhileReady()
     QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::EpgPage));
     QVERIFY(named<QWidget>(epg, "sourceRow")->isHidden());
     QVERIFY(view.isWarmUpPending());
-    QTRY_COMPARE_WITH_TIMEOUT(registered(view), int(kXtreamTabs.size()) - 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(registered(view), int(kXtreamTabs.size()) - 1, testsupport::workWaitMs());
     QCOMPARE(named<xui::EpgSettingsPanel>(&view, "epgPanel"), epg); // panels are kept for the view's lifetime
     QCOMPARE(named<xui::HiddenCategoriesPanel>(&view, "categoriesPanel")->column(0).titleLabel->text(),
              QStringLiteral("CATEGORIES"));
@@ -301,9 +302,10 @@ void TstAccountView::savedGuideSettingsReachTheBrowser()
     QVERIFY(browser->showEpgOnRows());
 
     emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")->valueChanged(QStringLiteral("account"));
-    QTRY_VERIFY(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"));
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"),
+                             testsupport::workWaitMs());
     AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
-    QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), testsupport::workWaitMs());
     QSignalSpy viewSaved(view, &AccountView::epgConfigChanged);
     QSignalSpy browserSaved(browser, &xui::CategoryBrowserView::accountEpgConfigChanged);
 
@@ -326,7 +328,7 @@ void TstAccountView::grabs()
         view.show();
         view.setEpgManager(nullptr, xtream ? &m_xtreamDb : &m_m3uDb);
         view.setPlaylist(xtream ? kXtreamId : kM3uId, xtream, info(), QStringLiteral("http://panel.test/list.m3u"));
-        QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), testsupport::workWaitMs());
         const QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
         select(view, AccountView::EpgPage);
         testsupport::saveGrabs(&view, QStringLiteral("account-%1-guide").arg(kind));

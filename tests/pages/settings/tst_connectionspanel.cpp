@@ -18,6 +18,7 @@
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
@@ -467,8 +468,9 @@ void TstConnectionsPanel::saveToAFileThatCannotBeWritten()
         testsupport::UnwritableSettings unwritable;
         panel.userAgentFooter().save->click();
     }
-    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
-                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Error),
+                              QStringList(QStringLiteral("Could not save: the settings file cannot be written.")),
+                              testsupport::workWaitMs());
     QVERIFY(connectionspanelPending(panel.userAgentFooter()));
     QCOMPARE(panel.saved().uaXtream, QString());
     QCOMPARE(panel.userAgentField(ConnectionsPanel::ApiRow)->text(), QStringLiteral("Agent/1"));

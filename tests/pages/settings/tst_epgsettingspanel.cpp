@@ -33,6 +33,7 @@
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/button.h"
@@ -544,13 +545,14 @@ void TstEpgSettingsPanel::completedDownload()
                  << named<xui::Text>(&panel, "lastUpdateValue")->text();
     });
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(started.count(), 1);
     QVERIFY(!panel.isFetching());
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Cache up to date"));
     QCOMPARE(statuses, (QStringList{QStringLiteral("Downloading guide data…"), QStringLiteral("Cancel"),
                                     QStringLiteral("Downloading…")}));
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("3 ch  /  30 pg"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("3 ch  /  30 pg"),
+                              testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(),
              xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(m_db->epgStatus().lastUpdatedAt)));
     QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Refresh now"));
@@ -570,7 +572,7 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     panel.loadPlaylist(m_id, false);
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     const QString message = failed.constFirst().constFirst().toString();
     QVERIFY(!message.isEmpty());
     QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("Not downloaded yet"));
@@ -622,14 +624,14 @@ void TstEpgSettingsPanel::failedRefreshRetriesWhenThePaneSays()
 
     setDiskFull(true);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), QStringLiteral("-"));
 
     // The check the countdown runs to, the disk still full: another try.
     runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
 
     // Room again; the countdown runs out and its check fetches.
@@ -638,7 +640,7 @@ void TstEpgSettingsPanel::failedRefreshRetriesWhenThePaneSays()
         runTimer(&panel, EpgSettingsPanel::kRetryTimerName);
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 0s"));
     runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(failed.count(), 2);
     QCOMPARE(m_db->epgProgrammeCount(), 12);
     QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Cache up to date"));
@@ -647,7 +649,7 @@ void TstEpgSettingsPanel::failedRefreshRetriesWhenThePaneSays()
     const qsizetype before = m_server->requests(QStringLiteral("/guide.xml")).size();
     runTimer(&manager, guide::EpgManager::kPeriodicTimerName);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, testsupport::workWaitMs());
     const auto requests = m_server->requests(QStringLiteral("/guide.xml"));
     QCOMPARE(requests.size(), before + 1);
     QCOMPARE(requests.constLast().method, QByteArray("HEAD"));
@@ -690,7 +692,7 @@ void TstEpgSettingsPanel::failedFetchKeepsTheLastUpdate()
     if (diskFull)
         setDiskFull(true);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count() + completed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count() + completed.count(), 1, testsupport::workWaitMs());
     const bool fails = diskFull || httpStatus != 200;
     QCOMPARE(failed.count(), fails ? 1 : 0);
     const QString message = fails ? failed.constFirst().constFirst().toString() : QString();
@@ -702,7 +704,7 @@ void TstEpgSettingsPanel::failedFetchKeepsTheLastUpdate()
                               earlierGuide
                                   ? (fails ? QStringLiteral("1 ch  /  3 pg") : QStringLiteral("2 ch  /  12 pg"))
                                   : QStringLiteral("-"),
-                              30000);
+                              testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), last);
     auto *detail = named<xui::Text>(&panel, "statusDetail");
     QCOMPARE(detail->isVisibleTo(&panel), fails);
@@ -724,7 +726,7 @@ void TstEpgSettingsPanel::failedFetchKeepsTheLastUpdate()
     later.setEpgManager(&manager, m_db);
     later.loadPlaylist(m_id, false);
     QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&later, "cachedValue")->text(),
-                              named<xui::Text>(&panel, "cachedValue")->text(), 30000);
+                              named<xui::Text>(&panel, "cachedValue")->text(), testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&later, "lastUpdateValue")->text(), last);
     const bool stored = httpStatus != 200;
     QCOMPARE(named<xui::Text>(&later, "statusDetail")->isVisibleTo(&later), stored);
@@ -747,11 +749,11 @@ void TstEpgSettingsPanel::cancelledDownload()
     QSignalSpy progress(&manager, &guide::EpgManager::progress);
     QSignalSpy canceled(&manager, &guide::EpgManager::canceled);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, testsupport::workWaitMs());
     QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Cancel"));
     QVERIFY(!named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
     named<xui::Button>(&panel, "refreshButton")->click(); // cancels
-    QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("Canceled"));
     QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Refresh now"));
     QVERIFY(named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
@@ -778,7 +780,7 @@ void TstEpgSettingsPanel::downloadWithoutSize()
     });
     QSignalSpy completed(&manager, &guide::EpgManager::completed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
     // Without a size the text gives the megabytes so far; the network layer's
     // last report, once the body is complete, names its size after all.
     const QRegularExpression noSize(QStringLiteral("^-?\\d+\\|Downloading…  ·  \\d+\\.\\d MB$"));
@@ -793,7 +795,7 @@ void TstEpgSettingsPanel::downloadWithoutSize()
     }
     QVERIFY2(withoutSize > 0, qPrintable(texts.join(u'\n')));
     QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("1 ch  /  20000 pg"),
-                              30000);
+                              testsupport::workWaitMs());
     manager.detach();
 }
 
@@ -848,7 +850,7 @@ void TstEpgSettingsPanel::secondManagerReplacesFirst()
     QSignalSpy started(&second, &guide::EpgManager::started);
     QSignalSpy completed(&second, &guide::EpgManager::completed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(started.count(), 1);
     QCOMPARE(m_server->requestCount(QStringLiteral("/guide.xml")), 1);
     second.detach();
@@ -915,7 +917,7 @@ void TstEpgSettingsPanel::cacheRows()
     const QString updated = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt));
     const QString due = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt + refreshHours * 3600));
     // The counts arrive from the background.
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), cached, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), cached, testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), last == QLatin1String("time") ? updated : last);
     QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), next == QLatin1String("next") ? due
                                                                   : next == QLatin1String("due")
@@ -1044,7 +1046,7 @@ void TstEpgSettingsPanel::refusedGuideLogNamesTheSameNextTry()
     testsupport::LogCapture log("epg");
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
 
     const QStringList lines = log.texts(QStringLiteral("epg"), QStringLiteral("fetch failed"));
     QCOMPARE(lines.size(), 1);
@@ -1076,13 +1078,14 @@ void TstEpgSettingsPanel::refusedGuideShowsOneNextTry()
     stopRetryTimer(panel);
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, false);
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"),
+                              testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(),
              xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(earlier + 6 * 3600)));
 
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     const qint64 refusedAt = m_db->meta(QStringLiteral("epg_refused_at")).toLongLong();
     QVERIFY(refusedAt >= earlier + 3600);
     const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
@@ -1118,7 +1121,7 @@ void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
     // The worker opens its connection with the refresh, on the full disk.
     const testsupport::SqliteFaults full(m_db->databasePath(), testsupport::SqliteFaults::Fault::DiskFull);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QCOMPARE(m_server->requests(QStringLiteral("/guide.xml")).size(), 1);
     QCOMPARE(m_db->epgProgrammeCount(), 3);
 
@@ -1151,7 +1154,7 @@ void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
     stopRetryTimer(shown);
     shown.setEpgManager(&manager, m_db);
     shown.loadPlaylist(m_id, false);
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&shown, "statusDetail")->text(), words);
     shown.resize(630, shown.sizeHint().height());
     testsupport::saveGrabs(&shown, QStringLiteral("epg-settings-disk-full"));
@@ -1179,7 +1182,7 @@ void TstEpgSettingsPanel::unrecordedFailureNamesItsNextTry()
     panel.loadPlaylist(m_id, false);
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
     named<xui::Button>(&panel, "refreshButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, testsupport::workWaitMs());
     QVERIFY(m_db->epgStatus().status != QLatin1String("failed"));
     QVERIFY(manager.refusedAt() > 0);
     const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(manager.refusedAt() + 6 * 3600));
@@ -1286,7 +1289,7 @@ void TstEpgSettingsPanel::grabs()
     panel.loadPlaylist(m_id, true);
     epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "timeZoneCombo"), 60);
     QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("40 ch  /  1200 pg"),
-                              30000);
+                              testsupport::workWaitMs());
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings"));
     emit manager.started();
@@ -1296,7 +1299,7 @@ void TstEpgSettingsPanel::grabs()
     // German spells the counts out, so neither can be taken for the other.
     i18n::setLanguage(QStringLiteral("de-DE"));
     QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(),
-                              QStringLiteral("40 Sender  /  1200 Sendungen"), 30000);
+                              QStringLiteral("40 Sender  /  1200 Sendungen"), testsupport::workWaitMs());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-de-DE"));
     i18n::setLanguage(QStringLiteral("en-US"));
     manager.detach();

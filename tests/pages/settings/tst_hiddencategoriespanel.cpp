@@ -43,6 +43,7 @@
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using testsupport::named;
 
@@ -498,7 +499,7 @@ void TstHiddenCategoriesPanel::longCatalogueReadOffTheWindow()
     const int live = HiddenCategoriesPanel::LiveColumn;
     prefs::setCategoryHidden(playlist->publicId, false, QStringLiteral("live|nGroup 0002"), true);
     QTRY_COMPARE_WITH_TIMEOUT(countText(panel, live), QStringLiteral("%1/%2 categories").arg(groups - 2).arg(groups),
-                              60000);
+                              testsupport::workWaitMs());
     QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
     const QList<QWidget *> placed = chips(panel, live);
     QVERIFY(placed.size() > 2);

@@ -39,6 +39,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "xui/animations.h"
 #include "xui/toast.h"
 
@@ -50,7 +51,7 @@ using xui::LogsDialog;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+const int kWaitMs = testsupport::workWaitMs();
 
 void silentHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(dialog.model()->index(0, 0).data().toString(), QStringLiteral("snapshot 1000"));
         QCOMPARE(dialog.model()->index(4999, 0).data().toString(), QStringLiteral("snapshot 5999"));
         QCOMPARE(dialog.levelButton(2)->text(), QStringLiteral("Info  5000"));
-        QTRY_VERIFY(atBottom(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(atBottom(dialog), testsupport::workWaitMs());
     }
 
     // Eight threads log while the viewer follows: every record arrives, in
@@ -261,7 +262,7 @@ private slots:
                                                          .arg(LogsDialog::levelName(dialog->buttonLevel(i)))
                                                          .arg(dialog->model()->countFor(dialog->buttonLevel(i))));
         QVERIFY(dialog->followTail());
-        QTRY_VERIFY(atBottom(*dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(atBottom(*dialog), testsupport::workWaitMs());
         QVERIFY(!named<QPushButton>(dialog, "LogPill")->isVisible());
     }
 
@@ -273,7 +274,7 @@ private slots:
             qCInfo(logger::lcApp).noquote() << QStringLiteral("filler %1").arg(i);
         LogsDialog *dialog = showDialog();
         QVERIFY(dialog);
-        QTRY_VERIFY(atBottom(*dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(atBottom(*dialog), testsupport::workWaitMs());
         // Debug rows hidden (the fourth button is the debug level).
         QCOMPARE(dialog->buttonLevel(3), 0);
         dialog->levelButton(3)->click();
@@ -305,7 +306,8 @@ private slots:
         QVERIFY(atBottom(*dialog));
 
         // Clear with the pill shown: the rows, the counts and the pill go.
-        QTRY_COMPARE(dialog->pendingCount(), 0); // the theme switches of the grabs logged
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingCount(), 0,
+                                  testsupport::workWaitMs()); // the theme switches of the grabs logged
         testsupport::drainEvents();
         named<QListView>(dialog, "LogList")->verticalScrollBar()->setValue(0);
         onThreads(1, [](int) { qCWarning(logger::lcEpg).noquote() << QStringLiteral("once more"); });
@@ -750,7 +752,7 @@ private slots:
             ->select(named<xui::LogFilterProxy>(dialog, "LogFilter")
                          ->index(named<xui::LogFilterProxy>(dialog, "LogFilter")->rowCount() - 3, 0),
                      QItemSelectionModel::Select);
-        QTRY_VERIFY(atBottom(*dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(atBottom(*dialog), testsupport::workWaitMs());
         testsupport::saveGrabs(dialog, QStringLiteral("viewer"));
         dialog->levelButton(3)->click();
         QTest::keyClicks(named<QLineEdit>(dialog, "LogSearch"), QStringLiteral("request"));

@@ -24,6 +24,7 @@
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "toastrecorder.h"
 #include "xui/animations.h"
@@ -327,8 +328,9 @@ void TstPlayerSettingsPanel::saveAppearance()
     }
     const bool failed = answer == QLatin1String("Restart now") && !starts;
     if (failed)
-        QTRY_COMPARE(toasts.shown(xui::Toast::Warning),
-                     QStringList(QStringLiteral("Please close and reopen the app manually.")));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Warning),
+                                  QStringList(QStringLiteral("Please close and reopen the app manually.")),
+                                  testsupport::workWaitMs());
     else
         QCOMPARE(toasts.count(), 0);
     delete window;
@@ -373,7 +375,8 @@ void TstPlayerSettingsPanel::liveReconnect()
     QVERIFY(!playersettingspanelPending(panel.reconnectFooter()));
     QCOMPARE(log.messages(),
              QStringList(QStringLiteral("live reconnect saved enabled=true maxAttempts=5 delay=1500ms")));
-    QTRY_COMPARE(toasts.shown(xui::Toast::Success), QStringList(QStringLiteral("Live reconnect settings saved.")));
+    QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Success),
+                              QStringList(QStringLiteral("Live reconnect settings saved.")), testsupport::workWaitMs());
 
     // Off greys the steppers; Restore brings the defaults back without storing.
     named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->setCheckedAnimated(false);

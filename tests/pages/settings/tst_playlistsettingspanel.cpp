@@ -20,6 +20,7 @@
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 #include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
@@ -254,8 +255,9 @@ void TstPlaylistSettingsPanel::saveToAFileThatCannotBeWritten()
         testsupport::UnwritableSettings unwritable;
         panel.dataFooter().save->click();
     }
-    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
-                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Error),
+                              QStringList(QStringLiteral("Could not save: the settings file cannot be written.")),
+                              testsupport::workWaitMs());
     QVERIFY(playlistsettingspanelPending(panel));
     QCOMPARE(panel.saved(), before);
     QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentData().toInt(), 6);
@@ -452,8 +454,9 @@ void TstPlaylistSettingsPanel::continueWatchingOnAFileThatCannotBeWritten()
         testsupport::drainEvents();
     }
     QCOMPARE(answers.presented(), 1);
-    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
-                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Error),
+                              QStringList(QStringLiteral("Could not save: the settings file cannot be written.")),
+                              testsupport::workWaitMs());
     QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
     QVERIFY(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch")->isChecked());
     QCOMPARE(positions(), before);

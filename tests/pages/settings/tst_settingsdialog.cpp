@@ -38,6 +38,7 @@
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
+#include "support/waitbounds.h"
 #include "support/widgetpixels.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
@@ -203,7 +204,7 @@ class TestSettingsDialog : public QObject {
     void open()
     {
         m_dialog->setVisible(true);
-        QTRY_VERIFY(LayerAnswers::isPresented(m_dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(LayerAnswers::isPresented(m_dialog), testsupport::workWaitMs());
     }
     void close()
     {
@@ -558,7 +559,7 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         second.setProcessEnvironment(environment);
         second.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(second.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(testsupport::workWaitMs()));
         QCOMPARE(second.exitCode(), 0);
         const QStringList there =
             QString::fromUtf8(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -667,8 +668,9 @@ private slots:
         QCOMPARE(m_restarts, 1);
         QCOMPARE(stored(QStringLiteral("player/cast_enabled")), QStringLiteral("true"));
         QVERIFY(!qApp->property("ombrix/restarting").toBool());
-        QTRY_COMPARE(toasts.shown(xui::Toast::Warning),
-                     QStringList(QStringLiteral("Please close and reopen the app manually.")));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Warning),
+                                  QStringList(QStringLiteral("Please close and reopen the app manually.")),
+                                  testsupport::workWaitMs());
         QVERIFY(LayerAnswers::isPresented(m_dialog));
     }
 
@@ -864,8 +866,10 @@ private slots:
             QVERIFY(!onDisk.contains("color_space=2020"));
             file.close();
         }
-        QTRY_COMPARE(toasts.shown(xui::Toast::Error),
-                     QStringList(QStringLiteral("Could not save the settings: the settings file cannot be written.")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toasts.shown(xui::Toast::Error),
+            QStringList(QStringLiteral("Could not save the settings: the settings file cannot be written.")),
+            testsupport::workWaitMs());
         QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
         QVERIFY(applyButton()->isEnabled());
         QCOMPARE(combo("ramCombo")->currentData().toString(), QStringLiteral("1024"));

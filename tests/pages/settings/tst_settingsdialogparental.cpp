@@ -16,6 +16,7 @@
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
 #include "support/unwritablesettings.h"
+#include "support/waitbounds.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -57,7 +58,7 @@ class TestSettingsDialogParental : public QObject {
     void open()
     {
         m_dialog->setVisible(true);
-        QTRY_VERIFY(LayerAnswers::isPresented(m_dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(LayerAnswers::isPresented(m_dialog), testsupport::workWaitMs());
         m_dialog->openPane(4);
     }
 
@@ -247,7 +248,7 @@ private slots:
             testsupport::UnwritableSettings unwritable;
             click("parentalSaveButton");
         }
-        QTRY_COMPARE(toasts.shown(xui::Toast::Error), QStringList(toast));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Error), QStringList(toast), testsupport::workWaitMs());
         QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
         QCOMPARE(prefs::parentalPassword(), stored);
         QCOMPARE(prefs::lockedCategories(QStringLiteral("p1"), true), QStringList(QStringLiteral("live|x1")));
@@ -293,7 +294,7 @@ private slots:
         open();
         ToastRecorder toasts(m_dialog);
         click("parentalEmailButton");
-        QTRY_COMPARE(toasts.shown(xui::Toast::Kind(kind)), QStringList(toast));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Kind(kind)), QStringList(toast), testsupport::workWaitMs());
         QCOMPARE(toasts.shown(xui::Toast::Info),
                  QStringList(QStringLiteral("Sending your parental password to your email...")));
         QCOMPARE(toasts.count(), 2);
@@ -322,10 +323,10 @@ private slots:
         click("parentalEmailButton");
         prefs::setParentalPassword(QStringLiteral("second"));
         click("parentalEmailButton");
-        QTRY_COMPARE(answered.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, testsupport::workWaitMs());
         // A request of somebody else through the same client shows nothing here.
         m_client->sendParentalPasswordEmail(QStringLiteral("other"));
-        QTRY_COMPARE(answered.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 3, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(toasts.shown(xui::Toast::Success),
                  QStringList(QStringLiteral("Sent. Check your email for your parental password.")));
@@ -340,8 +341,9 @@ private slots:
         open();
         ToastRecorder toasts(m_dialog);
         click("parentalEmailButton");
-        QTRY_COMPARE(toasts.shown(xui::Toast::Error),
-                     QStringList(QStringLiteral("You need to be signed in to do that.")));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown(xui::Toast::Error),
+                                  QStringList(QStringLiteral("You need to be signed in to do that.")),
+                                  testsupport::workWaitMs());
         QCOMPARE(m_service->requestCount(kEmailPath), 0);
     }
 };

@@ -30,6 +30,7 @@
 #include "xui/textfield.h"
 #include "xui/toast.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -108,7 +109,7 @@ private slots:
         m_api->setAccessToken(m_service->issueToken());
         QSignalSpy ready(m_api.get(), &ApiClient::startupServerReady);
         m_api->resolveStartupServer();
-        QTRY_COMPARE(ready.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, testsupport::workWaitMs());
 
         // A window whose whole face is one colour, so that a picture of it shows
         // whether the form or the dimmed backdrop got into the screenshot.
@@ -227,7 +228,7 @@ private slots:
             testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->setPlainText(kMessage);
             QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
             testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
-            QTRY_COMPARE(finished.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testsupport::workWaitMs());
             const QList<HttpRequest> requests = m_service->requests(kReportPath);
             QCOMPARE(requests.size(), 1);
             QVERIFY(!requests.at(0).body.contains("\xEF\xBF\xBD")); // no replacement character
@@ -298,7 +299,7 @@ private slots:
 
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
         testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
         const QList<HttpRequest> requests = m_service->requests(kReportPath);
         QCOMPARE(requests.size(), 1);
@@ -333,7 +334,7 @@ private slots:
         const qsizetype from = logger::entries().size();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
         testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testsupport::workWaitMs());
         const QJsonObject body = jsonOf(m_service->requests(kReportPath).at(0));
         QVERIFY(!body.contains(QStringLiteral("screenshot")));
         QVERIFY(!body.contains(QStringLiteral("screenshot_format")));
@@ -358,8 +359,8 @@ private slots:
         QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reportSend")->text(), QStringLiteral("Sending\u2026"));
         QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "reportCancel")->isEnabled());
         QVERIFY(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->isReadOnly());
-        QTRY_COMPARE(m_answers->presented(), 2);
-        QTRY_VERIFY(!dialog->isSending());
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 2, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSending(), testsupport::workWaitMs());
         QCOMPARE(m_answers->titles().last(), QStringLiteral("Could not send report"));
         QCOMPARE(finished.size(), 0);
         QCOMPARE(testsupport::named<xui::TextField>(dialog.get(), "reportSubject")->text(), kSubject);
@@ -397,8 +398,8 @@ private slots:
         m_answers->next().accept();
         testsupport::named<xui::Button>(second.get(), "reportSend")->click();
 
-        QTRY_COMPARE(acknowledged.size(), 1);
-        QTRY_COMPARE(failed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(acknowledged.size(), 1, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_answers->titles().count(QStringLiteral("Could not send report")), 1);
         QCOMPARE(secondFinished.size(), 0);

@@ -35,6 +35,7 @@
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -99,7 +100,7 @@ private slots:
         m_api->setAccessToken(m_service->issueToken());
         QSignalSpy ready(m_api.get(), &ApiClient::startupServerReady);
         m_api->resolveStartupServer();
-        QTRY_COMPARE(ready.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, testsupport::workWaitMs());
         m_window.reset(testsupport::showLayerWindow(QSize(900, 700)));
         QVERIFY(m_window);
         m_answers = std::make_unique<LayerAnswers>();
@@ -258,7 +259,7 @@ private slots:
         // With a star, the same key submits.
         QTest::keyClick(dialog.get(), Qt::Key_Return);
         QVERIFY(dialog->isSubmitting());
-        QTRY_COMPARE(m_service->requestCount(kReviewsPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kReviewsPath), 1, testsupport::workWaitMs());
     }
 
     // The flag goes through the program's one settings writer, which checks that
@@ -278,7 +279,7 @@ private slots:
         {
             testsupport::UnwritableSettings unwritable;
             testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
-            QTRY_COMPARE(finished.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testsupport::workWaitMs());
         }
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
     }
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(!testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars")->isEnabled());
         QVERIFY(testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->isReadOnly());
 
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, testsupport::workWaitMs());
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
         QVERIFY(QSettings().value(QStringLiteral("review/submitted")).toBool());
         const QList<HttpRequest> requests = m_service->requests(kReviewsPath);
@@ -336,8 +337,8 @@ private slots:
             })
             .accept();
         testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
-        QTRY_COMPARE(m_answers->presented(), 2);
-        QTRY_VERIFY(!dialog->isSubmitting());
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 2, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSubmitting(), testsupport::workWaitMs());
         QCOMPARE(m_answers->titles().last(), QStringLiteral("Couldn't send feedback"));
         QVERIFY2(errorText.contains(QStringLiteral("The server ran into a problem. Please try again in a moment.")),
                  qPrintable(errorText));
@@ -360,7 +361,7 @@ private slots:
         auto dialog = makeDialog();
         clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 5);
         testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
-        QTRY_COMPARE(m_service->requestCount(kReviewsPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->requestCount(kReviewsPath), 1, testsupport::workWaitMs());
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->text(),
                  QStringLiteral("Submitting\u2026"));
@@ -396,8 +397,8 @@ private slots:
         clickStar(testsupport::named<xui::StarRatingWidget>(second.get(), "reviewStars"), 1);
         testsupport::named<xui::Button>(second.get(), "reviewSubmit")->click();
 
-        QTRY_COMPARE(acknowledged.size(), 1);
-        QTRY_COMPARE(failed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(acknowledged.size(), 1, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, testsupport::workWaitMs());
         testsupport::drainEvents();
         QCOMPARE(m_answers->titles().count(QStringLiteral("Couldn't send feedback")), 1);
         QCOMPARE(secondFinished.size(), 0);

@@ -26,6 +26,7 @@
 #include "xui/layerhost.h"
 #include "xui/text.h"
 #include "support/named.h"
+#include "support/waitbounds.h"
 
 using net::SpeedTest;
 using Phase = net::SpeedTest::Phase;
@@ -36,7 +37,7 @@ namespace {
 
 const QString kDash = QStringLiteral("\u2014");
 const QString kServerCaption = QStringLiteral("Server: EU-Central \u00B7 Frankfurt");
-constexpr int kRunMs = 60000;
+const int kRunMs = testsupport::workWaitMs();
 
 QColor themeColour(const char *colour)
 {
@@ -47,7 +48,7 @@ QColor themeColour(const char *colour)
 bool settle(SpeedGauge *gauge)
 {
     return QTest::qWaitFor([gauge] { return !testsupport::named<QTimer>(gauge, "speedGaugeEasing")->isActive(); },
-                           10000);
+                           testsupport::workWaitMs());
 }
 
 } // namespace

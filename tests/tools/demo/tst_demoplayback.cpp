@@ -16,12 +16,13 @@
 #include "player/engine/vlc3engine.h"
 #include "player/engine/vlcvideowidget.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "tools/demo/demoservice.h"
 #include "xtreamcodes/streamurls.h"
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 60000;
+const int kPlaybackTimeoutMs = testsupport::workWaitMs();
 
 // Distinct colours in a grid of samples: a test pattern has many, a blank picture one.
 int sampledColours(const QImage &image)

@@ -28,6 +28,7 @@
 #include "storage/playlistdb.h"
 #include "support/replysigner.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "tools/demo/demoartwork.h"
 #include "tools/demo/democonnection.h"
 #include "tools/demo/demoguideseed.h"
@@ -39,7 +40,7 @@ using testsupport::DemoService;
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 30000;
+const int kLoadTimeoutMs = testsupport::workWaitMs();
 
 enum class Which {
     Xtream,
@@ -226,14 +227,14 @@ void TestDemoService::listPlaylists(QList<ApiClient::Playlist> *playlists)
     QSignalSpy signedIn(m_api.get(), &ApiClient::loginSucceeded);
     QSignalSpy refused(m_api.get(), &ApiClient::loginFailed);
     m_api->login(m_service->options().email, m_service->options().password);
-    QTRY_VERIFY_WITH_TIMEOUT(signedIn.count() + refused.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(signedIn.count() + refused.count() > 0, testsupport::workWaitMs());
     QCOMPARE(signedIn.count(), 1);
     QCOMPARE(signedIn.first().first().value<ApiClient::UserFull>().email, m_service->options().email);
 
     QSignalSpy listed(m_api.get(), &ApiClient::playlistsListed);
     QSignalSpy failed(m_api.get(), &ApiClient::playlistsFailed);
     m_api->listPlaylists();
-    QTRY_VERIFY_WITH_TIMEOUT(listed.count() + failed.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(listed.count() + failed.count() > 0, testsupport::workWaitMs());
     QCOMPARE(listed.count(), 1);
     *playlists = listed.first().first().value<QList<ApiClient::Playlist>>();
 }
@@ -268,7 +269,7 @@ void TestDemoService::repliesNeedTheServiceKey()
     QSignalSpy signedIn(&client, &ApiClient::loginSucceeded);
     QSignalSpy refused(&client, &ApiClient::loginFailed);
     client.login(m_service->options().email, m_service->options().password);
-    QTRY_VERIFY_WITH_TIMEOUT(signedIn.count() + refused.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(signedIn.count() + refused.count() > 0, testsupport::workWaitMs());
     QCOMPARE(signedIn.count(), 0);
     QCOMPARE(refused.count(), 1);
 }
@@ -385,10 +386,10 @@ void TestDemoService::detailsOfMoviesAndSeries()
     xtreamcodes::Client client(config);
 
     auto movies = client.vodItems();
-    QTRY_VERIFY_WITH_TIMEOUT(movies.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(movies.isFinished(), testsupport::workWaitMs());
     QCOMPARE(movies.result().data.size(), m_service->catalogue()->counts().movies);
     auto movie = client.vodInfo(movies.result().data.first());
-    QTRY_VERIFY_WITH_TIMEOUT(movie.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(movie.isFinished(), testsupport::workWaitMs());
     const xtreamcodes::VodInfo vod = movie.result().data;
     QVERIFY(!vod.info.name.value_or(QString()).isEmpty());
     QVERIFY(!vod.info.plot.value_or(QString()).isEmpty());
@@ -397,12 +398,12 @@ void TestDemoService::detailsOfMoviesAndSeries()
     QVERIFY(movie.result().warnings.isEmpty());
 
     auto series = client.seriesItems();
-    QTRY_VERIFY_WITH_TIMEOUT(series.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(series.isFinished(), testsupport::workWaitMs());
     QCOMPARE(series.result().data.size(), m_service->catalogue()->counts().series);
     int episodes = 0;
     for (const xtreamcodes::SeriesItem &item : series.result().data) {
         auto info = client.seriesInfo(item);
-        QTRY_VERIFY_WITH_TIMEOUT(info.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(info.isFinished(), testsupport::workWaitMs());
         const xtreamcodes::SeriesInfo details = info.result().data;
         QVERIFY(!details.seasons.value_or(QList<xtreamcodes::Season>()).isEmpty());
         const auto bySeason = details.episodes.value_or(QHash<QString, QList<xtreamcodes::Episode>>());
@@ -426,7 +427,7 @@ QByteArray TestDemoService::head(const QString &url, qint64 bytes, int *status, 
     QByteArray body;
     connect(reply, &QNetworkReply::readyRead, this, [&body, reply] { body += reply->readAll(); });
     [[maybe_unused]] const bool enough =
-        QTest::qWaitFor([&] { return reply->isFinished() || body.size() >= bytes; }, 15000);
+        QTest::qWaitFor([&] { return reply->isFinished() || body.size() >= bytes; }, testsupport::workWaitMs());
     body += reply->readAll();
     if (status)
         *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -608,14 +609,14 @@ void TestDemoService::longItemsArchivesAndTrailers()
 
     // A film long enough for its position to be kept, with a trailer.
     auto movies = client.vodItems();
-    QTRY_VERIFY_WITH_TIMEOUT(movies.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(movies.isFinished(), testsupport::workWaitMs());
     const QList<xtreamcodes::VodItem> vodItems = movies.result().data;
     const auto film = std::find_if(vodItems.cbegin(), vodItems.cend(), [&](const xtreamcodes::VodItem &item) {
         return item.stream_id == catalogue->longFilmId();
     });
     QVERIFY(film != vodItems.cend());
     auto filmInfo = client.vodInfo(*film);
-    QTRY_VERIFY_WITH_TIMEOUT(filmInfo.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(filmInfo.isFinished(), testsupport::workWaitMs());
     QCOMPARE(filmInfo.result().data.info.duration_secs, std::optional<int>(testsupport::DemoMedia::kLongVodSeconds));
     QCOMPARE(filmInfo.result().data.info.youtube_trailer.value_or(QString()),
              catalogue->trailerUrl(catalogue->longFilmId()));
@@ -623,14 +624,14 @@ void TestDemoService::longItemsArchivesAndTrailers()
 
     // A season of at least three long episodes.
     auto series = client.seriesItems();
-    QTRY_VERIFY_WITH_TIMEOUT(series.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(series.isFinished(), testsupport::workWaitMs());
     const QList<xtreamcodes::SeriesItem> seriesItems = series.result().data;
     const auto show = std::find_if(seriesItems.cbegin(), seriesItems.cend(), [&](const xtreamcodes::SeriesItem &item) {
         return item.series_id == catalogue->longSeriesId();
     });
     QVERIFY(show != seriesItems.cend());
     auto showInfo = client.seriesInfo(*show);
-    QTRY_VERIFY_WITH_TIMEOUT(showInfo.isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(showInfo.isFinished(), testsupport::workWaitMs());
     const QList<xtreamcodes::Episode> season =
         showInfo.result()
             .data.episodes.value_or(QHash<QString, QList<xtreamcodes::Episode>>())
@@ -709,7 +710,7 @@ QString TestDemoService::signIn(const DemoConnection &connection)
     QSignalSpy refused(&client, &ApiClient::loginFailed);
     client.login(connection.email, connection.password);
     [[maybe_unused]] const bool answered =
-        QTest::qWaitFor([&] { return signedIn.count() + refused.count() > 0; }, 10000);
+        QTest::qWaitFor([&] { return signedIn.count() + refused.count() > 0; }, testsupport::workWaitMs());
     return signedIn.isEmpty() ? QString() : client.accessToken();
 }
 
@@ -720,7 +721,8 @@ bool TestDemoService::sessionAccepted(const DemoConnection &connection, const QS
     QSignalSpy fetched(&client, &ApiClient::meFetched);
     QSignalSpy failed(&client, &ApiClient::meFailed);
     client.fetchMe();
-    [[maybe_unused]] const bool answered = QTest::qWaitFor([&] { return fetched.count() + failed.count() > 0; }, 10000);
+    [[maybe_unused]] const bool answered =
+        QTest::qWaitFor([&] { return fetched.count() + failed.count() > 0; }, testsupport::workWaitMs());
     return fetched.count() == 1;
 }
 
@@ -745,7 +747,7 @@ void TestDemoService::keptStateRestoresTheSession()
             QFile file(stateFile);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(token.toUtf8());
         };
-        QTRY_VERIFY(stateHoldsToken());
+        QTRY_VERIFY_WITH_TIMEOUT(stateHoldsToken(), testsupport::workWaitMs());
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                                 | QFileDevice::ReadOther | QFileDevice::WriteOther
                                                 | QFileDevice::ExeOther;
