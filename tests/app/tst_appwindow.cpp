@@ -704,7 +704,8 @@ private slots:
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Sports"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Kids"))));
         QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
-        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from),
+                                 testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open superseded name=\"Sports\""), from));
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
         QCOMPARE(currentPage(), page);
@@ -714,7 +715,8 @@ private slots:
         QVERIFY(clickAsAPerson(title));
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Kids"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Home"))));
-        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Home\""), from),
+                                 testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         QVERIFY(!QApplication::overrideCursor());
@@ -729,7 +731,8 @@ private slots:
                     .id);
         QCOMPARE(markedNavMenuEntry(), QString());
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
-        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from),
+                                 testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), testsupport::workWaitMs());
     }
 
@@ -757,7 +760,8 @@ private slots:
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
         QVERIFY(clickAsAPerson(title));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
-        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from),
+                                 testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             appwindowtest::logged(QStringLiteral("playlist open superseded by a later choice name=\"Panel\""), from),
             testsupport::workWaitMs());
@@ -847,7 +851,8 @@ private slots:
         QCOMPARE(m_answers->presented(), 1);
         QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
         // The clearing runs beside the window; its answer comes back.
-        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast}, testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast},
+                                  testsupport::workWaitMs());
         const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
         QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
 

@@ -382,7 +382,8 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
         entry.setUrl(QStringLiteral("http://s/1"));
         entry.kind = playlist::Entry::Kind::Live;
         [[maybe_unused]] const auto imported = worker.importM3uPlaylist({entry});
-        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}), testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}),
+                                 testsupport::workWaitMs());
         QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 4321, 6000));
         QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
         worker.stopPostedJobs();

@@ -1154,7 +1154,8 @@ void TstEpgSettingsPanel::fullDiskKeepsTheGuideAndSaysWhy()
     stopRetryTimer(shown);
     shown.setEpgManager(&manager, m_db);
     shown.loadPlaylist(m_id, false);
-    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"), testsupport::workWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&shown, "cachedValue")->text(), QStringLiteral("1 ch  /  3 pg"),
+                              testsupport::workWaitMs());
     QCOMPARE(named<xui::Text>(&shown, "statusDetail")->text(), words);
     shown.resize(630, shown.sizeHint().height());
     testsupport::saveGrabs(&shown, QStringLiteral("epg-settings-disk-full"));
