@@ -26,7 +26,7 @@ SECTIONS = [
     ("bench_search", "Search while typing", "the search view on 200,000 movies, 30,000 series and 20,000 channels: database and model work per keystroke against the plain LIKE query of the same shape, chips on screen, memory of \"Unlimited\""),
     ("bench_theme", "Appearance change", "theme and accent switches over 2,000 bound labels and styled buttons against a bare setStyleSheet loop, and the icon cache's hit rate"),
     ("bench_themeapply", "Theme Apply in a long session", "Apply of another theme from the settings dialog after five playlists were browsed (a Categories panel of 100,000 groups among them) and every settings pane visited, the first visit of that Categories panel after Apply and Apply with it on screen, against the same Apply in a fresh session: longest GUI-thread pass"),
-    ("bench_detailtheme", "Theme switch on a long series", "a series' detail page of 1,000 episode cards: a switch on screen against the window's repaint freeze and palette alone, and the page's next show after a switch made away against a show with nothing changed: longest GUI-thread pass"),
+    ("bench_detailtheme", "Theme switch on a long series", "a series' detail page of 1,000 episode cards: a switch on screen against the window's repaint freeze and palette alone with the cards unpainted, and the page's next show after a switch made away against a show with nothing changed: longest GUI-thread pass; a card's paint in CPU time"),
     ("bench_postergrid", "Poster grid", "one category of 200,000 movies: the first page in each order, pages deep in the category, scrolling to the end, poster-cache hits while flinging"),
     ("bench_livepane", "Live pane", "20,000 channels with 500,000 guide programmes: showing the category, the all-channels search per keystroke on the GUI thread, the longest stalls while building and scrolling"),
     ("bench_longnames", "Names of a million characters", "a live channel, a movie and a category whose stored names are 1,000,000 characters, shown and painted in the live pane, the poster grid and the category column; an M3U playlist holding one such name imported: longest GUI-thread pass"),
@@ -40,8 +40,8 @@ SECTIONS = [
     ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, growth of the heap in use (resident growth beside)"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
-    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor), its wall time beside, and how long the GUI thread sleeps in the drain's passes in all"),
-    ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to the first picture on the screen: the player against a bare libVLC player with the same options and its own output, both read from the screen, median (limit 1.2x) and worst"),
+    ("bench_multiscreen", "Multi-screen", "four 720p live tiles under Xvfb: GUI-thread CPU per second of playback, the longest stall of an event-loop pass from the window's close, its standby included, through the four players' shutdown (wall time less the GUI thread's waits for a processor and the renderer's while it was blocked on them), its wall time beside, and how long the GUI thread waits in the drain's passes in all (sleeping, blocking or polling)"),
+    ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP (served by a process of their own) with the playlist's own caching, play to the first picture on the screen: the player against a bare libVLC player with the same options and its own output, both read from the screen, median (limit 1.2x) and worst"),
 ]
 
 
@@ -66,7 +66,8 @@ EXPECTED = {
     "bench_epgworker": ["epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
     "bench_inflate": ["inflate.m3u.peak", "inflate.guide.peak", "inflate.guide_first.peak"],
     "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_stall",
-                     "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_stall",
+                     "search.limit100.keystroke_first_model_stall", "search.limit100.keystroke_screen_worst",
+                     "search.unlimited.keystroke_model_stall", "search.unlimited.keystroke_first_model_stall",
                      "search.unlimited.keystroke_screen_worst"],
     "bench_postergrid": ["postergrid.scroll_step_slowest"]
     + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
@@ -79,15 +80,15 @@ EXPECTED = {
     "bench_themeapply": ["themeapply.long_session", "themeapply.many_groups_shown",
                          "themeapply.settings_tab_after_apply", "themeapply.categories_after_apply",
                          "themeapply.categories_catch_up", "themeapply.categories_shown"],
-    "bench_detailtheme": ["detailtheme.switch_shown", "detailtheme.show_after_switch"],
+    "bench_detailtheme": ["detailtheme.switch_shown", "detailtheme.show_after_switch", "detailtheme.card_paint"],
     "bench_epgsettings": ["epgsettings.first_load", "epgsettings.refresh_cache_info"],
     "bench_liveoverlays": ["liveoverlays.drawer.reload", "liveoverlays.drawer.day_switch",
                            "liveoverlays.card.open_stall"],
     "bench_hiddencategories": ["hiddencategories.first_build", "hiddencategories.first_build_pass",
                                "hiddencategories.reload_unchanged", "hiddencategories.bulk",
                                "hiddencategories.bulk_pass"]
-    + [f"hiddencategories.many_{part}" for part in ("continue", "first_build", "scroll", "switch", "bulk",
-                                                             "reload_unchanged", "reload_changed")]
+    + [f"hiddencategories.many_{part}" for part in ("continue", "first_build", "scroll", "switch", "switch_worst",
+                                                             "bulk", "reload_unchanged", "reload_changed")]
     + ["hiddencategories.all_hidden_open", "hiddencategories.all_shown_open"],
     "bench_logsdialog": ["logsdialog.flood.longest_pass", "logsdialog.flood.missing", "logsdialog.flood.growth"],
     "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],

@@ -13,13 +13,18 @@
 # virtual machines. The program itself runs without it.
 #
 # Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
-# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3, GNU time and xvfb-run;
-# node and npm for the M3U parser's peer (installed from Debian when missing).
+# (default 2), OMBRIX_BENCH_TIME_SCALE (default 3: each benchmark's time limit
+# below is a guard against a hang, not a figure, and a machine whose cores are
+# busy with other work takes several times as long). Needs cmake, ninja, sqlite3,
+# zcat, curl, python3, GNU time and xvfb-run; node and npm for the M3U parser's
+# peer (installed from Debian when missing).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${OMBRIX_BENCH_BUILD_DIR:-$root/build-bench}
 jobs=${OMBRIX_BENCH_JOBS:-2}
+time_scale=${OMBRIX_BENCH_TIME_SCALE:-3}
+[[ $time_scale =~ ^[0-9]+$ && $time_scale -gt 0 ]] || { echo "OMBRIX_BENCH_TIME_SCALE must be a whole number above 0" >&2; exit 2; }
 results=$root/bench/results
 do_build=1
 only=""
@@ -32,13 +37,14 @@ while [[ $# -gt 0 ]]; do
     --no-build) do_build=0; shift ;;
     --only) only=$2; shift 2 ;;
     --hugepages) hugepages=1; shift ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
 [[ $build = /* ]] || build=$root/$build
 
-# name | arguments | time limit in seconds [| xvfb: needs an X server with OpenGL].
+# name | arguments | time limit in seconds, scaled by OMBRIX_BENCH_TIME_SCALE
+# [| xvfb: needs an X server with OpenGL].
 # Inputs are generated inside each benchmark from fixed seeds. Every benchmark that
 # bench/ builds stands here.
 benches=(
@@ -161,7 +167,7 @@ for entry in "${benches[@]}"; do
   [[ $display = xvfb ]] && run=(env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24")
   # shellcheck disable=SC2086
   /usr/bin/time -f '%e %M' -o "$results/$name.time" \
-    timeout "$limit" "${run[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+    timeout "$((limit * time_scale))" "${run[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
   status=$?
   set -e
   echo "$status" >>"$results/$name.time"

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include "../common/benchfigure.h"
+#include "../common/benchplant.h"
 #include "../common/stallprobe.h"
 #include "imagecache/service.h"
 #include "pages/browser/contentmodel.h"
@@ -292,6 +293,9 @@ struct ScrollPass {
 
 ScrollPass scrollToEnd(storage::PlaylistDb &db, int categoryRow)
 {
+    // A planted fault (benchplant.h): every 50th step takes two frames' worth of
+    // CPU more.
+    static const bool slowSteps = benchplant::planted("postergrid_step_cpu");
     Grid grid(db, categoryRow);
     ScrollPass pass;
     QElapsedTimer timer;
@@ -304,6 +308,8 @@ ScrollPass scrollToEnd(storage::PlaylistDb &db, int categoryRow)
         grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
         grid.view.prefetchVisible();
         grid.view.viewport()->repaint();
+        if (slowSteps && pass.stall.size() % 50 == 49)
+            benchplant::burnCpuMs(2 * kPageCompassMs);
         pass.wall << page.nsecsElapsed() / 1e6;
         pass.stall << stallMs() - start;
     }
@@ -360,7 +366,11 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
         passWorst << QString::number(benchfigure::worst(stall), 'f', 1);
     }
     // Every step within a frame as a GUI-thread stall (a busy machine stretches
-    // the wall time of one), and within a multiple of the bare view's slowest.
+    // the wall time of one), or within the bare view's slowest step where the
+    // machine makes that longer than a frame (pinned to two busy cores the bare
+    // view's slowest read 22.8 ms and the grid's 17.1 ms; on a loaded machine
+    // 27.9 and 22.0 ms, a step where a list of rows grows into fresh memory),
+    // and within a multiple of the bare view's slowest.
     benchfigure::Figure step = benchfigure::worstOf(
         QStringLiteral("postergrid.scroll_step_slowest"),
         QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread stall, each "
@@ -373,6 +383,7 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
             .arg(slowestPasses.join(QStringLiteral(", ")))
             .arg(passWorst.join(QStringLiteral(", "))));
     step.baseline = benchfigure::worst(bare);
+    step.limit = std::max(kPageCompassMs, *step.baseline);
     step.baselineTitle = QStringLiteral(
         "the slowest step of a bare QListView of the same layout over a QStandardItemModel, the same rows read by a "
         "plain query, as many per step, laid out, scrolled and painted, each step at its median of the passes");

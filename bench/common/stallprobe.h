@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -7,11 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 
 #include <QAbstractEventDispatcher>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -34,6 +38,13 @@
 // is seen from inside: Qt's GUI thread waits in the poll function of GLib's
 // default main context, which the watch below replaces with one that notes when
 // the wait begins and ends.
+//
+// A thread that polls for another in a loop of sched_yield() (QThread::
+// yieldCurrentThread(), std::this_thread::yield()) waits as surely as one that
+// sleeps, but the kernel counts its waits as waits for a processor, and on an
+// idle machine as CPU time: the GUI thread's yields are therefore counted apart
+// (sched_yield() below), their waits for a processor are its own time, and a
+// pass that yielded gave up its processor to wait.
 namespace benchprobe {
 
 // CPU time of the calling thread in milliseconds: what the thread itself
@@ -92,23 +103,45 @@ inline long voluntarySwitches()
     return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : 0;
 }
 
-// The calling thread's own time: the monotonic clock less its waits for a processor.
+// The GUI thread's calls of sched_yield(), counted by the one below. Only the
+// GUI thread reads and writes the counts.
+struct Yields {
+    std::atomic<pid_t> tid{0}; // the thread whose yields are counted
+    qint64 wallNs = 0;         // inside sched_yield(), its own CPU and its waits for a processor
+    qint64 queueNs = 0;        // of that, the waits for a processor
+    long calls = 0;
+};
+
+inline Yields &yields()
+{
+    static Yields counted;
+    return counted;
+}
+
+// The calling thread's own time: the monotonic clock less its waits for a
+// processor, but for those it asked for by yielding.
 inline qint64 ownTimeNs()
 {
     const qint64 waited = runQueueWaitNs();
-    return monotonicNs() - std::max<qint64>(waited, 0);
+    return monotonicNs() - std::max<qint64>(waited, 0) + yields().queueNs;
 }
 
 // One reading of the GUI thread's clocks.
 struct Reading {
     qint64 wallNs = 0;
     qint64 cpuNs = 0;
-    qint64 ownNs = 0;   // the wall clock less the waits for a processor
+    qint64 ownNs = 0;   // the wall clock less the waits for a processor it did not yield
     qint64 stallNs = 0; // the stall clock, see stallClockMs()
+    qint64 yieldWallNs = 0;
+    qint64 yieldQueueNs = 0;
+    long yieldCalls = 0;
 };
 
 class LoopListener {
 public:
+    // The loop's wait for events is over, before the next pass begins: work
+    // done here counts as part of the wait.
+    virtual void loopWaking() {}
     virtual void loopWaits(const Reading &now) = 0;
     virtual void loopWakes(const Reading &now) = 0;
 
@@ -136,7 +169,10 @@ public:
         Reading now;
         now.cpuNs = threadCpuNs();
         now.wallNs = monotonicNs();
-        now.ownNs = now.wallNs - std::max<qint64>(runQueueWaitNs(), 0);
+        now.yieldWallNs = yields().wallNs;
+        now.yieldQueueNs = yields().queueNs;
+        now.yieldCalls = yields().calls;
+        now.ownNs = now.wallNs - std::max<qint64>(runQueueWaitNs(), 0) + now.yieldQueueNs;
         now.stallNs = now.ownNs - m_idleNs;
         return now;
     }
@@ -169,6 +205,7 @@ private:
         if (onGuiThread && dispatcher && dispatcher->inherits("QEventDispatcherGlib") && defaultContext && getPoll
             && setPoll) {
             m_tid = gettid();
+            yields().tid.store(m_tid);
             m_original = getPoll(defaultContext());
             if (m_original)
                 setPoll(defaultContext(), &LoopWatch::poll);
@@ -187,6 +224,8 @@ private:
         for (LoopListener *listener : std::as_const(watch.m_listeners))
             listener->loopWaits(entry);
         const int ready = watch.m_original(fds, count, timeout);
+        for (LoopListener *listener : std::as_const(watch.m_listeners))
+            listener->loopWaking();
         watch.m_idleNs += ownTimeNs() - entry.ownNs;
         if (!watch.m_listeners.isEmpty()) {
             const Reading now = watch.read();
@@ -214,6 +253,68 @@ inline double stallClockMs()
     return detail::LoopWatch::instance().read().stallNs / 1e6;
 }
 
+// The waits for a processor of chosen threads so far, in ns, each apart: the
+// threads of this process whose name begins with one of `names`, and every
+// thread of the processes `processes`. For StallProbe::setHelpers(): threads the
+// GUI thread blocks on while they work for it, such as a software renderer's,
+// which it waits for in a buffer swap, and the X server, which it waits for as
+// the picture is put on the screen.
+class ThreadWaits {
+public:
+    ThreadWaits(QList<QByteArray> names, QList<qint64> processes)
+        : m_names(std::move(names))
+        , m_processes(std::move(processes))
+    {
+    }
+
+    QHash<QByteArray, qint64> read() const
+    {
+        QHash<QByteArray, qint64> waits;
+        readTasks(QByteArrayLiteral("/proc/self/task"), true, waits);
+        for (const qint64 process : m_processes)
+            readTasks("/proc/" + QByteArray::number(process) + "/task", false, waits);
+        return waits;
+    }
+
+private:
+    static QByteArray readFile(const QByteArray &path)
+    {
+        const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return {};
+        char text[128];
+        const ssize_t size = ::read(file, text, sizeof text);
+        ::close(file);
+        return size > 0 ? QByteArray(text, size) : QByteArray();
+    }
+
+    void readTasks(const QByteArray &folder, bool byName, QHash<QByteArray, qint64> &waits) const
+    {
+        DIR *tasks = ::opendir(folder.constData());
+        if (!tasks)
+            return;
+        while (const dirent *entry = ::readdir(tasks)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            const QByteArray task = folder + '/' + entry->d_name;
+            if (byName) {
+                const QByteArray name = readFile(task + "/comm");
+                if (!std::any_of(m_names.cbegin(), m_names.cend(),
+                                 [&name](const QByteArray &prefix) { return name.startsWith(prefix); }))
+                    continue;
+            }
+            // On-CPU ns, run-queue wait ns, time slices.
+            const QList<QByteArray> fields = readFile(task + "/schedstat").split(' ');
+            if (fields.size() >= 2)
+                waits.insert(task, fields.at(1).toLongLong());
+        }
+        ::closedir(tasks);
+    }
+
+    QList<QByteArray> m_names;
+    QList<qint64> m_processes;
+};
+
 // The passes of the GUI thread's event loop from start() to stopMs(): each runs
 // from the end of one wait for events to the beginning of the next, the first
 // from start() and the last up to stopMs(), so that work done right after start()
@@ -229,6 +330,11 @@ public:
         double endMs = 0;    // wall time from start() to the end of the pass
         bool marked = false; // the marker's answer as the pass ended
         bool slept = false;  // the thread gave up its processor to wait in the pass
+        double yieldMs = 0;  // inside sched_yield(), see above
+        double yieldCpuMs = 0;
+        // Taken off the stall: the helpers' waits for a processor while the
+        // thread was blocked (see setHelpers()).
+        double helperWaitMs = 0;
     };
 
     StallProbe() = default;
@@ -244,6 +350,12 @@ public:
     // whether a window was still on screen).
     void setMarker(std::function<bool()> marker) { m_marker = std::move(marker); }
 
+    // Threads the GUI thread blocks on while they work for it (ThreadWaits): the
+    // longest wait for a processor of any of them in a pass, at most the time the
+    // pass slept or blocked, is taken off its stall. Their waits are the
+    // machine's load, as the GUI thread's own are; their work stays in the stall.
+    void setHelpers(std::function<QHash<QByteArray, qint64>()> helpers) { m_helpers = std::move(helpers); }
+
     void start()
     {
         m_passes.clear();
@@ -251,6 +363,7 @@ public:
         watch.listen(this);
         m_running = true;
         m_inPass = true;
+        readHelpers();
         m_passStartSwitches = detail::voluntarySwitches();
         m_passStart = watch.read();
         m_startNs = m_passStart.wallNs;
@@ -295,10 +408,10 @@ public:
         }
         return worst;
     }
-    // The longest a pass slept or blocked (its stall less its CPU), of the passes
-    // whose mark is `marked`. A pass in which the thread never gave up its
-    // processor slept for nothing: what its clocks leave unexplained was taken
-    // from it by the host (see voluntarySwitches()).
+    // The longest a pass slept or blocked (its stall less its CPU, and the CPU it
+    // spent yielding), of the passes whose mark is `marked`. A pass in which the
+    // thread never gave up its processor slept for nothing: what its clocks leave
+    // unexplained was taken from it by the host (see voluntarySwitches()).
     double longestSleepMs(bool marked) const
     {
         double worst = 0;
@@ -321,8 +434,26 @@ public:
     }
 
 private:
-    // A pass's sleep: its stall less its CPU, where the thread gave up its processor.
-    static double sleptMs(const Pass &pass) { return pass.slept ? std::max(0.0, pass.stallMs - pass.cpuMs) : 0.0; }
+    // A pass's sleep: its stall less its CPU, where the thread gave up its
+    // processor, and the CPU it spent in sched_yield(), polling for another
+    // thread (on an idle machine a yield returns at once, and a loop of them is
+    // all CPU).
+    static double sleptMs(const Pass &pass)
+    {
+        return (pass.slept ? std::max(0.0, pass.stallMs - pass.cpuMs) : 0.0) + pass.yieldCpuMs;
+    }
+
+    void readHelpers()
+    {
+        if (m_helpers)
+            m_helperStart = m_helpers();
+    }
+
+    void loopWaking() override
+    {
+        if (m_running)
+            readHelpers();
+    }
 
     void loopWaits(const detail::Reading &now) override
     {
@@ -344,7 +475,18 @@ private:
         pass.cpuMs = (now.cpuNs - m_passStart.cpuNs) / 1e6;
         pass.stallMs = std::max(0.0, (now.stallNs - m_passStart.stallNs) / 1e6);
         pass.endMs = (now.wallNs - m_startNs) / 1e6;
-        pass.slept = detail::voluntarySwitches() > m_passStartSwitches;
+        pass.yieldMs = (now.yieldWallNs - m_passStart.yieldWallNs) / 1e6;
+        pass.yieldCpuMs = std::max(0.0, pass.yieldMs - (now.yieldQueueNs - m_passStart.yieldQueueNs) / 1e6);
+        pass.slept = detail::voluntarySwitches() > m_passStartSwitches || now.yieldCalls > m_passStart.yieldCalls;
+        if (m_helpers) {
+            const QHash<QByteArray, qint64> helpers = m_helpers();
+            qint64 longest = 0;
+            for (auto it = helpers.cbegin(); it != helpers.cend(); ++it)
+                longest = std::max(longest, it.value() - m_helperStart.value(it.key(), it.value()));
+            const double blocked = pass.slept ? std::max(0.0, pass.stallMs - pass.cpuMs) : 0.0;
+            pass.helperWaitMs = std::min(blocked, longest / 1e6);
+            pass.stallMs -= pass.helperWaitMs;
+        }
         pass.marked = m_marker && m_marker();
         m_passes.append(pass);
     }
@@ -370,8 +512,33 @@ private:
     long m_passStartSwitches = 0;
     qint64 m_startNs = 0;
     std::function<bool()> m_marker;
+    std::function<QHash<QByteArray, qint64>()> m_helpers;
+    QHash<QByteArray, qint64> m_helperStart;
     bool m_running = false;
     bool m_inPass = false;
 };
 
 } // namespace benchprobe
+
+// sched_yield() for the whole benchmark, in place of the C library's (the
+// program's libraries call it through their own links, and this one comes
+// first): the GUI thread's calls are counted, see the note at the top. Weak, as
+// every benchmark source that measures stalls holds it.
+extern "C" __attribute__((weak)) int sched_yield() noexcept
+{
+    using Yield = int (*)();
+    static const Yield library = reinterpret_cast<Yield>(dlsym(RTLD_NEXT, "sched_yield"));
+    benchprobe::detail::Yields &counted = benchprobe::detail::yields();
+    thread_local const pid_t self = gettid();
+    if (!library)
+        return 0;
+    if (self != counted.tid.load(std::memory_order_relaxed))
+        return library();
+    const qint64 entered = benchprobe::detail::monotonicNs();
+    const qint64 queued = std::max<qint64>(benchprobe::detail::runQueueWaitNs(), 0);
+    const int result = library();
+    counted.queueNs += std::max<qint64>(benchprobe::detail::runQueueWaitNs(), 0) - queued;
+    counted.wallNs += benchprobe::detail::monotonicNs() - entered;
+    ++counted.calls;
+    return result;
+}

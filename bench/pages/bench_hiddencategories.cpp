@@ -47,6 +47,7 @@
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "../common/benchhome.h"
+#include "../common/benchplant.h"
 #include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/settings/accountview.h"
@@ -543,7 +544,9 @@ void manyPanel(ManyGroups &many)
     // Each switch is a handful of passes; one pass that the machine held up
     // (another process, the host taking the processor) would be the whole
     // figure. The figure is each direction's median switch, the larger of the
-    // two: a cost that every hide or every show pays still counts in full.
+    // two: a cost that every hide or every show pays still counts in full. A
+    // cost that some switches pay and others not (a person meets each one) is
+    // held apart: the worst single switch, to the same limit.
     Worst single;
     QList<double> hides;
     QList<double> shows;
@@ -555,6 +558,15 @@ void manyPanel(ManyGroups &many)
             oneSwitch = chip->findChild<xui::ToggleSwitch *>();
     }
     benchfigure::check(oneSwitch != nullptr, QStringLiteral("no switch for %1").arg(oneKey));
+    // A planted fault (benchplant.h): the second and the fourth hide freeze the
+    // GUI thread for 150 ms.
+    QObject plant;
+    if (oneSwitch && benchplant::planted("hiddencategories_switch_freeze")) {
+        QObject::connect(oneSwitch, &xui::ToggleSwitch::toggled, &plant, [hides = 0](bool shown) mutable {
+            if (!shown && ++hides % 2 == 0 && hides <= 4)
+                benchplant::burnCpuMs(150);
+        });
+    }
     for (int round = 0; round < kSwitchRounds && oneSwitch; ++round) {
         for (bool hide : {true, false}) {
             const QString expected =
@@ -630,6 +642,11 @@ void manyPanel(ManyGroups &many)
                               .arg(kSwitchRounds),
                           switchMs, {}, {}, kLimitMs,
                           QStringLiteral("the worst single switch %1 ms").arg(single.stallMs, 0, 'f', 1));
+    benchfigure::emitTime(QStringLiteral("hiddencategories.many_switch_worst"),
+                          QStringLiteral("One switch among 100,000 groups: the worst pass of any of the %1 hides and "
+                                         "%1 shows, GUI-thread stall")
+                              .arg(kSwitchRounds),
+                          single.stallMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.many_switch_pass_wall"),
                           QStringLiteral("One switch among 100,000 groups: worst pass of any round (wall)"),
                           single.wallMs);

@@ -27,6 +27,7 @@
 
 #include "../common/benchfigure.h"
 #include "../common/benchhome.h"
+#include "../common/benchplant.h"
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "../common/stallprobe.h"
@@ -49,6 +50,11 @@ constexpr double kKeystrokeBudgetMs = 16.0;
 // in the same run: a machine of any speed keeps these.
 constexpr double kFillRatioLimit = 4.0;
 constexpr double kNamesRatioLimit = 4.0;
+// A keystroke is held to this multiple of the bare list's showing of the same
+// rows alone, not to the frame: pinned to two busy cores its stall read 22 to
+// 26 ms while the bare list's doubled with it (the ratio 7.1 to 8.6, and 7.6
+// beside an idle core where the keystroke read 5.7 ms). The bare list takes
+// 0.7 to 1 ms where the machine is idle, so that the multiple is the frame there.
 constexpr double kKeystrokeRatioLimit = 12.0;
 
 using xui::LivePane;
@@ -504,12 +510,22 @@ int main(int argc, char **argv)
         auto *flushTimer = pane->findChild<QTimer *>(QStringLiteral("liveFlushTimer"));
         QList<QList<double>> readTicks;
         QList<QList<double>> bareReadRounds;
+        // A planted fault (benchplant.h): every tick of the reading takes a
+        // frame's worth of CPU more.
+        QObject plantedTicks;
+        if (benchplant::planted("livepane_tick_cpu"))
+            QObject::connect(flushTimer, &QTimer::timeout, &plantedTicks,
+                             [] { benchplant::burnCpuMs(kKeystrokeBudgetMs); });
         for (int run = 0; run < kRuns; ++run) {
             QSqlQuery(QSqlDatabase::database(db.connectionName(), false))
                 .exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(run));
             pane->showCategory(all);
-            // Tick 0, the passes before the timer's first tick, lays out and paints
-            // the first page of all channels: the showing's, not the reading's.
+            // The first page of all channels painted, as a person sees it before
+            // the names are read: on busy cores the flush timer is due before the
+            // loop gets to that paint, which then fell into the reading's first
+            // tick in every reading. Tick 0, the passes before the timer's first
+            // tick, is the showing's too.
+            channels->viewport()->repaint();
             readTicks << stallPerTick(flushTimer, [&] { return !flushTimer->isActive(); }).mid(1);
             bareReadRounds << bare.readNames(LivePane::kPageSize);
         }
@@ -532,8 +548,18 @@ int main(int argc, char **argv)
         names.limitOnValue = true;
         names.ratioLimit = kNamesRatioLimit;
         benchfigure::emitFigure(names);
+        QObject::disconnect(flushTimer, nullptr, &plantedTicks, nullptr);
 
         const QString typed = QStringLiteral("news 1999");
+        // A planted fault (benchplant.h): every keystroke takes a frame's worth
+        // of CPU more.
+        QObject plant;
+        if (benchplant::planted("livepane_keystroke_cpu")) {
+            QObject::connect(pane->searchField(), &QLineEdit::textChanged, &plant, [](const QString &text) {
+                if (!text.isEmpty())
+                    benchplant::burnCpuMs(kKeystrokeBudgetMs);
+            });
+        }
         QList<QList<double>> keystrokeRuns; // per run, each keystroke's GUI-thread stall
         QList<QList<double>> bareRuns;      // per run, the bare list's showing of the same rows
         QList<double> keystrokePasses;
@@ -588,16 +614,18 @@ int main(int argc, char **argv)
                            "work done, GUI-thread stall, each keystroke at its median over %1 runs (\"%2\")")
                 .arg(kKeystrokeRuns)
                 .arg(typed.left(int(slowest) + 1)),
-            byKeystroke, QStringLiteral("ms"), kKeystrokeBudgetMs,
-            QStringLiteral("slowest keystroke of any run %1 ms; longest single pass %2 ms; longest in wall time %3 ms")
+            byKeystroke, QStringLiteral("ms"), kKeystrokeRatioLimit,
+            QStringLiteral(
+                "a frame is %1 ms; slowest keystroke of any run %2 ms; longest single pass %3 ms; longest in "
+                "wall time %4 ms")
+                .arg(kKeystrokeBudgetMs, 0, 'f', 0)
                 .arg(benchfigure::worst(every), 0, 'f', 1)
                 .arg(benchfigure::worst(keystrokePasses), 0, 'f', 1)
                 .arg(benchfigure::worst(wallTimes), 0, 'f', 1));
+        // Held to the ratio alone (see kKeystrokeRatioLimit).
         keystroke.baseline = bareByKeystroke.value(slowest);
         keystroke.baselineTitle = QStringLiteral(
             "the same rows from the plain LIKE query of the same shape into a bare list, painted (its median)");
-        keystroke.limitOnValue = true;
-        keystroke.ratioLimit = kKeystrokeRatioLimit;
         benchfigure::emitFigure(keystroke);
         benchfigure::check(channels->count() > 0, QStringLiteral("\"%1\" matches some channel").arg(typed));
     }

@@ -42,12 +42,14 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
+#include "../common/benchplant.h"
 #include "../common/stallprobe.h"
 
 #include "app/terminatesignal.h"
@@ -239,6 +241,33 @@ app::PlaylistSession *sessionOf(PlaylistDetailPage *page)
 
 // ---- film ------------------------------------------------------------------------------
 
+// A planted fault (benchplant.h): a write of the window's made the way it once
+// was, directly on a connection of the GUI thread that waits up to 5 s for the
+// writer's lock.
+void writeDirectly(const QString &publicId, const QString &statement)
+{
+    const QString name = u"bench_planted_direct_write"_s;
+    QSqlDatabase db =
+        QSqlDatabase::contains(name) ? QSqlDatabase::database(name) : QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+    if (!db.isOpen()) {
+        db.setDatabaseName(storage::PlaylistDb::databasePathFor(publicId));
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+        db.open();
+    }
+    QSqlQuery query(db);
+    if (!query.exec(statement))
+        std::printf("planted write failed: %s\n", qPrintable(query.lastError().text()));
+}
+
+void closeDirectWrites()
+{
+    const QString name = u"bench_planted_direct_write"_s;
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
 void film(const QString &panelUrl)
 {
     const ApiClient::Playlist playlist = playlistAt(2, u"benchfilm"_s, panelUrl, true);
@@ -284,11 +313,26 @@ void film(const QString &panelUrl)
         emit engine->positionChanged(position);
     });
     clock.start(250);
+    QTimer planted;
+    if (benchplant::planted("pagewrites_direct_write")) {
+        QObject::connect(&planted, &QTimer::timeout, page.get(), [&] {
+            writeDirectly(playlist.public_id,
+                          QStringLiteral("INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, "
+                                         "position_secs, duration_secs, updated_at) VALUES ('movie', %1, 0, %2, "
+                                         "7200, %3)")
+                              .arg(films.first().xtreamId)
+                              .arg(int(position))
+                              .arg(QDateTime::currentSecsSinceEpoch()));
+        });
+        planted.start(5000);
+    }
 
     benchfigure::check(turnUntil([&] { return started; }, 120000), u"the silent sync starts"_s);
     probe.start();
     benchfigure::check(turnUntil([&] { return finished; }), u"the silent sync finishes"_s);
     clock.stop();
+    planted.stop();
+    closeDirectWrites();
     const double wall = double(probe.passes().isEmpty() ? 0 : probe.passes().constLast().endMs);
     const int placeBefore = int(position);
     detail->player()->stop();
@@ -400,6 +444,7 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     QElapsedTimer wall;
     bool reached = false;
     bool done = false;
+    static const bool writeFirst = benchplant::planted("pagewrites_write_before_stop");
     const auto closeWindow = [&] {
         // As the window's close and its destruction run them.
         page->stopWrites();
@@ -416,6 +461,12 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
             outcome.left = true;
             probe.start();
             wall.start();
+            if (writeFirst) {
+                // The page's last tab written before the import is stopped.
+                writeDirectly(playlist.public_id,
+                              u"INSERT OR REPLACE INTO meta (key, value) VALUES ('bench_planted', 'live')"_s);
+                closeDirectWrites();
+            }
             switch (leave) {
             case Leave::Switch:
                 page->releaseResources();

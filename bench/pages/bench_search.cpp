@@ -28,6 +28,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,6 +41,7 @@
 
 #include "../common/benchcatalogue.h"
 #include "../common/benchfigure.h"
+#include "../common/benchplant.h"
 #include "../common/stallprobe.h"
 #include "pages/browser/resultchip.h"
 #include "pages/browser/searchview.h"
@@ -64,6 +66,10 @@ constexpr double kModelBudgetMs = 16.0;
 constexpr double kUnlimitedRatioLimit = 2.0;
 // From the end of the typing pause to the results on screen.
 constexpr double kScreenBudgetMs = 100.0;
+// One keystroke's database and model work the first time its text is searched,
+// as a person types each text once: its caches are cold, and a single search
+// decides it, so that it has three frames where the median of repeats has one.
+constexpr double kFirstModelBudgetMs = 48.0;
 // Texts shorter than this have no substring index to answer them.
 constexpr int kIndexedLength = 3;
 
@@ -153,6 +159,19 @@ public:
             std::printf("the window was not exposed\n");
         qApp->installEventFilter(&m_paints);
         m_debounce = m_view.findChild<QTimer *>(u"searchDebounceTimer"_s);
+        // A planted fault (benchplant.h): the first search of each text, with
+        // each result limit, freezes the GUI thread for 150 ms.
+        if (m_debounce && benchplant::planted("search_first_freeze")) {
+            QObject::connect(m_debounce, &QTimer::timeout, &m_stage, [this] {
+                const QString text =
+                    testsupport::named<xui::GradientLineEdit>(&m_view, "searchField")->text() + u'\n'
+                    + QSettings().value(QLatin1String(settings::keys::customize::kSearchResultLimit)).toString();
+                if (!m_searched.contains(text)) {
+                    m_searched.insert(text);
+                    benchplant::burnCpuMs(150);
+                }
+            });
+        }
         settle();
     }
 
@@ -237,6 +256,7 @@ private:
     xui::SearchView m_view;
     PaintCounter m_paints;
     QTimer *m_debounce = nullptr;
+    QSet<QString> m_searched;
 };
 
 // The LIKE pattern of a typed text: its folded form anywhere in the name.
@@ -508,6 +528,9 @@ int main(int argc, char **argv)
         QStringList keystrokes;
         QHash<QString, Samples> samples;
         double worstSingleModel = -1;
+        // The first round: each text's first search, as a person types it.
+        double firstModel = -1;
+        QString firstText;
         double worstSingleScreen = -1;
         QList<double> model;
         QList<double> shortStall; // the two-letter keystrokes, which no index answers
@@ -557,6 +580,10 @@ int main(int argc, char **argv)
                         each.wall << run.screenMs;
                         each.baselineWall << plainWall;
                         worstSingleModel = std::max(worstSingleModel, run.modelStallMs);
+                        if (round == 0 && run.modelStallMs > firstModel) {
+                            firstModel = run.modelStallMs;
+                            firstText = text;
+                        }
                         worstSingleScreen = std::max(worstSingleScreen, run.screenStallMs);
                     }
                     checkRows(baseline, bench.view(), text, limit, round + 1, plainRows);
@@ -617,6 +644,13 @@ int main(int argc, char **argv)
         if (limit == 0)
             modelFigure.ratioLimit = kUnlimitedRatioLimit;
         benchfigure::emitFigure(modelFigure);
+        // The median of repeats measures a warm cache, and hides a cost that
+        // only a text's first search pays: the first round is held as well.
+        benchfigure::emitTime(
+            u"search.%1.keystroke_first_model_stall"_s.arg(key),
+            u"database and model work of the slowest keystroke of three or more characters in the "
+            "first round, each text's first search, GUI-thread stall (%1, \"%2\")"_s.arg(label, firstText),
+            firstModel, {}, {}, kFirstModelBudgetMs);
         benchfigure::Figure screenFigure{
             u"search.%1.keystroke_screen_worst"_s.arg(key),
             u"end of the typing pause to the results painted, count included, GUI-thread stall, slowest keystroke "

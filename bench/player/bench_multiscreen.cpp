@@ -2,9 +2,10 @@
 // thread's CPU time per second of playback, then the longest stall of the event
 // loop (bench/common/stallprobe.h) from the window's close, its standby
 // included, while the closed window's players are shut down in the background,
-// one per turn, and how long the GUI thread sleeps in the drain's passes in all,
-// waiting on another thread. The channels are ffmpeg-made transport streams served as
-// endless live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
+// one per turn, and how long the GUI thread waits in the drain's passes in all
+// (sleeping, blocking or polling), waiting on another thread. The channels are
+// ffmpeg-made transport streams served as endless live streams on 127.0.0.1.
+// Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
 
 #include <time.h>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -22,11 +24,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
+#include "../common/benchplant.h"
 #include "../common/stallprobe.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/windows/multiscreentile.h"
@@ -55,6 +59,20 @@ constexpr double kDrainPassLimitMs = 100.0;
 // handed to the background read from 8.4 to 19 ms in all, their longest pass
 // from 4 to 13 ms.
 constexpr double kDrainWaitLimitMs = 6.0;
+
+// The X server's process, from the lock file it keeps for its display; 0 when
+// there is none to read.
+qint64 displayServer()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype colon = display.indexOf(':');
+    if (colon < 0)
+        return 0;
+    bool number = false;
+    const int screen = display.mid(colon + 1).split('.').value(0).toInt(&number);
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(screen));
+    return number && lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+}
 
 double threadCpuSeconds()
 {
@@ -166,11 +184,32 @@ int main(int argc, char **argv)
     cpu.unit = QStringLiteral("ms/s");
     benchfigure::emitFigure(cpu);
 
+    // Planted faults (benchplant.h): each tile's going polls for 30 ms on the GUI
+    // thread, as a wait for its player's stop written as a loop would; the
+    // standby blocks the GUI thread for 150 ms once.
+    if (benchplant::planted("multiscreen_drain_poll")) {
+        for (const QPointer<player::MultiScreenTile> &tile : std::as_const(tiles))
+            QObject::connect(tile.data(), &QObject::destroyed, [] { benchplant::pollMs(30); });
+    }
+    if (benchplant::planted("multiscreen_standby_block"))
+        QTimer::singleShot(100, window, [window] {
+            if (window->isVisible())
+                QThread::msleep(150);
+        });
+
     // Close: the standby, then the background drain, measured pass by pass, each
     // marked with whether the window was still on screen as it ended. The close
     // call itself is the first pass.
     benchprobe::StallProbe clock;
     clock.setMarker([window] { return window->isVisible(); });
+    // The standby's repaints wait in the OpenGL buffer swap for Mesa's software
+    // rasterizer's threads, and for the X server that puts the picture on the
+    // screen; on busy cores those wait for a processor themselves, which is the
+    // machine's load and not the window's work.
+    const qint64 xServer = displayServer();
+    benchfigure::check(xServer > 0, QStringLiteral("the X server's process is known (its display's lock file)"));
+    const benchprobe::ThreadWaits renderers({QByteArrayLiteral("llvmpipe-")}, {xServer});
+    clock.setHelpers([&renderers] { return renderers.read(); });
     clock.start();
     window->close();
     QElapsedTimer draining;
@@ -186,45 +225,59 @@ int main(int argc, char **argv)
         out << "the closed window's players were not all shut down" << Qt::endl;
         return 1;
     }
+    // What the renderer's waits for a processor took off the passes.
+    double renderersTaken = 0;
+    double longestBefore = 0;
+    for (const benchprobe::StallProbe::Pass &each : clock.passes()) {
+        renderersTaken = std::max(renderersTaken, each.helperWaitMs);
+        longestBefore = std::max(longestBefore, each.stallMs + each.helperWaitMs);
+    }
     out << "longest event-loop pass from the close through the drain: " << clock.longestStallMs()
         << " ms stall (standby " << clock.longestStallMs(true) << " ms, drain " << clock.longestStallMs(false)
-        << " ms), " << clock.longestWallMs() << " ms wall, " << clock.longestCpuMs() << " ms GUI-thread CPU over "
-        << clock.passes().size() << " passes" << Qt::endl;
+        << " ms; " << longestBefore << " ms before the renderer's waits for a processor were taken off, up to "
+        << renderersTaken << " ms in a pass), " << clock.longestWallMs() << " ms wall, " << clock.longestCpuMs()
+        << " ms GUI-thread CPU over " << clock.passes().size() << " passes" << Qt::endl;
     // Every pass counts, the standby's with the drain's: a person meets both.
     benchfigure::Figure pass;
     pass.id = QStringLiteral("multiscreen.drain_pass");
     pass.title = QStringLiteral("Longest stall of an event-loop pass from the close, its standby included, through "
                                 "the drain of four tiles' players (wall time less the GUI thread's waits for a "
-                                "processor)");
+                                "processor, and less the renderer's while the GUI thread was blocked on it)");
     pass.value = clock.longestStallMs();
     pass.unit = QStringLiteral("ms");
     pass.limit = kDrainPassLimitMs;
-    pass.note = QStringLiteral("standby on screen %1 ms, drain %2 ms; the longest pass in GUI-thread CPU %3 ms, in "
-                               "wall time %4 ms")
+    pass.note = QStringLiteral("standby on screen %1 ms, drain %2 ms; %3 ms before the renderer's waits were taken "
+                               "off (up to %4 ms in a pass); the longest pass in GUI-thread CPU %5 ms, in wall time "
+                               "%6 ms")
                     .arg(clock.longestStallMs(true), 0, 'f', 1)
                     .arg(clock.longestStallMs(false), 0, 'f', 1)
+                    .arg(longestBefore, 0, 'f', 1)
+                    .arg(renderersTaken, 0, 'f', 1)
                     .arg(clock.longestCpuMs(), 0, 'f', 1)
                     .arg(clock.longestWallMs(), 0, 'f', 1);
     benchfigure::emitFigure(pass);
     benchfigure::emitTime(QStringLiteral("multiscreen.drain_pass_wall"),
                           QStringLiteral("Longest event-loop pass from the close through the drain, wall time"),
                           clock.longestWallMs());
-    out << "GUI-thread sleep from the close through the drain: the longest pass with the standby on screen "
+    out << "GUI-thread waits from the close through the drain: the longest pass with the standby on screen "
         << clock.longestSleepMs(true) << " ms; after it " << clock.totalSleepMs(false) << " ms in all, "
         << clock.longestSleepMs(false) << " ms the longest pass" << Qt::endl;
-    // Once the window is hidden, the drain sleeps on nothing: sleeps there that add
-    // up to a few ms are players stopped on the GUI thread. A pass the thread
-    // never gave up its processor in counts for nothing, whatever the host took
-    // from it (see StallProbe::longestSleepMs()). The
-    // standby's passes sleep in the buffer swap of the window's OpenGL backing
-    // store, which waits for the renderer (under Xvfb, Mesa's software
-    // rasterizer's threads, on the cores the still decoding tiles keep busy) as a
-    // swap waits for the screen on real hardware: their sleeps are in the stall
-    // above and in the note here.
+    // Once the window is hidden, the drain waits on nothing: waits there that add
+    // up to a few ms are players stopped on the GUI thread, whether it sleeps on
+    // their threads or polls for them with sched_yield() (a polling loop is all
+    // CPU on an idle machine and all waits for a processor on a busy one, and
+    // the probe counts it apart). A pass the thread never gave up its processor
+    // in counts for nothing, whatever the host took from it (see
+    // StallProbe::longestSleepMs()). The standby's passes sleep in the buffer
+    // swap of the window's OpenGL backing store, which waits for the renderer
+    // (under Xvfb, Mesa's software rasterizer's threads, on the cores the still
+    // decoding tiles keep busy, and the X server) as a swap waits for the screen
+    // on real hardware: their sleeps are in the stall above, less the renderer's
+    // waits for a processor, and in the note here.
     benchfigure::Figure wait;
     wait.id = QStringLiteral("multiscreen.drain_wait");
-    wait.title = QStringLiteral("Time the GUI thread sleeps or blocks (off a processor, not waiting for one) over "
-                                "the passes of the drain, after the standby");
+    wait.title = QStringLiteral("Time the GUI thread waits over the passes of the drain, after the standby: sleeping "
+                                "or blocking (off a processor, not waiting for one), or polling with sched_yield()");
     wait.value = clock.totalSleepMs(false);
     wait.unit = QStringLiteral("ms");
     wait.limit = kDrainWaitLimitMs;

@@ -10,7 +10,10 @@
 // its own reads that pixel of the screen every millisecond. The player's first
 // presented frame (handed to its video widget, before the paint) is reported
 // beside. The two take turns in blocks of five switches, so that both meet the
-// same load. Needs an X server, e.g.
+// same load. The channels are served by this program started with --serve, so
+// that serving them is no work of the player's GUI thread (the bare player's
+// output needs no GUI thread to show a picture, the player's does), and the
+// process has the program's allocator set-up. Needs an X server, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_openlatency
 
 #include <dlfcn.h>
@@ -27,23 +30,28 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
+#include "../common/benchplant.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/transportstreamloop.h"
+#include "util/allocator.h"
 
 namespace {
 
@@ -302,10 +310,13 @@ public:
         m_window.resize(kWidth, kHeight);
         m_player = new player::Player(player::Player::livePaneConfig(), &m_window);
         m_player->resize(kWidth, kHeight);
-        QObject::connect(m_player, &player::Player::framePresented, &m_window, [this] {
+        // A planted fault (benchplant.h): the first picture of each switch
+        // waits a second on the GUI thread before it is painted.
+        const bool lateFirstPicture = benchplant::planted("openlatency_late_picture");
+        QObject::connect(m_player, &player::Player::framePresented, &m_window, [this, lateFirstPicture] {
             qint64 unset = -1;
-            if (m_armed)
-                m_firstFrameNs.compare_exchange_strong(unset, nowNs());
+            if (m_armed && m_firstFrameNs.compare_exchange_strong(unset, nowNs()) && lateFirstPicture)
+                QThread::msleep(1000);
         });
         QObject::connect(m_player, &player::Player::openLatencyMeasured, &m_window,
                          [this](qlonglong ms) { m_ownLatencies << double(ms); });
@@ -357,10 +368,54 @@ private:
     MarkWatcher m_watcher;
 };
 
+// The child: serves each clip of the arguments as an endless live channel at
+// /live/u/p/N.ts (N from 1), prints the server's URL on a line and ends when
+// its standard input closes.
+int serve(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::LocalHttpServer server;
+    for (int channel = 1; channel + 1 < argc; ++channel) {
+        QFile file(QString::fromLocal8Bit(argv[channel + 1]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray bytes = file.readAll();
+        server.route("GET", QStringLiteral("/live/u/p/%1.ts").arg(channel), [bytes](const testsupport::HttpRequest &) {
+            auto loop = std::make_shared<testsupport::TransportStreamLoop>(
+                bytes, 3 * testsupport::TransportStreamLoop::kClockHz);
+            testsupport::HttpResponse response;
+            response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+            response.endless = true;
+            response.endlessSource = [loop] { return loop->next(); };
+            response.noContentLength = true;
+            return response;
+        });
+    }
+    if (!server.listen())
+        return 1;
+    std::printf("%s\n", server.url(QStringLiteral("/")).toEncoded().constData());
+    std::fflush(stdout);
+    QThread *waiter = QThread::create([] {
+        QFile input;
+        if (input.open(stdin, QIODevice::ReadOnly))
+            input.readAll();
+    });
+    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
+    waiter->start();
+    const int code = app.exec();
+    waiter->wait();
+    delete waiter;
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The program's allocator set-up (app::prepareProcess), before anything else.
+    util::keepLargeBuffersInHeap();
+    if (argc > 1 && QByteArray(argv[1]) == "--serve")
+        return serve(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     qputenv("HOME", folder.path().toUtf8());
@@ -380,7 +435,7 @@ int main(int argc, char **argv)
     const QStringList mediaOptions = player::playlistMediaOptions(QStringLiteral("0123456789abcdef"));
 
     // Two channels alike but for the colour of the square in the middle.
-    QList<QByteArray> channels;
+    QStringList channels;
     for (const char *colour : {"red", "blue"}) {
         QString error;
         const QString clip = testsupport::makeClip(
@@ -391,32 +446,26 @@ int main(int argc, char **argv)
                 .arg(QLatin1String(colour))
                 .split(QLatin1Char(' ')),
             &error);
-        QFile file(clip);
-        if (clip.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (clip.isEmpty() || !QFileInfo(clip).isFile()) {
             out << "ffmpeg made no clip: " << error << Qt::endl;
             return 1;
         }
-        channels << file.readAll();
+        channels << clip;
     }
 
-    testsupport::LocalHttpServer server;
-    if (!server.listen())
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--serve")} + channels);
+    QByteArray announced;
+    while (!announced.contains('\n') && server.waitForReadyRead(60000))
+        announced += server.readAllStandardOutput();
+    const QUrl base = QUrl::fromEncoded(announced.trimmed());
+    if (!base.isValid() || base.port() <= 0) {
+        out << "the channels are not served" << Qt::endl;
         return 1;
-    for (int channel = 1; channel <= 2; ++channel) {
-        const QByteArray bytes = channels.at(channel - 1);
-        server.route("GET", QStringLiteral("/live/u/p/%1.ts").arg(channel), [bytes](const testsupport::HttpRequest &) {
-            auto loop = std::make_shared<testsupport::TransportStreamLoop>(
-                bytes, 3 * testsupport::TransportStreamLoop::kClockHz);
-            testsupport::HttpResponse response;
-            response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
-            response.endless = true;
-            response.noContentLength = true;
-            response.endlessSource = [loop] { return loop->next(); };
-            return response;
-        });
     }
-    const auto channelUrl = [&server](int i) {
-        return server.url(QStringLiteral("/live/u/p/%1.ts").arg(1 + i % 2)).toString();
+    const auto channelUrl = [&base](int i) {
+        return base.resolved(QUrl(QStringLiteral("/live/u/p/%1.ts").arg(1 + i % 2))).toString();
     };
 
     BarePlayer bare;
@@ -502,5 +551,8 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("openlatency.own"),
                           QStringLiteral("The player's own opening latency, dispatch to opening complete: median"),
                           median(real.ownLatencies()));
-    return 0;
+    server.closeWriteChannel();
+    if (!server.waitForFinished(10000))
+        server.kill();
+    return benchfigure::exitStatus();
 }

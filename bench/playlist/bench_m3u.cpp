@@ -9,6 +9,9 @@
 // the parse runs (the bytes they read included) beside the playlist's size.
 // The peer parses again for its best only at the default size: at a million
 // entries each of its rounds took longer than the rest of the run together.
+// The first parses are held as their wall time less the parsing thread's waits
+// for a processor, each side's: on busy cores the two processes wait for their
+// share of a core unequally, the program's with its other threads beside it.
 //
 //   bench_m3u [--peer SCRIPT] [entries=100000 ...]
 
@@ -27,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "m3udocument.h"
 #include "playlist/playlist.h"
 
@@ -53,6 +57,8 @@ public:
         qint64 items = 0;
         // The CPU time of the peer's process over the parse.
         double cpuMs = 0;
+        // The parsing thread's waits for a processor over the parse.
+        double waitedMs = 0;
     };
 
     // One parse, nothing when it failed.
@@ -66,6 +72,7 @@ public:
         round.ms = reply.value(0).toDouble(&timeOk);
         round.items = reply.value(1).toLongLong(&itemsOk);
         round.cpuMs = reply.value(2).toDouble();
+        round.waitedMs = reply.value(3).toDouble();
         if (!timeOk || !itemsOk)
             return std::nullopt;
         return round;
@@ -152,6 +159,8 @@ bool measure(int entries, const QString &peerScript)
     qint64 peerItems = 0;
     double firstCpuMs = 0;
     double peerFirstCpuMs = 0;
+    double firstWaitedMs = 0;
+    double peerFirstWaitedMs = 0;
     const int peerRounds = entries == kDefaultEntries ? kRounds : 1;
     for (int run = 0; run < kRounds; ++run) {
         QElapsedTimer timer;
@@ -162,15 +171,18 @@ bool measure(int entries, const QString &peerScript)
         malloc_trim(0);
         benchfigure::resetPeak();
         const Usage before = Usage::now();
+        const qint64 waitedBefore = benchprobe::detail::runQueueWaitNs();
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromBytes(utf8);
         const double seconds = timer.nsecsElapsed() / 1e9;
+        const qint64 waitedAfter = benchprobe::detail::runQueueWaitNs();
         const Usage after = Usage::now();
         best = std::min(best, seconds);
         parsePeak = std::max(parsePeak, benchfigure::statusMiB("VmHWM"));
         if (run == 0) {
             first = best;
             firstCpuMs = after.userMs - before.userMs + after.systemMs - before.systemMs;
+            firstWaitedMs = waitedBefore >= 0 && waitedAfter >= 0 ? (waitedAfter - waitedBefore) / 1e6 : 0.0;
         }
         // A parse touches its result's memory for the first time; on a
         // virtual machine the first write to each page can cost more than
@@ -189,6 +201,7 @@ bool measure(int entries, const QString &peerScript)
             if (run == 0) {
                 peerFirst = peerBest;
                 peerFirstCpuMs = round->cpuMs;
+                peerFirstWaitedMs = round->waitedMs;
             }
             peerItems = round->items;
         }
@@ -216,14 +229,22 @@ bool measure(int entries, const QString &peerScript)
         // of one: the CPU time of the first parses shows the work apart.
         std::printf("CPU time of the first parse: %.0f ms, the peer's %.0f ms (%.1fx)\n", firstCpuMs, peerFirstCpuMs,
                     firstCpuMs > 0 ? peerFirstCpuMs / firstCpuMs : 0.0);
+        const double ownMs = first * 1000 - firstWaitedMs;
+        const double peerOwnMs = peerFirst * 1000 - peerFirstWaitedMs;
+        std::printf("first parse less the parsing thread's waits for a processor: %.0f ms, the peer's %.0f ms "
+                    "(%.1fx)\n",
+                    ownMs, peerOwnMs, ownMs > 0 ? peerOwnMs / ownMs : 0.0);
         benchfigure::emitTime(
             figureId("m3u.peer", entries),
             QStringLiteral("M3U first parse in a fresh process (Playlist::fromBytes) against the npm "
-                           "peer's first, %1")
+                           "peer's first, wall time less the parsing thread's waits for a processor, %1")
                 .arg(size),
-            first * 1000, peerFirst * 1000,
-            QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory"), kPeerLimit,
-            QStringLiteral("%1x as fast as the peer; the limit asks 5x").arg(peerFirst / first, 0, 'f', 1));
+            ownMs, peerOwnMs,
+            QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory, likewise"), kPeerLimit,
+            QStringLiteral("%1x as fast as the peer; the limit asks 5x; in wall time %2 ms against %3 ms")
+                .arg(ownMs > 0 ? peerOwnMs / ownMs : 0.0, 0, 'f', 1)
+                .arg(first * 1000, 0, 'f', 0)
+                .arg(peerFirst * 1000, 0, 'f', 0));
         if (peerRounds > 1) {
             benchfigure::emitTime(
                 figureId("m3u.peer_best", entries),
