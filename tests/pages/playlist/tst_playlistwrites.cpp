@@ -24,9 +24,11 @@
 #include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
+#include "support/grabwriter.h"
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/named.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 #include "xui/animations.h"
@@ -263,6 +265,54 @@ private slots:
         QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), kStoredChannels);
         QVERIFY2(log.texts(QStringLiteral("database"), QStringLiteral("locked")).isEmpty(),
                  qPrintable(log.texts(QStringLiteral("database"), QStringLiteral("locked")).join(u'\n')));
+        page.reset();
+    }
+
+    // A change that waited for the writer and then could not be written (the
+    // file became read-only) showed as made: the page says it was not saved,
+    // and why.
+    void aChangeThatWaitedAndFailedIsTold()
+    {
+        const QString id = sessiontest::idFor(QStringLiteral("writes_refused"));
+        const ApiClient::Playlist playlist = listPlaylist(id, groupedList(kStoredChannels, "Stored"));
+        {
+            // Stored and fresh, so that the page opens to the browser with no sync.
+            app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+            QSignalSpy finished(&first, &app::PlaylistSession::finished);
+            first.open(playlist, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+            first.reset();
+        }
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+        page->resize(1200, 760);
+        page->show();
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        auto *session = testsupport::named<app::PlaylistSession>(page.get(), "playlistSession");
+        storage::PlaylistDb *db = session->database();
+        QVERIFY(db);
+
+        auto held = std::make_unique<HeldFile>(id);
+        QVERIFY(held->held());
+        {
+            // The writer's connection, opened for the waiting change, finds the
+            // file read-only; the window's was opened before.
+            testsupport::SqliteFaults readOnly(db->databasePath(), testsupport::SqliteFaults::Fault::ReadOnly);
+            storage::ContentRow film;
+            film.type = QStringLiteral("movie");
+            film.xtreamId = 91;
+            film.name = QStringLiteral("A film");
+            QVERIFY(db->addFavorite(film));
+            QVERIFY(db->isFavorite(QStringLiteral("movie"), 91));
+            QVERIFY(playlistpagetest::toastTexts(page.get()).isEmpty());
+            held->letGo();
+            storage::PersonalWriter::instance()->waitForWrites();
+        }
+        const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
+        QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page.get()).filter(told).isEmpty(), kLoadMs);
+        QVERIFY(!db->isFavorite(QStringLiteral("movie"), 91));
+        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites")).toInt(), 0);
+        testsupport::saveGrabs(page.get(), QStringLiteral("change-not-saved"));
         page.reset();
     }
 };
