@@ -91,7 +91,12 @@ void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSu
     // person moved to. A later choice in the switcher cancels it too.
     const quint64 generation = m_sessionGeneration;
     const quint64 switchGeneration = ++m_switchGeneration;
-    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation, switchGeneration] {
+    // A timer of its own, named, so that a test can hold the moment.
+    auto *delay = new QTimer(this);
+    delay->setObjectName(QStringLiteral("AppPlaylistSwitchDelay"));
+    delay->setSingleShot(true);
+    connect(delay, &QTimer::timeout, this, [this, delay, playlist, apiSupport, session, generation, switchGeneration] {
+        delay->deleteLater();
         if (switchGeneration != m_switchGeneration) {
             qCInfo(logger::lcPlaylists).noquote()
                 << QStringLiteral("deferred playlist open superseded name=\"%1\"").arg(playlist.name);
@@ -106,6 +111,7 @@ void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSu
         }
         performPlaylistOpen(playlist, apiSupport, session);
     });
+    delay->start(kSwitchDelayMs);
 }
 
 void AppWindow::performPlaylistOpen(const ApiClient::Playlist &playlist, bool apiSupport,

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 
 #include "account/accountkeys.h"
 #include "app/appchromebar.h"
@@ -697,6 +699,11 @@ private slots:
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Sports"))));
         QVERIFY(overlay->isVisible());
         QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        // The veil's moment is held while the test grabs and clicks, which a
+        // loaded machine can make longer than the moment itself.
+        QPointer<QTimer> sportsDelay = named<QTimer>(m_window.get(), "AppPlaylistSwitchDelay");
+        QVERIFY(sportsDelay->isActive());
+        sportsDelay->stop();
         testsupport::saveGrabs(m_window.get(), QStringLiteral("switching-veil"));
         // Within the veil's half second the switcher still answers, and the
         // person's second thought wins.
@@ -704,6 +711,8 @@ private slots:
         QCOMPARE(markedNavMenuEntry(), QStringLiteral("Sports"));
         QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Kids"))));
         QCOMPARE(chromeTitle(), QStringLiteral("Kids"));
+        QVERIFY(sportsDelay);
+        sportsDelay->start(0);
         QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Kids\""), from),
                                  testsupport::workWaitMs());
         QVERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open superseded name=\"Sports\""), from));
