@@ -29,6 +29,26 @@
 
 namespace {
 
+// The worker's progress as the test's thread sees it: the worker reports on
+// its own thread while the test reads, so the report is queued here (a
+// QSignalSpy would record on the worker's thread).
+class ProgressSeen : public QObject {
+public:
+    explicit ProgressSeen(storage::SyncWorker *worker)
+    {
+        connect(
+            worker, &storage::SyncWorker::progress, this,
+            [this](const QString &phase, int current, int total) {
+                m_seen.append({phase, current, total});
+            },
+            Qt::QueuedConnection);
+    }
+    bool contains(const QVariantList &report) const { return m_seen.contains(report); }
+
+private:
+    QList<QVariantList> m_seen;
+};
+
 const char kChildVariable[] = "OMBRIX_PERSONAL_WRITES_CHILD";
 const QString kQuitId = QStringLiteral("quitting");
 
@@ -309,7 +329,7 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
     timing.categoryPauseBudgetMs = stopped ? 120000 : 300;
     storage::SyncWorker worker(timing);
     worker.attach(path);
-    QSignalSpy progress(&worker, &storage::SyncWorker::progress);
+    ProgressSeen progress(&worker);
     QList<playlist::Entry> entries;
     for (int i = 0; i < 50; ++i) {
         playlist::Entry entry;
@@ -376,7 +396,7 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
         timing.categoryPauseBudgetMs = 120000;
         storage::SyncWorker worker(timing);
         worker.attach(db.databasePath());
-        QSignalSpy progress(&worker, &storage::SyncWorker::progress);
+        ProgressSeen progress(&worker);
         playlist::Entry entry;
         entry.setName(QStringLiteral("Channel"));
         entry.setUrl(QStringLiteral("http://s/1"));
