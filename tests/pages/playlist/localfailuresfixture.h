@@ -76,7 +76,8 @@ inline testsupport::PanelCatalogueSize panelSize(int live)
 }
 
 // The counts a refresh must not change.
-inline bool sameChannels(const storage::PlaylistDb::ContentCountsByType &a, const storage::PlaylistDb::ContentCountsByType &b)
+inline bool sameChannels(const storage::PlaylistDb::ContentCountsByType &a,
+                         const storage::PlaylistDb::ContentCountsByType &b)
 {
     return a.liveStreams == b.liveStreams && a.vodStreams == b.vodStreams && a.series == b.series
            && a.m3uChannels == b.m3uChannels;
