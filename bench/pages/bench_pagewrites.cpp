@@ -51,6 +51,7 @@
 #include "../common/benchfigure.h"
 #include "../common/benchplant.h"
 #include "../common/stallprobe.h"
+#include "../common/servingchild.h"
 
 #include "app/terminatesignal.h"
 #include "pages/browser/categorybrowserview.h"
@@ -119,19 +120,7 @@ int serve(QCoreApplication &app)
     panel.generateCatalogue(size);
     if (!lists.listen() || !panel.listen())
         return 1;
-    std::printf("%s\n%s\n", lists.url(u"/"_s).toEncoded().constData(), panel.playlistUrl().toEncoded().constData());
-    std::fflush(stdout);
-    QThread *waiter = QThread::create([] {
-        QFile input;
-        if (input.open(stdin, QIODevice::ReadOnly))
-            input.readAll();
-    });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int code = app.exec();
-    waiter->wait();
-    delete waiter;
-    return code;
+    return servingchild::serveUntilInputCloses(app, {lists.url(u"/"_s).toEncoded(), panel.playlistUrl().toEncoded()});
 }
 
 ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)
@@ -609,24 +598,16 @@ int main(int argc, char **argv)
     player::VideoSurface::setEngineFactory([](QWidget *parent) { return new testsupport::FakeVideoEngine(parent); });
     const QByteArray part = argc > 1 ? QByteArray(argv[1]) : QByteArray();
 
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), {u"--serve"_s});
-    QByteArray announced;
-    while (announced.count('\n') < 2 && server.waitForReadyRead(120000))
-        announced += server.readAllStandardOutput();
-    const QList<QByteArray> urls = announced.trimmed().split('\n');
-    if (urls.size() != 2) {
+    servingchild::Child server;
+    const QList<QByteArray> urls = server.announced(2);
+    if (urls.isEmpty()) {
         std::fprintf(stderr, "the lists are not served\n");
         return 1;
     }
     if (part.isEmpty() || part == "leave")
-        leaving(QUrl::fromEncoded(urls.at(0).trimmed()));
+        leaving(QUrl::fromEncoded(urls.at(0)));
     if (part.isEmpty() || part == "film")
-        film(QString::fromUtf8(urls.at(1).trimmed()));
+        film(QString::fromUtf8(urls.at(1)));
 
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000))
-        server.kill();
     return benchfigure::exitStatus();
 }

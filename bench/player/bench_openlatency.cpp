@@ -46,6 +46,7 @@
 #include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
 #include "../common/benchplant.h"
+#include "../common/servingchild.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/core/player.h"
 #include "support/clipmaker.h"
@@ -393,19 +394,7 @@ int serve(int argc, char **argv)
     }
     if (!server.listen())
         return 1;
-    std::printf("%s\n", server.url(QStringLiteral("/")).toEncoded().constData());
-    std::fflush(stdout);
-    QThread *waiter = QThread::create([] {
-        QFile input;
-        if (input.open(stdin, QIODevice::ReadOnly))
-            input.readAll();
-    });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int code = app.exec();
-    waiter->wait();
-    delete waiter;
-    return code;
+    return servingchild::serveUntilInputCloses(app, {server.url(QStringLiteral("/")).toEncoded()});
 }
 
 } // namespace
@@ -453,13 +442,9 @@ int main(int argc, char **argv)
         channels << clip;
     }
 
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--serve")} + channels);
-    QByteArray announced;
-    while (!announced.contains('\n') && server.waitForReadyRead(60000))
-        announced += server.readAllStandardOutput();
-    const QUrl base = QUrl::fromEncoded(announced.trimmed());
+    servingchild::Child server(channels);
+    const QList<QByteArray> announced = server.announced(1, 60000);
+    const QUrl base = announced.isEmpty() ? QUrl() : QUrl::fromEncoded(announced.first());
     if (!base.isValid() || base.port() <= 0) {
         out << "the channels are not served" << Qt::endl;
         return 1;
@@ -551,8 +536,5 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("openlatency.own"),
                           QStringLiteral("The player's own opening latency, dispatch to opening complete: median"),
                           median(real.ownLatencies()));
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000))
-        server.kill();
     return benchfigure::exitStatus();
 }

@@ -46,6 +46,7 @@
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "../common/stallprobe.h"
+#include "../common/servingchild.h"
 
 #include "playlist/entry.h"
 #include "session/playlistsession.h"
@@ -100,19 +101,7 @@ int serve(QCoreApplication &app)
     panel.generateCatalogue(size);
     if (!lists.listen() || !panel.listen())
         return 1;
-    std::printf("%s\n%s\n", lists.url(u"/"_s).toEncoded().constData(), panel.playlistUrl().toEncoded().constData());
-    std::fflush(stdout);
-    QThread *waiter = QThread::create([] {
-        QFile input;
-        if (input.open(stdin, QIODevice::ReadOnly))
-            input.readAll();
-    });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int code = app.exec();
-    waiter->wait();
-    delete waiter;
-    return code;
+    return servingchild::serveUntilInputCloses(app, {lists.url(u"/"_s).toEncoded(), panel.playlistUrl().toEncoded()});
 }
 
 ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)
@@ -348,19 +337,14 @@ int main(int argc, char **argv)
         return serve(app);
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
 
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), {u"--serve"_s});
-    QByteArray announced;
-    while (announced.count('\n') < 2 && server.waitForReadyRead(120000))
-        announced += server.readAllStandardOutput();
-    const QList<QByteArray> urls = announced.trimmed().split('\n');
-    if (urls.size() != 2) {
+    servingchild::Child server;
+    const QList<QByteArray> urls = server.announced(2);
+    if (urls.isEmpty()) {
         std::fprintf(stderr, "the lists are not served\n");
         return 1;
     }
-    const QUrl listsUrl = QUrl::fromEncoded(urls.at(0).trimmed());
-    const QString panelUrl = QString::fromUtf8(urls.at(1).trimmed());
+    const QUrl listsUrl = QUrl::fromEncoded(urls.at(0));
+    const QString panelUrl = QString::fromUtf8(urls.at(1));
 
     const ApiClient::Playlist other =
         playlistAt(9, u"benchstopother"_s, listsUrl.resolved(QUrl(u"/small.m3u"_s)).toString(), false);
@@ -456,8 +440,5 @@ int main(int argc, char **argv)
             xtreamBefore);
     benchfigure::check(loadToTheEnd(xtream), u"an Xtream Codes sync left alone finishes"_s);
 
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000))
-        server.kill();
     return benchfigure::exitStatus();
 }

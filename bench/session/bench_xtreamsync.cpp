@@ -32,6 +32,7 @@
 
 #include "../common/benchfigure.h"
 #include "../common/stallprobe.h"
+#include "../common/servingchild.h"
 
 #include "session/playlistsession.h"
 #include "support/testenvironment.h"
@@ -112,19 +113,7 @@ int serve(QCoreApplication &app, int live, int movies, int series)
     panel.generateCatalogue(size);
     if (!panel.listen())
         return 1;
-    std::printf("%s\n%s\n", panel.apiUrl().toEncoded().constData(), panel.playlistUrl().toEncoded().constData());
-    std::fflush(stdout);
-    QThread *waiter = QThread::create([] {
-        QFile input;
-        if (input.open(stdin, QIODevice::ReadOnly))
-            input.readAll();
-    });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int code = app.exec();
-    waiter->wait();
-    delete waiter;
-    return code;
+    return servingchild::serveUntilInputCloses(app, {panel.apiUrl().toEncoded(), panel.playlistUrl().toEncoded()});
 }
 
 } // namespace
@@ -142,20 +131,14 @@ int main(int argc, char **argv)
     if (serving)
         return serve(app, live, movies, series);
 
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--serve"), QString::number(live), QString::number(movies), QString::number(series)});
-    QByteArray announced;
-    while (announced.count('\n') < 2 && server.waitForReadyRead(120000))
-        announced += server.readAllStandardOutput();
-    const QList<QByteArray> urls = announced.trimmed().split('\n');
-    if (urls.size() != 2) {
+    servingchild::Child server({QString::number(live), QString::number(movies), QString::number(series)});
+    const QList<QByteArray> urls = server.announced(2);
+    if (urls.isEmpty()) {
         std::fprintf(stderr, "panel did not start\n");
         return 1;
     }
-    const QUrl apiUrl = QUrl::fromEncoded(urls.at(0).trimmed());
-    const QUrl playlistUrl = QUrl::fromEncoded(urls.at(1).trimmed());
+    const QUrl apiUrl = QUrl::fromEncoded(urls.at(0));
+    const QUrl playlistUrl = QUrl::fromEncoded(urls.at(1));
     const Served served = warmUp(apiUrl);
     const qint64 largestBody = served.largestBody;
 
@@ -291,8 +274,5 @@ int main(int argc, char **argv)
     linked("series", "get_series");
 
     session.reset();
-    server.closeWriteChannel();
-    if (!server.waitForFinished(10000))
-        server.kill();
     return benchfigure::exitStatus();
 }
