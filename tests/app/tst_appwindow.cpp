@@ -599,9 +599,13 @@ private slots:
         xui::TransitionOverlay *overlay = named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay");
         QCOMPARE(overlay->text(), QStringLiteral("Switching"));
 
-        const qsizetype from = logger::entries().size();
         xui::PlaylistDetailPage *page =
             testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        // Home's own load settles first (nothing answers it), so that only
+        // the next playlist's first word is counted.
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
+        testsupport::drainEvents();
+        const qsizetype from = logger::entries().size();
         QSignalSpy syncStarted(page, &xui::PlaylistDetailPage::syncStarted);
         QSignalSpy settled(page, &xui::PlaylistDetailPage::loadSettled);
         emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")
