@@ -51,6 +51,7 @@
 #include "../common/benchfigure.h"
 #include "../common/benchplant.h"
 #include "../common/stallprobe.h"
+#include "../common/leavingcatalogue.h"
 #include "../common/servingchild.h"
 
 #include "app/terminatesignal.h"
@@ -74,65 +75,16 @@
 #include "xui/segmentedcontrol.h"
 
 using namespace Qt::StringLiterals;
+using namespace leavingcatalogue;
 using xui::PlaylistDetailPage;
 
 namespace {
 
 constexpr double kMaxGuiStallMs = 100.0;
 constexpr int kStoredEntries = 80000;
-constexpr int kServedEntries = 100000;
-constexpr int kLive = 20000;
-constexpr int kMovies = 100000;
-constexpr int kSeries = 30000;
-// Bounds only a hang reaches.
-constexpr int kLoadBoundMs = 600000;
 // After a leave, what it left behind (a deferred release, the answers of
 // waiting writes) runs within this.
 constexpr int kAfterLeaveMs = 500;
-
-QByteArray m3uList(const QByteArray &word, int count)
-{
-    QByteArray body = "#EXTM3U\n";
-    body.reserve(count * 150);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        body += "#EXTINF:-1 tvg-id=\"" + word + n + "\" tvg-logo=\"http://logo.example/" + n + ".png\" group-title=\""
-                + word + " group " + QByteArray::number(i % 400) + "\"," + word + " channel " + n
-                + "\nhttp://streams.example/" + word + '/' + n + ".ts\n";
-    }
-    return body;
-}
-
-// The child: serves the lists, prints the M3U server's and the panel's playlist
-// URLs on one line each, and ends when its standard input closes.
-int serve(QCoreApplication &app)
-{
-    testsupport::LocalHttpServer lists;
-    lists.route("GET", u"/big.m3u"_s,
-                testsupport::HttpResponse::text(m3uList("new", kServedEntries), "audio/x-mpegurl"));
-    lists.route("GET", u"/small.m3u"_s, testsupport::HttpResponse::text(m3uList("other", 50), "audio/x-mpegurl"));
-    testsupport::XtreamPanelDouble panel;
-    testsupport::PanelCatalogueSize size;
-    size.categories = 60;
-    size.live = kLive;
-    size.movies = kMovies;
-    size.series = kSeries;
-    panel.generateCatalogue(size);
-    if (!lists.listen() || !panel.listen())
-        return 1;
-    return servingchild::serveUntilInputCloses(app, {lists.url(u"/"_s).toEncoded(), panel.playlistUrl().toEncoded()});
-}
-
-ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)
-{
-    ApiClient::Playlist playlist;
-    playlist.id = id;
-    playlist.public_id = publicId;
-    playlist.name = publicId;
-    playlist.url = url;
-    playlist.api_support = xtream;
-    return playlist;
-}
 
 // The production session, but the guide never checks within the benchmark.
 app::PlaylistSession::Config pageConfig()
@@ -195,26 +147,6 @@ void makeDue(const ApiClient::Playlist &playlist)
     storage::PersonalWriter::instance()->waitForWrites();
 }
 
-bool loadToTheEnd(const ApiClient::Playlist &playlist)
-{
-    app::PlaylistSession session(nullptr, pageConfig(), nullptr);
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&session, &app::PlaylistSession::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&session, &app::PlaylistSession::failed, &loop, [&](const QString &message) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(message));
-        loop.quit();
-    });
-    QTimer::singleShot(kLoadBoundMs, &loop, &QEventLoop::quit);
-    session.open(playlist, playlist.api_support);
-    loop.exec();
-    session.reset();
-    return finished;
-}
-
 std::unique_ptr<PlaylistDetailPage> shownPage()
 {
     auto page = std::make_unique<PlaylistDetailPage>(nullptr, pageConfig());
@@ -260,7 +192,7 @@ void closeDirectWrites()
 void film(const QString &panelUrl)
 {
     const ApiClient::Playlist playlist = playlistAt(2, u"benchfilm"_s, panelUrl, true);
-    benchfigure::check(loadToTheEnd(playlist), u"the first Xtream Codes sync finishes"_s);
+    benchfigure::check(loadToTheEnd(playlist, pageConfig()), u"the first Xtream Codes sync finishes"_s);
     makeDue(playlist);
 
     auto page = shownPage();

@@ -46,6 +46,7 @@
 #include "../common/awaitfuture.h"
 #include "../common/benchfigure.h"
 #include "../common/stallprobe.h"
+#include "../common/leavingcatalogue.h"
 #include "../common/servingchild.h"
 
 #include "playlist/entry.h"
@@ -58,62 +59,12 @@
 #include "support/xtreampaneldouble.h"
 
 using namespace Qt::StringLiterals;
+using namespace leavingcatalogue;
 
 namespace {
 
 constexpr double kMaxGuiStallMs = 100.0;
 constexpr int kStoredEntries = 80000;
-constexpr int kServedEntries = 100000;
-constexpr int kLive = 20000;
-constexpr int kMovies = 100000;
-constexpr int kSeries = 30000;
-// Bounds only a hang reaches.
-constexpr int kLoadBoundMs = 600000;
-
-QByteArray m3uList(const QByteArray &word, int count)
-{
-    QByteArray body = "#EXTM3U\n";
-    body.reserve(count * 150);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        body += "#EXTINF:-1 tvg-id=\"" + word + n + "\" tvg-logo=\"http://logo.example/" + n + ".png\" group-title=\""
-                + word + " group " + QByteArray::number(i % 400) + "\"," + word + " channel " + n
-                + "\nhttp://streams.example/" + word + '/' + n + ".ts\n";
-    }
-    return body;
-}
-
-// The child: serves the lists, prints the M3U server's and the panel's playlist
-// URLs on one line each, and ends when its standard input closes.
-int serve(QCoreApplication &app)
-{
-    testsupport::LocalHttpServer lists;
-    const QByteArray big = m3uList("new", kServedEntries);
-    const QByteArray small = m3uList("other", 50);
-    lists.route("GET", u"/big.m3u"_s, testsupport::HttpResponse::text(big, "audio/x-mpegurl"));
-    lists.route("GET", u"/small.m3u"_s, testsupport::HttpResponse::text(small, "audio/x-mpegurl"));
-    testsupport::XtreamPanelDouble panel;
-    testsupport::PanelCatalogueSize size;
-    size.categories = 60;
-    size.live = kLive;
-    size.movies = kMovies;
-    size.series = kSeries;
-    panel.generateCatalogue(size);
-    if (!lists.listen() || !panel.listen())
-        return 1;
-    return servingchild::serveUntilInputCloses(app, {lists.url(u"/"_s).toEncoded(), panel.playlistUrl().toEncoded()});
-}
-
-ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)
-{
-    ApiClient::Playlist playlist;
-    playlist.id = id;
-    playlist.public_id = publicId;
-    playlist.name = publicId;
-    playlist.url = url;
-    playlist.api_support = xtream;
-    return playlist;
-}
 
 app::PlaylistSession::Config sessionConfig()
 {
@@ -246,27 +197,6 @@ Outcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playlist &
     if (session)
         session->reset();
     return outcome;
-}
-
-// The load of `playlist` left alone, to its end: true when it finished.
-bool loadToTheEnd(const ApiClient::Playlist &playlist)
-{
-    app::PlaylistSession session(nullptr, sessionConfig(), nullptr);
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&session, &app::PlaylistSession::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&session, &app::PlaylistSession::failed, &loop, [&](const QString &message) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(message));
-        loop.quit();
-    });
-    QTimer::singleShot(kLoadBoundMs, &loop, &QEventLoop::quit);
-    session.open(playlist, playlist.api_support);
-    loop.exec();
-    session.reset();
-    return finished;
 }
 
 Step onWorkerPhase(const char *name, const QString &title)
@@ -412,14 +342,14 @@ int main(int argc, char **argv)
              onWorkerPhase("the categories", u"Saving categories"_s), onProgress("the channels", u"m3u"_s, 30000),
              onProgress("the last channel", u"m3u"_s, -1)},
             m3uBefore);
-    benchfigure::check(loadToTheEnd(m3u), u"an M3U load left alone finishes"_s);
+    benchfigure::check(loadToTheEnd(m3u, sessionConfig()), u"an M3U load left alone finishes"_s);
     const QString m3uAfter = storedState(m3u.public_id);
     benchfigure::check(m3uAfter.startsWith(QString::number(kServedEntries) + u'|'),
                        QStringLiteral("the M3U load left alone stored every entry (%1)").arg(m3uAfter));
 
     // Xtream Codes: the same catalogue synced once, then again.
     const ApiClient::Playlist xtream = playlistAt(2, u"benchstopxtream"_s, panelUrl, true);
-    benchfigure::check(loadToTheEnd(xtream), u"the first Xtream Codes sync finishes"_s);
+    benchfigure::check(loadToTheEnd(xtream, sessionConfig()), u"the first Xtream Codes sync finishes"_s);
     settings::saveCache(xtream.public_id, cache);
     const QString xtreamBefore = storedState(xtream.public_id);
     std::printf("stored Xtream Codes catalogue: %s\n", qPrintable(xtreamBefore));
@@ -438,7 +368,7 @@ int main(int argc, char **argv)
             xtream, other,
             {handed, onProgress("the movies", u"vod"_s, 30000), onProgress("the last movie", u"vod"_s, -1)},
             xtreamBefore);
-    benchfigure::check(loadToTheEnd(xtream), u"an Xtream Codes sync left alone finishes"_s);
+    benchfigure::check(loadToTheEnd(xtream, sessionConfig()), u"an Xtream Codes sync left alone finishes"_s);
 
     return benchfigure::exitStatus();
 }
