@@ -51,6 +51,23 @@ inline QVariant scalar(const QSqlDatabase &connection, const QString &statement,
     return query.value(0);
 }
 
+// One value of a catalogue file as it stands on the disk, read through a
+// connection of its own (not the one of the code under test).
+inline QVariant fileScalar(const QString &path, const QString &statement, const QVariantList &values = {})
+{
+    const QString name = QStringLiteral("fixture_file_probe");
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open())
+            value = scalar(db, statement, values);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
 // Inserts a category and returns its row id. A provider id of 0 is stored as
 // NULL, as for the groups of an M3U playlist.
 inline int addCategory(const storage::PlaylistDb &db, const QString &type, int xtreamId, const QString &name,

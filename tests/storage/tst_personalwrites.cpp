@@ -87,23 +87,6 @@ private:
     bool m_holding = false;
 };
 
-// One value the file holds, read over a connection of the test's own, which
-// sees only what was committed.
-QVariant committedValue(const QString &path, const QString &statement, const QVariantList &values = {})
-{
-    const QString name = QStringLiteral("file_probe");
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open())
-            value = fixture::scalar(db, statement, values);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
-}
-
 storage::ContentRow personalFavourite(const QString &type, int id, const QString &url = QString())
 {
     storage::ContentRow row;
@@ -234,20 +217,20 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
     QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700));
     QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800));
     const QString path = m_db.databasePath();
-    const QVariant before = committedValue(path, action.fileStatement);
+    const QVariant before = fixture::fileScalar(path, action.fileStatement);
 
     LockingWriter other(path);
     QVERIFY(other.holding());
     QVERIFY(action.act(m_db));
     QVERIFY(action.reads(m_db));
     // Not yet in the file: it waits for the lock, elsewhere.
-    QCOMPARE(committedValue(path, action.fileStatement), before);
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
 
     other.end(commit);
     storage::PersonalWriter::instance()->waitForWrites();
-    QCOMPARE(committedValue(path, action.fileStatement), action.fileValue);
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
     QVERIFY(action.reads(m_db));
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'other'")),
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'other'")),
              commit ? QVariant(QStringLiteral("1")) : QVariant());
 }
 
@@ -271,14 +254,15 @@ void TstPersonalWrites::changesKeepTheirOrder()
 
     other.end(false);
     storage::PersonalWriter::instance()->waitForWrites();
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 20);
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'series'")), 1);
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             20);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'series'")), 1);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
              QStringLiteral("search"));
     // Nothing waits any more: the next change is written at once.
     QVERIFY(m_db.setLastTab(QStringLiteral("live")));
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
              QStringLiteral("live"));
 }
 
@@ -307,7 +291,7 @@ void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
     other.end(true);
     storage::PersonalWriter::instance()->waitForWrites();
 
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT group_concat(xtream_id || ' ' || url) FROM favorites")),
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT group_concat(xtream_id || ' ' || url) FROM favorites")),
              QStringLiteral("10 http://s/b"));
     QCOMPARE(m_db.favoriteKeys(QStringLiteral("live")), QSet<int>{10});
 }
@@ -353,10 +337,11 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
     QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), testsupport::workWaitMs());
     QCOMPARE(imported.result().success, !stopped);
     storage::PersonalWriter::instance()->waitForWrites();
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")), 300);
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             300);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
              QStringLiteral("5"));
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")), stopped ? 0 : 50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")), stopped ? 0 : 50);
 }
 
 void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
@@ -379,7 +364,7 @@ void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
     QCOMPARE(failed.first().at(2).value<storage::WriteFailure>().cause, storage::WriteFailure::Cause::ReadOnly);
     // It no longer shows as made, and the file never had it.
     QVERIFY(!m_db.isFavorite(QStringLiteral("movie"), 4));
-    QCOMPARE(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
 }
 
 void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
@@ -419,8 +404,8 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QVERIFY(child.waitForFinished(120000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(committedValue(storage::PlaylistDb::databasePathFor(kQuitId),
-                            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+    QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(kQuitId),
+                                 QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
 }
 

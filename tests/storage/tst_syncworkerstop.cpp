@@ -242,22 +242,6 @@ bool runWriterJob(SyncWorker *worker, Job job)
     return false;
 }
 
-// One value of a file, through a connection of its own.
-QVariant fileValue(const QString &path, const QString &statement)
-{
-    const QString name = u"stop_probe"_s;
-    QVariant value;
-    {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        connection.setDatabaseName(path);
-        if (connection.open())
-            value = fixture::scalar(connection, statement);
-        connection.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
-}
-
 } // namespace
 
 class TstSyncWorkerStop : public QObject {
@@ -594,7 +578,7 @@ void TstSyncWorkerStop::stoppedPreparationLeavesAFileToOpen()
     QCOMPARE(prepared, !stops);
     if (stops && share == 0) {
         // Stopped inside the migration: rolled back whole.
-        QCOMPARE(fileValue(path, u"SELECT MAX(version) FROM schema_version"_s).toInt(), 8);
+        QCOMPARE(fixture::fileScalar(path, u"SELECT MAX(version) FROM schema_version"_s).toInt(), 8);
     }
 
     // Whatever step it stopped at, the next open takes the file and finishes the work.
@@ -795,7 +779,7 @@ void TstSyncWorkerStop::jobStoppedWaitingAtItsOpeningLogsNoFailure()
     // Once the file is free, the worker's next job opens it afresh, its
     // journal mode and all, and writes.
     QVERIFY(await(m_worker->markSyncStarted()));
-    QCOMPARE(fileValue(path, u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+    QCOMPARE(fixture::fileScalar(path, u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
 }
 
 void TstSyncWorkerStop::preparationStoppedAtAnyQuestionLogsNoFailure()

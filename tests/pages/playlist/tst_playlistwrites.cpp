@@ -22,6 +22,7 @@
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
 #include "storage/personalwriter.h"
+#include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -53,24 +54,6 @@ QByteArray groupedList(int count, const QByteArray &word)
                 + ".ts\n";
     }
     return text;
-}
-
-// One value of the file as it stands on the disk, over a connection of the test's own.
-QVariant storedValue(const QString &publicId, const QString &statement)
-{
-    const QString name = QStringLiteral("playlist_writes_probe");
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(storage::PlaylistDb::databasePathFor(publicId));
-        QSqlQuery query(db);
-        if (db.open() && query.exec(statement) && query.next())
-            value = query.value(0);
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
 }
 
 // Another writer of the file (an Xtream Codes phase, the guide's store) that
@@ -242,27 +225,40 @@ private slots:
             held->letGo();
         storage::PersonalWriter::instance()->waitForWrites();
 
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")).toString(),
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'"))
+                     .toString(),
                  QStringLiteral("live"));
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT c.name FROM meta m JOIN categories c "
-                                                "ON c.id = CAST(m.value AS INTEGER) "
-                                                "WHERE m.key = 'last_category:live'"))
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT c.name FROM meta m JOIN categories c "
+                                                    "ON c.id = CAST(m.value AS INTEGER) "
+                                                    "WHERE m.key = 'last_category:live'"))
                      .toString(),
                  QStringLiteral("Group 2"));
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites f JOIN m3u_channels c "
-                                                "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT COUNT(*) FROM favorites f JOIN m3u_channels c "
+                                                    "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
                      .toInt(),
                  1);
-        QCOMPARE(
-            storedValue(id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77")).toInt(),
-            640);
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 77"))
+                     .toInt(),
+                 640);
         QVERIFY(prefs::isCategoryHidden(id, false, QStringLiteral("Group 3")));
         QVERIFY(prefs::isCategoryLocked(id, false, QStringLiteral("Group 1")));
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")).toInt(), 0);
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 78")).toInt(),
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 78"))
+                     .toInt(),
                  0);
         // The stopped import left the stored channels as they were.
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), kStoredChannels);
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT COUNT(*) FROM m3u_channels"))
+                     .toInt(),
+                 kStoredChannels);
         QVERIFY2(log.texts(QStringLiteral("database"), QStringLiteral("locked")).isEmpty(),
                  qPrintable(log.texts(QStringLiteral("database"), QStringLiteral("locked")).join(u'\n')));
         page.reset();
@@ -311,7 +307,10 @@ private slots:
         const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
         QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page.get()).filter(told).isEmpty(), kLoadMs);
         QVERIFY(!db->isFavorite(QStringLiteral("movie"), 91));
-        QCOMPARE(storedValue(id, QStringLiteral("SELECT COUNT(*) FROM favorites")).toInt(), 0);
+        QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
+                                     QStringLiteral("SELECT COUNT(*) FROM favorites"))
+                     .toInt(),
+                 0);
         testsupport::saveGrabs(page.get(), QStringLiteral("change-not-saved"));
         page.reset();
     }
