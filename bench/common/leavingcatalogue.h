@@ -61,8 +61,8 @@ inline int serve(QCoreApplication &app)
     panel.generateCatalogue(size);
     if (!lists.listen() || !panel.listen())
         return 1;
-    return servingchild::serveUntilInputCloses(app,
-                                               {lists.url(QStringLiteral("/")).toEncoded(), panel.playlistUrl().toEncoded()});
+    return servingchild::serveUntilInputCloses(
+        app, {lists.url(QStringLiteral("/")).toEncoded(), panel.playlistUrl().toEncoded()});
 }
 
 inline ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)
