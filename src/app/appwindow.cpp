@@ -59,6 +59,13 @@ const char *boolText(bool value)
 
 } // namespace
 
+AppWindow::AppWindow(const ApiClient::Config &accountConfig, const app::PlaylistSession::Config &sessionConfig,
+                     QWidget *parent)
+    : AppWindow(accountConfig, parent)
+{
+    m_sessionConfig = sessionConfig;
+}
+
 AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     : QWidget(parent)
     , m_api(new ApiClient(accountConfig, this))

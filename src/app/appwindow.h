@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QSize>
 #include <QWidget>
 
 #include "account/apiclient.h"
+#include "session/playlistsession.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 
 class DashboardPage;
@@ -52,6 +55,10 @@ public:
     // program passes the production configuration, tests and the demo their
     // own service's.
     explicit AppWindow(const ApiClient::Config &accountConfig, QWidget *parent = nullptr);
+    // The same with the playlist page's load pauses and time-outs given: tests
+    // shorten the pauses between the steps of a load.
+    AppWindow(const ApiClient::Config &accountConfig, const app::PlaylistSession::Config &sessionConfig,
+              QWidget *parent = nullptr);
 
     // Shows the window normally when it is minimized or hidden, otherwise
     // shows it; then raises and activates it.
@@ -169,6 +176,7 @@ private:
     bool hideToTray(QCloseEvent *event);
 
     ApiClient *m_api = nullptr;
+    std::optional<app::PlaylistSession::Config> m_sessionConfig;
     PageStack *m_pageStack = nullptr;
     QWidget *m_shell = nullptr;
     xui::AppChromeBar *m_chromeBar = nullptr;

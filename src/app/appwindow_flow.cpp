@@ -158,7 +158,8 @@ void AppWindow::ensurePlaylistDetailPage()
 
 void AppWindow::createPlaylistDetailPage()
 {
-    m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
+    m_playlistPage = m_sessionConfig ? new xui::PlaylistDetailPage(m_api, *m_sessionConfig, m_pageStack)
+                                     : new xui::PlaylistDetailPage(m_api, m_pageStack);
     // The movie and series overlays cover the whole content, chrome bar included.
     m_playlistPage->setOverlayHost(m_shell);
     // Its players' fullscreen and picture-in-picture requests come straight to the moves.
