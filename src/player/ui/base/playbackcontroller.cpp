@@ -13,6 +13,7 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/ivideoengine.h"
 #include "player/ui/base/playerparts.h"
+#include "player/ui/base/seekfollower.h"
 
 namespace player {
 
@@ -66,6 +67,13 @@ PlaybackController::PlaybackController(IVideoEngine *engine, bool followCasting,
     connect(m_connectWatchdog, &QTimer::timeout, this, &PlaybackController::onConnectWatchdog);
     m_reconnectTimer = makeTimer(playertimers::kReconnect, 0, true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &PlaybackController::reconnect);
+    m_seeks = new SeekFollower(
+        [this] {
+            return SeekFollower::Stream{live(), m_durationSec, knownLengthSec(), m_seekable};
+        },
+        this);
+    connect(m_seeks, &SeekFollower::seekIssued, this, &PlaybackController::seekIssued);
+    connect(m_seeks, &SeekFollower::placeUnreachable, this, &PlaybackController::giveUpPlace);
     connectEngine(followCasting);
 }
 
@@ -208,7 +216,7 @@ void PlaybackController::setContext(const PlaybackContext &context)
         emit streamKeyChanged(context.url);
     }
     m_reconnectAttempts = 0;
-    m_shareLengthSec = 0;
+    m_seeks->forgetLength();
     m_seenSeekable = false;
     m_interruptedAtSec = -1;
     m_reconnectPlaceSec = -1;
@@ -242,8 +250,7 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     m_openingPhase = true;
     m_playbackProgressed = false;
     m_framesFlowing = false;
-    m_placeSeek = PlaceSeek();
-    m_lastShare = -1;
+    m_seeks->restart();
     clearTrackData();
     resetSeekPresentation();
     m_errorKind = NoError;
@@ -374,7 +381,7 @@ void PlaybackController::clearPlaybackSession()
     m_liveTick->stop();
     m_resumeOfferPending = false;
     m_pendingSeekSec = -1;
-    m_placeSeek = PlaceSeek();
+    m_seeks->clear();
     clearTrackData();
     m_awaitingFirstFrame = false;
     m_bufferingPercent = 100.0f;
@@ -559,8 +566,8 @@ double PlaybackController::placeSec(bool *reached) const
     double outstanding = -1;
     if (m_pendingSeekSec >= 0)
         outstanding = m_pendingSeekSec;
-    else if (m_placeSeek.active && m_placeSeek.place)
-        outstanding = m_placeSeek.targetSec;
+    else if (m_seeks->followsPlace())
+        outstanding = m_seeks->placeSec();
     if (reached)
         *reached = outstanding < 0;
     return outstanding >= 0 ? outstanding : m_positionSec;
@@ -572,7 +579,7 @@ bool PlaybackController::readAllAnnounced() const
 {
     if (m_durationSec > 1.0)
         return false;
-    double share = m_lastShare;
+    double share = m_seeks->lastShare();
     if (IVideoEngine *engine = live())
         share = std::max(share, engine->positionShare());
     return share >= kWholeShare;
@@ -652,7 +659,7 @@ double PlaybackController::knownLengthSec() const
         return m_durationSec;
     if (m_context.expectedDurationSec > 0)
         return m_context.expectedDurationSec;
-    return m_shareLengthSec;
+    return m_seeks->shareLengthSec();
 }
 
 double PlaybackController::timelineLengthSec() const
@@ -734,8 +741,8 @@ void PlaybackController::handleLiveInterruption()
     if (m_context.m3uSource && m_seenSeekable) {
         bool reached = true;
         const double place = placeSec(&reached);
-        if (reached && m_durationSec <= 1.0 && m_positionSec > 1.0 && m_lastShare > 0.0)
-            m_shareLengthSec = m_positionSec / m_lastShare;
+        if (reached && m_durationSec <= 1.0)
+            m_seeks->learnLengthAt(m_positionSec);
         if (place >= 1.0) {
             m_reconnectPlaceSec = place;
             m_interruptedAtSec = std::max(m_interruptedAtSec, place);
