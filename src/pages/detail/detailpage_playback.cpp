@@ -225,9 +225,12 @@ bool DetailPage::progressTrackable() const
            && m_playlistSession->database() && settings::watchResumeEnabled(m_playlistSession->playlist().public_id);
 }
 
+// The place of the stream that plays. A player at rest has none: its place
+// was kept as it stopped, ended or failed (onPlaybackStateChanged), and what
+// it reports now may be a late word of the stream it stopped.
 void DetailPage::saveProgress()
 {
-    if (!progressTrackable())
+    if (!progressTrackable() || m_player->isInactive())
         return;
     saveProgressAt(qint64(m_player->positionSecs()), qint64(m_player->durationSecs()));
 }

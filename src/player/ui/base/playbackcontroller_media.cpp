@@ -97,7 +97,10 @@ void PlaybackController::presentLiveSeek()
 
 void PlaybackController::onPositionChanged(double seconds)
 {
-    if (m_dispatchPending)
+    // libVLC's reports are queued to this thread and a stop does not drop
+    // them: one that arrives after the person stopped is of no stream that
+    // plays, and must not become the place of a player at rest.
+    if (m_dispatchPending || m_stopRequested)
         return;
     const bool advanced = seconds > kAdvancedSec;
     if (m_awaitingFirstFrame && advanced)
@@ -130,7 +133,7 @@ void PlaybackController::onPositionChanged(double seconds)
 
 void PlaybackController::onDurationChanged(double seconds)
 {
-    if (m_dispatchPending)
+    if (m_dispatchPending || m_stopRequested)
         return;
     m_durationSec = seconds;
     // An M3U channel that turns out to have a duration becomes finite, even
