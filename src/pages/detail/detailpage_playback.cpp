@@ -48,11 +48,13 @@ bool isShortClip(qint64 durationSec)
     return durationSec >= 1 && durationSec <= DetailPage::kShortClipMaxSec;
 }
 
-// Whether a position is worth keeping (and so worth resuming) for the duration.
+// Whether a position is worth keeping (and so worth resuming) for the
+// duration. A position past the duration shows that the duration is not the
+// item's length (a catalogue's that is too short): it finishes nothing.
 bool worthKeeping(qint64 positionSec, qint64 durationSec)
 {
     return positionSec >= DetailPage::kMinKeptPositionSec
-           && (durationSec <= 0 || positionSec < finishedFrom(durationSec));
+           && (durationSec <= 0 || positionSec > durationSec || positionSec < finishedFrom(durationSec));
 }
 
 QString episodeName(const xtreamcodes::Episode &episode)

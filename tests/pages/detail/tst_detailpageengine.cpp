@@ -126,6 +126,22 @@ bool timelineShows(player::Player *player, double seconds)
     return std::any_of(labels.cbegin(), labels.cend(), [&text](const QLabel *label) { return label->text() == text; });
 }
 
+// Answers the resume offer with Continue, as a person does once it shows.
+bool answerContinue(player::Player *player)
+{
+    auto *card = player->findChild<player::ResumeOverlay *>();
+    if (!card || !QTest::qWaitFor([card] { return card->isVisible(); }, kStreamEndTimeoutMs))
+        return false;
+    const QList<QPushButton *> buttons = card->findChildren<QPushButton *>();
+    const auto proceed = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
+        return button->text().startsWith(QStringLiteral("Continue"));
+    });
+    if (proceed == buttons.cend())
+        return false;
+    (*proceed)->click();
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Served)
@@ -402,6 +418,8 @@ private slots:
         QTest::addColumn<bool>("plays");     // plays on (from the place, or to its end)
         QTest::newRow("resumed at its place, catalogue 10 % too long")
             << Source::RangedTransportStream << 1320 << 600 << -1.0 << true;
+        QTest::newRow("resumed past its place in a catalogue 10 % too short")
+            << Source::RangedTransportStream << 1080 << 1150 << -1.0 << true;
         QTest::newRow("cannot seek: a notice, the place kept")
             << Source::ChunkedTransportStream << 1320 << 40 << -1.0 << false;
         QTest::newRow("played to its end, catalogue 10 % too long")
@@ -444,17 +462,8 @@ private slots:
         else
             emit player->playRequested();
         QCOMPARE(player->currentContext().expectedDurationSec, double(catalogue));
-        if (storedAt > 0) {
-            auto *card = player->findChild<player::ResumeOverlay *>();
-            QVERIFY(card);
-            QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kStreamEndTimeoutMs);
-            const QList<QPushButton *> buttons = card->findChildren<QPushButton *>();
-            const auto proceed = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
-                return button->text().startsWith(QStringLiteral("Continue"));
-            });
-            QVERIFY(proceed != buttons.cend());
-            (*proceed)->click();
-        }
+        if (storedAt > 0)
+            QVERIFY(answerContinue(player));
         const auto stored = [db] {
             const auto progress = db->watchProgress(QStringLiteral("movie"), kCharlie);
             return progress ? progress->positionSecs : qint64(-1);

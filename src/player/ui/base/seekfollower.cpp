@@ -23,6 +23,11 @@ constexpr double kSeekSettleSec = 3.0;
 // A seek by share is corrected by where it landed at most this often.
 constexpr int kMaxShareTries = 3;
 constexpr double kMaxShare = 0.999;
+// A place past the length the stream is known by shows that length short (a
+// catalogue's): the place lies in the stream's last part, and a first seek
+// this far in lands before its end rather than on its last bytes, which would
+// end it before the landing is corrected.
+constexpr double kPastLengthShare = 0.95;
 
 // The shortest decimal form: 1.5 stays 1.5, 2.0 becomes 2.
 QString shortNumber(double value)
@@ -45,7 +50,7 @@ void SeekFollower::seek(double targetSec, bool place, double positionSec, double
     if (!stream.engine)
         return;
     if (share < 0 && stream.durationSec <= 1.0 && stream.lengthSec > 0)
-        share = targetSec / stream.lengthSec;
+        share = targetSec < stream.lengthSec ? targetSec / stream.lengthSec : kPastLengthShare;
     const int tries = m_seek.active && m_seek.targetSec == targetSec ? m_seek.tries + 1 : 0;
     m_seek = Seek();
     m_seek.active = true;
@@ -94,7 +99,7 @@ void SeekFollower::follow(double previousSec, double positionSec)
     // Played on (or went back) from where it was: the seek did not take.
     const Stream stream = m_stream();
     if (m_seek.share < 0 && stream.durationSec <= 1.0 && stream.lengthSec > 0 && stream.seekable) {
-        seek(m_seek.targetSec, m_seek.place, positionSec, m_seek.targetSec / stream.lengthSec);
+        seek(m_seek.targetSec, m_seek.place, positionSec); // by share of the length
         return;
     }
     const double target = m_seek.targetSec;
