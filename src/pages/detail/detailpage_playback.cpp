@@ -93,7 +93,8 @@ double DetailPage::retryStartSec() const
 }
 
 // The place saves must not go below during a play: the stored one, unless the
-// person chose where to start (from the start, a scene).
+// person chose where to start (from the start, a scene). Try again goes on
+// with the floor of the play it continues, which the person may have left.
 double DetailPage::keptPlaceFor(const QString &kind, int id, bool movedByPerson) const
 {
     storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
@@ -136,7 +137,7 @@ void DetailPage::playMovie(bool autoResume, double startSec)
     m_progressId = row.xtreamId;
     // Read after the progress above was saved: playing the same movie again resumes where it is.
     context->resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
-    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, startSec >= 0 && !m_retrying);
+    m_keptPlaceSec = m_retrying ? m_keptPlaceSec : keptPlaceFor(m_progressKind, m_progressId, startSec >= 0);
     context->expectedDurationSec = expectedLengthFor(m_progressKind, m_progressId, m_movieDurationFallback);
     beginPlayback(*context);
 }
@@ -201,7 +202,8 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     else if (!fromStart)
         context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
     context->autoResume = autoResume;
-    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, fromStart || (startSec >= 0 && !m_retrying));
+    m_keptPlaceSec =
+        m_retrying ? m_keptPlaceSec : keptPlaceFor(m_progressKind, m_progressId, fromStart || startSec >= 0);
     context->expectedDurationSec =
         expectedLengthFor(m_progressKind, m_progressId, episode.info.duration_secs.value_or(0));
     beginPlayback(*context);
