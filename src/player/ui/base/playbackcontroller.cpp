@@ -666,8 +666,9 @@ double PlaybackController::timelineLengthSec() const
 {
     if (m_durationSec > 1.0)
         return m_durationSec;
-    const bool finiteKind = m_context.kind == PlaybackContext::Movie || m_context.kind == PlaybackContext::Episode;
-    return finiteKind && m_context.expectedDurationSec > 0 ? m_context.expectedDurationSec : m_durationSec;
+    const bool film = m_context.kind == PlaybackContext::Movie || m_context.kind == PlaybackContext::Episode
+                      || (m_context.m3uSource && m_finitePresentation);
+    return film && m_context.expectedDurationSec > 0 ? m_context.expectedDurationSec : m_durationSec;
 }
 
 // Whether a film or an episode whose stream ends now stopped well before its
@@ -687,13 +688,13 @@ bool PlaybackController::endedShortOfLength() const
 // The stream stopped before its end, so it fails instead of ending: an ended
 // film offers a replay from the start, and its page forgets where the person
 // had got to.
-void PlaybackController::failStoppedEarly()
+void PlaybackController::failStoppedEarly(bool stopEngine)
 {
     qCWarning(logger::lcPlayer).noquote()
         << QStringLiteral("stream stopped before its end position=%1 length=%2 "
                           "state=%3 %4")
                .arg(oneDecimal(m_positionSec), oneDecimal(knownLengthSec()), stateName(int(m_state)), statsSummary());
-    failWith(StoppedEarly, QString(), false);
+    failWith(StoppedEarly, QString(), stopEngine);
 }
 
 void PlaybackController::onConnectWatchdog()
@@ -715,16 +716,28 @@ void PlaybackController::handleLiveInterruption()
     if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_dispatchPending
         || m_state == State::Error || m_context.url.isEmpty())
         return;
+    // A file among the entries of a list (its stream could seek) goes on from
+    // its place instead of playing again from its start, and an interruption at
+    // the same place again does not count as progress (below, onLiveTick).
+    double filePlace = -1;
+    if (m_context.m3uSource && m_seenSeekable) {
+        bool reached = true;
+        const double place = placeSec(&reached);
+        if (reached && m_durationSec <= 1.0)
+            m_seeks->learnLengthAt(m_positionSec);
+        if (place >= 1.0)
+            filePlace = place;
+    }
     const LiveReconnectSettings settings = loadLiveReconnectSettings();
     if (!settings.enabled) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live source interrupted, auto-reconnect disabled");
-        failWith(LiveSourceClosed, QString(), true);
+        failInterrupted(filePlace);
         return;
     }
     if (m_reconnectAttempts >= settings.maxAttempts) {
         qCWarning(logger::lcPlayer).noquote()
             << QStringLiteral("live reconnect exhausted attempts=%1").arg(m_reconnectAttempts);
-        failWith(LiveSourceClosed, QString(), true);
+        failInterrupted(filePlace);
         return;
     }
     m_reconnectPending = true;
@@ -734,20 +747,9 @@ void PlaybackController::handleLiveInterruption()
                .arg(m_reconnectAttempts)
                .arg(settings.maxAttempts)
                .arg(settings.delayMs);
-    // A file among the entries of a list (its stream could seek) goes on from
-    // its place instead of playing again from its start, and an interruption at
-    // the same place again does not count as progress (below, onLiveTick).
-    m_reconnectPlaceSec = -1;
-    if (m_context.m3uSource && m_seenSeekable) {
-        bool reached = true;
-        const double place = placeSec(&reached);
-        if (reached && m_durationSec <= 1.0)
-            m_seeks->learnLengthAt(m_positionSec);
-        if (place >= 1.0) {
-            m_reconnectPlaceSec = place;
-            m_interruptedAtSec = std::max(m_interruptedAtSec, place);
-        }
-    }
+    m_reconnectPlaceSec = filePlace;
+    if (filePlace >= 1.0)
+        m_interruptedAtSec = std::max(m_interruptedAtSec, filePlace);
     m_awaitingFirstFrame = true;
     m_openingPhase = true;
     m_framesFlowing = false;
@@ -756,6 +758,17 @@ void PlaybackController::handleLiveInterruption()
     m_reconnectToken = m_dispatchGeneration;
     m_reconnectRequest = m_context;
     m_reconnectTimer->start(settings.delayMs);
+}
+
+// A source that stays closed. A file of a list that got to a place of a
+// known length has stopped early, as a film does: its card names the place
+// and Try again continues there. Anything else is a live source that closed.
+void PlaybackController::failInterrupted(double filePlace)
+{
+    if (filePlace >= 1.0 && knownLengthSec() > 0)
+        failStoppedEarly(true);
+    else
+        failWith(LiveSourceClosed, QString(), true);
 }
 
 void PlaybackController::reconnect()

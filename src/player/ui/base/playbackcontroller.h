@@ -228,7 +228,8 @@ private:
     bool endedBeforeStart();
     void failEndedBeforeStart();
     bool endedShortOfLength() const;
-    void failStoppedEarly();
+    void failStoppedEarly(bool stopEngine = false);
+    void failInterrupted(double filePlace);
     void noteStopPoint();
     double placeSec(bool *reached = nullptr) const;
     bool readAllAnnounced() const;

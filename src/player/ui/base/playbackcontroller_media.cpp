@@ -153,7 +153,10 @@ void PlaybackController::onSeekableChanged(bool seekable)
                                                     shortNumber(m_durationSec));
     if (!seekable)
         return;
-    if (m_durationSec > 1.0 && (!isLivePresentation() || m_context.m3uSource))
+    // So does a file of a list played again at its place with the length it
+    // showed before: its timeline shows where the film is, not how long it played.
+    const bool listFile = m_context.m3uSource && m_context.expectedDurationSec > 0;
+    if ((m_durationSec > 1.0 || listFile) && (!isLivePresentation() || m_context.m3uSource))
         presentFiniteSeek();
     m_seenSeekable = true;
     if (m_pendingSeekSec >= 0 && live()) {
@@ -180,12 +183,14 @@ void PlaybackController::giveUpPlace(double target)
     qCWarning(logger::lcPlayer).noquote()
         << QStringLiteral("place unreachable seconds=%1 position=%2 seekable=%3")
                .arg(shortNumber(target), shortNumber(m_positionSec), QLatin1String(m_seekable ? "true" : "false"));
-    m_pendingSeekSec = -1;
     m_seeks->clear();
     if (m_reconnectOpen) {
-        failWith(LiveSourceClosed, QString(), true);
+        // The place it did not reach is the one to continue from.
+        m_pendingSeekSec = target;
+        failInterrupted(target);
         return;
     }
+    m_pendingSeekSec = -1;
     emit placeUnreachable(target);
 }
 
