@@ -470,6 +470,9 @@ void TestPlayer::theSpinnerGivesWay_data()
 void TestPlayer::theSpinnerGivesWay()
 {
     QFETCH(QString, cause);
+    // The resume card counts down to continuing by itself; the checks after
+    // its grabs read it as it was offered.
+    const testsupport::HeldTimers heldCountdown(player::ResumeOverlay::kCountdownTimerName);
     Rig rig(Player::detailPageConfig());
     auto *spinner = rig.player->findChild<player::BufferingOverlay *>();
     PlaybackContext ctx =
@@ -652,6 +655,9 @@ void TestPlayer::earlyEndShowsWhyAboveTheControls()
     QFETCH(QSize, size);
     QFETCH(int, appearance);
     QFETCH(QString, grab);
+    // The fullscreen and picture-in-picture chrome fades two quiet seconds
+    // after it shows; the grabs and the checks below read it.
+    const testsupport::HeldChromeHide heldChrome;
     i18n::setLanguage(language);
     const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
     QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), true);
