@@ -1,8 +1,10 @@
-// A list that nothing marks the end of is downloaded twice and taken only when
-// the copies agree. Here the providers that will not answer a second download
-// alike: one that refuses it or answers it with a short list of its own, one
-// whose short answers stand for the list for a while, the copy that waits for
-// confirmation across loads, and the cuts that two copies still agree on.
+// A list that nothing marks the end of is downloaded twice and taken when the
+// copies agree, or, unconfirmed, as the longer where they show a list that
+// changed between them. Here the providers that will not answer a second
+// download alike: one that refuses it or answers it with a short list of its
+// own, one whose short answers stand for the list for a while, mirrors and
+// lists that change at every request, the copy that waits for confirmation
+// across loads, and the cuts that two copies still agree on.
 
 #include <optional>
 

@@ -319,6 +319,14 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("until close, whole, a new token in every path, no final line break")
         << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/"))
         << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << QString() << 2;
+    // Of another length, the token makes the shorter last address look cut: the
+    // longer copy is taken as the list it changed into, whichever came first.
+    QTest::newRow("until close, whole, a longer token in every path next time, no final line break")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2/ch/"))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kTakenChanged << 2;
+    QTest::newRow("until close, whole, a shorter token in every path next time, no final line break")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/"))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2/ch/")) << true << kTakenChanged << 2;
     // Cut inside the last address, the token cannot hide it: the address is
     // shorter, and the second copy, which goes on past it, is taken.
     QTest::newRow("until close, the last address cut short, a new token in every path")
