@@ -48,8 +48,7 @@ M3uEvidence::Judgement M3uEvidence::judge() const
 
     if (!second) {
         if (end == Reason::Marked)
-            return {Verdict::Whole, Reason::Marked, Copy::This,
-                    rememberedCopyAgrees ? Waiting::Settled : unchanged};
+            return {Verdict::Whole, Reason::Marked, Copy::This, rememberedCopyAgrees ? Waiting::Settled : unchanged};
         if (rememberedCopyAgrees)
             return {Verdict::Whole, Reason::ConfirmedEarlier, Copy::This, Waiting::Settled};
         // The copy opened without confirmation waits for a later one equal to it.

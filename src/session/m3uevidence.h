@@ -65,8 +65,12 @@ struct M3uEvidence {
         Rearranged,       // the copies have as many entries, named or ordered otherwise
         StoredLonger,     // the copy to take has fewer entries than the stored catalogue has channels
     };
-    // Of the copies a judgement weighs: none, the load's first, or this one.
-    enum class Copy { None, First, This };
+    // Of the copies a judgement weighs.
+    enum class Copy {
+        None,
+        First, // the load's first
+        This,  // the copy this evidence tells of
+    };
     // What becomes of the copy that waits from an earlier load.
     enum class Waiting {
         Stays,     // it stays as it is (or there is none)

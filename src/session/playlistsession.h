@@ -129,7 +129,7 @@ public:
     enum class Outcome {
         Updated,            // what the load downloaded
         TakenUnconfirmed,   // nothing was stored: the one copy that came, which no second download confirmed
-        TakenChanged,       // two downloads differed as a list that changed between them does: the one taken, unconfirmed
+        TakenChanged,       // two downloads of a list that changed between them: the one taken, unconfirmed
         KeptRefusedCheck,   // the stored catalogue: the provider refused the download that confirms a list
         KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
         KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
@@ -281,8 +281,8 @@ private:
                          const QString &technical = QString());
     // A list that was cut: the stored catalogue stays, and the next open downloads
     // again. A cut second copy refutes the first.
-    void refuseCut(const std::shared_ptr<M3uFirstCopy> &first, const M3uEvidence::Judgement &judgement,
-                   qint64 received, const QString &detail);
+    void refuseCut(const std::shared_ptr<M3uFirstCopy> &first, const M3uEvidence::Judgement &judgement, qint64 received,
+                   const QString &detail);
     void inflateM3uBody(QByteArray body, net::Compression compression, Generation generation, M3uEvidence evidence,
                         std::shared_ptr<M3uFirstCopy> first);
     void parseM3uBody(QByteArray body, Generation generation, M3uEvidence evidence,
@@ -301,12 +301,11 @@ private:
     // Does what `judgement` says of the copy that waits for confirmation, at
     // once: forgets it, or puts the load's `first` copy or this one (`self`)
     // in its place. One settled by the copy taken goes once that is imported.
-    void settleWaitingCopy(const M3uEvidence::Judgement &judgement, const M3uCopy *first,
-                           const M3uCopy *self = nullptr, const std::optional<M3uCopy> &waiting = std::nullopt);
+    void settleWaitingCopy(const M3uEvidence::Judgement &judgement, const M3uCopy *first, const M3uCopy *self = nullptr,
+                           const std::optional<M3uCopy> &waiting = std::nullopt);
     // Imports the entries of `copy`. A copy that waits for confirmation stays
     // unless `settlesWaiting` (it is this one, confirmed).
-    void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation,
-                       bool settlesWaiting);
+    void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation, bool settlesWaiting);
     void importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation,
                           bool settlesWaiting);
 

@@ -585,8 +585,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
             if (firstCopy)
                 read.toFirst = read.copy.against(*firstCopy, QByteArray(), common);
             if (waiting) {
-                read.toWaiting =
-                    read.copy.against(*waiting, seenEntries >= leadEntries ? lead.result() : QByteArray());
+                read.toWaiting = read.copy.against(*waiting, seenEntries >= leadEntries ? lead.result() : QByteArray());
                 read.waiting = waiting;
             }
             return read;

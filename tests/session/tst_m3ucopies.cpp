@@ -56,8 +56,8 @@ qint64 pastChannel(const QByteArray &list, int channel)
 QByteArray lastNamed(int count, int request)
 {
     const QByteArray last = "Channel " + QByteArray::number(count) + "\n";
-    return m3uBody(count).replace(last, QByteArray("Channel " + QByteArray::number(count) + " at request "
-                                                   + QByteArray::number(request) + "\n"));
+    return m3uBody(count).replace(
+        last, QByteArray("Channel " + QByteArray::number(count) + " at request " + QByteArray::number(request) + "\n"));
 }
 
 // `count` channels turned by `by` places (channel `by` + 1 first): a list whose
@@ -373,32 +373,34 @@ void TstM3uCopies::waitingCopyAcrossLoads_data()
     const HttpResponse mirrorOneMore = untilClose.send(m3uBody(301));
     const auto grown = [&untilClose](int count) { return untilClose.send(m3uBody(count)); };
     for (const bool stored : {false, true}) {
-        const auto addRow = [stored, &length, &once](const char *what, QList<Load> loads) {
+        const char *what = stored ? "catalogue stored" : "nothing stored";
+        // The loads after a first one that stores a list, where the row has one.
+        const auto after = [stored, &length, &once](QList<Load> loads) {
             if (stored)
                 loads.prepend(once(length.send(m3uBody(290)), 290));
-            QTest::addRow("%s, %s", what, stored ? "catalogue stored" : "nothing stored") << loads;
+            return loads;
         };
-        addRow("mirrors a channel apart", {
+        QTest::addRow("mirrors a channel apart, %s", what) << after({
             changed(mirror, mirrorOneMore, 301),
             whole(mirror, mirrorOneMore, 301),
             changed(mirror, mirrorOneMore, 301),
         });
-        addRow("mirrors a channel apart, the longer first", {
+        QTest::addRow("mirrors a channel apart, the longer first, %s", what) << after({
             changed(mirrorOneMore, mirror, 301),
             once(mirrorOneMore, 301),
             changed(mirror, mirrorOneMore, 301),
             whole(mirror, mirrorOneMore, 301),
         });
-        addRow("a channel more at every request", {
+        QTest::addRow("a channel more at every request, %s", what) << after({
             changed(grown(300), grown(301), 301),
             changed(grown(302), grown(303), 303),
             changed(grown(304), grown(305), 305),
         });
-        addRow("the last name changes at every request", {
+        QTest::addRow("the last name changes at every request, %s", what) << after({
             changed(untilClose.send(lastNamed(300, 1)), untilClose.send(lastNamed(300, 2)), 300),
             changed(untilClose.send(lastNamed(300, 3)), untilClose.send(lastNamed(300, 4)), 300),
         });
-        addRow("the order changes at every request", {
+        QTest::addRow("the order changes at every request, %s", what) << after({
             changed(untilClose.send(turned(300, 1)), untilClose.send(turned(300, 2)), 300),
             changed(untilClose.send(turned(300, 3)), untilClose.send(turned(300, 4)), 300),
         });

@@ -209,13 +209,12 @@ void TstM3uEvidence::judge_data()
         << with(second(Copies::FallsShort, 30, 26), firstInsideEntry) << Verdict::Differed << Reason::NoEndMarked;
     QTest::newRow("as long, the first ending inside an entry")
         << with(second(Copies::Rearranged, 30, 30), firstInsideEntry) << Verdict::Differed << Reason::NoEndMarked;
+    const auto chunksInsideEntry = [](M3uEvidence &e) {
+        e.framing = BodyEnd::Chunks;
+        e.endsInsideEntry = true;
+    };
     QTest::newRow("as long, the second's chunks ending inside an entry")
-        << with(second(Copies::Rearranged, 30, 30),
-                [](M3uEvidence &e) {
-                    e.framing = BodyEnd::Chunks;
-                    e.endsInsideEntry = true;
-                })
-        << Verdict::Differed << Reason::EndsOddly;
+        << with(second(Copies::Rearranged, 30, 30), chunksInsideEntry) << Verdict::Differed << Reason::EndsOddly;
     // A provider's answer of its own, that begins no copy: it refutes the first.
     QTest::newRow("another list, shorter")
         << second(Copies::Different, 400, 1) << Verdict::Differed << Reason::NoEndMarked;
@@ -223,8 +222,7 @@ void TstM3uEvidence::judge_data()
     QTest::newRow("the second copy as the waiting one")
         << with(second(Copies::Extends, 300, 301), remembered) << Verdict::Whole << Reason::ConfirmedEarlier;
     QTest::newRow("the second copy cut, as the waiting one")
-        << with(with(second(Copies::FallsShort, 300, 200), remembered), brokeOff) << Verdict::Cut
-        << Reason::BrokeOff;
+        << with(with(second(Copies::FallsShort, 300, 200), remembered), brokeOff) << Verdict::Cut << Reason::BrokeOff;
 }
 
 void TstM3uEvidence::judge()
@@ -282,25 +280,24 @@ void TstM3uEvidence::takenAndWaiting_data()
         << with(second(Copies::Same, 50, 50), wentPast) << Verdict::Whole << Copy::First << Waiting::Forgotten;
     QTest::newRow("second, as the waiting one")
         << with(second(Copies::Extends, 300, 301), remembered) << Verdict::Whole << Copy::This << Waiting::Settled;
-    QTest::newRow("second, gone on past the first") << second(Copies::Extends, 26, 50) << Verdict::TakeChanged
-                                                    << Copy::This << Waiting::This;
+    QTest::newRow("second, gone on past the first")
+        << second(Copies::Extends, 26, 50) << Verdict::TakeChanged << Copy::This << Waiting::This;
     QTest::newRow("second, gone on past the first and the waiting one")
         << with(second(Copies::Extends, 26, 50), wentPast) << Verdict::TakeChanged << Copy::This << Waiting::This;
     QTest::newRow("second, gone on past the first, more stored")
         << second(Copies::Extends, 20, 30, 50) << Verdict::Differed << Copy::None << Waiting::This;
-    QTest::newRow("second, stopped short of the first") << second(Copies::FallsShort, 301, 300)
-                                                        << Verdict::TakeChanged << Copy::First << Waiting::First;
+    QTest::newRow("second, stopped short of the first")
+        << second(Copies::FallsShort, 301, 300) << Verdict::TakeChanged << Copy::First << Waiting::First;
     QTest::newRow("second, stopped short of the first, more stored")
         << second(Copies::FallsShort, 30, 26, 50) << Verdict::Differed << Copy::None << Waiting::First;
-    QTest::newRow("second, rearranged") << second(Copies::Rearranged, 300, 300) << Verdict::TakeChanged
-                                        << Copy::First << Waiting::First;
-    QTest::newRow("second, another list") << second(Copies::Different, 400, 1) << Verdict::Differed << Copy::None
-                                          << Waiting::First;
-    QTest::newRow("second, cut itself")
-        << with(second(Copies::None, 400, 0), brokeOff) << Verdict::Cut << Copy::None << Waiting::First;
+    QTest::newRow("second, rearranged") << second(Copies::Rearranged, 300, 300) << Verdict::TakeChanged << Copy::First
+                                        << Waiting::First;
+    QTest::newRow("second, another list")
+        << second(Copies::Different, 400, 1) << Verdict::Differed << Copy::None << Waiting::First;
+    QTest::newRow("second, cut itself") << with(second(Copies::None, 400, 0), brokeOff) << Verdict::Cut << Copy::None
+                                        << Waiting::First;
     QTest::newRow("second, gone on past the first, cut itself, past the waiting one")
-        << with(with(second(Copies::Extends, 26, 40), wentPast),
-                [](M3uEvidence &e) { e.endsInsideEntry = true; })
+        << with(with(second(Copies::Extends, 26, 40), wentPast), [](M3uEvidence &e) { e.endsInsideEntry = true; })
         << Verdict::FirstCut << Copy::None << Waiting::Forgotten;
 }
 

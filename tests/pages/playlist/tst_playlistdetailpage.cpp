@@ -303,12 +303,14 @@ private slots:
             << 3;
         // The list the load downloads first, and a channel more after it.
         testsupport::HttpResponse oneMore = testsupport::HttpResponse::text(
-            kM3u + "#EXTINF:-1 tvg-id=\"four\" group-title=\"Sport\",Sport Four\nhttp://127.0.0.1:9/four.ts\n"
-                   "#EXTINF:-1 tvg-id=\"five\" group-title=\"Sport\",Sport Five\nhttp://127.0.0.1:9/five.ts\n",
+            kM3u
+                + "#EXTINF:-1 tvg-id=\"four\" group-title=\"Sport\",Sport Four\nhttp://127.0.0.1:9/four.ts\n"
+                  "#EXTINF:-1 tvg-id=\"five\" group-title=\"Sport\",Sport Five\nhttp://127.0.0.1:9/five.ts\n",
             "audio/x-mpegurl");
         oneMore.noContentLength = true;
-        const QString changed = QStringLiteral("The playlist changed between the two downloads that confirm it arrived "
-                                               "whole, so it opens as it came. A later update confirms or replaces it.");
+        const QString changed =
+            QStringLiteral("The playlist changed between the two downloads that confirm it arrived "
+                           "whole, so it opens as it came. A later update confirms or replaces it.");
         for (const bool stored : {true, false}) {
             QTest::addRow("%s, second download a channel longer", stored ? "refresh" : "first list")
                 << stored << oneMore << QStringLiteral("Playlist not yet confirmed") << changed << 5;
