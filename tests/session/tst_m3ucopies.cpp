@@ -354,6 +354,15 @@ void TstM3uCopies::waitingCopyAcrossLoads_data()
         changed(cutAfter26, listUntilClose, 50),
         kept(cutAfter30, refused, 50, Outcome::KeptRefusedCheck),
     };
+    // The check download that goes on past the waiting copy forgets it even
+    // where it is cut itself, inside the entry after channel 40.
+    const HttpResponse cutInside41 = untilClose.send(list, list.indexOf('\n', pastChannel(list, 40)) + 1);
+    QTest::newRow("cut after 30 then 26, after 26 then inside 41, after 30 with the check refused") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter30, cutAfter26, 50),
+        kept(cutAfter26, cutInside41, 50),
+        kept(cutAfter30, refused, 50, Outcome::KeptRefusedCheck),
+    };
     QTest::newRow("nothing stored: cut after 30 then 26, after 26 then whole, after 30 twice") << QList<Load>{
         changed(cutAfter30, cutAfter26, 30),
         changed(cutAfter26, listUntilClose, 50),
