@@ -113,7 +113,7 @@ struct M3uEvidence {
     bool endsInsideEntry = false;
     bool endsMidLine = false;
     bool endsInPartialAddress = false;
-    qsizetype entries = 0;
+    qsizetype entries = 0; // the entries the text holds
     // Other copies.
     bool check = false; // this copy is a load's second, downloaded to confirm the first
     Copies copies = Copies::None;
