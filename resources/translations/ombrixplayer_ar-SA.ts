@@ -4438,6 +4438,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Reload cache</source>
         <translation>إعادة تحميل ذاكرة التخزين المؤقت</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>تغيّرت قائمة التشغيل بين التنزيلين اللذين يؤكدان أنها وصلت كاملة، لذا تُفتح كما وصلت. سيؤكدها تحديث لاحق أو يستبدلها.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

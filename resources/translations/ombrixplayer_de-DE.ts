@@ -4354,6 +4354,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Reload cache</source>
         <translation>Cache neu laden</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Die Wiedergabeliste hat sich zwischen den beiden Downloads geändert, die bestätigen, dass sie vollständig angekommen ist. Sie wird daher so geöffnet, wie sie kam. Eine spätere Aktualisierung bestätigt oder ersetzt sie.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4354,6 +4354,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Reload cache</source>
         <translation>Recargar caché</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La lista de reproducción cambió entre las dos descargas que confirman que llegó completa, así que se abre tal como llegó. Una actualización posterior la confirmará o la sustituirá.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4354,6 +4354,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Reload cache</source>
         <translation>Recharger le cache</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La playlist a changé entre les deux téléchargements qui confirment qu&apos;elle est arrivée complète : elle s&apos;ouvre donc telle qu&apos;elle est arrivée. Une prochaine mise à jour la confirmera ou la remplacera.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4354,6 +4354,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Reload cache</source>
         <translation>Ricarica cache</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La playlist è cambiata tra i due download che confermano che è arrivata completa, quindi si apre così come è arrivata. Un aggiornamento successivo la confermerà o la sostituirà.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4375,6 +4375,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Reload cache</source>
         <translation>Odśwież pamięć podręczną</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Lista odtwarzania zmieniła się między dwoma pobraniami, które potwierdzają, że dotarła w całości, więc otwiera się w takiej postaci, w jakiej dotarła. Późniejsza aktualizacja ją potwierdzi albo zastąpi.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

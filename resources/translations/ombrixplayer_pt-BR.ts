@@ -4354,6 +4354,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Reload cache</source>
         <translation>Recarregar cache</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>A playlist mudou entre os dois downloads que confirmam que ela chegou completa, então ela abre como chegou. Uma atualização posterior vai confirmá-la ou substituí-la.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

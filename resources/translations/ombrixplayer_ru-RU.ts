@@ -4375,6 +4375,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Reload cache</source>
         <translation>Перезагрузить кэш</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Плейлист изменился между двумя загрузками, которые подтверждают, что он пришёл целиком, поэтому он открыт в том виде, в каком пришёл. Следующее обновление подтвердит или заменит его.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

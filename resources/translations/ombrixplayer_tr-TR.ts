@@ -4333,6 +4333,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Reload cache</source>
         <translation>Önbelleği yeniden yükle</translation>
     </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Çalma listesi, eksiksiz geldiğini doğrulayan iki indirme arasında değişti; bu yüzden liste geldiği gibi açılıyor. Daha sonraki bir güncelleme onu doğrulayacak ya da değiştirecek.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

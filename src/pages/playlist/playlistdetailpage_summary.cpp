@@ -246,7 +246,8 @@ QString PlaylistDetailPage::summaryTitle() const
     using Outcome = app::PlaylistSession::Outcome;
     switch (m_summaryOutcome) {
     case Outcome::Updated: break;
-    case Outcome::TakenUnconfirmed: return tr("Playlist not yet confirmed");
+    case Outcome::TakenUnconfirmed:
+    case Outcome::TakenChanged: return tr("Playlist not yet confirmed");
     case Outcome::KeptRefusedCheck:
     case Outcome::KeptCopiesDiffered:
     case Outcome::KeptSecondCut:
@@ -264,6 +265,9 @@ QString PlaylistDetailPage::outcomeNote() const
     case Outcome::TakenUnconfirmed:
         return tr("The provider refused the second download that confirms the playlist arrived whole, so it opens as "
                   "it came. A later update confirms or replaces it.");
+    case Outcome::TakenChanged:
+        return tr("The playlist changed between the two downloads that confirm it arrived whole, so it opens as it "
+                  "came. A later update confirms or replaces it.");
     case Outcome::KeptRefusedCheck:
         return tr("The provider refused the second download that confirms the playlist arrived whole, so your "
                   "stored channels were kept. Open the playlist again later to update it.");
