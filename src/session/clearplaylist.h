@@ -33,7 +33,15 @@ bool clearPlaylistSettings(int playlistId, const QString &publicId);
 // functions above do.
 struct CacheCleared {
     bool cleared = false;
+    // The file was damaged: a fresh one took its place with what could be
+    // read of it, and the damaged one was kept aside as "<file>.broken".
     bool setAside = false;
+    // Of a damaged file, what could not be read whole: some or all of it is
+    // gone. The playlist's state is what it remembered (the last tab and
+    // categories, the guide's status).
+    bool favouritesLost = false;
+    bool watchProgressLost = false;
+    bool playlistStateLost = false;
 };
 QFuture<CacheCleared> clearPlaylistCacheLater(int playlistId, const QString &publicId, bool keepEpg);
 QFuture<bool> clearPlaylistSettingsLater(int playlistId, const QString &publicId);
