@@ -47,7 +47,8 @@ CacheCleared clearCatalogue(int playlistId, const QString &publicId, bool keepEp
         if (db.open(playlistId, publicId)) {
             done.cleared = db.clearContent(!keepEpg);
             db.close();
-            damaged = !done.cleared && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged;
+            damaged =
+                !done.cleared && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged;
         } else {
             damaged = db.openFailure().cause == storage::WriteFailure::Cause::Damaged;
         }

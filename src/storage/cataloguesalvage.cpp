@@ -247,8 +247,8 @@ TableCopy copyTable(const QSqlDatabase &from, const QSqlDatabase &to, const QStr
                 columns << column;
         }
         QSqlQuery write(to);
-        write.prepare(u"INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (?%3)"_s.arg(
-            table, columns.join(u", "_s), u", ?"_s.repeated(columns.size())));
+        write.prepare(u"INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (?%3)"_s.arg(table, columns.join(u", "_s),
+                                                                                 u", ?"_s.repeated(columns.size())));
         while (read.next()) {
             const qint64 rowId = read.value(0).toLongLong();
             if (!ascending && rowId <= lastAscending)

@@ -35,10 +35,10 @@ public:
     Q_DECLARE_FLAGS(Kinds, Kind)
 
     struct Report {
-        bool replaced = false;  // the fresh file is in place, the old one aside
-        Kinds partlyRead;       // a read broke off on damage: rows may be lost
-        Kinds unread;           // nothing of it could be read
-        int favourites = 0;     // rows taken over
+        bool replaced = false; // the fresh file is in place, the old one aside
+        Kinds partlyRead;      // a read broke off on damage: rows may be lost
+        Kinds unread;          // nothing of it could be read
+        int favourites = 0;    // rows taken over
         int watchPlaces = 0;
         bool guideKept = false; // the guide's programmes were taken over
         Kinds notReadWhole() const { return partlyRead | unread; }

@@ -1027,13 +1027,14 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
     const QString categoryType = QStringLiteral("(CASE %1").arg(u"f.type"_s)
                                  + QStringLiteral(" WHEN '%1' THEN '%2'").arg(u"movie"_s, u"vod"_s)
                                  + QStringLiteral(" ELSE %1 END)").arg(u"f.type"_s);
-    const QString categoryName = QStringLiteral("(SELECT cat.name FROM content_categories cc\n"
-                                                "                INNER JOIN categories cat\n"
-                                                "                    ON cat.xtream_id = cc.category_id\n"
-                                                "                       AND cat.type = %1\n"
-                                                "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
-                                                "                LIMIT 1)")
-                                     .arg(categoryType);
+    const QString categoryName =
+        QStringLiteral("(SELECT cat.name FROM content_categories cc\n"
+                       "                INNER JOIN categories cat\n"
+                       "                    ON cat.xtream_id = cc.category_id\n"
+                       "                       AND cat.type = %1\n"
+                       "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
+                       "                LIMIT 1)")
+            .arg(categoryType);
     QString conditions;
     appendCondition(conditions, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
     // Added within one millisecond, the later addition (the higher id) comes first.
@@ -1046,10 +1047,11 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
     for (const QString &name : {categoryName, u"''"_s}) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at, %1 AS cat_name "
-                                     "FROM favorites f WHERE f.type = ?")
-                          .arg(name)
-                      + conditions);
+        query.prepare(
+            QStringLiteral("SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at, %1 AS cat_name "
+                           "FROM favorites f WHERE f.type = ?")
+                .arg(name)
+            + conditions);
         query.addBindValue(type);
         rows.clear();
         if (query.exec()) {

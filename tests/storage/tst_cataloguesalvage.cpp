@@ -39,7 +39,8 @@ bool fillCatalogue(const QString &publicId)
     if (!db.open(1, publicId))
         return false;
     const QSqlDatabase connection = fixture::connectionOf(db);
-    bool filled = db.setMeta(QStringLiteral("name"), QStringLiteral("Kept")) && fixture::exec(connection, QStringLiteral("BEGIN"));
+    bool filled = db.setMeta(QStringLiteral("name"), QStringLiteral("Kept"))
+                  && fixture::exec(connection, QStringLiteral("BEGIN"));
     for (int i = 1; i <= kCategories && filled; ++i) {
         filled = fixture::exec(connection,
                                QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES (?, 'live', ?)"),
