@@ -329,7 +329,7 @@ void AppWindow::showCacheSetAside(const app::CacheCleared &done)
     else
         words << tr("Your favorites and watch progress were kept.");
     if (done.playlistStateLost)
-        words << tr("The tab and categories you last opened could not be read from it.");
+        words << tr("The tab and categories you last opened were not kept.");
     xui::Toast::showMessage(this, words.join(u' '), xui::Toast::Warning, kToastMs);
 }
 

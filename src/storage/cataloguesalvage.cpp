@@ -424,8 +424,12 @@ CatalogueSalvage::Report CatalogueSalvage::salvage(const QString &publicId, Keep
 
     {
         const QMutexLocker lock(&swapMutex());
-        if (!setAside(path))
-            return Report(); // the complete replacement waits for the next open
+        if (!setAside(path)) {
+            // The old file stays in use as it is: its replacement is not
+            // taken by a later open either.
+            removeWithSideFiles(fresh);
+            return Report();
+        }
         reach(Step::OldSetAside);
         if (!putInPlace(fresh, path))
             return Report();

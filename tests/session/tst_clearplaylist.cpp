@@ -629,6 +629,8 @@ void TstClearPlaylist::damagedCatalogueKeepsWhatCanBeRead_data()
         {"healthy", QString(), false, false, false},
         {"favourites", QStringLiteral("favorites"), true, false, false},
         {"categories", QStringLiteral("categories"), false, false, false},
+        {"favourites' index", QStringLiteral("idx_favorites_added"), false, false, false},
+        {"guide", QStringLiteral("epg_programmes"), false, false, false},
         {"watch progress", QStringLiteral("watch_progress"), false, true, false},
         {"meta", QStringLiteral("meta"), false, false, true},
         {"first page", QStringLiteral("page 1"), true, true, true},
@@ -686,8 +688,10 @@ void TstClearPlaylist::damagedCatalogueKeepsWhatCanBeRead()
         else
             QCOMPARE(places, kLargePlaces);
     }
+    // A guide that does not read whole is fetched again, as after Delete cache.
+    const bool guideKept = keepEpg && damaged != QLatin1String("page 1") && damaged != QLatin1String("epg_programmes");
     const qint64 programmes = fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
-    QCOMPARE(programmes, keepEpg && damaged != QLatin1String("page 1") ? kLargeProgrammes : 0);
+    QCOMPARE(programmes, guideKept ? kLargeProgrammes : 0);
 
     // Opened as the window opens it: no content, a sync due, what was kept
     // there to read.
@@ -698,8 +702,10 @@ void TstClearPlaylist::damagedCatalogueKeepsWhatCanBeRead()
     QCOMPARE(db.lastFullSyncAt(), 0);
     QCOMPARE(db.playlistMeta().name, stateLost ? QString() : QStringLiteral("GAMMA"));
     QCOMPARE(db.lastTab(), stateLost ? QString() : QStringLiteral("movie"));
-    if (!keepEpg)
+    if (!guideKept)
         QCOMPARE(db.epgStatus().status, QStringLiteral("none"));
+    else if (!stateLost)
+        QCOMPARE(db.epgStatus().status, QStringLiteral("complete"));
     if (!favouritesLost && !placesLost && !stateLost) {
         QCOMPARE(db.favoritesFor(QStringLiteral("live")).size(), kLargeFavourites / 3);
         const auto place = db.watchProgress(QStringLiteral("movie"), 1);
