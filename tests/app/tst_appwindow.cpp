@@ -676,8 +676,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             toastTexts(m_window.get())
-                .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                         "aside for inspection and a fresh cache was started.")),
+                .contains(QStringLiteral("The cache file for this playlist was damaged. A fresh cache was started "
+                                         "and the damaged file was kept aside. Some of your favorites and watch "
+                                         "progress could not be read from it. The tab and categories you last "
+                                         "opened were not kept.")),
             testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
     }
@@ -980,6 +982,7 @@ private slots:
                               + loss;
         QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), QStringList{words}, testsupport::workWaitMs());
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("damaged-cache-") + table);
     }
 
     void orphanedCacheIsDeletedSilently()
