@@ -277,22 +277,26 @@ bool fillLargeCatalogueOnce()
                                             "VALUES ('news.uk', %1, 'Headlines')")
                                  .arg(1700000000 + i * 1800));
     }
-    filled = filled && exec(db, QStringLiteral("COMMIT"));
     const char *types[] = {"live", "movie", "series"};
-    for (int i = 1; i <= kLargeFavourites && filled; ++i) {
-        storage::ContentRow favourite;
-        favourite.type = QString::fromLatin1(types[i % 3]);
-        favourite.xtreamId = i;
-        favourite.name = QStringLiteral("Favourite number %1 with a name of some length").arg(i);
-        favourite.iconUrl = QStringLiteral("http://example.invalid/icons/%1.png").arg(i);
-        favourite.added = kSyncedAt + i;
-        filled = db.addFavorite(favourite);
+    for (int i = 1; i <= kLargeFavourites; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO favorites (type, xtream_id, name, icon_url, added_at) "
+                                            "VALUES ('%1', %2, 'Favourite number %2 with a name of some length', "
+                                            "'http://example.invalid/icons/%2.png', %3)")
+                                 .arg(QLatin1String(types[i % 3]))
+                                 .arg(i)
+                                 .arg(kSyncedAt + i));
     }
-    for (int i = 1; i <= kLargePlaces && filled; ++i) {
-        filled = db.saveWatchProgress(i % 2 ? QStringLiteral("movie") : QStringLiteral("episode"), i, i % 2 ? 0 : 9,
-                                      60 + i, 5400);
+    for (int i = 1; i <= kLargePlaces; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, "
+                                            "duration_secs) VALUES ('%1', %2, %3, %4, 5400)")
+                                 .arg(i % 2 ? QStringLiteral("movie") : QStringLiteral("episode"))
+                                 .arg(i)
+                                 .arg(i % 2 ? 0 : 9)
+                                 .arg(60 + i));
     }
-    return filled;
+    return filled && exec(db, QStringLiteral("COMMIT"));
 }
 
 bool fillLargeCatalogue()
