@@ -127,8 +127,28 @@
         <translation>البقاء</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>تعذّرت قراءة ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه. تم الاحتفاظ به جانبًا للفحص وبدء ذاكرة تخزين مؤقت جديدة.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>كان ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه تالفًا. بُدئت ذاكرة تخزين مؤقت جديدة واحتُفظ بالملف التالف جانبًا.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>تعذّرت قراءة بعض المفضلة وجزء من تقدّم المشاهدة منه.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>تعذّرت قراءة بعض المفضلة منه. تم الاحتفاظ بتقدّم المشاهدة.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>تعذّرت قراءة جزء من تقدّم المشاهدة منه. تم الاحتفاظ بالمفضلة.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>تم الاحتفاظ بالمفضلة وتقدّم المشاهدة.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>لم يُحتفظ بآخر علامة تبويب وفئات فتحتها.</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,28 @@
         <translation>Bleiben</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Die Cache-Datei dieser Wiedergabeliste konnte nicht gelesen werden. Sie wurde zur Prüfung beiseitegelegt und ein neuer Cache wurde angelegt.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Die Cache-Datei dieser Wiedergabeliste war beschädigt. Ein neuer Cache wurde angelegt und die beschädigte Datei beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Einige Ihrer Favoriten und Ihr Wiedergabefortschritt konnten daraus nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Einige Ihrer Favoriten konnten daraus nicht gelesen werden. Ihr Wiedergabefortschritt blieb erhalten.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Ein Teil Ihres Wiedergabefortschritts konnte daraus nicht gelesen werden. Ihre Favoriten blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Ihre Favoriten und Ihr Wiedergabefortschritt blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Der zuletzt geöffnete Tab und die zuletzt geöffneten Kategorien blieben nicht erhalten.</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,28 @@
         <translation>Quedarse</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>No se pudo leer el archivo de caché de esta lista. Se ha apartado para su revisión y se ha creado una caché nueva.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>El archivo de caché de esta lista estaba dañado. Se ha creado una caché nueva y se ha apartado el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>No se pudieron leer de él algunos de tus favoritos y parte de tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>No se pudieron leer de él algunos de tus favoritos. Se ha conservado tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>No se pudo leer de él parte de tu progreso de visualización. Se han conservado tus favoritos.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Se han conservado tus favoritos y tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>No se han conservado la pestaña ni las categorías que abriste por última vez.</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,28 @@
         <translation>Rester</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Le fichier de cache de cette playlist est illisible. Il a été mis de côté pour examen et un nouveau cache a été créé.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Le fichier de cache de cette playlist était endommagé. Un nouveau cache a été créé et le fichier endommagé a été mis de côté.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Une partie de vos favoris et de votre progression de visionnage n&apos;a pas pu y être lue.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Une partie de vos favoris n&apos;a pas pu y être lue. Votre progression de visionnage a été conservée.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Une partie de votre progression de visionnage n&apos;a pas pu y être lue. Vos favoris ont été conservés.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Vos favoris et votre progression de visionnage ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>L&apos;onglet et les catégories ouverts en dernier n&apos;ont pas été conservés.</translation>
     </message>
 </context>
 <context>

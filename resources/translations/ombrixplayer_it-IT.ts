@@ -127,8 +127,28 @@
         <translation>Resta</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Impossibile leggere il file di cache di questa playlist. È stato messo da parte per un controllo ed è stata creata una nuova cache.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Il file di cache di questa playlist era danneggiato. È stata creata una nuova cache e il file danneggiato è stato messo da parte.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Non è stato possibile leggere da esso alcuni dei tuoi preferiti e parte dell&apos;avanzamento di visione.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Non è stato possibile leggere da esso alcuni dei tuoi preferiti. L&apos;avanzamento di visione è stato mantenuto.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Non è stato possibile leggere da esso parte dell&apos;avanzamento di visione. I tuoi preferiti sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>I tuoi preferiti e l&apos;avanzamento di visione sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>La scheda e le categorie aperte per ultime non sono state mantenute.</translation>
     </message>
 </context>
 <context>

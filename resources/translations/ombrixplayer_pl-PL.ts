@@ -127,8 +127,28 @@
         <translation>Nie zamykaj</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Nie można odczytać pliku pamięci podręcznej tej playlisty. Odłożono go do sprawdzenia i utworzono nową pamięć podręczną.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Plik pamięci podręcznej tej listy odtwarzania był uszkodzony. Utworzono nową pamięć podręczną, a uszkodzony plik odłożono.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Nie udało się z niego odczytać części ulubionych i postępu oglądania.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Nie udało się z niego odczytać części ulubionych. Postęp oglądania został zachowany.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Nie udało się z niego odczytać części postępu oglądania. Ulubione zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Ulubione i postęp oglądania zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Ostatnio otwarta karta i kategorie nie zostały zachowane.</translation>
     </message>
 </context>
 <context>

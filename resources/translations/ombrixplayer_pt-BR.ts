@@ -127,8 +127,28 @@
         <translation>Ficar</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Não foi possível ler o arquivo de cache desta playlist. Ele foi guardado à parte para análise e um novo cache foi criado.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>O arquivo de cache desta playlist estava danificado. Um novo cache foi criado e o arquivo danificado foi guardado à parte.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Não foi possível ler dele alguns dos seus favoritos e parte do seu progresso de exibição.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Não foi possível ler dele alguns dos seus favoritos. Seu progresso de exibição foi mantido.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Não foi possível ler dele parte do seu progresso de exibição. Seus favoritos foram mantidos.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Seus favoritos e seu progresso de exibição foram mantidos.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>A aba e as categorias abertas por último não foram mantidas.</translation>
     </message>
 </context>
 <context>

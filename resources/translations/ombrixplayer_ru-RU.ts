@@ -127,8 +127,28 @@
         <translation>Остаться</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Не удалось прочитать файл кэша этого плейлиста. Он сохранён отдельно для проверки, создан новый кэш.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Файл кэша этого плейлиста был повреждён. Создан новый кэш, а повреждённый файл сохранён отдельно.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Часть избранного и прогресса просмотра не удалось из него прочитать.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Часть избранного не удалось из него прочитать. Прогресс просмотра сохранён.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Часть прогресса просмотра не удалось из него прочитать. Избранное сохранено.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Избранное и прогресс просмотра сохранены.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Последние открытые вкладка и категории не сохранены.</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,28 @@
         <translation>Kal</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Bu oynatma listesinin önbellek dosyası okunamadı. İncelenmek üzere kenara alındı ve yeni bir önbellek başlatıldı.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Bu çalma listesinin önbellek dosyası hasarlıydı. Yeni bir önbellek başlatıldı ve hasarlı dosya kenara alındı.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Favorilerinizin ve izleme ilerlemenizin bir kısmı ondan okunamadı.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Favorilerinizin bir kısmı ondan okunamadı. İzleme ilerlemeniz korundu.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>İzleme ilerlemenizin bir kısmı ondan okunamadı. Favorileriniz korundu.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Favorileriniz ve izleme ilerlemeniz korundu.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>En son açtığınız sekme ve kategoriler korunmadı.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ class QSystemTrayIcon;
 class UpdateGatePage;
 
 namespace app {
+struct CacheCleared;
 class InputQuietWatch;
 class PlayerMoves;
 } // namespace app
@@ -133,8 +134,9 @@ private:
     void showDashboard();
     void reloadPlaylistCache(int playlistId, const QString &publicId);
     void confirmDeleteCache(int playlistId, const QString &publicId);
-    // Tells the person that an unreadable cache file was moved aside and replaced.
-    void showCacheSetAside();
+    // Tells the person that a damaged cache file was moved aside and replaced,
+    // and what of theirs could not be read from it.
+    void showCacheSetAside(const app::CacheCleared &done);
     void confirmDeleteSettings(int playlistId, const QString &publicId);
     void deleteOrphanedCache(const QString &publicId);
     void releaseCacheBindings(const QString &publicId);

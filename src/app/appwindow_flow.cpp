@@ -271,7 +271,7 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                          return;
                      }
                      if (done.setAside)
-                         showCacheSetAside();
+                         showCacheSetAside(done);
                      // Opened again only where the person still is (the
                      // dashboard, or the playlist's own page that asked): a
                      // page chosen meanwhile stays.
@@ -308,7 +308,7 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
                                         tr("Could not clear the cache. It may still be in use. Try again in a moment."),
                                         xui::Toast::Warning, kToastMs);
             else if (done.setAside)
-                showCacheSetAside();
+                showCacheSetAside(done);
             else
                 xui::Toast::showMessage(this,
                                         tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
@@ -317,12 +317,21 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
         });
 }
 
-void AppWindow::showCacheSetAside()
+void AppWindow::showCacheSetAside(const app::CacheCleared &done)
 {
-    xui::Toast::showMessage(this,
-                            tr("The cache file for this playlist could not be read. It was kept aside for "
-                               "inspection and a fresh cache was started."),
-                            xui::Toast::Warning, kToastMs);
+    QStringList words = {tr("The cache file for this playlist was damaged. A fresh cache was started and the "
+                            "damaged file was kept aside.")};
+    if (done.favouritesLost && done.watchProgressLost)
+        words << tr("Some of your favorites and watch progress could not be read from it.");
+    else if (done.favouritesLost)
+        words << tr("Some of your favorites could not be read from it. Your watch progress was kept.");
+    else if (done.watchProgressLost)
+        words << tr("Some of your watch progress could not be read from it. Your favorites were kept.");
+    else
+        words << tr("Your favorites and watch progress were kept.");
+    if (done.playlistStateLost)
+        words << tr("The tab and categories you last opened were not kept.");
+    xui::Toast::showMessage(this, words.join(u' '), xui::Toast::Warning, kToastMs);
 }
 
 void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)

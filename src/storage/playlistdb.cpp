@@ -17,6 +17,7 @@
 
 #include "logger/logger.h"
 #include "settings/playlistid.h"
+#include "storage/cataloguesalvage.h"
 #include "storage/connection.h"
 #include "storage/schema.h"
 #include "storage/searchindex.h"
@@ -95,6 +96,9 @@ bool PlaylistDb::deleteCacheFile(const QString &publicId)
     const bool result = removeWithRetries(path);
     removeWithRetries(path + QStringLiteral("-wal"));
     removeWithRetries(path + QStringLiteral("-shm"));
+    // A replacement that a crash left beside the file goes with it.
+    for (const char *suffix : {".new", ".new-journal", ".new-wal", ".new-shm"})
+        removeWithRetries(path + QLatin1String(suffix));
     if (result) {
         qCInfo(logger::lcDatabase).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
     } else {
@@ -136,43 +140,6 @@ bool PlaylistDb::isUnreadableFile(const QString &path)
     }
     QSqlDatabase::removeDatabase(name);
     return unreadable;
-}
-
-QString PlaylistDb::setAsideUnreadable(const QString &publicId)
-{
-    const QString path = databasePathFor(publicId);
-    if (!isUnreadableFile(path))
-        return {};
-    return setAside(path);
-}
-
-QString PlaylistDb::setAsideDamaged(const QString &publicId)
-{
-    const QString path = databasePathFor(publicId);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    return setAside(path);
-}
-
-QString PlaylistDb::setAside(const QString &path)
-{
-    const QString aside = path + QStringLiteral(".broken");
-    // One kept copy per playlist: the newest damage is the one worth looking at.
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(aside + suffix);
-    if (!QFile::rename(path, aside)) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("unreadable cache file could not be moved aside path=\"%1\"").arg(path);
-        return {};
-    }
-    // A journal left beside the new file would be replayed into it.
-    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
-            removeWithRetries(path + suffix);
-    }
-    qCWarning(logger::lcDatabase).noquote()
-        << QStringLiteral("unreadable cache file set aside path=\"%1\" kept=\"%2\"").arg(path, aside);
-    return aside;
 }
 
 void PlaylistDb::withReadOnlyConnection(const QString &path, const QString &base,
@@ -329,7 +296,16 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
     const QString path = databasePathFor(publicId);
     if (path.isEmpty() || !ensurePlaylistsDirectory())
         return false;
+    // Before SQLite reads the file: a crash may have left its replacement
+    // complete beside it, or half made.
+    CatalogueSalvage::finishInterrupted(path);
+    return openAt(path, publicId, playlistId, stop);
+}
 
+bool PlaylistDb::openAt(const QString &path, const QString &publicId, int playlistId, StopCheck *stop)
+{
+    close();
+    m_openFailure = WriteFailure();
     m_playlistId = playlistId;
     m_publicId = publicId;
     m_path = path;

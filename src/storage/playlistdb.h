@@ -61,6 +61,8 @@ private:
 // the object is closed.
 class PlaylistDb : public QObject {
     Q_OBJECT
+    // Builds a fresh file with this class's schema, over its connection.
+    friend class CatalogueSalvage;
 
 public:
     // Locked and hidden categories that the listings of all categories, the
@@ -164,15 +166,6 @@ public:
     // (another kind of file, or a damaged one). A missing or empty file is not
     // unreadable: it becomes a new catalogue.
     static bool isUnreadableFile(const QString &path);
-    // Moves an unreadable catalogue file of the playlist aside, with its journal
-    // files, as "<file>.broken", kept for inspection, so that a fresh catalogue
-    // can start in its place. The moved file's path; empty when the file was
-    // readable, missing, or could not be moved.
-    static QString setAsideUnreadable(const QString &publicId);
-    // The same for a file that opens but whose tables are damaged (a write
-    // failed on a damaged page): moved aside whatever it reads as. Nobody may
-    // hold it open.
-    static QString setAsideDamaged(const QString &publicId);
     // The last full sync of the playlist's stored catalogue, in ms since the
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
@@ -282,6 +275,9 @@ public:
     int contentCountFor(int categoryId, const QString &type) const;
     QHash<int, int> categoryContentCountsFor(const QString &type) const;
     bool clearContent(bool includeGuide);
+    // The meta keys clearContent resets: the last full sync, and with the guide
+    // the guide's status.
+    static QStringList keysResetWithContent(bool includeGuide);
 
     // Search by folded name, or by stored name for a text in double quotes.
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
@@ -366,10 +362,13 @@ private:
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
-    // Moves the file at `path` aside as "<file>.broken", with its journal files.
-    static QString setAside(const QString &path);
-    // open() but for its closing log line; see prepareFile for `stop`.
+    // open() but for its closing log line; see prepareFile for `stop`. A
+    // replacement of the file that a crash interrupted is finished or dropped
+    // first (CatalogueSalvage::finishInterrupted).
     bool openFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
+    // The same on the file at `path`, which openFile and a salvage's fresh
+    // file give.
+    bool openAt(const QString &path, const QString &publicId, int playlistId = 0, StopCheck *stop = nullptr);
     // The cause of a failed open: SQLite's error, told more closely by the
     // folder (not writable) and the disk (no room left) where SQLite names
     // neither.

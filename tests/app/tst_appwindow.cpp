@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,7 @@
 #include "support/layeranswers.h"
 #include "support/xtreampaneldouble.h"
 #include "support/named.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 #include "theme/theme.h"
@@ -673,8 +676,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             toastTexts(m_window.get())
-                .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                         "aside for inspection and a fresh cache was started.")),
+                .contains(QStringLiteral("The cache file for this playlist was damaged. A fresh cache was started "
+                                         "and the damaged file was kept aside. Some of your favorites and watch "
+                                         "progress could not be read from it. The tab and categories you last "
+                                         "opened were not kept.")),
             testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
     }
@@ -906,8 +911,11 @@ private slots:
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
-        const QString setAside = QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                                "aside for inspection and a fresh cache was started.");
+        // Nothing of a file of another kind can be read.
+        const QString setAside =
+            QStringLiteral("The cache file for this playlist was damaged. A fresh cache was started and the damaged "
+                           "file was kept aside. Some of your favorites and watch progress could not be read from it. "
+                           "The tab and categories you last opened were not kept.");
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
@@ -920,6 +928,61 @@ private slots:
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
+    }
+
+    void damagedCacheNamesWhatCouldNotBeRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("favourites") << QStringLiteral("favorites")
+                                    << QStringLiteral("Some of your favorites could not be read from it. Your watch "
+                                                      "progress was kept.");
+        QTest::newRow("categories") << QStringLiteral("categories")
+                                    << QStringLiteral("Your favorites and watch progress were kept.");
+    }
+    // A cache whose pages are damaged is replaced by one that keeps what
+    // could be read of it, and the words say what could not.
+    void damagedCacheNamesWhatCouldNotBeRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, loss);
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
+        const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
+        {
+            storage::PlaylistDb db;
+            QVERIFY(db.open(home.id, home.public_id));
+            QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            for (int i = 1; i <= 300; ++i) {
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name) "
+                                                  "VALUES (%1, 'live', 'A category of a long list, number %1')")
+                                       .arg(i)));
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at) "
+                                                  "VALUES ('live', %1, 'A favourite channel, number %1', %1)")
+                                       .arg(i)));
+            }
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs) "
+                                              "VALUES ('movie', 7, 600)")));
+            QVERIFY(query.exec(QStringLiteral("COMMIT")));
+            // Into the file itself, where the damage goes, whoever else reads it.
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+        }
+        const QList<int> pages = testsupport::sqlitePagesOf(path, table);
+        QVERIFY2(pages.size() >= 3, qPrintable(table));
+        for (qsizetype i = pages.size() / 3; i < 2 * pages.size() / 3; ++i)
+            QVERIFY(testsupport::damageSqlitePage(path, pages.at(i)));
+
+        m_answers->next().click(QStringLiteral("Yes"));
+        emit dashboard->deleteCacheRequested(home.id, home.public_id);
+        const QString words = QStringLiteral("The cache file for this playlist was damaged. A fresh cache was "
+                                             "started and the damaged file was kept aside. ")
+                              + loss;
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), QStringList{words}, testsupport::workWaitMs());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("damaged-cache-") + table);
     }
 
     void orphanedCacheIsDeletedSilently()
