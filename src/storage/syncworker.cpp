@@ -181,10 +181,13 @@ void SyncWorker::pause(int ms) const
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
 }
 
-QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
+QFuture<FilePreparation> SyncWorker::prepareFile(int playlistId, QString publicId)
 {
-    return post<bool>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
-        return PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck);
+    return post<FilePreparation>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
+        FilePreparation preparation;
+        preparation.prepared =
+            PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck, &preparation.damagedTables);
+        return preparation;
     });
 }
 

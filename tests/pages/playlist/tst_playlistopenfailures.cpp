@@ -4,7 +4,10 @@
 // starts a fresh catalogue that keeps the favourites). The real session opens a
 // real catalogue file; SQLite itself fails.
 
+#include <QAbstractItemView>
+
 #include "localfailuresfixture.h"
+#include "support/eventdrain.h"
 
 using namespace localfailures;
 
@@ -202,6 +205,163 @@ private slots:
         QCOMPARE(session->outcome(), app::PlaylistSession::Outcome::Updated);
         QCOMPARE(session->database()->favoritesFor(QStringLiteral("live")).size(), 1);
         // The healthy neighbour: an intact catalogue keeps Try again.
+        page.releaseResources();
+    }
+
+private:
+    // A first load stores the playlist with a favourite and a watch place;
+    // the next open is due for a refresh or not.
+    void storeWithPersonalData(PlaylistDetailPage &page, const ApiClient::Playlist &playlist, bool xtream, bool due)
+    {
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        serve(playlist, xtream, true);
+        page.openPlaylist(playlist, xtream);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kFailureLoadMs);
+        storage::PlaylistDb *db = session->database();
+        const QList<storage::ContentRow> channels = db->contentFor(-1, QStringLiteral("live"), 0, 0, 1);
+        QCOMPARE(channels.size(), 1);
+        QVERIFY(db->addFavorite(channels.first()));
+        QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 7, 0, 60, 600));
+        settings::CacheSettings cache;
+        cache.refreshOnEveryOpen = due;
+        settings::saveCache(playlist.public_id, cache);
+        page.releaseResources();
+        storage::PersonalWriter::instance()->waitForWrites();
+        QTRY_VERIFY_WITH_TIMEOUT(QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(),
+                                 kFailureLoadMs);
+    }
+
+private slots:
+    // One table of a stored catalogue damaged, as a failing disk leaves it.
+    // The small tables the open checks (the person's favourites and watch
+    // places, the groups, the saved state) are found before anything is
+    // synced into the file, due or not; the channels are found by the
+    // browser's own read, or by the sync that writes them. Whichever finds
+    // it, the page names what is damaged and offers Reload cache.
+    void damagedTable_data()
+    {
+        QTest::addColumn<QString>("table"); // "channels": the kind's content table
+        QTest::addColumn<bool>("xtream");
+        QTest::addColumn<bool>("due");
+        QTest::addColumn<QString>("words");
+
+        const QString damaged = QStringLiteral("damaged");
+        struct Table {
+            const char *name;
+            QString m3uWords;
+            QString xtreamWords;
+        };
+        const Table tables[] = {
+            {"channels", damaged, damaged},
+            {"categories", QStringLiteral("the playlist's groups"), QStringLiteral("the playlist's categories")},
+            {"favorites", QStringLiteral("your favorites"), QStringLiteral("your favorites")},
+            {"watch_progress", QStringLiteral("your watch progress"), QStringLiteral("your watch progress")},
+            {"meta", QStringLiteral("the playlist's saved state"), QStringLiteral("the playlist's saved state")},
+        };
+        for (const Table &table : tables) {
+            for (const bool xtream : {false, true}) {
+                for (const bool due : {false, true}) {
+                    QTest::addRow("%s, %s, %s", table.name, xtream ? "xtream" : "m3u", due ? "due" : "not due")
+                        << QString::fromLatin1(table.name) << xtream << due
+                        << (xtream ? table.xtreamWords : table.m3uWords);
+                }
+            }
+        }
+    }
+    void damagedTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, xtream);
+        QFETCH(bool, due);
+        QFETCH(QString, words);
+
+        const QString id = sessiontest::idFor(QStringLiteral("dmg_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        const ApiClient::Playlist playlist = playlistFor(id, xtream);
+        storeWithPersonalData(page, playlist, xtream, due);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        const bool channels = table == QLatin1String("channels");
+        const QString name = !channels ? table : xtream ? QStringLiteral("live_streams") : QStringLiteral("m3u_channels");
+        const QList<int> pages = testsupport::sqlitePagesOf(path, name);
+        QVERIFY2(!pages.isEmpty(), qPrintable(name));
+        // A large table gets a run of noise in its middle; a small one is all noise.
+        const int first = channels ? int(pages.size()) / 3 : 0;
+        const int end = channels ? 2 * int(pages.size()) / 3 : int(pages.size());
+        QVERIFY(end > first);
+        for (int i = first; i < end; ++i)
+            QVERIFY(testsupport::damageSqlitePage(path, pages.at(i)));
+
+        using S = app::PlaylistSession;
+        QSignalSpy syncs(session, &S::syncStarting);
+        QSignalSpy silentSyncs(session, &S::silentSyncStarted);
+        QSignalSpy browsed(session, &S::readyToBrowse);
+        QSignalSpy reload(&page, &PlaylistDetailPage::reloadCacheRequested);
+        page.openPlaylist(playlist, xtream);
+        QTRY_VERIFY_WITH_TIMEOUT(page.state() == PlaylistDetailPage::State::Summary
+                                     || page.state() == PlaylistDetailPage::State::Error,
+                                 kFailureLoadMs);
+        testsupport::saveGrabs(&page, QStringLiteral("damaged-%1").arg(id));
+
+        const bool error = page.state() == PlaylistDetailPage::State::Error;
+        const QString shown = testsupport::named<xui::Text>(&page, error ? "playlistErrorMessage" : "playlistSummaryNote")
+                                  ->text();
+        QVERIFY2(shown.contains(words) && shown.contains(QStringLiteral("Reload cache")), qPrintable(shown));
+        if (!channels) {
+            // Found by the open's check: nothing was synced into the file.
+            QCOMPARE(syncs.size() + silentSyncs.size(), 0);
+            QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
+            QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(),
+                     QStringLiteral("Playlist cache damaged"));
+        } else if (!due) {
+            // Found by the browser's read of the channels, after it opened.
+            QCOMPARE(browsed.size(), 1);
+            QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
+        }
+        auto *reloadButton = testsupport::named<xui::Button>(
+            &page, error ? "playlistReloadCacheButton" : "playlistSummaryReloadCacheButton");
+        QVERIFY(reloadButton->isVisible());
+        QTest::mouseClick(reloadButton, Qt::LeftButton);
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.first().at(0).toInt(), playlist.id);
+        QCOMPARE(reload.first().at(1).toString(), id);
+        if (!error) {
+            // What can be read stays open to browse.
+            QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
+            QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        }
+        page.releaseResources();
+    }
+
+    // The healthy neighbour: an intact catalogue that is not due opens to the
+    // browser, whose read lists the channels, and no damage words follow.
+    void intactCatalogueOpensToBrowser_data()
+    {
+        QTest::addColumn<bool>("xtream");
+        QTest::newRow("m3u") << false;
+        QTest::newRow("xtream") << true;
+    }
+    void intactCatalogueOpensToBrowser()
+    {
+        QFETCH(bool, xtream);
+        const QString id = sessiontest::idFor(QStringLiteral("intact_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(id, xtream);
+        storeWithPersonalData(page, playlist, xtream, false);
+        if (QTest::currentTestFailed())
+            return;
+
+        page.openPlaylist(playlist, xtream);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Browsing, kFailureLoadMs);
+        auto *list = testsupport::named<QAbstractItemView>(&page, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0, kFailureLoadMs);
+        testsupport::drainEvents();
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
         page.releaseResources();
     }
 };
