@@ -102,7 +102,7 @@ QString PlaylistSession::damageText(const QStringList &tables, bool xtream)
         else if (table == QLatin1StringView("categories"))
             add(xtream ? tr("the playlist's categories") : tr("the playlist's groups"));
         else if (table == QLatin1StringView("epg_programmes"))
-            add(tr("the programme guide"));
+            add(tr("the program guide"));
         else
             add(xtream ? tr("the stored channels, movies and series") : tr("the stored channels"));
     }
