@@ -5,6 +5,7 @@
 // real catalogue file; SQLite itself fails.
 
 #include <QAbstractItemView>
+#include <QDateTime>
 
 #include "localfailuresfixture.h"
 #include "support/eventdrain.h"
@@ -209,9 +210,17 @@ private slots:
     }
 
 private:
-    // A first load stores the playlist with a favourite and a watch place;
-    // the next open is due for a refresh or not.
-    void storeWithPersonalData(PlaylistDetailPage &page, const ApiClient::Playlist &playlist, bool xtream, bool due)
+    // How the next open of a stored playlist goes: the cache is fresh, due for
+    // a blocking refresh, or old enough for a silent one behind the browser.
+    enum class Refresh {
+        NotDue,
+        Due,
+        Silent
+    };
+
+    // A first load stores the playlist with a favourite and a watch place.
+    void storeWithPersonalData(PlaylistDetailPage &page, const ApiClient::Playlist &playlist, bool xtream,
+                               Refresh refresh)
     {
         auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
         serve(playlist, xtream, true);
@@ -223,7 +232,10 @@ private:
         QVERIFY(db->addFavorite(channels.first()));
         QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), 7, 0, 60, 600));
         settings::CacheSettings cache;
-        cache.refreshOnEveryOpen = due;
+        cache.refreshOnEveryOpen = refresh == Refresh::Due;
+        cache.silentSync = refresh == Refresh::Silent;
+        if (refresh == Refresh::Silent)
+            QVERIFY(db->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48LL * 3600 * 1000));
         settings::saveCache(playlist.public_id, cache);
         page.releaseResources();
         storage::PersonalWriter::instance()->waitForWrites();
@@ -242,7 +254,7 @@ private slots:
     {
         QTest::addColumn<QString>("table"); // "channels": the kind's content table
         QTest::addColumn<bool>("xtream");
-        QTest::addColumn<bool>("due");
+        QTest::addColumn<int>("refresh");
         QTest::addColumn<QString>("words");
 
         const QString damaged = QStringLiteral("damaged");
@@ -260,9 +272,10 @@ private slots:
         };
         for (const Table &table : tables) {
             for (const bool xtream : {false, true}) {
-                for (const bool due : {false, true}) {
-                    QTest::addRow("%s, %s, %s", table.name, xtream ? "xtream" : "m3u", due ? "due" : "not due")
-                        << QString::fromLatin1(table.name) << xtream << due
+                for (const Refresh refresh : {Refresh::NotDue, Refresh::Due, Refresh::Silent}) {
+                    const char *when = refresh == Refresh::NotDue ? "not due" : refresh == Refresh::Due ? "due" : "silent";
+                    QTest::addRow("%s, %s, %s", table.name, xtream ? "xtream" : "m3u", when)
+                        << QString::fromLatin1(table.name) << xtream << int(refresh)
                         << (xtream ? table.xtreamWords : table.m3uWords);
                 }
             }
@@ -272,7 +285,7 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(bool, xtream);
-        QFETCH(bool, due);
+        QFETCH(int, refresh);
         QFETCH(QString, words);
 
         const QString id = sessiontest::idFor(QStringLiteral("dmg_") + QString::fromLatin1(QTest::currentDataTag()));
@@ -280,7 +293,7 @@ private slots:
         PlaylistDetailPage &page = *owned;
         auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
         const ApiClient::Playlist playlist = playlistFor(id, xtream);
-        storeWithPersonalData(page, playlist, xtream, due);
+        storeWithPersonalData(page, playlist, xtream, Refresh(refresh));
         if (QTest::currentTestFailed())
             return;
 
@@ -317,7 +330,7 @@ private slots:
             QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
             QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(),
                      QStringLiteral("Playlist cache damaged"));
-        } else if (!due) {
+        } else if (Refresh(refresh) == Refresh::NotDue) {
             // Found by the browser's read of the channels, after it opened.
             QCOMPARE(browsed.size(), 1);
             QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
@@ -352,7 +365,7 @@ private slots:
         const auto owned = localFailurePage();
         PlaylistDetailPage &page = *owned;
         const ApiClient::Playlist playlist = playlistFor(id, xtream);
-        storeWithPersonalData(page, playlist, xtream, false);
+        storeWithPersonalData(page, playlist, xtream, Refresh::NotDue);
         if (QTest::currentTestFailed())
             return;
 
@@ -361,6 +374,51 @@ private slots:
         auto *list = testsupport::named<QAbstractItemView>(&page, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0, kFailureLoadMs);
         testsupport::drainEvents();
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        page.releaseResources();
+    }
+
+    // The look-alike of a damaged file behind the browser: a silent sync whose
+    // write fails because another connection holds the file (busy) stays
+    // quiet, as any other failure of a silent sync; no damage words come.
+    void aBusySilentSyncBringsNoDamageWords()
+    {
+        const QString id = sessiontest::idFor(QStringLiteral("busy_silent"));
+        app::PlaylistSession::Config config = sessiontest::fastConfig();
+        config.workerTiming.busyTimeoutMs = 20;
+        PlaylistDetailPage page(nullptr, config);
+        page.resize(1000, 700);
+        page.show();
+        const ApiClient::Playlist playlist = playlistFor(id, false);
+        storeWithPersonalData(page, playlist, false, Refresh::Silent);
+        if (QTest::currentTestFailed())
+            return;
+
+        auto gate = std::make_shared<testsupport::AnswerGate>();
+        HttpResponse held = HttpResponse::text(m3uList(1000), "audio/x-mpegurl");
+        held.gate = gate;
+        m_m3uServer.route("GET", QUrl(playlist.url).path(), held);
+        QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
+        page.openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(silent.size(), 1, kFailureLoadMs);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busyLocker"));
+            locker.setDatabaseName(storage::PlaylistDb::databasePathFor(id));
+            QVERIFY(locker.open());
+            QSqlQuery lock(locker);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            gate->open();
+            QTRY_COMPARE_WITH_TIMEOUT(silent.size(), 2, kFailureLoadMs);
+            testsupport::drainEvents();
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("busyLocker"));
+        QCOMPARE(silent.at(1).at(0).toBool(), false);
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        QCOMPARE(session->failureCause(), storage::WriteFailure::Cause::Busy);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
         page.releaseResources();
     }
