@@ -196,7 +196,7 @@ QStringList PlaylistDb::damagedSmallTables() const
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("table damaged table=%1 check=\"%2\" path=%3")
                    .arg(QLatin1StringView(table), ran ? first : failure.technical, m_path);
-        damaged.append(QLatin1StringView(table));
+        damaged.append(QString::fromLatin1(table));
     }
     return damaged;
 }

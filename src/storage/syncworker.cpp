@@ -38,6 +38,10 @@ bool succeeded(bool result)
 {
     return result;
 }
+bool succeeded(const FilePreparation &result)
+{
+    return result.prepared;
+}
 template <typename Result>
 bool succeeded(const Result &result)
 {
@@ -47,6 +51,7 @@ bool succeeded(const Result &result)
 // A failed job answers with the cause its steps noted; a job that answers a
 // plain bool has no place for it.
 void carryFailure(bool &, WriteFailure) {}
+void carryFailure(FilePreparation &, WriteFailure) {}
 template <typename Result>
 void carryFailure(Result &result, WriteFailure failure)
 {
