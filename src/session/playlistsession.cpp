@@ -43,9 +43,8 @@ PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *
     , m_playbackSource(std::make_unique<PlaybackSource>(this))
 {
     m_db = new storage::PlaylistDb(this);
-    m_db->setDamageNotice([this](const QString &table, const storage::WriteFailure &failure) {
-        onReadDamage(table, failure);
-    });
+    m_db->setDamageNotice(
+        [this](const QString &table, const storage::WriteFailure &failure) { onReadDamage(table, failure); });
     // The worker moves itself to its own thread, so it takes no parent; the
     // destructor deletes it first.
     m_worker = new storage::SyncWorker(m_config.workerTiming);
@@ -281,9 +280,8 @@ void PlaylistSession::openDamaged(bool xtream, const QStringList &tables)
     // The guide would write into the file too.
     m_epg->detach();
     const QString message = damageText(tables, xtream);
-    qCWarning(logger::lcPlaylists()).noquote()
-        << QStringLiteral("catalogue damaged not syncing tables=%1 name=\"%2\"")
-               .arg(tables.join(QLatin1Char(',')), m_playlist.name);
+    qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("catalogue damaged not syncing tables=%1 name=\"%2\"")
+                                                      .arg(tables.join(QLatin1Char(',')), m_playlist.name);
     if (!hasStoredCatalogue()) {
         m_db->close();
         failLoad(message);

@@ -188,9 +188,8 @@ QStringList PlaylistDb::damagedSmallTables() const
         // held the file) shows no damage.
         const WriteFailure failure = WriteFailure::fromSqlError(query.lastError());
         if (!ran && failure.cause != WriteFailure::Cause::Damaged) {
-            qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("table check failed table=%1 error=\"%2\"")
-                       .arg(QLatin1StringView(table), query.lastError().text());
+            qCWarning(logger::lcDatabase).noquote() << QStringLiteral("table check failed table=%1 error=\"%2\"")
+                                                           .arg(QLatin1StringView(table), query.lastError().text());
             continue;
         }
         qCWarning(logger::lcDatabase).noquote()

@@ -190,8 +190,7 @@ QFuture<FilePreparation> SyncWorker::prepareFile(int playlistId, QString publicI
 {
     return post<FilePreparation>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
         FilePreparation preparation;
-        preparation.prepared =
-            PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck, &preparation.damagedTables);
+        preparation.prepared = PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck, &preparation.damagedTables);
         return preparation;
     });
 }

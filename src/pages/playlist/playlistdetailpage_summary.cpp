@@ -298,8 +298,7 @@ void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, q
 void PlaylistDetailPage::fillSummary()
 {
     const bool damaged = m_summaryOutcome == app::PlaylistSession::Outcome::KeptDamaged;
-    m_summaryReloadButton->setVisible(damaged
-                                      || m_session->failureCause() == storage::WriteFailure::Cause::Damaged);
+    m_summaryReloadButton->setVisible(damaged || m_session->failureCause() == storage::WriteFailure::Cause::Damaged);
     m_summaryTitle->setText(summaryTitle());
     renderSummaryIcon();
     human::clearLayout(m_summaryRows);
@@ -328,8 +327,7 @@ void PlaylistDetailPage::fillSummary()
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
     }
     const QString detail = m_summaryOutcome == app::PlaylistSession::Outcome::KeptUpdateFailed
-                                   || m_summaryOutcome == app::PlaylistSession::Outcome::UpdateUnfinished
-                                   || damaged
+                                   || m_summaryOutcome == app::PlaylistSession::Outcome::UpdateUnfinished || damaged
                                ? human::redactCredentials(m_summaryTechnical.trimmed())
                                : QString();
     const QFontMetrics detailMetrics(m_summaryDetail->font());

@@ -83,7 +83,9 @@ private slots:
         for (const Table &table : tables) {
             for (const bool xtream : {false, true}) {
                 for (const Refresh refresh : {Refresh::NotDue, Refresh::Due, Refresh::Silent}) {
-                    const char *when = refresh == Refresh::NotDue ? "not due" : refresh == Refresh::Due ? "due" : "silent";
+                    const char *when = refresh == Refresh::NotDue ? "not due"
+                                       : refresh == Refresh::Due  ? "due"
+                                                                  : "silent";
                     QTest::addRow("%s, %s, %s", table.name, xtream ? "xtream" : "m3u", when)
                         << QString::fromLatin1(table.name) << xtream << int(refresh)
                         << (xtream ? table.xtreamWords : table.m3uWords);
@@ -109,7 +111,9 @@ private slots:
 
         const QString path = storage::PlaylistDb::databasePathFor(id);
         const bool channels = table == QLatin1String("channels");
-        const QString name = !channels ? table : xtream ? QStringLiteral("live_streams") : QStringLiteral("m3u_channels");
+        const QString name = !channels ? table
+                             : xtream  ? QStringLiteral("live_streams")
+                                       : QStringLiteral("m3u_channels");
         const QList<int> pages = testsupport::sqlitePagesOf(path, name);
         QVERIFY2(!pages.isEmpty(), qPrintable(name));
         // The channels' first half, their first screen among it; a small
@@ -131,8 +135,8 @@ private slots:
         testsupport::saveGrabs(&page, QStringLiteral("damaged-%1").arg(id));
 
         const bool error = page.state() == PlaylistDetailPage::State::Error;
-        const QString shown = testsupport::named<xui::Text>(&page, error ? "playlistErrorMessage" : "playlistSummaryNote")
-                                  ->text();
+        const QString shown =
+            testsupport::named<xui::Text>(&page, error ? "playlistErrorMessage" : "playlistSummaryNote")->text();
         QVERIFY2(shown.contains(words) && shown.contains(QStringLiteral("Reload cache")), qPrintable(shown));
         if (!channels) {
             // Found by the open's check: nothing was synced into the file.
@@ -145,8 +149,8 @@ private slots:
             QCOMPARE(browsed.size(), 1);
             QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
         }
-        auto *reloadButton = testsupport::named<xui::Button>(
-            &page, error ? "playlistReloadCacheButton" : "playlistSummaryReloadCacheButton");
+        auto *reloadButton = testsupport::named<xui::Button>(&page, error ? "playlistReloadCacheButton"
+                                                                          : "playlistSummaryReloadCacheButton");
         QVERIFY(reloadButton->isVisible());
         QTest::mouseClick(reloadButton, Qt::LeftButton);
         QCOMPARE(reload.size(), 1);
@@ -157,6 +161,60 @@ private slots:
             QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
             QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
         }
+        page.releaseResources();
+    }
+
+    // Nothing stored yet (a first load that never came through) and a small
+    // table damaged: the error pane names it and offers Reload cache in Try
+    // again's place, and nothing is synced into the file.
+    void damagedEmptyCatalogueLeadsToReloadCache_data()
+    {
+        QTest::addColumn<bool>("xtream");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("m3u, watch progress")
+            << false << QStringLiteral("watch_progress") << QStringLiteral("your watch progress");
+        QTest::newRow("xtream, favorites") << true << QStringLiteral("favorites") << QStringLiteral("your favorites");
+    }
+    void damagedEmptyCatalogueLeadsToReloadCache()
+    {
+        QFETCH(bool, xtream);
+        QFETCH(QString, table);
+        QFETCH(QString, words);
+        const QString id =
+            sessiontest::idFor(QStringLiteral("dmg_empty_") + QString::fromLatin1(QTest::currentDataTag()));
+        const ApiClient::Playlist playlist = playlistFor(id, xtream);
+        {
+            storage::PlaylistDb db;
+            QVERIFY(db.open(playlist.id, id));
+        }
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        const QList<int> pages = testsupport::sqlitePagesOf(path, table);
+        QVERIFY(!pages.isEmpty());
+        for (const int page : pages)
+            QVERIFY(testsupport::damageSqlitePage(path, page));
+
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        serve(playlist, xtream, false);
+        QSignalSpy syncs(session, &app::PlaylistSession::syncStarting);
+        QSignalSpy reload(&page, &PlaylistDetailPage::reloadCacheRequested);
+        page.openPlaylist(playlist, xtream);
+        QTRY_VERIFY_WITH_TIMEOUT(page.state() == PlaylistDetailPage::State::Error
+                                     || page.state() == PlaylistDetailPage::State::Summary,
+                                 kFailureLoadMs);
+        testsupport::saveGrabs(&page, QStringLiteral("damaged-empty-%1").arg(id));
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QCOMPARE(syncs.size(), 0);
+        const QString shown = testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text();
+        QVERIFY2(shown.contains(words) && shown.contains(QStringLiteral("Reload cache")), qPrintable(shown));
+        QVERIFY(!testsupport::named<xui::Button>(&page, "playlistRetryButton")->isVisible());
+        auto *reloadButton = testsupport::named<xui::Button>(&page, "playlistReloadCacheButton");
+        QVERIFY(reloadButton->isVisible());
+        QTest::mouseClick(reloadButton, Qt::LeftButton);
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.first().at(1).toString(), id);
         page.releaseResources();
     }
 
