@@ -1079,6 +1079,42 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>الحالة المحفوظة لقائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>مفضلتك</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>تقدّم مشاهدتك</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>فئات قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>مجموعات قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>القنوات والأفلام والمسلسلات المحفوظة</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>القنوات المحفوظة</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>⁧جزء من ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه تالف: ⁨%1⁩. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» لبدء ذاكرة تخزين مؤقت جديدة تحتفظ بما لا يزال من الممكن قراءته.⁩</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4461,6 +4497,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>تغيّرت قائمة التشغيل بين التنزيلين اللذين يؤكدان أنها وصلت كاملة، لذا تُفتح كما وصلت. سيؤكدها تحديث لاحق أو يستبدلها.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>ذاكرة التخزين المؤقت لقائمة التشغيل تالفة</translation>
     </message>
 </context>
 <context>

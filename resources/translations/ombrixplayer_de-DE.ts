@@ -1067,6 +1067,42 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>der gespeicherte Zustand der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>Ihre Favoriten</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>Ihr Wiedergabefortschritt</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>die Kategorien der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>die Gruppen der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>die gespeicherten Sender, Filme und Serien</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>die gespeicherten Sender</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Ein Teil des lokalen Caches dieser Wiedergabeliste ist beschädigt: %1. Mit „Cache neu laden“ wird ein neuer Cache angelegt, der behält, was noch gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>der Programmführer</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4377,6 +4413,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>Die Wiedergabeliste hat sich zwischen den beiden Downloads geändert, die bestätigen, dass sie vollständig angekommen ist. Sie wird daher so geöffnet, wie sie kam. Eine spätere Aktualisierung bestätigt oder ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache der Wiedergabeliste beschädigt</translation>
     </message>
 </context>
 <context>

@@ -1067,6 +1067,42 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>No se ha podido abrir la caché local para escribir.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>el estado guardado de la lista</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>tus favoritos</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>tu progreso de reproducción</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>las categorías de la lista</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>los grupos de la lista</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>los canales, películas y series guardados</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>los canales guardados</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Parte de la caché local de esta lista está dañada: %1. Usa «Recargar caché» para empezar una caché nueva que conserve lo que aún se pueda leer.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>la guía de programación</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4377,6 +4413,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>La lista de reproducción cambió entre las dos descargas que confirman que llegó completa, así que se abre tal como llegó. Una actualización posterior la confirmará o la sustituirá.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Caché de la lista dañada</translation>
     </message>
 </context>
 <context>

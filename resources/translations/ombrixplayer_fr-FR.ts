@@ -1067,6 +1067,42 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Impossible d&apos;ouvrir le cache local en écriture.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>l&apos;état enregistré de la playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>vos favoris</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>votre progression de visionnage</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>les catégories de la playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>les groupes de la playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>les chaînes, films et séries enregistrés</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>les chaînes enregistrées</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Une partie du cache local de cette playlist est endommagée&#xa0;: %1. Utilisez «&#xa0;Recharger le cache&#xa0;» pour créer un nouveau cache qui conserve ce qui peut encore être lu.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>le guide des programmes</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4377,6 +4413,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>La playlist a changé entre les deux téléchargements qui confirment qu&apos;elle est arrivée complète : elle s&apos;ouvre donc telle qu&apos;elle est arrivée. Une prochaine mise à jour la confirmera ou la remplacera.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache de la playlist endommagé</translation>
     </message>
 </context>
 <context>

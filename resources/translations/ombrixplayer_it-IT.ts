@@ -1067,6 +1067,42 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Impossibile aprire la cache locale in scrittura.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>lo stato salvato della playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>i tuoi preferiti</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>i tuoi progressi di visione</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>le categorie della playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>i gruppi della playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>i canali, i film e le serie salvati</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>i canali salvati</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Una parte della cache locale di questa playlist è danneggiata: %1. Usa «Ricarica cache» per creare una nuova cache che mantiene ciò che si può ancora leggere.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>la guida ai programmi</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4377,6 +4413,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>La playlist è cambiata tra i due download che confermano che è arrivata completa, quindi si apre così come è arrivata. Un aggiornamento successivo la confermerà o la sostituirà.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache della playlist danneggiata</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,42 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>zapisany stan playlisty</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>Twoje ulubione</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>Twój postęp oglądania</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>kategorie playlisty</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>grupy playlisty</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>zapisane kanały, filmy i seriale</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>zapisane kanały</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Część lokalnej pamięci podręcznej tej playlisty jest uszkodzona: %1. Użyj opcji „Odśwież pamięć podręczną”, aby utworzyć nową pamięć podręczną, która zachowa to, co nadal da się odczytać.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>przewodnik po programach</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4398,6 +4434,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>Lista odtwarzania zmieniła się między dwoma pobraniami, które potwierdzają, że dotarła w całości, więc otwiera się w takiej postaci, w jakiej dotarła. Późniejsza aktualizacja ją potwierdzi albo zastąpi.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Uszkodzona pamięć podręczna playlisty</translation>
     </message>
 </context>
 <context>

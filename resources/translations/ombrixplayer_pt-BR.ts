@@ -1067,6 +1067,42 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Não foi possível abrir o cache local para gravação.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>o estado salvo da playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>seus favoritos</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>seu progresso de exibição</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>as categorias da playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>os grupos da playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>os canais, filmes e séries salvos</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>os canais salvos</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Parte do cache local desta playlist está danificada: %1. Use “Recarregar cache” para começar um cache novo que mantém o que ainda pode ser lido.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>o guia de programação</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4377,6 +4413,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>A playlist mudou entre os dois downloads que confirmam que ela chegou completa, então ela abre como chegou. Uma atualização posterior vai confirmá-la ou substituí-la.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache da playlist danificado</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,42 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Не удалось открыть локальный кэш для записи.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>сохранённое состояние плейлиста</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>ваше избранное</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>ваш прогресс просмотра</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>категории плейлиста</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>группы плейлиста</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>сохранённые каналы, фильмы и сериалы</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>сохранённые каналы</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Часть локального кэша этого плейлиста повреждена: %1. Выберите «Перезагрузить кэш», чтобы создать новый кэш и сохранить всё, что ещё можно прочитать.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>телепрограмма</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4398,6 +4434,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>Плейлист изменился между двумя загрузками, которые подтверждают, что он пришёл целиком, поэтому он открыт в том виде, в каком пришёл. Следующее обновление подтвердит или заменит его.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Кэш плейлиста повреждён</translation>
     </message>
 </context>
 <context>

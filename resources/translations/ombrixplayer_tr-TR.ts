@@ -1064,6 +1064,42 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Yerel önbellek yazmak için açılamadı.</translation>
     </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>oynatma listesinin kayıtlı durumu</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>favorileriniz</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>izleme ilerlemeniz</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>oynatma listesinin kategorileri</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>oynatma listesinin grupları</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>kayıtlı kanallar, filmler ve diziler</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>kayıtlı kanallar</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Bu oynatma listesinin yerel önbelleğinin bir kısmı bozuk: %1. Hâlâ okunabilenleri koruyan yeni bir önbellek başlatmak için Önbelleği yeniden yükle seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>yayın akışı</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -4356,6 +4392,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
         <translation>Çalma listesi, eksiksiz geldiğini doğrulayan iki indirme arasında değişti; bu yüzden liste geldiği gibi açılıyor. Daha sonraki bir güncelleme onu doğrulayacak ya da değiştirecek.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Oynatma listesi önbelleği bozuk</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,10 @@ class PlaylistSession : public QObject {
 public:
     // The sentence for a catalogue write that failed for `failure`.
     static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
+    // The sentence for a catalogue file whose `tables` (PlaylistDb's table
+    // names; "" for the content tables) are damaged: what is damaged, in
+    // plain words, and that Reload cache starts a fresh cache.
+    static QString damageText(const QStringList &tables, bool xtream);
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
     struct Config {
@@ -134,6 +138,7 @@ public:
         KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
         KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
         KeptUpdateFailed,   // the stored catalogue: the update failed (network, provider, disk or file)
+        KeptDamaged,        // the stored catalogue, not updated: its file is damaged (outcomeReason says where)
         UpdateUnfinished,   // the update failed after some of its lists were stored: the others are the stored ones
     };
     Outcome outcome() const { return m_outcome; }
@@ -163,6 +168,11 @@ signals:
     void syncProgress(QString phase, int current, int total);
     void workerPhaseChanged(QString title);
     void epgChanged(bool changed);
+    // The open catalogue's file was found damaged after its load ended: by a
+    // read (the browser's, a pool thread's) or by a silent sync's write.
+    // `message` names what is damaged and leads to Reload cache; `technical`
+    // is SQLite's text.
+    void catalogueDamaged(QString message, QString technical);
 
 private:
     using Generation = unsigned long long;
@@ -174,11 +184,17 @@ private:
     bool decideSync(const QString &freshLine);
     // The rest of open() once the sync worker made the catalogue file ready
     // (`prepared` false: it could not be opened or migrated).
-    void openPrepared(bool prepared);
+    void openPrepared(const storage::FilePreparation &preparation);
     // The load after the catalogue is open and holds this playlist's identity.
     void beginLoad(bool xtream);
     // The load of a catalogue opened read-only: the stored channels, no sync.
     void openStoredOnly(bool xtream, const storage::WriteFailure &failure);
+    // The load of a catalogue whose small tables the preparation found
+    // damaged: no sync and no guide update write into it; the stored
+    // catalogue opens as kept, or the load fails where nothing is stored.
+    void openDamaged(bool xtream, const QStringList &tables);
+    // Damage a read found in the open catalogue, told by its PlaylistDb.
+    void onReadDamage(const QString &table, const storage::WriteFailure &failure);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();

@@ -213,6 +213,13 @@ bool wasStopped(const QSqlQuery &query)
     return isStopCode(code) || isStoppedWait(query.driver(), code);
 }
 
+QString fileOf(const QSqlQuery &query)
+{
+    sqlite3 *handle = handleOf(query.driver());
+    const char *file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    return file ? QString::fromUtf8(file) : QString();
+}
+
 bool wasStopped(const QSqlDatabase &db)
 {
     sqlite3 *handle = handleOf(db);

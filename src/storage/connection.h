@@ -99,4 +99,8 @@ bool wasStopped(const QSqlQuery &query);
 // error of a transaction carries no code of SQLite's.
 bool wasStopped(const QSqlDatabase &db);
 
+// The file of the connection `query` runs on, as SQLite names it; empty for a
+// connection without a file.
+QString fileOf(const QSqlQuery &query);
+
 } // namespace storage

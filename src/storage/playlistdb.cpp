@@ -1,6 +1,7 @@
 #include "storage/playlistdb.h"
 
 #include <atomic>
+#include <mutex>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include "storage/schema.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
+#include "util/handoff.h"
 
 namespace storage {
 namespace {
@@ -41,7 +43,65 @@ bool removeWithRetries(const QString &path)
     return false;
 }
 
+// The catalogues that listen for damage a read finds, whichever thread reads.
+struct DamageListeners {
+    std::mutex mutex;
+    QList<PlaylistDb *> listening;
+};
+
+DamageListeners &damageListeners()
+{
+    static DamageListeners listeners;
+    return listeners;
+}
+
+// The table of the person's data or of the browser's frame that a failed read
+// of `operation` concerns; empty for the content tables and their links.
+QString tableOfRead(QLatin1StringView operation)
+{
+    struct Read {
+        const char *operation;
+        const char *table;
+    };
+    static constexpr Read kReads[] = {
+        {"categoriesFor", "categories"},
+        {"categoriesNamed", "categories"},
+        {"categoryCountFor", "categories"},
+        {"favoritesFor", "favorites"},
+        {"favoriteKeys", "favorites"},
+        {"watchProgress", "watch_progress"},
+        {"watchProgressForSeries", "watch_progress"},
+        {"setMeta", "meta"},
+        {"currentProgrammesForAllChannels", "epg_programmes"},
+        {"currentProgrammesFor", "epg_programmes"},
+        {"nextProgrammeStart", "epg_programmes"},
+        {"programmesFor", "epg_programmes"},
+    };
+    for (const Read &read : kReads) {
+        if (operation == QLatin1StringView(read.operation))
+            return QString::fromLatin1(read.table);
+    }
+    return QString();
+}
+
+QString canonicalOrSame(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
 } // namespace
+
+namespace sql {
+
+void tellIfDamaged(QLatin1StringView operation, const QSqlQuery &query)
+{
+    const WriteFailure failure = WriteFailure::fromSqlError(query.lastError());
+    if (failure.cause == WriteFailure::Cause::Damaged)
+        PlaylistDb::tellDamage(fileOf(query), tableOfRead(operation), failure);
+}
+
+} // namespace sql
 
 PlaylistDb::PlaylistDb(QObject *parent)
     : QObject(parent)
@@ -57,7 +117,88 @@ PlaylistDb::PlaylistDb(QObject *parent)
 
 PlaylistDb::~PlaylistDb()
 {
+    if (m_damageNotice) {
+        DamageListeners &listeners = damageListeners();
+        const std::lock_guard lock(listeners.mutex);
+        listeners.listening.removeAll(this);
+    }
     close();
+}
+
+void PlaylistDb::setDamageNotice(DamageNotice notice)
+{
+    m_damageNotice = std::move(notice);
+    DamageListeners &listeners = damageListeners();
+    const std::lock_guard lock(listeners.mutex);
+    listeners.listening.removeAll(this);
+    if (m_damageNotice)
+        listeners.listening.append(this);
+}
+
+void PlaylistDb::tellDamage(const QString &path, const QString &table, const WriteFailure &failure)
+{
+    QObject *app = QCoreApplication::instance();
+    if (path.isEmpty() || !app)
+        return;
+    // Told on the window's thread, where the listening catalogues live, and
+    // after the read that found it: its caller goes on with an empty answer
+    // before anyone changes the screen.
+    util::post(app, [file = canonicalOrSame(path), table, failure] {
+        DamageListeners &listeners = damageListeners();
+        QList<PlaylistDb *> listening;
+        {
+            const std::lock_guard lock(listeners.mutex);
+            listening = listeners.listening;
+        }
+        for (PlaylistDb *db : listening) {
+            bool stillListening = false;
+            {
+                const std::lock_guard lock(listeners.mutex);
+                stillListening = listeners.listening.contains(db);
+            }
+            if (stillListening && db->isOpen() && canonicalOrSame(db->m_path) == file)
+                db->noticeDamage(table, failure);
+        }
+    });
+}
+
+void PlaylistDb::noticeDamage(const QString &table, const WriteFailure &failure)
+{
+    if (!m_damageNotice || m_damageTold.contains(table))
+        return;
+    m_damageTold.insert(table);
+    qCWarning(logger::lcDatabase).noquote()
+        << QStringLiteral("damage found by a read table=%1 error=\"%2\" path=%3")
+               .arg(table.isEmpty() ? QStringLiteral("content") : table, failure.technical, m_path);
+    m_damageNotice(table, failure);
+}
+
+QStringList PlaylistDb::damagedSmallTables() const
+{
+    QStringList damaged;
+    if (!isOpen())
+        return damaged;
+    for (const char *table : {"meta", "favorites", "watch_progress", "categories"}) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        const bool ran = query.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(QLatin1StringView(table)));
+        const QString first = ran && query.next() ? query.value(0).toString() : QString();
+        if (ran && first == QLatin1StringView("ok"))
+            continue;
+        // A check that could not run for another cause (another connection
+        // held the file) shows no damage.
+        const WriteFailure failure = WriteFailure::fromSqlError(query.lastError());
+        if (!ran && failure.cause != WriteFailure::Cause::Damaged) {
+            qCWarning(logger::lcDatabase).noquote() << QStringLiteral("table check failed table=%1 error=\"%2\"")
+                                                           .arg(QLatin1StringView(table), query.lastError().text());
+            continue;
+        }
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("table damaged table=%1 check=\"%2\" path=%3")
+                   .arg(QLatin1StringView(table), ran ? first : failure.technical, m_path);
+        damaged.append(QString::fromLatin1(table));
+    }
+    return damaged;
 }
 
 QString PlaylistDb::playlistsDirectory()
@@ -190,13 +331,15 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
     return counts;
 }
 
-bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck *stop)
+bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck *stop, QStringList *damagedTables)
 {
     PlaylistDb db;
     const bool prepared = db.openFile(playlistId, publicId, stop);
     if (prepared) {
         qCDebug(logger::lcDatabase).noquote()
             << QStringLiteral("prepared path=%1 schema=v%2").arg(db.m_path).arg(db.schemaVersion());
+        if (damagedTables)
+            *damagedTables = db.damagedSmallTables();
     } else if (stop && stop->stopped && stop->stopped()) {
         qCInfo(logger::lcDatabase).noquote() << QStringLiteral("prepare stopped publicId=%1").arg(publicId);
     }
@@ -361,6 +504,7 @@ bool PlaylistDb::openAt(const QString &path, const QString &publicId, int playli
 
 void PlaylistDb::close()
 {
+    m_damageTold.clear();
     m_channelNames = ChannelNames();
     m_searchNames.clear();
     m_keptStatements.clear();

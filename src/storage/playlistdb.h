@@ -161,7 +161,27 @@ public:
     // do. False where open() would fail, with its log lines. A `stop` that
     // answers true ends the work at its next step, each step rolled back or
     // left for the next open to do again, and answers false.
-    static bool prepareFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
+    // With `damagedTables`, the prepared file's small tables are checked too
+    // (damagedSmallTables), and those found damaged are named there.
+    static bool prepareFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr,
+                            QStringList *damagedTables = nullptr);
+    // The small tables that hold the person's data and the browser's frame
+    // (meta, favorites, watch_progress, categories), as SQLite's quick check of
+    // each finds them: the names of those that are damaged, in that order. The
+    // large content tables are left out: their check would cost every open a
+    // pass over the whole file. Empty while closed.
+    QStringList damagedSmallTables() const;
+    // Damage a read finds later (SQLITE_CORRUPT, SQLITE_NOTADB) is told to
+    // `notice` with the table it concerns ("" for the content tables: channels,
+    // movies, series and their links) and SQLite's error, once per table while
+    // the file stays open, on this object's thread and never inside the read.
+    // Whoever reads the file (this object, another connection of the window,
+    // a pool thread's read-only one) tells through tellDamage.
+    using DamageNotice = std::function<void(const QString &table, const WriteFailure &failure)>;
+    void setDamageNotice(DamageNotice notice);
+    // From any thread: a read of the file at `path` found `table` damaged.
+    // The objects open on that file with a notice are told.
+    static void tellDamage(const QString &path, const QString &table, const WriteFailure &failure);
     // True when the file at path exists and is not a database SQLite can read
     // (another kind of file, or a damaged one). A missing or empty file is not
     // unreadable: it becomes a new catalogue.
@@ -416,7 +436,12 @@ private:
     QString contentOrderStatement(int categoryId, const QString &type, int sort, bool walk) const;
     static QString joinIds(const QSet<int> &ids);
 
+    // Tells the notice of `table`'s damage, once per table while open.
+    void noticeDamage(const QString &table, const WriteFailure &failure);
+
     QSqlDatabase m_db;
+    DamageNotice m_damageNotice;
+    QSet<QString> m_damageTold; // tables whose damage was told since the file opened
     bool m_readOnly = false;
     WriteFailure m_openFailure;
     QString m_path;

@@ -38,6 +38,10 @@ bool succeeded(bool result)
 {
     return result;
 }
+bool succeeded(const FilePreparation &result)
+{
+    return result.prepared;
+}
 template <typename Result>
 bool succeeded(const Result &result)
 {
@@ -47,6 +51,7 @@ bool succeeded(const Result &result)
 // A failed job answers with the cause its steps noted; a job that answers a
 // plain bool has no place for it.
 void carryFailure(bool &, WriteFailure) {}
+void carryFailure(FilePreparation &, WriteFailure) {}
 template <typename Result>
 void carryFailure(Result &result, WriteFailure failure)
 {
@@ -181,10 +186,12 @@ void SyncWorker::pause(int ms) const
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
 }
 
-QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
+QFuture<FilePreparation> SyncWorker::prepareFile(int playlistId, QString publicId)
 {
-    return post<bool>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
-        return PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck);
+    return post<FilePreparation>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
+        FilePreparation preparation;
+        preparation.prepared = PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck, &preparation.damagedTables);
+        return preparation;
     });
 }
 

@@ -36,6 +36,15 @@ class M3uEntrySource;
 // failure: why it failed, from SQLite's error (an Unknown cause where none came
 // with it, and for a job that succeeded or was stopped).
 
+// Result of preparing a playlist's catalogue file before it opens.
+struct FilePreparation {
+    bool prepared = false; // the file exists at the current schema
+    // The small tables that hold the person's data and the browser's frame
+    // that were found damaged (PlaylistDb::damagedSmallTables): a sync must
+    // not write into such a file.
+    QStringList damagedTables;
+};
+
 // Result of replacing the categories of a type.
 struct SyncStepResult {
     bool success = false;
@@ -87,8 +96,9 @@ public:
     // Makes the playlist's catalogue file, or brings an older one to the current
     // schema, before it is opened (PlaylistDb::prepareFile): the window opens a
     // file that has nothing left to migrate. Over a connection of its own that
-    // the job closes again; the attached file is not changed.
-    QFuture<bool> prepareFile(int playlistId, QString publicId);
+    // the job closes again; the attached file is not changed. The prepared
+    // file's small tables are checked for damage on the way.
+    QFuture<FilePreparation> prepareFile(int playlistId, QString publicId);
 
     QFuture<SyncStepResult> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
     QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);

@@ -324,12 +324,15 @@ void PlaylistDetailPage::connectSession()
                 m_summaryOutcome = m_session->outcome();
                 m_summaryReason = m_session->outcomeReason();
                 m_summaryTechnical = m_session->outcomeDetail();
+                if (m_summaryOutcome == app::PlaylistSession::Outcome::KeptDamaged)
+                    m_damageShown = true;
                 showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
             });
     connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
     connect(m_session, &S::epgChanged, this, &PlaylistDetailPage::onEpgChanged);
+    connect(m_session, &S::catalogueDamaged, this, &PlaylistDetailPage::onCatalogueDamaged);
 }
 
 void PlaylistDetailPage::retranslate()
@@ -411,6 +414,8 @@ void PlaylistDetailPage::showDeterminateProgress(int current, int total, const Q
 void PlaylistDetailPage::armNewLoad()
 {
     m_settled = false;
+    m_damageShown = false;
+    m_browserReady = false;
     if (m_silentSyncActive) {
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
@@ -520,6 +525,34 @@ void PlaylistDetailPage::showError(const QString &message, const QString &techni
     setState(State::Error);
 }
 
+void PlaylistDetailPage::onCatalogueDamaged(const QString &message, const QString &technical)
+{
+    // Where the load is still under way its own end tells; the error pane
+    // already leads to Reload cache.
+    if (m_damageShown || (m_state != State::Browsing && m_state != State::Summary))
+        return;
+    m_damageShown = true;
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("catalogue damaged showing reload cache");
+    storage::PlaylistDb *db = m_session->database();
+    const storage::PlaylistDb::ContentCountsByType counts =
+        db ? db->contentCounts() : storage::PlaylistDb::ContentCountsByType();
+    m_summaryOutcome = app::PlaylistSession::Outcome::KeptDamaged;
+    m_summaryReason = message;
+    m_summaryTechnical = technical;
+    showSyncSummary(storage::SyncContentDiff(), 0, m_session->isXtreamKind(), counts, counts);
+}
+
+void PlaylistDetailPage::continueFromSummary()
+{
+    // Back to a browser this load already set up, as it was (a channel that
+    // plays there goes on); otherwise it is set up now.
+    if (m_browserReady && m_browser) {
+        setState(State::Browsing);
+        return;
+    }
+    showBrowser();
+}
+
 void PlaylistDetailPage::requestCacheReload()
 {
     const ApiClient::Playlist &playlist = m_session->playlist();
@@ -587,6 +620,7 @@ void PlaylistDetailPage::showBrowser()
         m_browser->setEpgShiftHours(epgShiftHours());
         m_browser->setSettingsScope(playlist.public_id);
         m_browser->restoreLastTab(playlist.id);
+        m_browserReady = true;
     }
     setState(State::Browsing);
     QTimer::singleShot(0, this, [this] {
