@@ -254,8 +254,14 @@ void AppWindow::releaseCacheBindings(const QString &publicId)
         m_playlistPage->releaseCacheBindings(publicId);
 }
 
-void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
+// The maintenance requests below take their own copy of the public id first:
+// the asker may hand a reference into what they release or what a nested
+// dialog destroys (the open playlist's session, a card the dashboard
+// replaces), which would then name no playlist, or a freed one.
+
+void AppWindow::reloadPlaylistCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
@@ -280,8 +286,9 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                  });
 }
 
-void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
+void AppWindow::confirmDeleteCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -324,8 +331,9 @@ void AppWindow::showCacheSetAside()
                             xui::Toast::Warning, kToastMs);
 }
 
-void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
+void AppWindow::confirmDeleteSettings(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -356,8 +364,9 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     });
 }
 
-void AppWindow::deleteOrphanedCache(const QString &publicId)
+void AppWindow::deleteOrphanedCache(const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     releaseCacheBindings(publicId);

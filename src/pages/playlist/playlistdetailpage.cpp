@@ -526,9 +526,12 @@ void PlaylistDetailPage::showError(const QString &message, const QString &techni
 
 void PlaylistDetailPage::requestCacheReload()
 {
-    const ApiClient::Playlist &playlist = m_session->playlist();
-    if (!playlist.public_id.isEmpty())
-        emit reloadCacheRequested(playlist.id, playlist.public_id);
+    // Copies: the window releases this page's session before it clears the
+    // file, which empties the session's playlist under a reference to it.
+    const int playlistId = m_session->playlist().id;
+    const QString publicId = m_session->playlist().public_id;
+    if (!publicId.isEmpty())
+        emit reloadCacheRequested(playlistId, publicId);
 }
 
 void PlaylistDetailPage::retryOpen()

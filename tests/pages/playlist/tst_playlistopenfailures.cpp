@@ -283,7 +283,7 @@ private slots:
     // ends on the error pane (the stored counts cannot be read) or on the
     // stored channels kept, the pane offers what its words name (Reload
     // cache; on the error pane in Try again's place, which cannot help), and
-    // Reload cache starts a fresh catalogue that keeps the favourites.
+    // Reload cache asks the window for a fresh catalogue of this playlist.
     void damagedTablePage_data()
     {
         QTest::addColumn<bool>("xtream");
@@ -339,20 +339,24 @@ private slots:
             reloadButton = testsupport::named<xui::Button>(&page, "playlistSummaryReloadCacheButton");
         }
         QVERIFY(reloadButton->isVisible());
+        // The window's slot first lets go of the page's playlist (its session
+        // is reset) and then clears the file by the values it was handed:
+        // they still name the playlist after the release. The clearing and
+        // the reopening are the window's (tst_appwindow).
+        int askedId = 0;
+        QString askedPublicId;
+        connect(&page, &PlaylistDetailPage::reloadCacheRequested, &page,
+                [&page, &askedId, &askedPublicId](int playlistId, const QString &publicId) {
+                    page.releaseCacheBindings(publicId);
+                    askedId = playlistId;
+                    askedPublicId = publicId;
+                });
         QTest::mouseClick(reloadButton, Qt::LeftButton);
         QCOMPARE(reload.size(), 1);
         QCOMPARE(reload.first().at(1).toString(), id);
-
-        // What the window then does: the cache cleared where the window does not
-        // wait, and the playlist opened again.
-        page.releaseResources();
-        const QFuture<app::CacheCleared> cleared = app::clearPlaylistCacheLater(playlist.id, id, true);
-        QTRY_VERIFY_WITH_TIMEOUT(cleared.isFinished(), kFailureLoadMs);
-        QVERIFY(cleared.result().cleared);
-        page.openPlaylist(playlist, xtream);
-        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kFailureLoadMs);
-        QCOMPARE(session->outcome(), app::PlaylistSession::Outcome::Updated);
-        QCOMPARE(session->database()->favoritesFor(QStringLiteral("live")).size(), 1);
+        QCOMPARE(askedId, playlist.id);
+        QCOMPARE(askedPublicId, id);
+        QVERIFY(!session->database()->isOpen());
         // The healthy neighbour: an intact catalogue keeps Try again.
         page.releaseResources();
     }
