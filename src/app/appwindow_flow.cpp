@@ -255,8 +255,14 @@ void AppWindow::releaseCacheBindings(const QString &publicId)
         m_playlistPage->releaseCacheBindings(publicId);
 }
 
-void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
+// The maintenance requests below take their own copy of the public id first:
+// the asker may hand a reference into what they release or what a nested
+// dialog destroys (the open playlist's session, a card the dashboard
+// replaces), which would then name no playlist, or a freed one.
+
+void AppWindow::reloadPlaylistCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
@@ -281,8 +287,9 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                  });
 }
 
-void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
+void AppWindow::confirmDeleteCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -334,8 +341,9 @@ void AppWindow::showCacheSetAside(const app::CacheCleared &done)
     xui::Toast::showMessage(this, words.join(u' '), xui::Toast::Warning, kToastMs);
 }
 
-void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
+void AppWindow::confirmDeleteSettings(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -366,8 +374,9 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     });
 }
 
-void AppWindow::deleteOrphanedCache(const QString &publicId)
+void AppWindow::deleteOrphanedCache(const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     releaseCacheBindings(publicId);

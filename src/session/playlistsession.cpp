@@ -18,6 +18,7 @@
 #include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/playlistclient.h"
 #include "xtreamcodes/streamurls.h"
 
 namespace app {
@@ -259,6 +260,11 @@ void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &f
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("stored catalogue opened read-only cause=%1 name=\"%2\"")
                .arg(storage::WriteFailure::logKey(failure.cause), m_playlist.name);
+    // The provider still answers what is read, not stored: a film's or a
+    // series' details and the streams' addresses need its client.
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
+    if (xtream && url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty())
+        m_client = xtreamcodes::clientFor(m_playlist, this);
     // No sync and no guide update: neither could store anything.
     settings::setCurrentPlaylistId(m_playlist.public_id);
     imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);

@@ -9,10 +9,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include "logger/logger.h"
 #include "settings/settingsfile.h"
+#include "storage/writefailure.h"
 
 namespace storage {
 namespace {
@@ -143,6 +145,45 @@ bool preparePrivateDatabaseFile(const QString &path)
         qCWarning(logger::lcDatabase).noquote() << QStringLiteral("private file mode not set path=\"%1\"").arg(path);
     }
     return narrowed;
+}
+
+bool openToRead(QSqlDatabase &db, const QString &path, const QString &options, bool *immutable)
+{
+    const QString extra = options.isEmpty() ? QString() : QLatin1Char(';') + options;
+    // The file's first page and the log's index are read at once, not at the
+    // caller's first statement, where a failure would look like a bad query.
+    const auto readable = [&db](WriteFailure *failure) {
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && probe.next())
+            return true;
+        if (failure)
+            *failure = WriteFailure::fromSqlError(probe.lastError());
+        return false;
+    };
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY") + extra);
+    db.setDatabaseName(path);
+    if (db.open()) {
+        WriteFailure failure;
+        if (readable(&failure)) {
+            if (immutable)
+                *immutable = false;
+            return true;
+        }
+        db.close();
+        if (failure.cause == WriteFailure::Cause::Busy)
+            return false;
+    }
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI") + extra);
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    if (db.open()) {
+        if (readable(nullptr)) {
+            if (immutable)
+                *immutable = true;
+            return true;
+        }
+        db.close();
+    }
+    return false;
 }
 
 void watchForStop(const QSqlDatabase &db, StopCheck *check)

@@ -39,6 +39,18 @@ bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed = nullptr)
 // Logs a warning and returns false when a mode could not be set.
 bool preparePrivateDatabaseFile(const QString &path);
 
+// Opens `db` (added, with no name set) to read the catalogue file at `path`:
+// first as SQLite reads a file that it may not write, with the file's journal
+// files beside it; where those cannot be made or read (a full disk, a folder
+// that cannot be written), as a file that nothing changes, without them, which
+// shows what the last write folded into the file. Every reader of a file the
+// window could only open for reading takes this road, so that all of them read
+// it as the window does. A file that another connection holds busy is not read
+// the second way: its journal files are there, and its pages may be changing.
+// `options` are further connect options (";"-separated); `immutable`, when
+// given, tells which way it opened. False when neither way reads the file.
+bool openToRead(QSqlDatabase &db, const QString &path, const QString &options = QString(), bool *immutable = nullptr);
+
 // How a connection of a long job learns that nobody waits for the job any more.
 // Used on the connection's own thread only.
 struct StopCheck {

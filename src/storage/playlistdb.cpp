@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QUrl>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -290,9 +289,9 @@ void PlaylistDb::withReadOnlyConnection(const QString &path, const QString &base
     const QString name = QStringLiteral("%1_%2").arg(base).arg(serial.fetch_add(1));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-        if (db.open()) {
+        // As the window reads it: a file it could only open for reading (a
+        // full disk, a read-only folder) is read here the same way.
+        if (openToRead(db, path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs))) {
             use(db);
             db.close();
         }
@@ -374,36 +373,30 @@ bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId)
     m_publicId = publicId;
     m_path = path;
     m_connectionName = storage::connectionName(kPlaylistConnectionBase, publicId, this);
-    // First as SQLite reads a file that it may not write, with the journal
-    // files there; then as a file that nothing changes, without them (a
-    // folder that cannot take them): what the last write folded into the
-    // file is what the person sees.
-    const QString immutable = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
-    for (const bool asImmutable : {false, true}) {
-        if (QSqlDatabase::contains(m_connectionName))
-            QSqlDatabase::removeDatabase(m_connectionName);
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        m_db.setConnectOptions(asImmutable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
-                                           : QStringLiteral("QSQLITE_OPEN_READONLY"));
-        m_db.setDatabaseName(asImmutable ? immutable : path);
-        if (m_db.open()) {
-            QSqlQuery query(m_db);
-            query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-            query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")) && query.next()
-                && schemaVersion() == schema::kCurrentVersion) {
-                query.finish();
-                m_readOnly = true;
-                qCWarning(logger::lcDatabase).noquote()
-                    << QStringLiteral("opened read-only path=%1 mode=%2")
-                           .arg(m_path, asImmutable ? QStringLiteral("immutable") : QStringLiteral("read-only"));
-                return true;
-            }
+    // What the last write folded into the file is what the person sees, where
+    // its journal files cannot be made (openToRead); the pool's reads of the
+    // file (storedCategories, storedGuideCounts) open it the same way.
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    bool asImmutable = false;
+    if (openToRead(m_db, path, QString(), &asImmutable)) {
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")) && query.next()
+            && schemaVersion() == schema::kCurrentVersion) {
             query.finish();
-            m_db.close();
+            m_readOnly = true;
+            qCWarning(logger::lcDatabase).noquote()
+                << QStringLiteral("opened read-only path=%1 mode=%2")
+                       .arg(m_path, asImmutable ? QStringLiteral("immutable") : QStringLiteral("read-only"));
+            return true;
         }
-        m_db = QSqlDatabase();
+        query.finish();
+        m_db.close();
     }
+    m_db = QSqlDatabase();
     const WriteFailure failure = m_openFailure;
     close();
     m_openFailure = failure;
@@ -566,7 +559,10 @@ bool PlaylistDb::migrate()
     // Foreign keys cannot be switched inside a transaction; the categories
     // rebuild drops the table that m3u_channels refers to.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // A failure here fails the open: its cause is kept as the open's, so that
+    // a first import on a disk with no room says so.
     if (!m_db.transaction()) {
+        m_openFailure = failureOfOpen(m_db.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text()),
                               wasStopped(m_db));
@@ -580,6 +576,7 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
+        m_openFailure = failureOfOpen(m_db.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text()),
                               wasStopped(m_db));
@@ -617,6 +614,7 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
+            m_openFailure = failureOfOpen(query.lastError());
             sql::logUnlessStopped(QtCriticalMsg,
                                   QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
                                       .arg(QString::number(version), query.lastError().text(), statement),
@@ -634,6 +632,7 @@ bool PlaylistDb::insertSchemaVersion(int version)
     query.addBindValue(version);
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec()) {
+        m_openFailure = failureOfOpen(query.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text()),
                               wasStopped(query));

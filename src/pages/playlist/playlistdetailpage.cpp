@@ -84,17 +84,21 @@ void PlaylistDetailPage::construct()
     connectSession();
     // A change the person made while the playlist's sync held the catalogue,
     // which then could not be written for another cause (a full disk): it
-    // showed as made, so the person is told.
+    // showed as made, so the person is told, over a detail page too, and
+    // every heart shows again what the file holds.
     connect(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed, this,
             [this](const QString &path, const storage::PersonalChange &, const storage::WriteFailure &failure) {
                 const storage::PlaylistDb *db = m_session->database();
                 if (!db || db->databasePath() != path)
                     return;
-                Toast::showMessage(this,
+                Toast::showMessage(toastHost(),
                                    app::PlaylistSession::localFailureText(
                                        tr("Couldn't save your change to this playlist"), failure,
                                        tr("Couldn't save your change to this playlist. Try again in a moment.")),
                                    Toast::Warning, kToastMs);
+                if (m_browser)
+                    m_browser->refreshFavoriteState();
+                m_detailOverlays->refreshFavoriteState();
             });
     m_parseTicker->setInterval(kParseTickMs);
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
@@ -490,7 +494,7 @@ void PlaylistDetailPage::onSilentSyncFinished(const storage::SyncContentDiff &di
                                                    .arg(changed ? QStringLiteral("true") : QStringLiteral("false"));
     if (changed && m_state == State::Browsing && m_browser)
         m_browser->reloadCurrentTab();
-    Toast::showMessage(this,
+    Toast::showMessage(toastHost(),
                        changed ? tr("Playlist updated in the background") : tr("Your playlist is already up to date"),
                        Toast::Info, kToastMs);
 }
@@ -555,9 +559,12 @@ void PlaylistDetailPage::continueFromSummary()
 
 void PlaylistDetailPage::requestCacheReload()
 {
-    const ApiClient::Playlist &playlist = m_session->playlist();
-    if (!playlist.public_id.isEmpty())
-        emit reloadCacheRequested(playlist.id, playlist.public_id);
+    // Copies: the window releases this page's session before it clears the
+    // file, which empties the session's playlist under a reference to it.
+    const int playlistId = m_session->playlist().id;
+    const QString publicId = m_session->playlist().public_id;
+    if (!publicId.isEmpty())
+        emit reloadCacheRequested(playlistId, publicId);
 }
 
 void PlaylistDetailPage::retryOpen()

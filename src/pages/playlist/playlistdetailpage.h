@@ -120,6 +120,8 @@ protected:
 
 private:
     void construct();
+    // Where the page's toasts are shown: above the detail pages.
+    QWidget *toastHost();
     void requestCacheReload();
     bool isCurrentInPageStack() const;
     void releaseOnLeave();
