@@ -152,6 +152,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
         showPage(m_loginPage);
     }
 
+    adoptEarlierChanges();
     qCInfo(logger::lcSystem).noquote() << QStringLiteral("window pages built");
     restoreWindowGeometry();
 
@@ -234,6 +235,7 @@ void AppWindow::showEvent(QShowEvent *event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         fitWindowToScreen();
+        QTimer::singleShot(0, this, [this] { showEarlierChanges(); });
     }
     if (m_updateDialogPending && m_pendingUpdate.force)
         QTimer::singleShot(0, this, [this] { showUpdateDialog(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "storage/connection.h"
 #include "storage/writefailure.h"
 
 class QNetworkReply;
@@ -47,6 +49,15 @@ public:
     // The bound on one token of a guide; the reader's own unless set. Tests
     // lower it to show a refused guide without tens of megabytes.
     void setLongestToken(qint64 bytes);
+
+    // From any thread, before the manager lets the worker go: a wait for
+    // another connection's lock (another process's) ends at once from now on,
+    // so that the worker's last steps end on their own soon.
+    void leave();
+
+    // Tests: runs on the worker's thread as shutdown() begins, to hold the
+    // worker there. Empty by default.
+    static void setAtShutdown(std::function<void()> work);
 
 signals:
     void started();
@@ -138,6 +149,9 @@ private:
     qint64 m_heldBackAt = 0;
     // Why the last write of a status key failed.
     storage::WriteFailure m_lastWriteFailure;
+    // Raised by leave(); ends the connection's lock waits (m_lockWaits).
+    std::atomic<bool> m_leaving{false};
+    storage::StopCheck m_lockWaits;
 };
 
 } // namespace guide

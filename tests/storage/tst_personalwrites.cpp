@@ -3,16 +3,24 @@
 // made, waits for the file somewhere other than the window, and is in the file
 // once the other writer lets go, whether it committed or rolled back. A change
 // that cannot be written for another cause says so. A change made before the
-// application ends is in the file after it.
+// application ends is in the file after it, or after the next start. A change
+// shown as made survives a crash of its process: the next start writes it,
+// once, whatever the crash cut short; a change written at once keeps nothing
+// on disk beside the file.
 //
 // The other writer holds the file's write lock on the test's own thread: a
 // change that waited for the lock there could only fail, so a change taken and
 // read back while the lock is held is one the window did not wait for.
 
+#include <csignal>
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -50,7 +58,21 @@ private:
 };
 
 const char kChildVariable[] = "OMBRIX_PERSONAL_WRITES_CHILD";
+// The catalogue a crashing child writes: the parent's, by its public identifier.
+const char kCatalogueVariable[] = "OMBRIX_PERSONAL_WRITES_CATALOGUE";
 const QString kQuitId = QStringLiteral("quitting");
+
+// The journals of waiting changes beside the catalogues.
+QStringList journalsLeft()
+{
+    return QDir(storage::PlaylistDb::playlistsDirectory()).entryList({QStringLiteral("*.changes-*")}, QDir::Files);
+}
+
+// A file in the private home that one process makes for the other to see.
+QString markerPath(const QString &name)
+{
+    return qEnvironmentVariable("HOME") + u'/' + name;
+}
 
 // A second connection to the file that holds its write lock until it ends its
 // transaction, as a sync's phase or the guide's replacement does.
@@ -125,6 +147,9 @@ private slots:
     void changesWaitForAStoppedImport();
     void aChangeThatCannotBeWrittenSaysSo();
     void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
+    void aChangeShownAsMadeSurvivesACrash_data();
+    void aChangeShownAsMadeSurvivesACrash();
+    void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -404,9 +429,137 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QVERIFY(child.waitForFinished(120000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+    // Written at the end, or, where the stopped sync let go of the file later
+    // than the end waits, kept for the next start, which writes it.
+    storage::PersonalWriter::instance()->adoptLeft();
+    storage::PersonalWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(kQuitId),
                                  QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash_data()
+{
+    QTest::addColumn<bool>("unmarkAgain"); // the favourite is unmarked after it was marked
+    QTest::addColumn<bool>("cutInside");   // killed inside the unmarking's write, else while all wait
+
+    // The place and the mark wait for the file; the process is killed.
+    QTest::newRow("killed while the changes wait") << false << false;
+    // The place and the mark were written, the unmarking was being written
+    // when the process was killed: the next start writes the unmarking alone.
+    QTest::newRow("killed inside a later change's write") << true << true;
+}
+
+void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
+{
+    QFETCH(bool, unmarkAgain);
+    QFETCH(bool, cutInside);
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: another connection holds the file while the person saves
+        // a place and marks a favourite (and unmarks it again).
+        qputenv("HOME", qgetenv(kChildVariable));
+        const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+        // Inside the unmarking's write, where the parent's trigger calls it.
+        testsupport::SqliteHooks hooks({[] { ::raise(SIGKILL); }, {}});
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
+        QVERIFY(db.addFavorite(personalFavourite(QStringLiteral("live"), 7)));
+        if (unmarkAgain)
+            QVERIFY(db.removeFavorite(QStringLiteral("live"), 7));
+        QCOMPARE(db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
+        QCOMPARE(db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QFile ready(readyMarker);
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        // Killed by the parent, or by the hook once the parent lets go.
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    const QString path = m_db.databasePath();
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 45, 6000));
+    // How many times a favourite was written: once for the one mark.
+    const QSqlDatabase connection = fixture::connectionOf(m_db);
+    QVERIFY(fixture::exec(connection, QStringLiteral("INSERT INTO meta (key, value) VALUES ('marks', '0')")));
+    QVERIFY(fixture::exec(connection, QStringLiteral("CREATE TRIGGER count_marks AFTER INSERT ON favorites BEGIN "
+                                                     "UPDATE meta SET value = value + 1 WHERE key = 'marks'; END")));
+    if (cutInside) {
+        QVERIFY(fixture::exec(connection, QStringLiteral("CREATE TRIGGER cut_unmarking BEFORE DELETE ON favorites "
+                                                         "BEGIN SELECT test_hook(); END")));
+    }
+
+    auto other = std::make_unique<LockingWriter>(path);
+    QVERIFY(other->holding());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), qEnvironmentVariable("HOME"));
+    environment.insert(QString::fromLatin1(kCatalogueVariable), QStringLiteral("person%1").arg(m_next));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("tst_personalwrites"),
+                 QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
+                            testsupport::workWaitMs()));
+    QVERIFY(QFile::exists(readyMarker));
+    if (cutInside) {
+        other.reset(); // the child's writer goes on and is killed inside the unmarking
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+    } else {
+        child.kill();
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+        other.reset();
+    }
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(journalsLeft().size(), 1);
+    // This process knows no test_hook().
+    QVERIFY(fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS cut_unmarking")));
+
+    // The next start.
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    QSignalSpy done(writer, &storage::PersonalWriter::adoptedChangesDone);
+    QCOMPARE(writer->adoptLeft(), unmarkAgain ? 3 : 2);
+    QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
+    QCOMPARE(m_db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
+    writer->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")),
+             unmarkAgain ? 0 : 1);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'marks'")).toInt(), 1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), QVariantList({unmarkAgain ? 3 : 2, 0}));
+    QVERIFY(journalsLeft().isEmpty());
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM meta WHERE key LIKE 'changes_written:%'")),
+             0);
+    // Nothing is left to take.
+    QCOMPARE(writer->adoptLeft(), 0);
+}
+
+void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
+{
+    const QString path = m_db.databasePath();
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 7)));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 45, 6000));
+    QVERIFY(journalsLeft().isEmpty());
+
+    // A change that waits is kept on disk while it waits, and no longer.
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
+    QCOMPARE(journalsLeft().size(), 1);
+    other.end(true);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QVERIFY(journalsLeft().isEmpty());
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM meta WHERE key LIKE 'changes_written:%'")),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TstPersonalWrites)
