@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>تعذّرت قراءة ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه. تم الاحتفاظ به جانبًا للفحص وبدء ذاكرة تخزين مؤقت جديدة.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>تعذّر حفظ بعض التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>تم حفظ التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Die Cache-Datei dieser Wiedergabeliste konnte nicht gelesen werden. Sie wurde zur Prüfung beiseitegelegt und ein neuer Cache wurde angelegt.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Einige Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Die Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, wurden gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>No se pudo leer el archivo de caché de esta lista. Se ha apartado para su revisión y se ha creado una caché nueva.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algunos cambios que hiciste antes del último cierre de Ombrix Player no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Se han guardado los cambios que hiciste antes del último cierre de Ombrix Player.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

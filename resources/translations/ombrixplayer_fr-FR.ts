@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Le fichier de cache de cette playlist est illisible. Il a été mis de côté pour examen et un nouveau cache a été créé.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Certaines modifications faites avant la dernière fermeture d&apos;Ombrix Player n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Les modifications faites avant la dernière fermeture d&apos;Ombrix Player ont été enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

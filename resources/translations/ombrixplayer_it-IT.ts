@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Impossibile leggere il file di cache di questa playlist. È stato messo da parte per un controllo ed è stata creata una nuova cache.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Alcune modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Le modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player sono state salvate.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Nie można odczytać pliku pamięci podręcznej tej playlisty. Odłożono go do sprawdzenia i utworzono nową pamięć podręczną.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Nie udało się zapisać niektórych zmian wprowadzonych przed ostatnim zamknięciem Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Zmiany wprowadzone przed ostatnim zamknięciem Ombrix Player zostały zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Não foi possível ler o arquivo de cache desta playlist. Ele foi guardado à parte para análise e um novo cache foi criado.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algumas alterações feitas antes do último fechamento do Ombrix Player não puderam ser salvas.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>As alterações feitas antes do último fechamento do Ombrix Player foram salvas.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

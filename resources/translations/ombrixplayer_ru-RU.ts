@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Не удалось прочитать файл кэша этого плейлиста. Он сохранён отдельно для проверки, создан новый кэш.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить некоторые изменения, сделанные до последнего закрытия Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Изменения, сделанные до последнего закрытия Ombrix Player, сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -130,6 +130,14 @@
         <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
         <translation>Bu oynatma listesinin önbellek dosyası okunamadı. İncelenmek üzere kenara alındı ve yeni bir önbellek başlatıldı.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız bazı değişiklikler kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız değişiklikler kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
