@@ -100,18 +100,21 @@ void PersonalWriter::hand(const QString &path, const PersonalChange &change)
     const quint64 number = ++m_handed;
     JournalMark mark;
     QString journal;
-    if (PersonalJournal *file = ownJournal(path); file && file->append(number, change)) {
-        file->syncToDisk();
-        mark = JournalMark{file->markKey(), number};
-        journal = file->path();
+    if (PersonalJournal *file = ownJournal(path)) {
+        if (file->append(number, change)) {
+            file->syncToDisk();
+            mark = JournalMark{file->markKey(), number};
+            journal = file->path();
+        } else if (m_journals.value(file->path()).waiting == 0) {
+            closeJournal(file->path()); // made for this change alone
+        }
     }
     queue(path, change, number, journal, mark);
 }
 
 PersonalJournal *PersonalWriter::ownJournal(const QString &path)
 {
-    const auto found = m_ownJournals.constFind(path);
-    if (found != m_ownJournals.cend())
+    if (const auto found = m_ownJournals.constFind(path); found != m_ownJournals.cend())
         return m_journals.value(*found).file.get();
     std::unique_ptr<PersonalJournal> file = PersonalJournal::create(path);
     if (!file)
