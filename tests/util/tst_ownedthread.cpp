@@ -108,6 +108,35 @@ private slots:
         thread.reset();
     }
 
+    // An owner that must not wait for its worker's last work posts it with the
+    // thread's quit and lets the thread end: it goes on at once, and the thread
+    // is stopped once it has ended, its worker deleted.
+    void lettingEndWaitsForNothing()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        auto *worker = new QObject;
+        util::moveToOwnedThread(worker, thread);
+        QPointer<QObject> guard(worker);
+        thread->start();
+        QSemaphore started;
+        QSemaphore release;
+        std::atomic_bool heldOut = false;
+        util::post(worker, [&] {
+            started.release();
+            heldOut = !release.tryAcquire(1, testsupport::workWaitMs());
+            QThread::currentThread()->quit();
+        });
+        QVERIFY(started.tryAcquire(1, testsupport::workWaitMs()));
+
+        util::letEnd(std::move(thread));
+        QVERIFY(!thread);
+        QCOMPARE(util::endingThreads(), 1); // still inside its last work
+        release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(util::endingThreads(), 0, testsupport::workWaitMs());
+        QVERIFY(guard.isNull());
+        QVERIFY(!heldOut);
+    }
+
     void movingHandsOverTheThread()
     {
         util::OwnedThread first = util::makeOwnedThread(QStringLiteral("tst-worker"));
