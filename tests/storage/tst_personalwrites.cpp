@@ -60,6 +60,8 @@ private:
 const char kChildVariable[] = "OMBRIX_PERSONAL_WRITES_CHILD";
 // The catalogue a crashing child writes: the parent's, by its public identifier.
 const char kCatalogueVariable[] = "OMBRIX_PERSONAL_WRITES_CATALOGUE";
+// Which of two children taking turns a child is: "first" or "second".
+const char kTurnVariable[] = "OMBRIX_PERSONAL_WRITES_TURN";
 const QString kQuitId = QStringLiteral("quitting");
 
 // The journals of waiting changes beside the catalogues.
@@ -150,8 +152,12 @@ private slots:
     void aChangeShownAsMadeSurvivesACrash_data();
     void aChangeShownAsMadeSurvivesACrash();
     void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
+    void journalsOfOneFileKeepTheOrderOfTheirChanges();
 
 private:
+    // Starts this program as a child that runs `function` against the
+    // catalogue of this test, sharing its private home.
+    void startChild(QProcess &child, const QString &function, const QString &turn = QString());
     testsupport::TestEnvironment m_env;
     storage::PlaylistDb m_db;
     int m_next = 0;
@@ -496,14 +502,7 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
     auto other = std::make_unique<LockingWriter>(path);
     QVERIFY(other->holding());
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), qEnvironmentVariable("HOME"));
-    environment.insert(QString::fromLatin1(kCatalogueVariable), QStringLiteral("person%1").arg(m_next));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("tst_personalwrites"),
-                 QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag())});
+    startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
                             testsupport::workWaitMs()));
     QVERIFY(QFile::exists(readyMarker));
@@ -539,6 +538,77 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
              0);
     // Nothing is left to take.
     QCOMPARE(writer->adoptLeft(), 0);
+}
+
+void TstPersonalWrites::startChild(QProcess &child, const QString &function, const QString &turn)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), qEnvironmentVariable("HOME"));
+    environment.insert(QString::fromLatin1(kCatalogueVariable), QStringLiteral("person%1").arg(m_next));
+    environment.insert(QString::fromLatin1(kTurnVariable), turn);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_personalwrites"), function});
+}
+
+void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
+{
+    // Two runs on the same home folder take turns while a third holds the
+    // file: the first remembers a tab, the second another tab and a
+    // category, the first another category. Both are killed.
+    const auto step = [](const QString &name) { return markerPath(QStringLiteral("turn-") + name); };
+    const auto await = [](const QString &marker) {
+        return QTest::qWaitFor([&marker] { return QFile::exists(marker); }, testsupport::workWaitMs());
+    };
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        qputenv("HOME", qgetenv(kChildVariable));
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        const auto mark = [](const QString &marker) { QFile(marker).open(QIODevice::WriteOnly); };
+        if (qEnvironmentVariable(kTurnVariable) == QLatin1String("first")) {
+            QVERIFY(db.setLastTab(QStringLiteral("series")));
+            mark(step(QStringLiteral("1")));
+            QVERIFY(await(step(QStringLiteral("2"))));
+            QVERIFY(db.setLastCategory(QStringLiteral("live"), 1));
+            mark(step(QStringLiteral("3")));
+        } else {
+            QVERIFY(await(step(QStringLiteral("1"))));
+            QVERIFY(db.setLastTab(QStringLiteral("vod")));
+            QVERIFY(db.setLastCategory(QStringLiteral("live"), 2));
+            mark(step(QStringLiteral("2")));
+        }
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    for (const QString &name : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        QFile::remove(step(name));
+    const QString path = m_db.databasePath();
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QProcess first;
+    QProcess second;
+    const QString function = QStringLiteral("journalsOfOneFileKeepTheOrderOfTheirChanges");
+    startChild(first, function, QStringLiteral("first"));
+    startChild(second, function, QStringLiteral("second"));
+    QVERIFY(await(step(QStringLiteral("3"))));
+    for (QProcess *child : {&first, &second}) {
+        child->kill();
+        QVERIFY(child->waitForFinished(testsupport::workWaitMs()));
+    }
+    other.end(false);
+    QCOMPARE(journalsLeft().size(), 2);
+
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    QCOMPARE(writer->adoptLeft(), 4);
+    QCOMPARE(m_db.lastTab(), QStringLiteral("vod"));
+    QCOMPARE(m_db.lastCategory(QStringLiteral("live")), 1);
+    writer->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("vod"));
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
+             QStringLiteral("1"));
+    QVERIFY(journalsLeft().isEmpty());
 }
 
 void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
