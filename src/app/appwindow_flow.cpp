@@ -345,9 +345,8 @@ void AppWindow::showEarlierChanges()
         return;
     // Each failed change is logged with its cause; the person needs the gist.
     if (m_earlierChangesFailed > 0) {
-        xui::Toast::showMessage(
-            this, tr("Some changes you made before Ombrix Player last closed couldn't be saved."),
-            xui::Toast::Warning, kEarlierChangesToastMs);
+        xui::Toast::showMessage(this, tr("Some changes you made before Ombrix Player last closed couldn't be saved."),
+                                xui::Toast::Warning, kEarlierChangesToastMs);
     } else {
         xui::Toast::showMessage(this, tr("Changes you made before Ombrix Player last closed have been saved."),
                                 xui::Toast::Success, kEarlierChangesToastMs);

@@ -145,9 +145,14 @@ bool markedWritten(QSqlQuery &query, const JournalMark &mark, bool *written)
 }
 
 constexpr std::array kKinds = {
-    PersonalChange::Kind::SetMeta,         PersonalChange::Kind::AddFavorite,   PersonalChange::Kind::RemoveFavorite,
-    PersonalChange::Kind::ClearFavorites,  PersonalChange::Kind::SaveProgress,  PersonalChange::Kind::ClearProgress,
-    PersonalChange::Kind::ClearSeriesProgress, PersonalChange::Kind::ClearAllProgress,
+    PersonalChange::Kind::SetMeta,
+    PersonalChange::Kind::AddFavorite,
+    PersonalChange::Kind::RemoveFavorite,
+    PersonalChange::Kind::ClearFavorites,
+    PersonalChange::Kind::SaveProgress,
+    PersonalChange::Kind::ClearProgress,
+    PersonalChange::Kind::ClearSeriesProgress,
+    PersonalChange::Kind::ClearAllProgress,
 };
 
 } // namespace

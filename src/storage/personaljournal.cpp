@@ -112,8 +112,8 @@ bool lockIfLeft(int fd, const QString &path)
         return false;
     struct stat opened = {};
     struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::stat(native(path).constData(), &named) == 0
-           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::stat(native(path).constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -235,8 +235,7 @@ void PersonalJournal::syncToDisk()
                               ::fdatasync(descriptor->fd);
                               if (folder.isEmpty())
                                   return;
-                              const int dir =
-                                  ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                              const int dir = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                               if (dir >= 0) {
                                   ::fsync(dir);
                                   ::close(dir);

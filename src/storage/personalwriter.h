@@ -123,14 +123,14 @@ private:
         bool adopted = false; // left by a process that ended
         bool left = false;    // changes of it stay for the next start
     };
-    QHash<QString, Waiting> m_waiting;         // application thread
-    QHash<QString, Journal> m_journals;        // application thread, by the journal's path
-    QHash<QString, QString> m_ownJournals;     // application thread: a file's path to its journal's
-    quint64 m_handed = 0;                      // application thread
-    int m_adoptedWaiting = 0;                  // application thread
-    int m_adoptedWritten = 0;                  // application thread
-    int m_adoptedFailed = 0;                   // application thread
-    QHash<QString, QStringList> m_forgotten;   // writer thread: marks to take out, by the file's path
+    QHash<QString, Waiting> m_waiting;       // application thread
+    QHash<QString, Journal> m_journals;      // application thread, by the journal's path
+    QHash<QString, QString> m_ownJournals;   // application thread: a file's path to its journal's
+    quint64 m_handed = 0;                    // application thread
+    int m_adoptedWaiting = 0;                // application thread
+    int m_adoptedWritten = 0;                // application thread
+    int m_adoptedFailed = 0;                 // application thread
+    QHash<QString, QStringList> m_forgotten; // writer thread: marks to take out, by the file's path
     util::OwnedThread m_thread;
     QObject *m_receiver = nullptr; // lives on the thread
     // Milliseconds since the epoch after which the thread stops waiting for a

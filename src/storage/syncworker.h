@@ -206,8 +206,8 @@ private:
     std::atomic<quint64> m_posted{0};
     std::atomic<quint64> m_stoppedThrough{0};
     std::atomic<quint64> m_stops{0}; // stopPostedJobs calls so far
-    quint64 m_running = 0; // worker thread: the running job's number, 0 when it cannot be stopped
-    StopCheck m_stopCheck; // worker thread: asked by the connection's statements
+    quint64 m_running = 0;           // worker thread: the running job's number, 0 when it cannot be stopped
+    StopCheck m_stopCheck;           // worker thread: asked by the connection's statements
 };
 
 } // namespace storage

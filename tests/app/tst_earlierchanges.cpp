@@ -96,8 +96,7 @@ void quittingRun()
 {
     app::PlaylistSession session(nullptr, sessiontest::fastConfig(), nullptr);
     QSignalSpy ready(&session, &app::PlaylistSession::readyToBrowse);
-    session.open(listPlaylist(qEnvironmentVariable(kChildIdVariable), qEnvironmentVariable(kChildUrlVariable)),
-                 false);
+    session.open(listPlaylist(qEnvironmentVariable(kChildIdVariable), qEnvironmentVariable(kChildUrlVariable)), false);
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, testsupport::workWaitMs());
     QTRY_COMPARE_WITH_TIMEOUT(guideConnections().size(), 1, testsupport::workWaitMs());
     QVERIFY(touchMarker(marker(QStringLiteral("opened"))));
@@ -206,9 +205,8 @@ void TstEarlierChanges::keptAtAQuitAndSavedAtTheNextStart()
                 {QStringLiteral("tst_earlierchanges"),
                  QStringLiteral("keptAtAQuitAndSavedAtTheNextStart:") + QString::fromLatin1(QTest::currentDataTag())});
     const auto childShows = [&child](const QString &name) {
-        return QTest::qWaitFor(
-            [&] { return QFile::exists(marker(name)) || child.state() == QProcess::NotRunning; },
-            testsupport::workWaitMs());
+        return QTest::qWaitFor([&] { return QFile::exists(marker(name)) || child.state() == QProcess::NotRunning; },
+                               testsupport::workWaitMs());
     };
     QVERIFY(childShows(QStringLiteral("opened")));
     QVERIFY(QFile::exists(marker(QStringLiteral("opened"))));

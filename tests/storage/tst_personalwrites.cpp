@@ -502,7 +502,8 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
     auto other = std::make_unique<LockingWriter>(path);
     QVERIFY(other->holding());
     QProcess child;
-    startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
+    startChild(child,
+               QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
                             testsupport::workWaitMs()));
     QVERIFY(QFile::exists(readyMarker));
