@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -153,6 +154,7 @@ private slots:
     void aChangeShownAsMadeSurvivesACrash();
     void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
     void journalsOfOneFileKeepTheOrderOfTheirChanges();
+    void aJournalOfAGoneFileIsDropped();
 
 private:
     // Starts this program as a child that runs `function` against the
@@ -610,6 +612,33 @@ void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
              QStringLiteral("1"));
     QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
+{
+    // A run killed while its changes waited, whose playlist's cache was then
+    // deleted.
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    const QString path = m_db.databasePath();
+    {
+        LockingWriter other(path);
+        QVERIFY(other.holding());
+        QProcess child;
+        startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:killed while the changes wait"));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
+                                testsupport::workWaitMs()));
+        child.kill();
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+    }
+    QCOMPARE(journalsLeft().size(), 1);
+    m_db.close();
+    QVERIFY(storage::PlaylistDb::deleteCacheFile(QStringLiteral("person%1").arg(m_next)));
+
+    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 0);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QVERIFY(journalsLeft().isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
