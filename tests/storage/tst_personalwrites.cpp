@@ -155,8 +155,13 @@ private slots:
     void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
     void journalsOfOneFileKeepTheOrderOfTheirChanges();
     void aJournalOfAGoneFileIsDropped();
+    void aDamagedLastLineIsNotRead_data();
+    void aDamagedLastLineIsNotRead();
 
 private:
+    // Runs the crash test's child that is killed while its place and its
+    // favourite wait, and returns the journal it left; empty on failure.
+    QString journalOfAKilledRun();
     // Starts this program as a child that runs `function` against the
     // catalogue of this test, sharing its private home.
     void startChild(QProcess &child, const QString &function, const QString &turn = QString());
@@ -614,24 +619,31 @@ void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
     QVERIFY(journalsLeft().isEmpty());
 }
 
+QString TstPersonalWrites::journalOfAKilledRun()
+{
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    LockingWriter other(m_db.databasePath());
+    if (!other.holding())
+        return {};
+    QProcess child;
+    startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:killed while the changes wait"));
+    const bool ready = QTest::qWaitFor(
+        [&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; }, testsupport::workWaitMs());
+    child.kill();
+    child.waitForFinished(testsupport::workWaitMs());
+    const QStringList left = journalsLeft();
+    if (!ready || !QFile::exists(readyMarker) || left.size() != 1)
+        return {};
+    return QDir(storage::PlaylistDb::playlistsDirectory()).filePath(left.first());
+}
+
 void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
 {
     // A run killed while its changes waited, whose playlist's cache was then
     // deleted.
-    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
-    QFile::remove(readyMarker);
     const QString path = m_db.databasePath();
-    {
-        LockingWriter other(path);
-        QVERIFY(other.holding());
-        QProcess child;
-        startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:killed while the changes wait"));
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
-                                testsupport::workWaitMs()));
-        child.kill();
-        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
-    }
-    QCOMPARE(journalsLeft().size(), 1);
+    QVERIFY(!journalOfAKilledRun().isEmpty());
     m_db.close();
     QVERIFY(storage::PlaylistDb::deleteCacheFile(QStringLiteral("person%1").arg(m_next)));
 
@@ -639,6 +651,43 @@ void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
     storage::PersonalWriter::instance()->waitForWrites();
     QVERIFY(journalsLeft().isEmpty());
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TstPersonalWrites::aDamagedLastLineIsNotRead_data()
+{
+    QTest::addColumn<bool>("cut"); // the line's end is missing, else one of its letters changed
+    QTest::newRow("cut short") << true;
+    QTest::newRow("a letter changed") << false;
+}
+
+void TstPersonalWrites::aDamagedLastLineIsNotRead()
+{
+    QFETCH(bool, cut);
+    // The killed run's place, then its favourite "Item 7": the favourite's
+    // line as the end of a process or a failing disk leaves it.
+    const QString journal = journalOfAKilledRun();
+    QVERIFY(!journal.isEmpty());
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (cut) {
+        bytes.chop(5);
+    } else {
+        QVERIFY(bytes.contains("Item 7"));
+        bytes.replace("Item 7", "Item 8");
+    }
+    QVERIFY(file.resize(0));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 1);
+    storage::PersonalWriter::instance()->waitForWrites();
+    const QString path = m_db.databasePath();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+    QVERIFY(journalsLeft().isEmpty());
 }
 
 void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
