@@ -135,58 +135,13 @@ struct PersonalAction {
 
 Q_DECLARE_METATYPE(PersonalAction)
 
-class TstPersonalWrites : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void init();
-    void cleanup();
-
-    void takenWhileAnotherWriterHoldsTheFile_data();
-    void takenWhileAnotherWriterHoldsTheFile();
-    void changesKeepTheirOrder();
-    void aFavouriteFollowsItsChannelPastAnImport();
-    void changesWaitForAStoppedImport_data();
-    void changesWaitForAStoppedImport();
-    void aChangeThatCannotBeWrittenSaysSo();
-    void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
-    void aChangeShownAsMadeSurvivesACrash_data();
-    void aChangeShownAsMadeSurvivesACrash();
-    void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
-    void journalsOfOneFileKeepTheOrderOfTheirChanges();
-    void aJournalOfAGoneFileIsDropped();
-    void aDamagedLastLineIsNotRead_data();
-    void aDamagedLastLineIsNotRead();
-
-private:
-    // Runs the crash test's child that is killed while its place and its
-    // favourite wait, and returns the journal it left; empty on failure.
-    QString journalOfAKilledRun();
-    // Starts this program as a child that runs `function` against the
-    // catalogue of this test, sharing its private home.
-    void startChild(QProcess &child, const QString &function, const QString &turn = QString());
-    testsupport::TestEnvironment m_env;
-    storage::PlaylistDb m_db;
-    int m_next = 0;
-};
-
-void TstPersonalWrites::init()
+// Each kind of change the person makes, as the catalogue then answers and the
+// file then holds, from what storeWhatThePersonHad() stored.
+std::vector<std::pair<const char *, PersonalAction>> personalActions()
 {
-    QVERIFY(m_db.open(1, QStringLiteral("person%1").arg(++m_next)));
-}
-
-void TstPersonalWrites::cleanup()
-{
-    storage::PersonalWriter::instance()->waitForWrites();
-    m_db.close();
-}
-
-void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
-{
-    QTest::addColumn<PersonalAction>("action");
-    QTest::addColumn<bool>("commit"); // how the other writer ends: committed, or rolled back as a stopped sync
-
-    const std::vector<std::pair<const char *, PersonalAction>> actions = {
+    return {
         {"favourite added",
          {[](storage::PlaylistDb &db) { return db.addFavorite(personalFavourite(QStringLiteral("live"), 7)); },
           [](const storage::PlaylistDb &db) {
@@ -238,7 +193,74 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
           },
           QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:series'"), QStringLiteral("12")}},
     };
-    for (const auto &[name, action] : actions) {
+}
+
+} // namespace
+
+class TstPersonalWrites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void takenWhileAnotherWriterHoldsTheFile_data();
+    void takenWhileAnotherWriterHoldsTheFile();
+    void changesKeepTheirOrder();
+    void aFavouriteFollowsItsChannelPastAnImport();
+    void changesWaitForAStoppedImport_data();
+    void changesWaitForAStoppedImport();
+    void aChangeThatCannotBeWrittenSaysSo();
+    void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
+    void aChangeShownAsMadeSurvivesACrash_data();
+    void aChangeShownAsMadeSurvivesACrash();
+    void aChangeOfEveryKindSurvivesACrash_data();
+    void aChangeOfEveryKindSurvivesACrash();
+    void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
+    void journalsOfOneFileKeepTheOrderOfTheirChanges();
+    void aJournalOfAGoneFileIsDropped();
+    void aDamagedLastLineIsNotRead_data();
+    void aDamagedLastLineIsNotRead();
+
+private:
+    // What the person had before the actions of personalActions().
+    bool storeWhatThePersonHad();
+    // Runs the crash test's child that is killed while its place and its
+    // favourite wait, and returns the journal it left; empty on failure.
+    QString journalOfAKilledRun();
+    // Starts this program as a child that runs `function` against the
+    // catalogue of this test, sharing its private home.
+    void startChild(QProcess &child, const QString &function, const QString &turn = QString());
+    testsupport::TestEnvironment m_env;
+    storage::PlaylistDb m_db;
+    int m_next = 0;
+};
+
+void TstPersonalWrites::init()
+{
+    QVERIFY(m_db.open(1, QStringLiteral("person%1").arg(++m_next)));
+}
+
+void TstPersonalWrites::cleanup()
+{
+    storage::PersonalWriter::instance()->waitForWrites();
+    m_db.close();
+}
+
+bool TstPersonalWrites::storeWhatThePersonHad()
+{
+    return m_db.addFavorite(personalFavourite(QStringLiteral("live"), 3))
+           && m_db.saveWatchProgress(QStringLiteral("movie"), 5, 0, 60, 600)
+           && m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700)
+           && m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800);
+}
+
+void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
+{
+    QTest::addColumn<PersonalAction>("action");
+    QTest::addColumn<bool>("commit"); // how the other writer ends: committed, or rolled back as a stopped sync
+
+    for (const auto &[name, action] : personalActions()) {
         QTest::addRow("%s, other writer commits", name) << action << true;
         QTest::addRow("%s, other writer rolls back", name) << action << false;
     }
@@ -249,11 +271,7 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
     QFETCH(PersonalAction, action);
     QFETCH(bool, commit);
 
-    // What the person had before.
-    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 3)));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 5, 0, 60, 600));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800));
+    QVERIFY(storeWhatThePersonHad());
     const QString path = m_db.databasePath();
     const QVariant before = fixture::fileScalar(path, action.fileStatement);
 
@@ -687,6 +705,57 @@ void TstPersonalWrites::aDamagedLastLineIsNotRead()
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              50);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash_data()
+{
+    QTest::addColumn<PersonalAction>("action");
+    for (const auto &[name, action] : personalActions())
+        QTest::addRow("%s", name) << action;
+}
+
+void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
+{
+    QFETCH(PersonalAction, action);
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: another connection holds the file while the person acts.
+        qputenv("HOME", qgetenv(kChildVariable));
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        QVERIFY(action.act(db));
+        QVERIFY(action.reads(db));
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QFile(markerPath(QStringLiteral("changes-made"))).open(QIODevice::WriteOnly);
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    QVERIFY(storeWhatThePersonHad());
+    const QString path = m_db.databasePath();
+    const QVariant before = fixture::fileScalar(path, action.fileStatement);
+    {
+        LockingWriter other(path);
+        QVERIFY(other.holding());
+        QProcess child;
+        startChild(child,
+                   QStringLiteral("aChangeOfEveryKindSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
+                                testsupport::workWaitMs()));
+        QVERIFY(QFile::exists(readyMarker));
+        child.kill();
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+    }
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
+
+    // The next start shows the change at once and writes it.
+    QVERIFY(storage::PersonalWriter::instance()->adoptLeft() > 0);
+    QVERIFY(action.reads(m_db));
+    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
+    QVERIFY(action.reads(m_db));
     QVERIFY(journalsLeft().isEmpty());
 }
 
