@@ -26,8 +26,9 @@ namespace guide {
 // Keeps one playlist's programme guide in that playlist's database: the rows of
 // epg_programmes and the six "epg_*" status keys of the meta table. Lives on a
 // thread of its own ("EpgWorker", made by EpgManager) with a database connection
-// of its own; it is driven only through queued calls of its slots (shutdown
-// through a blocking queued one) and answers only with signals.
+// of its own; it is driven only through queued calls of its slots and answers
+// only with signals. The manager waits for none of them: its last call,
+// shutdown, is followed by the thread's quit, and the thread ends on its own.
 //
 // Cancellation goes through a flag shared with the manager: the manager raises
 // it, the worker only reads it, at fixed points of every fetch (before sending,
