@@ -1,5 +1,7 @@
 #include "guide/epgworker.h"
 
+#include <mutex>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -38,11 +40,9 @@ qint64 toInt64OrZero(const QString &text)
     return ok ? value : 0;
 }
 
-std::function<void()> &atShutdown()
-{
-    static std::function<void()> work;
-    return work;
-}
+// A test's hook, set on its thread and run on the worker's.
+std::mutex g_atShutdownMutex;
+std::function<void()> g_atShutdown;
 
 } // namespace
 
@@ -88,7 +88,8 @@ void EpgWorker::leave()
 
 void EpgWorker::setAtShutdown(std::function<void()> work)
 {
-    atShutdown() = std::move(work);
+    const std::lock_guard lock(g_atShutdownMutex);
+    g_atShutdown = std::move(work);
 }
 
 bool EpgWorker::isCancelRequested() const
@@ -356,8 +357,13 @@ void EpgWorker::shutdown()
 {
     qCDebug(logger::lcEpg).noquote() << QStringLiteral(
         "worker shutting down, aborting in-flight request and closing database");
-    if (const std::function<void()> &work = atShutdown())
-        work();
+    std::function<void()> atShutdown;
+    {
+        const std::lock_guard lock(g_atShutdownMutex);
+        atShutdown = g_atShutdown;
+    }
+    if (atShutdown)
+        atShutdown();
     m_received.reset();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;

@@ -4,6 +4,7 @@
 // thread, and a change of source that recycles the worker.
 
 #include <atomic>
+#include <memory>
 
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -336,14 +337,20 @@ void TstEpgManager::detachLeavesTheWorkerToEndOnItsOwn()
 
     // The worker is held inside its shutdown until the test lets it go, while
     // another process writes the file.
-    QSemaphore entered;
-    QSemaphore letGo;
-    std::atomic<bool> heldOut{false};
-    guide::EpgWorker::setAtShutdown([&] {
-        entered.release();
-        heldOut = !letGo.tryAcquire(1, testsupport::workWaitMs());
+    struct Hold {
+        QSemaphore entered;
+        QSemaphore letGo;
+        std::atomic<bool> heldOut{false};
+    };
+    const auto hold = std::make_shared<Hold>(); // the worker's share outlives a failed test
+    guide::EpgWorker::setAtShutdown([hold] {
+        hold->entered.release();
+        hold->heldOut = !hold->letGo.tryAcquire(1, testsupport::workWaitMs());
     });
-    const auto unhook = qScopeGuard([] { guide::EpgWorker::setAtShutdown({}); });
+    const auto unhook = qScopeGuard([hold] {
+        guide::EpgWorker::setAtShutdown({});
+        hold->letGo.release();
+    });
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_process"));
     other.setDatabaseName(m_db->databasePath());
     QVERIFY(other.open());
@@ -352,15 +359,15 @@ void TstEpgManager::detachLeavesTheWorkerToEndOnItsOwn()
 
     manager.detach();
     // Back while the worker still shuts down: the detach waited for nothing.
-    QVERIFY(entered.tryAcquire(1, testsupport::workWaitMs()));
+    QVERIFY(hold->entered.tryAcquire(1, testsupport::workWaitMs()));
     QCOMPARE(workerConnections().size(), 1);
     QVERIFY(!manager.isAttached());
 
     // Let go, it closes its connection on its own thread, without waiting for
     // the other process's lock, which is still held.
-    letGo.release();
+    hold->letGo.release();
     QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), testsupport::workWaitMs());
-    QVERIFY(!heldOut);
+    QVERIFY(!hold->heldOut);
     QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
     other.close();
     other = QSqlDatabase();

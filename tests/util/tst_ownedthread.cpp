@@ -1,4 +1,5 @@
 #include <atomic>
+#include <memory>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -118,23 +119,27 @@ private slots:
         util::moveToOwnedThread(worker, thread);
         QPointer<QObject> guard(worker);
         thread->start();
-        QSemaphore started;
-        QSemaphore release;
-        std::atomic_bool heldOut = false;
-        util::post(worker, [&] {
-            started.release();
-            heldOut = !release.tryAcquire(1, testsupport::workWaitMs());
+        struct Hold {
+            QSemaphore started;
+            QSemaphore release;
+            std::atomic_bool heldOut = false;
+        };
+        const auto hold = std::make_shared<Hold>(); // the thread's share outlives a failed test
+        const auto letGo = qScopeGuard([hold] { hold->release.release(); });
+        util::post(worker, [hold] {
+            hold->started.release();
+            hold->heldOut = !hold->release.tryAcquire(1, testsupport::workWaitMs());
             QThread::currentThread()->quit();
         });
-        QVERIFY(started.tryAcquire(1, testsupport::workWaitMs()));
+        QVERIFY(hold->started.tryAcquire(1, testsupport::workWaitMs()));
 
         util::letEnd(std::move(thread));
         QVERIFY(!thread);
         QCOMPARE(util::endingThreads(), 1); // still inside its last work
-        release.release();
+        hold->release.release();
         QTRY_COMPARE_WITH_TIMEOUT(util::endingThreads(), 0, testsupport::workWaitMs());
         QVERIFY(guard.isNull());
-        QVERIFY(!heldOut);
+        QVERIFY(!hold->heldOut);
     }
 
     void movingHandsOverTheThread()
