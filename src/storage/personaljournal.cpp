@@ -178,7 +178,7 @@ std::unique_ptr<PersonalJournal> PersonalJournal::adopt(const QString &path)
         return nullptr;
     std::unique_ptr<PersonalJournal> journal(new PersonalJournal(path, std::move(descriptor)));
     const QList<QByteArray> lines = readAll(fd).split('\n');
-    // The last piece has no line end: empty, or a line the end of its process cut short.
+    // After the last line end: nothing, or a line the end of its process cut short.
     int unread = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         if (std::optional<Entry> entry = entryOf(lines.at(i)))
