@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>لم يُحتفظ بآخر علامة تبويب وفئات فتحتها.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>تعذّر حفظ بعض التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>تم حفظ التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

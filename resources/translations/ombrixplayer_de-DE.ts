@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>Der zuletzt geöffnete Tab und die zuletzt geöffneten Kategorien blieben nicht erhalten.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Einige Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Die Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, wurden gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>No se han conservado la pestaña ni las categorías que abriste por última vez.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algunos cambios que hiciste antes del último cierre de Ombrix Player no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Se han guardado los cambios que hiciste antes del último cierre de Ombrix Player.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

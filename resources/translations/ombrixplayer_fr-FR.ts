@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>L&apos;onglet et les catégories ouverts en dernier n&apos;ont pas été conservés.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Certaines modifications faites avant la dernière fermeture d&apos;Ombrix Player n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Les modifications faites avant la dernière fermeture d&apos;Ombrix Player ont été enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

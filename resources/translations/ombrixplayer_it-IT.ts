@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>La scheda e le categorie aperte per ultime non sono state mantenute.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Alcune modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Le modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player sono state salvate.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

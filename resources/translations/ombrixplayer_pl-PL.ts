@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>Ostatnio otwarta karta i kategorie nie zostały zachowane.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Nie udało się zapisać niektórych zmian wprowadzonych przed ostatnim zamknięciem Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Zmiany wprowadzone przed ostatnim zamknięciem Ombrix Player zostały zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>A aba e as categorias abertas por último não foram mantidas.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algumas alterações feitas antes do último fechamento do Ombrix Player não puderam ser salvas.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>As alterações feitas antes do último fechamento do Ombrix Player foram salvas.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

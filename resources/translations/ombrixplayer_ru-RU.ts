@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>Последние открытые вкладка и категории не сохранены.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить некоторые изменения, сделанные до последнего закрытия Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Изменения, сделанные до последнего закрытия Ombrix Player, сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

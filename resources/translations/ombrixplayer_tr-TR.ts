@@ -150,6 +150,14 @@
         <source>The tab and categories you last opened were not kept.</source>
         <translation>En son açtığınız sekme ve kategoriler korunmadı.</translation>
     </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız bazı değişiklikler kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız değişiklikler kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>

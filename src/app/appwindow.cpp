@@ -159,6 +159,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
         showPage(m_loginPage);
     }
 
+    adoptEarlierChanges();
     qCInfo(logger::lcSystem).noquote() << QStringLiteral("window pages built");
     restoreWindowGeometry();
 
@@ -241,6 +242,7 @@ void AppWindow::showEvent(QShowEvent *event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         fitWindowToScreen();
+        QTimer::singleShot(0, this, [this] { showEarlierChanges(); });
     }
     if (m_updateDialogPending && m_pendingUpdate.force)
         QTimer::singleShot(0, this, [this] { showUpdateDialog(); });

@@ -137,6 +137,11 @@ private:
     // Tells the person that a damaged cache file was moved aside and replaced,
     // and what of theirs could not be read from it.
     void showCacheSetAside(const app::CacheCleared &done);
+    // Changes the person made in an earlier run that ended before they were
+    // written (a crash, a quit while another window held the file): taken
+    // over before any playlist opens, and told once they are written.
+    void adoptEarlierChanges();
+    void showEarlierChanges();
     void confirmDeleteSettings(int playlistId, const QString &publicId);
     void deleteOrphanedCache(const QString &publicId);
     void releaseCacheBindings(const QString &publicId);
@@ -207,6 +212,10 @@ private:
     bool m_geometryRestored = false;
     bool m_firstShowDone = false;
     bool m_onboardingChecked = false;
+    // The changes of an earlier run, written (or failed) before the window
+    // was shown: told at the first show.
+    bool m_earlierChangesDone = false;
+    int m_earlierChangesFailed = 0;
     QSize m_frameExtra = QSize(0, 0);
     bool m_firstPaintDone = false;
     bool m_startupPending = false;

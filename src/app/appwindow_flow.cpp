@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QSettings>
 #include <QPointer>
@@ -55,6 +56,8 @@ constexpr int kReviewPromptMaxDeclines = 3;
 constexpr char kReviewPromptTimer[] = "reviewPromptTimer";
 constexpr char kReviewPromptRetryTimer[] = "reviewPromptRetryTimer";
 constexpr int kToastMs = 3000;
+// Told as the window opens, when the eye is still on the start.
+constexpr int kEarlierChangesToastMs = 6000;
 
 // The confirmation texts mark their line break as "<br>"; the message body is
 // plain text, so the break becomes a newline.
@@ -339,6 +342,32 @@ void AppWindow::showCacheSetAside(const app::CacheCleared &done)
     if (done.playlistStateLost)
         words << tr("The tab and categories you last opened were not kept.");
     xui::Toast::showMessage(this, words.join(u' '), xui::Toast::Warning, kToastMs);
+}
+
+void AppWindow::adoptEarlierChanges()
+{
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    connect(writer, &storage::PersonalWriter::adoptedChangesDone, this, [this](int, int failed) {
+        m_earlierChangesDone = true;
+        m_earlierChangesFailed = failed;
+        if (m_firstShowDone)
+            showEarlierChanges();
+    });
+    writer->adoptLeft();
+}
+
+void AppWindow::showEarlierChanges()
+{
+    if (!std::exchange(m_earlierChangesDone, false))
+        return;
+    // Each failed change is logged with its cause; the person needs the gist.
+    if (m_earlierChangesFailed > 0) {
+        xui::Toast::showMessage(this, tr("Some changes you made before Ombrix Player last closed couldn't be saved."),
+                                xui::Toast::Warning, kEarlierChangesToastMs);
+    } else {
+        xui::Toast::showMessage(this, tr("Changes you made before Ombrix Player last closed have been saved."),
+                                xui::Toast::Success, kEarlierChangesToastMs);
+    }
 }
 
 void AppWindow::confirmDeleteSettings(int playlistId, const QString &requestedId)

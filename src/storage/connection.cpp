@@ -204,6 +204,16 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check)
     sqlite3_busy_handler(handle, &waitForLock, check);
 }
 
+void endLockWaitsWhen(const QSqlDatabase &db, StopCheck *check)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle || !check)
+        return;
+    db.driver()->setProperty(kStopCheckProperty, QVariant::fromValue(static_cast<void *>(check)));
+    check->waitStopped = false;
+    sqlite3_busy_handler(handle, &waitForLock, check);
+}
+
 void stopWaitingForLocks(const QSqlDatabase &db)
 {
     if (sqlite3 *handle = handleOf(db))

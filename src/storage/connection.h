@@ -70,6 +70,12 @@ struct StopCheck {
 // outlive the connection's use, or be taken off again with nullptr.
 void watchForStop(const QSqlDatabase &db, StopCheck *check);
 
+// The lock waits of watchForStop alone: while `check->stopped` answers true a
+// wait for another writer's lock gives up at once, otherwise it lasts up to
+// `check->busyTimeoutMs`; statements and commits run as usual. For a
+// connection whose owner lets it go without waiting for it.
+void endLockWaitsWhen(const QSqlDatabase &db, StopCheck *check);
+
 // From now on a statement of `db` that needs a lock another connection holds
 // fails at once instead of waiting for it.
 void stopWaitingForLocks(const QSqlDatabase &db);

@@ -157,6 +157,7 @@ Result SyncWorker::runJob(quint64 ticket, const char *operation, Job &job)
 
 void SyncWorker::stopPostedJobs()
 {
+    m_stops.fetch_add(1);
     const quint64 posted = m_posted.load();
     quint64 stopped = m_stoppedThrough.load();
     while (stopped < posted && !m_stoppedThrough.compare_exchange_weak(stopped, posted)) {
@@ -260,7 +261,7 @@ QFuture<bool> SyncWorker::clearAllContent()
 QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
     return post<bool>(
-        "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
+        "release", [this, checkpoint, stops = m_stops.load()] { return runRelease(checkpoint, stops); }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)
@@ -335,22 +336,36 @@ bool SyncWorker::ensureOpen()
     return true;
 }
 
-void SyncWorker::closeConnection(Checkpoint checkpoint)
+void SyncWorker::closeConnection(Checkpoint checkpoint, std::optional<quint64> stopsBefore)
 {
     if (m_connectionName.isEmpty())
         return;
+    // A stop after the release was posted (the playlist left, the window
+    // closing) ends its wait for a lock another connection holds: nobody
+    // waits for the checkpoint any more, the file's next connection to close
+    // last folds the log.
+    StopCheck check;
+    check.stopped = [this, stopsBefore] { return stopsBefore && m_stops.load() > *stopsBefore; };
+    check.busyTimeoutMs = m_timing.busyTimeoutMs;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
-            if (checkpoint == Checkpoint::Later) {
+            if (checkpoint == Checkpoint::Later || check.stopped()) {
                 stopWaitingForLocks(db);
                 leaveLogOnClose(db);
             } else {
                 // The optimize may write statistics, so it runs before the
                 // checkpoint: the log is then empty when the connection closes.
+                watchForStop(db, &check);
                 QSqlQuery query(db);
                 query.exec(u"PRAGMA optimize"_s);
                 query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+                query.finish();
+                if (check.stopped()) {
+                    stopWaitingForLocks(db);
+                    leaveLogOnClose(db);
+                }
+                watchForStop(db, nullptr);
             }
             db.close();
         }
@@ -382,10 +397,10 @@ void SyncWorker::shrinkLogAfterFailure()
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
 }
 
-bool SyncWorker::runRelease(Checkpoint checkpoint)
+bool SyncWorker::runRelease(Checkpoint checkpoint, quint64 stopsBefore)
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
-    closeConnection(checkpoint);
+    closeConnection(checkpoint, stopsBefore);
     return true;
 }
 

@@ -125,7 +125,8 @@ public:
         Later
     };
     // Checkpoints the write-ahead log into the file and closes the connection.
-    // Never stopped by stopPostedJobs.
+    // Never stopped by stopPostedJobs, which only ends the checkpoint's wait
+    // for another connection's lock: the connection still closes.
     QFuture<bool> release(Checkpoint checkpoint = Checkpoint::Whole);
 
     // Stops every job posted so far but releases: nobody waits for them any
@@ -175,7 +176,9 @@ private:
         letGoLater(std::shared_ptr<void>(std::make_shared<std::decay_t<T>>(std::forward<T>(value))));
     }
     bool ensureOpen();
-    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole);
+    // `stopsBefore`: the count of stopPostedJobs calls when the release was
+    // posted; a later one ends the checkpoint's wait for a lock.
+    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole, std::optional<quint64> stopsBefore = std::nullopt);
     QSqlDatabase connection() const;
     // A large write that failed (a full disk, most often) leaves its pages in the
     // write-ahead log, which keeps the disk full until the connection closes:
@@ -199,7 +202,7 @@ private:
     bool runMarkSyncStarted();
     bool runMarkFullSync();
     bool runClearAllContent();
-    bool runRelease(Checkpoint checkpoint);
+    bool runRelease(Checkpoint checkpoint, quint64 stopsBefore);
 
     static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection, const QString &table,
                                                const QString &idColumn);
@@ -212,8 +215,9 @@ private:
     // stop covers every number handed out before it.
     std::atomic<quint64> m_posted{0};
     std::atomic<quint64> m_stoppedThrough{0};
-    quint64 m_running = 0; // worker thread: the running job's number, 0 when it cannot be stopped
-    StopCheck m_stopCheck; // worker thread: asked by the connection's statements
+    std::atomic<quint64> m_stops{0}; // stopPostedJobs calls so far
+    quint64 m_running = 0;           // worker thread: the running job's number, 0 when it cannot be stopped
+    StopCheck m_stopCheck;           // worker thread: asked by the connection's statements
 };
 
 } // namespace storage

@@ -16,6 +16,18 @@
 
 using namespace localfailures;
 
+namespace {
+
+// No connection of the sync's writer or of the guide's worker is open.
+bool noWorkerHoldsTheFile()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    return names.filter(QStringLiteral("iptv_sync_worker")).isEmpty()
+           && names.filter(QStringLiteral("iptv_epg_worker")).isEmpty();
+}
+
+} // namespace
+
 class TestPlaylistOpenFailures : public localfailures::Providers {
     Q_OBJECT
 
@@ -111,8 +123,9 @@ private slots:
             page.openPlaylist(playlist, xtream);
             QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kFailureLoadMs);
             page.releaseResources();
-            QTRY_VERIFY_WITH_TIMEOUT(
-                QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(), kFailureLoadMs);
+            // The sync's writer and the guide's worker let go of the file
+            // on their own threads.
+            QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
         }
         {
             // Closed as the last connection, the file folds its journal files in
@@ -310,8 +323,7 @@ private slots:
         settings::saveCache(id, cache);
         page.releaseResources();
         storage::PersonalWriter::instance()->waitForWrites();
-        QTRY_VERIFY_WITH_TIMEOUT(QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(),
-                                 kFailureLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
 
         const QString path = storage::PlaylistDb::databasePathFor(id);
         const QString table = xtream ? QStringLiteral("live_streams") : QStringLiteral("m3u_channels");
