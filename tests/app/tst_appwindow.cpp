@@ -973,8 +973,12 @@ private slots:
         emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
         QCOMPARE(currentPage(), dashboard);
         storage::PersonalWriter::instance()->waitForWrites();
-        QTRY_VERIFY_WITH_TIMEOUT(QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(),
-                                 testsupport::workWaitMs());
+        // The last connection to close folds the write-ahead log into the
+        // file: pages damaged before then would be written over.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty()
+                && QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_epg_worker")).isEmpty(),
+            testsupport::workWaitMs());
 
         if (unreadable) {
             QVERIFY(sessiontest::spoilCacheFile(served.public_id));

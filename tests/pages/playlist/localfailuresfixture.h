@@ -46,6 +46,16 @@ namespace localfailures {
 
 inline const int kFailureLoadMs = testsupport::workWaitMs();
 
+// No connection of the sync's writer or of the guide's worker is open: the
+// last one to close folds the write-ahead log into the file, so a page
+// damaged before then would be written over with its intact copy.
+inline bool noWorkerHoldsTheFile()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    return names.filter(QStringLiteral("iptv_sync_worker")).isEmpty()
+           && names.filter(QStringLiteral("iptv_epg_worker")).isEmpty();
+}
+
 // How the refresh fails.
 enum class Cause {
     DiskFull,

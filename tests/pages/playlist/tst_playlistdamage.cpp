@@ -45,8 +45,7 @@ private:
         settings::saveCache(playlist.public_id, cache);
         page.releaseResources();
         storage::PersonalWriter::instance()->waitForWrites();
-        QTRY_VERIFY_WITH_TIMEOUT(QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(),
-                                 kFailureLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
     }
 
 private slots:

@@ -16,18 +16,6 @@
 
 using namespace localfailures;
 
-namespace {
-
-// No connection of the sync's writer or of the guide's worker is open.
-bool noWorkerHoldsTheFile()
-{
-    const QStringList names = QSqlDatabase::connectionNames();
-    return names.filter(QStringLiteral("iptv_sync_worker")).isEmpty()
-           && names.filter(QStringLiteral("iptv_epg_worker")).isEmpty();
-}
-
-} // namespace
-
 class TestPlaylistOpenFailures : public localfailures::Providers {
     Q_OBJECT
 
@@ -41,9 +29,7 @@ class TestPlaylistOpenFailures : public localfailures::Providers {
         if (!QTest::qWaitFor([&page] { return page.state() == PlaylistDetailPage::State::Summary; }, kFailureLoadMs))
             return false;
         page.releaseResources();
-        if (!QTest::qWaitFor(
-                [] { return QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(); },
-                kFailureLoadMs))
+        if (!QTest::qWaitFor(noWorkerHoldsTheFile, kFailureLoadMs))
             return false;
         {
             // Closed as the last connection, the file folds its journal files
