@@ -15,10 +15,11 @@
 # system libraries below the program leak or report on their own (never the
 # program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
-# one that shows it how Qt orders each future's own state (its finish, its holders)
-# and each connection (its callable, its sender and receiver, from its making to
-# their end), and one that keeps the unlock of Qt's read-write locks inside Qt
-# where a tail call would hand it to the caller.
+# one that shows it how Qt orders each future's own state (its finish, the free of
+# its results and of the state by their last holder) and each connection (its
+# callable, its sender and receiver, from its making to their end), and one that
+# keeps the unlock of Qt's read-write locks inside Qt where a tail call would hand
+# it to the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

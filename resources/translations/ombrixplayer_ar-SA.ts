@@ -127,8 +127,36 @@
         <translation>البقاء</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>تعذّرت قراءة ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه. تم الاحتفاظ به جانبًا للفحص وبدء ذاكرة تخزين مؤقت جديدة.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>كان ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه تالفًا. بُدئت ذاكرة تخزين مؤقت جديدة واحتُفظ بالملف التالف جانبًا.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>تعذّرت قراءة بعض المفضلة وجزء من تقدّم المشاهدة منه.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>تعذّرت قراءة بعض المفضلة منه. تم الاحتفاظ بتقدّم المشاهدة.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>تعذّرت قراءة جزء من تقدّم المشاهدة منه. تم الاحتفاظ بالمفضلة.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>تم الاحتفاظ بالمفضلة وتقدّم المشاهدة.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>لم يُحتفظ بآخر علامة تبويب وفئات فتحتها.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>تعذّر حفظ بعض التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>تم حفظ التغييرات التي أجريتها قبل آخر إغلاق لـ Ombrix Player.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1086,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية للكتابة.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>الحالة المحفوظة لقائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>مفضلتك</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>تقدّم مشاهدتك</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>فئات قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>مجموعات قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>القنوات والأفلام والمسلسلات المحفوظة</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>القنوات المحفوظة</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>⁧جزء من ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه تالف: ⁨%1⁩. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» لبدء ذاكرة تخزين مؤقت جديدة تحتفظ بما لا يزال من الممكن قراءته.⁩</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>دليل البرامج</translation>
     </message>
 </context>
 <context>
@@ -4437,6 +4501,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Reload cache</source>
         <translation>إعادة تحميل ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>تغيّرت قائمة التشغيل بين التنزيلين اللذين يؤكدان أنها وصلت كاملة، لذا تُفتح كما وصلت. سيؤكدها تحديث لاحق أو يستبدلها.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>ذاكرة التخزين المؤقت لقائمة التشغيل تالفة</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,36 @@
         <translation>Bleiben</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Die Cache-Datei dieser Wiedergabeliste konnte nicht gelesen werden. Sie wurde zur Prüfung beiseitegelegt und ein neuer Cache wurde angelegt.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Die Cache-Datei dieser Wiedergabeliste war beschädigt. Ein neuer Cache wurde angelegt und die beschädigte Datei beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Einige Ihrer Favoriten und Ihr Wiedergabefortschritt konnten daraus nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Einige Ihrer Favoriten konnten daraus nicht gelesen werden. Ihr Wiedergabefortschritt blieb erhalten.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Ein Teil Ihres Wiedergabefortschritts konnte daraus nicht gelesen werden. Ihre Favoriten blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Ihre Favoriten und Ihr Wiedergabefortschritt blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Der zuletzt geöffnete Tab und die zuletzt geöffneten Kategorien blieben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Einige Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Die Änderungen, die Sie vor dem letzten Schließen von Ombrix Player vorgenommen haben, wurden gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1074,42 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Der lokale Cache konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>der gespeicherte Zustand der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>Ihre Favoriten</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>Ihr Wiedergabefortschritt</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>die Kategorien der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>die Gruppen der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>die gespeicherten Sender, Filme und Serien</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>die gespeicherten Sender</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Ein Teil des lokalen Caches dieser Wiedergabeliste ist beschädigt: %1. Mit „Cache neu laden“ wird ein neuer Cache angelegt, der behält, was noch gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>der Programmführer</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4417,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Reload cache</source>
         <translation>Cache neu laden</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Die Wiedergabeliste hat sich zwischen den beiden Downloads geändert, die bestätigen, dass sie vollständig angekommen ist. Sie wird daher so geöffnet, wie sie kam. Eine spätere Aktualisierung bestätigt oder ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache der Wiedergabeliste beschädigt</translation>
     </message>
 </context>
 <context>

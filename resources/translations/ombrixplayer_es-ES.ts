@@ -127,8 +127,36 @@
         <translation>Quedarse</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>No se pudo leer el archivo de caché de esta lista. Se ha apartado para su revisión y se ha creado una caché nueva.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>El archivo de caché de esta lista estaba dañado. Se ha creado una caché nueva y se ha apartado el archivo dañado.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>No se pudieron leer de él algunos de tus favoritos y parte de tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>No se pudieron leer de él algunos de tus favoritos. Se ha conservado tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>No se pudo leer de él parte de tu progreso de visualización. Se han conservado tus favoritos.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Se han conservado tus favoritos y tu progreso de visualización.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>No se han conservado la pestaña ni las categorías que abriste por última vez.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algunos cambios que hiciste antes del último cierre de Ombrix Player no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Se han guardado los cambios que hiciste antes del último cierre de Ombrix Player.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1074,42 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>No se ha podido abrir la caché local para escribir.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>el estado guardado de la lista</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>tus favoritos</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>tu progreso de reproducción</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>las categorías de la lista</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>los grupos de la lista</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>los canales, películas y series guardados</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>los canales guardados</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Parte de la caché local de esta lista está dañada: %1. Usa «Recargar caché» para empezar una caché nueva que conserve lo que aún se pueda leer.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>la guía de programación</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4417,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Reload cache</source>
         <translation>Recargar caché</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La lista de reproducción cambió entre las dos descargas que confirman que llegó completa, así que se abre tal como llegó. Una actualización posterior la confirmará o la sustituirá.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Caché de la lista dañada</translation>
     </message>
 </context>
 <context>

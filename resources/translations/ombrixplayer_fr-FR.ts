@@ -127,8 +127,36 @@
         <translation>Rester</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Le fichier de cache de cette playlist est illisible. Il a été mis de côté pour examen et un nouveau cache a été créé.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Le fichier de cache de cette playlist était endommagé. Un nouveau cache a été créé et le fichier endommagé a été mis de côté.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Une partie de vos favoris et de votre progression de visionnage n&apos;a pas pu y être lue.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Une partie de vos favoris n&apos;a pas pu y être lue. Votre progression de visionnage a été conservée.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Une partie de votre progression de visionnage n&apos;a pas pu y être lue. Vos favoris ont été conservés.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Vos favoris et votre progression de visionnage ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>L&apos;onglet et les catégories ouverts en dernier n&apos;ont pas été conservés.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Certaines modifications faites avant la dernière fermeture d&apos;Ombrix Player n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Les modifications faites avant la dernière fermeture d&apos;Ombrix Player ont été enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1074,42 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Impossible d&apos;ouvrir le cache local en écriture.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>l&apos;état enregistré de la playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>vos favoris</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>votre progression de visionnage</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>les catégories de la playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>les groupes de la playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>les chaînes, films et séries enregistrés</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>les chaînes enregistrées</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Une partie du cache local de cette playlist est endommagée&#xa0;: %1. Utilisez «&#xa0;Recharger le cache&#xa0;» pour créer un nouveau cache qui conserve ce qui peut encore être lu.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>le guide des programmes</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4417,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Reload cache</source>
         <translation>Recharger le cache</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La playlist a changé entre les deux téléchargements qui confirment qu&apos;elle est arrivée complète : elle s&apos;ouvre donc telle qu&apos;elle est arrivée. Une prochaine mise à jour la confirmera ou la remplacera.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache de la playlist endommagé</translation>
     </message>
 </context>
 <context>

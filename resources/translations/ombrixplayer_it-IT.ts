@@ -127,8 +127,36 @@
         <translation>Resta</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Impossibile leggere il file di cache di questa playlist. È stato messo da parte per un controllo ed è stata creata una nuova cache.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Il file di cache di questa playlist era danneggiato. È stata creata una nuova cache e il file danneggiato è stato messo da parte.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Non è stato possibile leggere da esso alcuni dei tuoi preferiti e parte dell&apos;avanzamento di visione.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Non è stato possibile leggere da esso alcuni dei tuoi preferiti. L&apos;avanzamento di visione è stato mantenuto.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Non è stato possibile leggere da esso parte dell&apos;avanzamento di visione. I tuoi preferiti sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>I tuoi preferiti e l&apos;avanzamento di visione sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>La scheda e le categorie aperte per ultime non sono state mantenute.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Alcune modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Le modifiche fatte prima dell&apos;ultima chiusura di Ombrix Player sono state salvate.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1074,42 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Impossibile aprire la cache locale in scrittura.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>lo stato salvato della playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>i tuoi preferiti</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>i tuoi progressi di visione</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>le categorie della playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>i gruppi della playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>i canali, i film e le serie salvati</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>i canali salvati</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Una parte della cache locale di questa playlist è danneggiata: %1. Usa «Ricarica cache» per creare una nuova cache che mantiene ciò che si può ancora leggere.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>la guida ai programmi</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4417,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Reload cache</source>
         <translation>Ricarica cache</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>La playlist è cambiata tra i due download che confermano che è arrivata completa, quindi si apre così come è arrivata. Un aggiornamento successivo la confermerà o la sostituirà.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache della playlist danneggiata</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,36 @@
         <translation>Nie zamykaj</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Nie można odczytać pliku pamięci podręcznej tej playlisty. Odłożono go do sprawdzenia i utworzono nową pamięć podręczną.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Plik pamięci podręcznej tej listy odtwarzania był uszkodzony. Utworzono nową pamięć podręczną, a uszkodzony plik odłożono.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Nie udało się z niego odczytać części ulubionych i postępu oglądania.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Nie udało się z niego odczytać części ulubionych. Postęp oglądania został zachowany.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Nie udało się z niego odczytać części postępu oglądania. Ulubione zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Ulubione i postęp oglądania zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Ostatnio otwarta karta i kategorie nie zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Nie udało się zapisać niektórych zmian wprowadzonych przed ostatnim zamknięciem Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Zmiany wprowadzone przed ostatnim zamknięciem Ombrix Player zostały zapisane.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1077,42 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Nie można otworzyć lokalnej pamięci podręcznej do zapisu.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>zapisany stan playlisty</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>Twoje ulubione</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>Twój postęp oglądania</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>kategorie playlisty</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>grupy playlisty</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>zapisane kanały, filmy i seriale</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>zapisane kanały</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Część lokalnej pamięci podręcznej tej playlisty jest uszkodzona: %1. Użyj opcji „Odśwież pamięć podręczną”, aby utworzyć nową pamięć podręczną, która zachowa to, co nadal da się odczytać.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>przewodnik po programach</translation>
     </message>
 </context>
 <context>
@@ -4374,6 +4438,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Reload cache</source>
         <translation>Odśwież pamięć podręczną</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Lista odtwarzania zmieniła się między dwoma pobraniami, które potwierdzają, że dotarła w całości, więc otwiera się w takiej postaci, w jakiej dotarła. Późniejsza aktualizacja ją potwierdzi albo zastąpi.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Uszkodzona pamięć podręczna playlisty</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,36 @@
         <translation>Ficar</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Não foi possível ler o arquivo de cache desta playlist. Ele foi guardado à parte para análise e um novo cache foi criado.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>O arquivo de cache desta playlist estava danificado. Um novo cache foi criado e o arquivo danificado foi guardado à parte.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Não foi possível ler dele alguns dos seus favoritos e parte do seu progresso de exibição.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Não foi possível ler dele alguns dos seus favoritos. Seu progresso de exibição foi mantido.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Não foi possível ler dele parte do seu progresso de exibição. Seus favoritos foram mantidos.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Seus favoritos e seu progresso de exibição foram mantidos.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>A aba e as categorias abertas por último não foram mantidas.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Algumas alterações feitas antes do último fechamento do Ombrix Player não puderam ser salvas.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>As alterações feitas antes do último fechamento do Ombrix Player foram salvas.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1074,42 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Não foi possível abrir o cache local para gravação.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>o estado salvo da playlist</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>seus favoritos</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>seu progresso de exibição</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>as categorias da playlist</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>os grupos da playlist</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>os canais, filmes e séries salvos</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>os canais salvos</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Parte do cache local desta playlist está danificada: %1. Use “Recarregar cache” para começar um cache novo que mantém o que ainda pode ser lido.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>o guia de programação</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4417,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Reload cache</source>
         <translation>Recarregar cache</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>A playlist mudou entre os dois downloads que confirmam que ela chegou completa, então ela abre como chegou. Uma atualização posterior vai confirmá-la ou substituí-la.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Cache da playlist danificado</translation>
     </message>
 </context>
 <context>

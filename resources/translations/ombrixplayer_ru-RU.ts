@@ -127,8 +127,36 @@
         <translation>Остаться</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Не удалось прочитать файл кэша этого плейлиста. Он сохранён отдельно для проверки, создан новый кэш.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Файл кэша этого плейлиста был повреждён. Создан новый кэш, а повреждённый файл сохранён отдельно.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Часть избранного и прогресса просмотра не удалось из него прочитать.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Часть избранного не удалось из него прочитать. Прогресс просмотра сохранён.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>Часть прогресса просмотра не удалось из него прочитать. Избранное сохранено.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Избранное и прогресс просмотра сохранены.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>Последние открытые вкладка и категории не сохранены.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Не удалось сохранить некоторые изменения, сделанные до последнего закрытия Ombrix Player.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Изменения, сделанные до последнего закрытия Ombrix Player, сохранены.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1077,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Не удалось открыть локальный кэш для записи.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>сохранённое состояние плейлиста</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>ваше избранное</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>ваш прогресс просмотра</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>категории плейлиста</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>группы плейлиста</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>сохранённые каналы, фильмы и сериалы</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>сохранённые каналы</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Часть локального кэша этого плейлиста повреждена: %1. Выберите «Перезагрузить кэш», чтобы создать новый кэш и сохранить всё, что ещё можно прочитать.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>телепрограмма</translation>
     </message>
 </context>
 <context>
@@ -4374,6 +4438,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Reload cache</source>
         <translation>Перезагрузить кэш</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Плейлист изменился между двумя загрузками, которые подтверждают, что он пришёл целиком, поэтому он открыт в том виде, в каком пришёл. Следующее обновление подтвердит или заменит его.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Кэш плейлиста повреждён</translation>
     </message>
 </context>
 <context>

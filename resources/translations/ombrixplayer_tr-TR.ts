@@ -127,8 +127,36 @@
         <translation>Kal</translation>
     </message>
     <message>
-        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
-        <translation>Bu oynatma listesinin önbellek dosyası okunamadı. İncelenmek üzere kenara alındı ve yeni bir önbellek başlatıldı.</translation>
+        <source>The cache file for this playlist was damaged. A fresh cache was started and the damaged file was kept aside.</source>
+        <translation>Bu çalma listesinin önbellek dosyası hasarlıydı. Yeni bir önbellek başlatıldı ve hasarlı dosya kenara alındı.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites and watch progress could not be read from it.</source>
+        <translation>Favorilerinizin ve izleme ilerlemenizin bir kısmı ondan okunamadı.</translation>
+    </message>
+    <message>
+        <source>Some of your favorites could not be read from it. Your watch progress was kept.</source>
+        <translation>Favorilerinizin bir kısmı ondan okunamadı. İzleme ilerlemeniz korundu.</translation>
+    </message>
+    <message>
+        <source>Some of your watch progress could not be read from it. Your favorites were kept.</source>
+        <translation>İzleme ilerlemenizin bir kısmı ondan okunamadı. Favorileriniz korundu.</translation>
+    </message>
+    <message>
+        <source>Your favorites and watch progress were kept.</source>
+        <translation>Favorileriniz ve izleme ilerlemeniz korundu.</translation>
+    </message>
+    <message>
+        <source>The tab and categories you last opened were not kept.</source>
+        <translation>En son açtığınız sekme ve kategoriler korunmadı.</translation>
+    </message>
+    <message>
+        <source>Some changes you made before Ombrix Player last closed couldn&apos;t be saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız bazı değişiklikler kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Changes you made before Ombrix Player last closed have been saved.</source>
+        <translation>Ombrix Player son kapanmadan önce yaptığınız değişiklikler kaydedildi.</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1071,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Couldn&apos;t open the local cache for writing.</source>
         <translation>Yerel önbellek yazmak için açılamadı.</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s saved state</source>
+        <translation>oynatma listesinin kayıtlı durumu</translation>
+    </message>
+    <message>
+        <source>your favorites</source>
+        <translation>favorileriniz</translation>
+    </message>
+    <message>
+        <source>your watch progress</source>
+        <translation>izleme ilerlemeniz</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s categories</source>
+        <translation>oynatma listesinin kategorileri</translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s groups</source>
+        <translation>oynatma listesinin grupları</translation>
+    </message>
+    <message>
+        <source>the stored channels, movies and series</source>
+        <translation>kayıtlı kanallar, filmler ve diziler</translation>
+    </message>
+    <message>
+        <source>the stored channels</source>
+        <translation>kayıtlı kanallar</translation>
+    </message>
+    <message>
+        <source>Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache that keeps what can still be read.</source>
+        <translation>Bu oynatma listesinin yerel önbelleğinin bir kısmı bozuk: %1. Hâlâ okunabilenleri koruyan yeni bir önbellek başlatmak için Önbelleği yeniden yükle seçeneğini kullanın.</translation>
+    </message>
+    <message>
+        <source>the program guide</source>
+        <translation>yayın akışı</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4396,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Reload cache</source>
         <translation>Önbelleği yeniden yükle</translation>
+    </message>
+    <message>
+        <source>The playlist changed between the two downloads that confirm it arrived whole, so it opens as it came. A later update confirms or replaces it.</source>
+        <translation>Çalma listesi, eksiksiz geldiğini doğrulayan iki indirme arasında değişti; bu yüzden liste geldiği gibi açılıyor. Daha sonraki bir güncelleme onu doğrulayacak ya da değiştirecek.</translation>
+    </message>
+    <message>
+        <source>Playlist cache damaged</source>
+        <translation>Oynatma listesi önbelleği bozuk</translation>
     </message>
 </context>
 <context>

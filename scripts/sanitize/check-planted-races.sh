@@ -2,17 +2,19 @@
 # Proves that ThreadSanitizer's suppressions (tsan.supp beside this script) still
 # let the program's own races through: runs the planted-race program of
 # tests/tsan once per place where Qt calls the program on a worker thread (a queued
-# slot, a timer's handler, a future's continuation), and once across two unrelated
+# slot, a timer's handler, a future's continuation), once across two unrelated
 # futures, and two unrelated connections, let go of on two threads (which
-# qtfuturesync.c must not order), and fails unless each run reports the planted race
-# on g_planted, with the worker's side named. Then proves that the shim shows what
-# Qt does order: a connection dropped on one thread and cleaned up on another, a
-# connection made on one thread whose sender or receiver another ends, a sender
-# told of its dropped connection by a receiver's end on one thread and destroyed
-# on another, and a future's state used by one thread while another, paused as it
-# lets go of the state, frees it last must each run without a report, and so must
-# a QReadWriteLock that two threads take in turn (its mutex locked and unlocked by
-# Qt, which ThreadSanitizer leaves out).
+# qtfuturesync.c must not order), and once for a write made after a promise's
+# finish and before the promise goes, read where the finished future is taken over
+# (in a continuation, or with its result), and fails unless each run reports the
+# planted race on g_planted, with the worker's side named. Then proves that the
+# shim shows what Qt does order: a connection dropped on one thread and cleaned up
+# on another, a connection made on one thread whose sender or receiver another
+# ends, a sender told of its dropped connection by a receiver's end on one thread
+# and destroyed on another, and a future used by one thread while another, paused
+# as it lets go of the results or of the state, clears or frees them last must each
+# run without a report, and so must a QReadWriteLock that two threads take in turn
+# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out).
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -27,7 +29,9 @@ options=${TSAN_OPTIONS:-halt_on_error=1}
 
 failed=0
 for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInContinuation \
-    futures:writeBeforeDroppingFuture orphans:writeBeforeDroppingConnection; do
+    futures:writeBeforeDroppingFuture orphans:writeBeforeDroppingConnection \
+    finishedthen:writeAfterFinishing finishedresult:writeAfterFinishing \
+    destroyed:writeBeforeDisconnecting; do
   name=${mode%%:*}
   worker_side=${mode#*:}
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
@@ -44,8 +48,8 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
     failed=1
   fi
 done
-for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere notifiedsender pausedholder \
-    contendedlock; do
+for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere destroyedelsewhere notifiedsender \
+    pausedresults pausedholder contendedlock; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \

@@ -2,31 +2,36 @@
  * Debian's Qt is not built for ThreadSanitizer: the atomics and futex-based locks
  * with which libQt6Core orders a future's shared state, or a sender's connections,
  * between threads are invisible to it. This shows it four of them, each as what it
- * is, on the one future, connection or object concerned (for a future the address
- * of its mutex, which Qt's own inline locking of the results already uses), never
- * on anything shared between futures or connections (as Qt's own locks are shared
- * between many objects): a lock or key common to all of them would order whatever
- * any thread did before letting go of any one with whatever another thread does
- * after letting go of another, and hide real races of the program. Nothing is
- * suppressed: the program's accesses stay checked.
+ * is, on the one future, connection or object concerned, and each on an address of
+ * its own: a future's finish on the state's mutex (which Qt's own inline locking of
+ * the results already uses), its results and its holders each on its own count.
+ * Never on anything shared between futures or connections (as Qt's own locks are
+ * shared between many objects), nor between two of these orders: a key common to
+ * two of them would order whatever a thread did before the one with whatever
+ * another thread does after the other, and hide real races of the program (a
+ * holder's let-go on the mutex, say, would order everything its thread did before
+ * it with every later lock of the mutex: a worker's writes after its promise's
+ * finish with the window's reading of the result). Nothing is suppressed: the
+ * program's accesses stay checked.
  * (What it cannot show, and so no planted race may lean on, is in README.md here.)
  *
  * - The finish. What the finishing thread did before reportFinished() (or the
  *   cancel that finishes a dropped promise) is visible to whoever learns of the
- *   finish: a release on the state here, and an acquire where the program takes
- *   the finished future over (util/futures.h).
+ *   finish: a release on the state's mutex here, and an acquire where the program
+ *   takes the finished future over (util/futures.h) or locks the mutex to read a
+ *   result. What the thread does after the finish is not: Qt orders nothing more.
  * - The results. They are freed by whichever holder lets go of them last, counted
  *   with an atomic (derefT): a release by each holder letting go and an acquire by
- *   the last one.
+ *   the last one, on that count.
  * - The state itself. It goes with the last QFutureInterfaceBase that lets go of
- *   it, counted with another atomic. The order is the count's: each holder
- *   releases on the state just before its decrement and acquires just after it,
- *   and the last one frees the state after every other holder's decrement, so
- *   every holder's use of the state happens before the free, on whichever thread
- *   and however late after its release the last decrement comes. The decrement is
- *   inside QFutureInterfaceBase's destructor, which Qt calls from within
- *   libQt6Core too (the assignment of a QFuture<void>), so its first instructions
- *   are replaced with a jump here, which counts the holder off itself.
+ *   it, counted with another atomic. The order is the free's, on that count: each
+ *   holder releases just before its decrement, and the last one acquires before it
+ *   frees the state, so every holder's use of the state happens before the free,
+ *   on whichever thread and however late after its release the last decrement
+ *   comes. The decrement is inside QFutureInterfaceBase's destructor, which Qt
+ *   calls from within libQt6Core too (the assignment of a QFuture<void>), so its
+ *   first instructions are replaced with a jump here, which counts the holder off
+ *   itself.
  * - A connection, its callable and its two objects. A slot object (a callable of
  *   the program's, with what it captured) is made on the thread that connects,
  *   handed to Qt, and destroyed by whichever thread ends the connection: a
@@ -45,12 +50,16 @@
  *   release on the connection, its sender and its receiver as the connection is
  *   taken off (QObjectPrivate::ConnectionData::removeConnection); an acquire on
  *   each connection of the orphans as they are destroyed (ConnectionData::
- *   deleteOrphaned); and an acquire on an object as its destructor starts and
- *   once it is through (QObject::~QObject). The last three are called from
- *   within libQt6Core too, not only through a table this preload could take
- *   over: their first instructions are replaced with a jump here, where they are
- *   byte for byte those of Debian's Qt 6.4.2, and the rest of each runs from
- *   there. */
+ *   deleteOrphaned); and an acquire on an object where its destructor first
+ *   takes the object's lock and once it is through (QObject::~QObject). The
+ *   handlers of the object's destroyed(), which the destructor calls before it
+ *   takes the lock, come after the making of their own connections only: a
+ *   release on the object's key of them as the program connects one, and an
+ *   acquire on it as the signal goes out (QObject::destroyed). The last four are
+ *   called from within libQt6Core too, not only through a table this preload
+ *   could take over: their first instructions are replaced with a jump here,
+ *   where they are byte for byte those of Debian's Qt 6.4.2, and the rest of each
+ *   runs from there (the signal's from the shim, which does all it does). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdbool.h>
@@ -63,10 +72,12 @@
 void __tsan_acquire(void *addr);
 void __tsan_release(void *addr);
 
-/* QMutex &QFutureInterfaceBase::mutex() const: the key of a future's state. */
+/* QMutex &QFutureInterfaceBase::mutex() const: the key of a future's finish, which
+ * the program acquires on (util::acquireFinished) and Qt's inline locking of the
+ * results locks. */
 typedef void *(*Mutex)(const void *self);
 
-static void *stateKey(const void *self)
+static void *finishKey(const void *self)
 {
     static Mutex mutex;
     if (!mutex)
@@ -74,12 +85,25 @@ static void *stateKey(const void *self)
     return mutex(self);
 }
 
-/* Whether a QFutureInterfaceBase still has a state: a moved-from one has none. Its
- * only data member, the state's pointer, follows the virtual table's. */
+/* The state of a QFutureInterfaceBase, its only data member, which follows the
+ * virtual table's; a moved-from one has none. */
+static void *stateOf(const void *self)
+{
+    return ((void *const *)self)[1];
+}
+
 static bool hasState(const void *self)
 {
-    return ((void *const *)self)[1] != 0;
+    return stateOf(self) != 0;
 }
+
+/* Where the state counts its holders and the holders of its results
+ * (QFutureInterfaceBasePrivate::refCount.m_refCount and m_refCountT): each count
+ * is the key of its own order. */
+enum {
+    kHoldersOffset = 0xb4,
+    kResultsOffset = 0xb8
+};
 
 /* void QFutureInterfaceBase::reportFinished() */
 typedef void (*ReportFinished)(void *self);
@@ -90,7 +114,7 @@ void _ZN20QFutureInterfaceBase14reportFinishedEv(void *self)
     if (!real)
         real = (ReportFinished)dlsym(RTLD_NEXT, "_ZN20QFutureInterfaceBase14reportFinishedEv");
     if (hasState(self))
-        __tsan_release(stateKey(self));
+        __tsan_release(finishKey(self));
     real(self);
 }
 
@@ -104,23 +128,31 @@ void _ZN20QFutureInterfaceBase6cancelENS_10CancelModeE(void *self, int mode)
     if (!real)
         real = (Cancel)dlsym(RTLD_NEXT, "_ZN20QFutureInterfaceBase6cancelENS_10CancelModeE");
     if (hasState(self))
-        __tsan_release(stateKey(self));
+        __tsan_release(finishKey(self));
     real(self, mode);
 }
 
-/* bool QFutureInterfaceBase::derefT() const */
+/* bool QFutureInterfaceBase::derefT() const: the holders of the results let go of
+ * them, the last one to free them. Its code, that of Debian's Qt 6.4.2, up to the
+ * decrement of the count at 0xb8; the results stay unordered in any other Qt. */
+static const unsigned char kDerefResultsStart[] = {0x48, 0x8b, 0x47, 0x08, 0xba, 0x01, 0x00, 0x00, 0x00, 0x48, 0x85,
+                                                   0xc0, 0x74, 0x0b, 0xf0, 0x83, 0xa8, 0xb8, 0x00, 0x00, 0x00, 0x01};
 typedef bool (*DerefT)(const void *self);
+
+static DerefT g_derefResults;
+static bool g_orderingResults;
 
 bool _ZNK20QFutureInterfaceBase6derefTEv(const void *self)
 {
-    static DerefT real;
-    if (!real)
-        real = (DerefT)dlsym(RTLD_NEXT, "_ZNK20QFutureInterfaceBase6derefTEv");
-    void *state = stateKey(self);
-    __tsan_release(state);
-    const bool others = real(self);
+    if (!g_derefResults)
+        g_derefResults = (DerefT)dlsym(RTLD_NEXT, "_ZNK20QFutureInterfaceBase6derefTEv");
+    if (!g_orderingResults || !hasState(self))
+        return g_derefResults(self);
+    void *results = (char *)stateOf(self) + kResultsOffset;
+    __tsan_release(results);
+    const bool others = g_derefResults(self);
     if (!others)
-        __tsan_acquire(state);
+        __tsan_acquire(results);
     return others;
 }
 
@@ -129,12 +161,15 @@ bool _ZNK20QFutureInterfaceBase6derefTEv(const void *self)
  * futures and promises call it, and so do Qt's own assignment of a future (the
  * copy assignment of a QFuture<void>) and deleting destructor, from within
  * libQt6Core. Its first instructions are replaced with a jump to destroyHolder(),
- * which counts the holder off itself, ordered as the count is: a release on the
- * state before the decrement and an acquire after it. A holder that is not the
- * last one is done then; the last one, alone with the state, lets Qt's own code
- * from the load of the state on take its count to zero and free it. So the free
- * comes after every other holder's decrement, whichever thread made it and however
- * late after its release. */
+ * which counts the holder off itself after a release on the count. A holder that
+ * is not the last one is done then: it touches the state no more, and takes
+ * nothing from the holders gone before it (the count happens to order their
+ * let-goes, but no thread may lean on that: taking it would order whatever a
+ * thread did before dropping its copy with whatever another does after dropping
+ * one of its own). The last one, alone with the state, acquires on the count and
+ * lets Qt's own code from the load of the state on take the count to zero and
+ * free it. So the free comes after every other holder's decrement, whichever
+ * thread made it and however late after its release. */
 static const char kDestroyHolder[] = "_ZN20QFutureInterfaceBaseD2Ev";
 /* Up to the jump after the decrement: the store of the virtual table (7 + 4 + 3
  * bytes, the first of them relative, the same for every load of this build), the
@@ -144,29 +179,25 @@ static const unsigned char kDestroyHolderStart[] = {0x48, 0x8d, 0x05, 0xa1, 0x45
                                                     0x84, 0xbd, 0x00, 0x00, 0x00, 0xf0, 0x83, 0xa8, 0xb4, 0x00, 0x00,
                                                     0x00, 0x01, 0x0f, 0x85, 0xaf, 0x00, 0x00, 0x00};
 enum {
-    kHoldersOffset = 0xb4, /* QFutureInterfaceBasePrivate::refCount.m_refCount */
-    kLoadState = 14        /* mov 0x8(%rdi),%rax, after the store of the virtual table */
+    kLoadState = 14 /* mov 0x8(%rdi),%rax, after the store of the virtual table */
 };
 
 static void (*g_destroyLastHolder)(void *self);
 
 static void destroyHolder(void *self)
 {
-    void *state = ((void *const *)self)[1];
+    void *state = stateOf(self);
     if (!state)
         return;
     int *holders = (int *)((char *)state + kHoldersOffset);
-    void *key = stateKey(self);
-    __tsan_release(key);
+    __tsan_release(holders);
     int count = __atomic_load_n(holders, __ATOMIC_RELAXED);
     while (count > 1) {
-        if (__atomic_compare_exchange_n(holders, &count, count - 1, true, __ATOMIC_ACQ_REL, __ATOMIC_RELAXED)) {
-            __tsan_acquire(key);
+        if (__atomic_compare_exchange_n(holders, &count, count - 1, true, __ATOMIC_ACQ_REL, __ATOMIC_RELAXED))
             return;
-        }
     }
     /* The last holder: no other is left to change the count. */
-    __tsan_acquire(key);
+    __tsan_acquire(holders);
     g_destroyLastHolder(self);
 }
 
@@ -247,6 +278,16 @@ typedef void *(*ConnectImpl)(void *result, const void *sender, void **signal, co
 
 static bool g_ordering;
 
+/* QObject::destroyed(QObject *), the signal, as the program names it in a connect. */
+static const void *g_destroyedSignal;
+
+/* The key of the handlers of an object's destroyed(): the object's private part,
+ * its own like the object's address and keyed on by nothing else. */
+static void *destroyedKey(const void *object)
+{
+    return ((void *const *)object)[1];
+}
+
 void *_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject(
     void *result, const void *sender, void **signal, const void *receiver, void **slot, void *slotObj, int type,
     const int *types, const void *senderMetaObject)
@@ -263,6 +304,8 @@ void *_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14
             __tsan_release((void *)sender);
         if (receiver)
             __tsan_release((void *)receiver);
+        if (sender && signal && g_destroyedSignal && signal[0] == g_destroyedSignal)
+            __tsan_release(destroyedKey(sender));
     }
     return real(result, sender, signal, receiver, slot, slotObj, type, types, senderMetaObject);
 }
@@ -300,18 +343,75 @@ enum {
 static const unsigned char kDestroyObjectStart[] = {0x41, 0x57, 0x41, 0x56, 0x41, 0x55, 0x41, 0x54, 0x55,
                                                     0x53, 0x48, 0x81, 0xec, 0x88, 0x00, 0x00, 0x00};
 
+/* Where ~QObject() tells whether it emits destroyed(): it loads the object's private
+ * part (16 bytes on), tests its flag wasWidget (a widget emitted it already), and
+ * else asks QObjectPrivate::isSignalConnected(0, true), the code at 0x608. */
+enum {
+    kEmitsTestAt = 0x65,
+    kEmitsAskAt = 0x608,
+    kWasWidgetByte = 0x31,
+    kWasWidgetBit = 0x04
+};
+static const unsigned char kEmitsTest[] = {0x41, 0xf6, 0x47, 0x31, 0x04, 0x0f, 0x84, 0x98, 0x05, 0x00, 0x00};
+static const unsigned char kEmitsAsk[] = {0x31, 0xf6, 0xba, 0x01, 0x00, 0x00, 0x00, 0x4c, 0x89, 0xff, 0xe8};
+
+typedef bool (*IsSignalConnected)(const void *d, unsigned signal, bool checkDeclarative);
+
 static void (*g_destroyObject)(void *self);
+static IsSignalConnected g_isSignalConnected;
+
+/* Whether ~QObject() will emit destroyed(), by Qt's own test. */
+static bool emitsDestroyed(const void *self)
+{
+    const unsigned char *d = ((const unsigned char *const *)self)[1];
+    if (!g_isSignalConnected || (d[kWasWidgetByte] & kWasWidgetBit))
+        return false;
+    return g_isSignalConnected(d, 0, true);
+}
 
 /* An object's end comes after every making and removal of one of its connections:
- * its destructor takes the object's signal-slot lock, which each of those held, as
- * it starts (to take its connections off, reading each sender as it tells it) and
- * again for each connection taken off meanwhile by a thread that held the lock
- * first. Hence an acquire on the object as its destructor starts, and one once it
- * is through, before the object's memory goes. */
+ * its destructor takes the object's signal-slot lock, which each of those held,
+ * once it has emitted destroyed() (to take its connections off, reading each sender
+ * as it tells it), and again for each connection taken off meanwhile by a thread
+ * that held the lock first. Hence an acquire on the object where it first takes the
+ * lock, and one once it is through, before the object's memory goes. The first
+ * comes as the destructor starts when it emits no destroyed(); else just after the
+ * emission (signalDestroyed() below), since the handlers of destroyed() run before
+ * the lock, ordered only after the making of their own connections, not after
+ * whatever another thread did before it connected to the object or dropped a
+ * connection of it. (Should another thread drop the last handler of destroyed()
+ * between the test here and Qt's, the object's clean-up would go unordered: a
+ * program that disconnects from an object in its end has a race of its own.) */
 static void destroyObject(void *self)
 {
-    __tsan_acquire(self);
+    if (!emitsDestroyed(self))
+        __tsan_acquire(self);
     g_destroyObject(self);
+    __tsan_acquire(self);
+}
+
+/* QObject::destroyed(QObject *), the signal, called from within libQt6Core (~QObject()
+ * and ~QWidget()): its first instructions are replaced with a jump here, which does
+ * all that the signal does, QMetaObject::activate(this, &QObject::staticMetaObject,
+ * 0, arguments), between an acquire on the key of its handlers' connections and one
+ * on the object. Its code, that of Debian's Qt 6.4.2, up to the call of activate. */
+static const char kDestroyedSignal[] = "_ZN7QObject9destroyedEPS_";
+static const unsigned char kDestroyedSignalStart[] = {
+    0x48, 0x83, 0xec, 0x38, 0x31, 0xd2, 0x48, 0x89, 0x74, 0x24, 0x08, 0x48, 0x8d, 0x35, 0xce,
+    0xe2, 0x36, 0x00, 0x48, 0x8d, 0x4c, 0x24, 0x10, 0x64, 0x48, 0x8b, 0x04, 0x25, 0x28, 0x00,
+    0x00, 0x00, 0x48, 0x89, 0x44, 0x24, 0x28, 0x31, 0xc0, 0x48, 0x8d, 0x44, 0x24, 0x08, 0x48,
+    0xc7, 0x44, 0x24, 0x10, 0x00, 0x00, 0x00, 0x00, 0x48, 0x89, 0x44, 0x24, 0x18, 0xe8};
+
+typedef void (*Activate)(void *sender, const void *metaObject, int localSignalIndex, void **argv);
+
+static Activate g_activate;
+static const void *g_objectMetaObject;
+
+static void signalDestroyed(void *self, void *object)
+{
+    __tsan_acquire(destroyedKey(self));
+    void *arguments[] = {NULL, &object};
+    g_activate(self, g_objectMetaObject, 0, arguments);
     __tsan_acquire(self);
 }
 
@@ -322,6 +422,19 @@ static bool writable(unsigned char *from, unsigned char *to, bool write)
     unsigned char *first = (unsigned char *)((uintptr_t)from & ~(uintptr_t)(page - 1));
     const int access = PROT_READ | PROT_EXEC | (write ? PROT_WRITE : 0);
     return mprotect(first, (size_t)(to - first), access) == 0;
+}
+
+static void orderResults(void)
+{
+    /* Qt's, not the one above. */
+    const unsigned char *deref = (const unsigned char *)dlsym(RTLD_NEXT, "_ZNK20QFutureInterfaceBase6derefTEv");
+    if (!deref || memcmp(deref, kDerefResultsStart, sizeof kDerefResultsStart) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the holders of a future's results "
+                        "stay unordered\n");
+        return;
+    }
+    g_derefResults = (DerefT)deref;
+    g_orderingResults = true;
 }
 
 static void orderHolders(void)
@@ -355,6 +468,19 @@ static void orderConnections(void)
                         "unordered with its connections\n");
         return;
     }
+    unsigned char *signal = (unsigned char *)dlsym(RTLD_DEFAULT, kDestroyedSignal);
+    g_activate = (Activate)dlsym(RTLD_DEFAULT, "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    g_objectMetaObject = dlsym(RTLD_DEFAULT, "_ZN7QObject16staticMetaObjectE");
+    IsSignalConnected isSignalConnected =
+        (IsSignalConnected)dlsym(RTLD_DEFAULT, "_ZNK14QObjectPrivate17isSignalConnectedEjb");
+    if (!signal || !g_activate || !g_objectMetaObject || !isSignalConnected
+        || memcmp(signal, kDestroyedSignalStart, sizeof kDestroyedSignalStart) != 0
+        || memcmp(destroy + kEmitsTestAt, kEmitsTest, sizeof kEmitsTest) != 0
+        || memcmp(destroy + kEmitsAskAt, kEmitsAsk, sizeof kEmitsAsk) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; the end of an object stays "
+                        "unordered with its connections\n");
+        return;
+    }
     const long page = sysconf(_SC_PAGESIZE);
     unsigned char *rest = mmap(NULL, (size_t)page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (rest == MAP_FAILED)
@@ -368,13 +494,18 @@ static void orderConnections(void)
     withJumpBack(next, kDestroyObjectStart, kDestroyObjectCopied, destroy + kDestroyObjectCopied);
     if (mprotect(rest, (size_t)page, PROT_READ | PROT_EXEC) != 0)
         return;
-    if (!writable(remove, orphans + kPatch, true) || !writable(destroy, destroy + kPatch, true))
+    if (!writable(remove, orphans + kPatch, true) || !writable(destroy, destroy + kPatch, true)
+        || !writable(signal, signal + kPatch, true))
         return;
+    g_isSignalConnected = isSignalConnected;
+    g_destroyedSignal = signal;
     jumpTo(remove, (const void *)removeConnection);
     jumpTo(orphans, (const void *)deleteOrphaned);
     jumpTo(destroy, (const void *)destroyObject);
+    jumpTo(signal, (const void *)signalDestroyed);
     writable(remove, orphans + kPatch, false);
     writable(destroy, destroy + kPatch, false);
+    writable(signal, signal + kPatch, false);
     g_ordering = true;
 }
 
@@ -383,6 +514,7 @@ __attribute__((constructor)) static void orderQt(void)
     /* Only in a process with Qt and ThreadSanitizer. */
     if (!dlsym(RTLD_DEFAULT, kRemoveConnection) || !dlsym(RTLD_DEFAULT, "__tsan_acquire"))
         return;
+    orderResults();
     orderHolders();
     orderConnections();
 }

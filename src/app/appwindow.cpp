@@ -59,6 +59,13 @@ const char *boolText(bool value)
 
 } // namespace
 
+AppWindow::AppWindow(const ApiClient::Config &accountConfig, const app::PlaylistSession::Config &sessionConfig,
+                     QWidget *parent)
+    : AppWindow(accountConfig, parent)
+{
+    m_sessionConfig = sessionConfig;
+}
+
 AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     : QWidget(parent)
     , m_api(new ApiClient(accountConfig, this))
@@ -152,6 +159,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
         showPage(m_loginPage);
     }
 
+    adoptEarlierChanges();
     qCInfo(logger::lcSystem).noquote() << QStringLiteral("window pages built");
     restoreWindowGeometry();
 
@@ -234,6 +242,7 @@ void AppWindow::showEvent(QShowEvent *event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         fitWindowToScreen();
+        QTimer::singleShot(0, this, [this] { showEarlierChanges(); });
     }
     if (m_updateDialogPending && m_pendingUpdate.force)
         QTimer::singleShot(0, this, [this] { showUpdateDialog(); });

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QSize>
 #include <QWidget>
 
 #include "account/apiclient.h"
+#include "session/playlistsession.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 
 class DashboardPage;
@@ -14,6 +17,7 @@ class QSystemTrayIcon;
 class UpdateGatePage;
 
 namespace app {
+struct CacheCleared;
 class InputQuietWatch;
 class PlayerMoves;
 } // namespace app
@@ -52,6 +56,10 @@ public:
     // program passes the production configuration, tests and the demo their
     // own service's.
     explicit AppWindow(const ApiClient::Config &accountConfig, QWidget *parent = nullptr);
+    // The same with the playlist page's load pauses and time-outs given: tests
+    // shorten the pauses between the steps of a load.
+    AppWindow(const ApiClient::Config &accountConfig, const app::PlaylistSession::Config &sessionConfig,
+              QWidget *parent = nullptr);
 
     // Shows the window normally when it is minimized or hidden, otherwise
     // shows it; then raises and activates it.
@@ -126,8 +134,14 @@ private:
     void showDashboard();
     void reloadPlaylistCache(int playlistId, const QString &publicId);
     void confirmDeleteCache(int playlistId, const QString &publicId);
-    // Tells the person that an unreadable cache file was moved aside and replaced.
-    void showCacheSetAside();
+    // Tells the person that a damaged cache file was moved aside and replaced,
+    // and what of theirs could not be read from it.
+    void showCacheSetAside(const app::CacheCleared &done);
+    // Changes the person made in an earlier run that ended before they were
+    // written (a crash, a quit while another window held the file): taken
+    // over before any playlist opens, and told once they are written.
+    void adoptEarlierChanges();
+    void showEarlierChanges();
     void confirmDeleteSettings(int playlistId, const QString &publicId);
     void deleteOrphanedCache(const QString &publicId);
     void releaseCacheBindings(const QString &publicId);
@@ -169,6 +183,7 @@ private:
     bool hideToTray(QCloseEvent *event);
 
     ApiClient *m_api = nullptr;
+    std::optional<app::PlaylistSession::Config> m_sessionConfig;
     PageStack *m_pageStack = nullptr;
     QWidget *m_shell = nullptr;
     xui::AppChromeBar *m_chromeBar = nullptr;
@@ -197,6 +212,10 @@ private:
     bool m_geometryRestored = false;
     bool m_firstShowDone = false;
     bool m_onboardingChecked = false;
+    // The changes of an earlier run, written (or failed) before the window
+    // was shown: told at the first show.
+    bool m_earlierChangesDone = false;
+    int m_earlierChangesFailed = 0;
     QSize m_frameExtra = QSize(0, 0);
     bool m_firstPaintDone = false;
     bool m_startupPending = false;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QSettings>
 #include <QPointer>
@@ -55,6 +56,8 @@ constexpr int kReviewPromptMaxDeclines = 3;
 constexpr char kReviewPromptTimer[] = "reviewPromptTimer";
 constexpr char kReviewPromptRetryTimer[] = "reviewPromptRetryTimer";
 constexpr int kToastMs = 3000;
+// Told as the window opens, when the eye is still on the start.
+constexpr int kEarlierChangesToastMs = 6000;
 
 // The confirmation texts mark their line break as "<br>"; the message body is
 // plain text, so the break becomes a newline.
@@ -158,7 +161,8 @@ void AppWindow::ensurePlaylistDetailPage()
 
 void AppWindow::createPlaylistDetailPage()
 {
-    m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
+    m_playlistPage = m_sessionConfig ? new xui::PlaylistDetailPage(m_api, *m_sessionConfig, m_pageStack)
+                                     : new xui::PlaylistDetailPage(m_api, m_pageStack);
     // The movie and series overlays cover the whole content, chrome bar included.
     m_playlistPage->setOverlayHost(m_shell);
     // Its players' fullscreen and picture-in-picture requests come straight to the moves.
@@ -254,8 +258,14 @@ void AppWindow::releaseCacheBindings(const QString &publicId)
         m_playlistPage->releaseCacheBindings(publicId);
 }
 
-void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
+// The maintenance requests below take their own copy of the public id first:
+// the asker may hand a reference into what they release or what a nested
+// dialog destroys (the open playlist's session, a card the dashboard
+// replaces), which would then name no playlist, or a freed one.
+
+void AppWindow::reloadPlaylistCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
@@ -270,7 +280,7 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                          return;
                      }
                      if (done.setAside)
-                         showCacheSetAside();
+                         showCacheSetAside(done);
                      // Opened again only where the person still is (the
                      // dashboard, or the playlist's own page that asked): a
                      // page chosen meanwhile stays.
@@ -280,8 +290,9 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
                  });
 }
 
-void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
+void AppWindow::confirmDeleteCache(int playlistId, const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -307,7 +318,7 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
                                         tr("Could not clear the cache. It may still be in use. Try again in a moment."),
                                         xui::Toast::Warning, kToastMs);
             else if (done.setAside)
-                showCacheSetAside();
+                showCacheSetAside(done);
             else
                 xui::Toast::showMessage(this,
                                         tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
@@ -316,16 +327,52 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
         });
 }
 
-void AppWindow::showCacheSetAside()
+void AppWindow::showCacheSetAside(const app::CacheCleared &done)
 {
-    xui::Toast::showMessage(this,
-                            tr("The cache file for this playlist could not be read. It was kept aside for "
-                               "inspection and a fresh cache was started."),
-                            xui::Toast::Warning, kToastMs);
+    QStringList words = {tr("The cache file for this playlist was damaged. A fresh cache was started and the "
+                            "damaged file was kept aside.")};
+    if (done.favouritesLost && done.watchProgressLost)
+        words << tr("Some of your favorites and watch progress could not be read from it.");
+    else if (done.favouritesLost)
+        words << tr("Some of your favorites could not be read from it. Your watch progress was kept.");
+    else if (done.watchProgressLost)
+        words << tr("Some of your watch progress could not be read from it. Your favorites were kept.");
+    else
+        words << tr("Your favorites and watch progress were kept.");
+    if (done.playlistStateLost)
+        words << tr("The tab and categories you last opened were not kept.");
+    xui::Toast::showMessage(this, words.join(u' '), xui::Toast::Warning, kToastMs);
 }
 
-void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
+void AppWindow::adoptEarlierChanges()
 {
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    connect(writer, &storage::PersonalWriter::adoptedChangesDone, this, [this](int, int failed) {
+        m_earlierChangesDone = true;
+        m_earlierChangesFailed = failed;
+        if (m_firstShowDone)
+            showEarlierChanges();
+    });
+    writer->adoptLeft();
+}
+
+void AppWindow::showEarlierChanges()
+{
+    if (!std::exchange(m_earlierChangesDone, false))
+        return;
+    // Each failed change is logged with its cause; the person needs the gist.
+    if (m_earlierChangesFailed > 0) {
+        xui::Toast::showMessage(this, tr("Some changes you made before Ombrix Player last closed couldn't be saved."),
+                                xui::Toast::Warning, kEarlierChangesToastMs);
+    } else {
+        xui::Toast::showMessage(this, tr("Changes you made before Ombrix Player last closed have been saved."),
+                                xui::Toast::Success, kEarlierChangesToastMs);
+    }
+}
+
+void AppWindow::confirmDeleteSettings(int playlistId, const QString &requestedId)
+{
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     xui::MessageDialog dialog(this);
@@ -356,8 +403,9 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     });
 }
 
-void AppWindow::deleteOrphanedCache(const QString &publicId)
+void AppWindow::deleteOrphanedCache(const QString &requestedId)
 {
+    const QString publicId = requestedId;
     if (publicId.isEmpty())
         return;
     releaseCacheBindings(publicId);

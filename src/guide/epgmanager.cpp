@@ -234,13 +234,39 @@ void EpgManager::startWorker(bool validateSoon)
     m_worker->setCancelFlag(m_cancelFlag);
     util::moveToOwnedThread(m_worker, m_thread);
 
-    connect(m_worker, &EpgWorker::started, this, &EpgManager::onWorkerStarted);
-    connect(m_worker, &EpgWorker::completed, this, &EpgManager::onWorkerCompleted);
-    connect(m_worker, &EpgWorker::refused, this, &EpgManager::onWorkerRefused);
-    connect(m_worker, &EpgWorker::failed, this, &EpgManager::onWorkerFailed);
-    connect(m_worker, &EpgWorker::canceled, this, &EpgManager::onWorkerCanceled);
-    connect(m_worker, &EpgWorker::progress, this, &EpgManager::progress);
-    connect(m_worker, &EpgWorker::saveProgress, this, &EpgManager::saveProgress);
+    // A worker that was let go still answers on its way out (a cancelled
+    // fetch): those answers are dropped here, so that they never count for
+    // the worker that came after it.
+    const quint64 generation = ++m_workerGeneration;
+    const auto current = [this, generation] { return generation == m_workerGeneration; };
+    connect(m_worker, &EpgWorker::started, this, [this, current] {
+        if (current())
+            onWorkerStarted();
+    });
+    connect(m_worker, &EpgWorker::completed, this, [this, current](bool contentChanged) {
+        if (current())
+            onWorkerCompleted(contentChanged);
+    });
+    connect(m_worker, &EpgWorker::refused, this, [this, current](qlonglong refusedAtSecs) {
+        if (current())
+            onWorkerRefused(refusedAtSecs);
+    });
+    connect(m_worker, &EpgWorker::failed, this, [this, current](const QString &errorMessage) {
+        if (current())
+            onWorkerFailed(errorMessage);
+    });
+    connect(m_worker, &EpgWorker::canceled, this, [this, current] {
+        if (current())
+            onWorkerCanceled();
+    });
+    connect(m_worker, &EpgWorker::progress, this, [this, current](qlonglong received, qlonglong total) {
+        if (current())
+            emit progress(received, total);
+    });
+    connect(m_worker, &EpgWorker::saveProgress, this, [this, current](int done, int total) {
+        if (current())
+            emit saveProgress(done, total);
+    });
     m_thread->start(QThread::InheritPriority);
 
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
@@ -287,11 +313,19 @@ void EpgManager::stopWorker()
         m_periodicTimer->stop();
     if (m_cancelFlag)
         m_cancelFlag->store(true);
+    ++m_workerGeneration;
     if (m_worker && m_thread && m_thread->isRunning()) {
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        util::postAndWait(m_worker, [worker = m_worker] { worker->shutdown(); });
-        m_thread.reset();
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker thread exited");
+        // The window's thread waits for no worker: the worker aborts its
+        // request, ends a wait for a lock at once (another process may hold
+        // the file for long) and closes its connection on its own thread,
+        // which then ends; the application's end waits for it if need be.
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("asking worker to shut down on its own thread");
+        m_worker->leave();
+        util::post(m_worker, [worker = m_worker] {
+            worker->shutdown();
+            QThread::currentThread()->quit();
+        });
+        util::letEnd(std::move(m_thread));
     }
     m_thread.reset();
     m_worker = nullptr;

@@ -57,7 +57,8 @@ public:
     void attach(const AccountPlaylist &playlist, const QString &databasePath);
     // Starts the worker when attached, enabled and a source exists.
     void start();
-    // Stops the worker (waiting for its thread) and forgets the attachment.
+    // Stops the worker (which ends on its own thread, unwaited for) and
+    // forgets the attachment.
     void detach();
     // A manual refresh: probes, or downloads after a source change.
     void forceRefresh();
@@ -117,6 +118,9 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     util::OwnedThread m_thread;
     EpgWorker *m_worker = nullptr;
+    // Counts the workers started and stopped: answers of one that was let go
+    // are dropped.
+    quint64 m_workerGeneration = 0;
     bool m_attached = false;
     bool m_fetchInFlight = false;
     // When the worker last refused the guide it fetched (seconds since the epoch);

@@ -1,5 +1,7 @@
 #include "guide/epgworker.h"
 
+#include <mutex>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -38,6 +40,10 @@ qint64 toInt64OrZero(const QString &text)
     return ok ? value : 0;
 }
 
+// A test's hook, set on its thread and run on the worker's.
+std::mutex g_atShutdownMutex;
+std::function<void()> g_atShutdown;
+
 } // namespace
 
 EpgWorker::EpgWorker(QObject *parent)
@@ -73,6 +79,17 @@ void EpgWorker::setMaxInflatedBytes(qint64 bytes)
 void EpgWorker::setLongestToken(qint64 bytes)
 {
     m_longestToken = bytes;
+}
+
+void EpgWorker::leave()
+{
+    m_leaving.store(true);
+}
+
+void EpgWorker::setAtShutdown(std::function<void()> work)
+{
+    const std::lock_guard lock(g_atShutdownMutex);
+    g_atShutdown = std::move(work);
 }
 
 bool EpgWorker::isCancelRequested() const
@@ -115,6 +132,9 @@ bool EpgWorker::ensureOpen()
                 << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
         }
     }
+    // The busy time-out's wait, which the manager's leave ends.
+    m_lockWaits.stopped = [this] { return m_leaving.load(); };
+    storage::endLockWaitsWhen(db, &m_lockWaits);
     return true;
 }
 
@@ -126,6 +146,10 @@ void EpgWorker::closeDatabase()
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
+            // What the log lets fold now, without waiting for a lock another
+            // connection holds (another process may hold it for long): the
+            // rest is folded by the file's next connection to close last.
+            storage::stopWaitingForLocks(db);
             QSqlQuery query(db);
             query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             query.exec(QStringLiteral("PRAGMA optimize"));
@@ -333,6 +357,13 @@ void EpgWorker::shutdown()
 {
     qCDebug(logger::lcEpg).noquote() << QStringLiteral(
         "worker shutting down, aborting in-flight request and closing database");
+    std::function<void()> atShutdown;
+    {
+        const std::lock_guard lock(g_atShutdownMutex);
+        atShutdown = g_atShutdown;
+    }
+    if (atShutdown)
+        atShutdown();
     m_received.reset();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "storage/connection.h"
 #include "storage/writefailure.h"
 
 class QNetworkReply;
@@ -24,8 +26,9 @@ namespace guide {
 // Keeps one playlist's programme guide in that playlist's database: the rows of
 // epg_programmes and the six "epg_*" status keys of the meta table. Lives on a
 // thread of its own ("EpgWorker", made by EpgManager) with a database connection
-// of its own; it is driven only through queued calls of its slots (shutdown
-// through a blocking queued one) and answers only with signals.
+// of its own; it is driven only through queued calls of its slots and answers
+// only with signals. The manager waits for none of them: its last call,
+// shutdown, is followed by the thread's quit, and the thread ends on its own.
 //
 // Cancellation goes through a flag shared with the manager: the manager raises
 // it, the worker only reads it, at fixed points of every fetch (before sending,
@@ -47,6 +50,15 @@ public:
     // The bound on one token of a guide; the reader's own unless set. Tests
     // lower it to show a refused guide without tens of megabytes.
     void setLongestToken(qint64 bytes);
+
+    // From any thread, before the manager lets the worker go: a wait for
+    // another connection's lock (another process's) ends at once from now on,
+    // so that the worker's last steps end on their own soon.
+    void leave();
+
+    // Tests: runs on the worker's thread as shutdown() begins, to hold the
+    // worker there. Empty by default.
+    static void setAtShutdown(std::function<void()> work);
 
 signals:
     void started();
@@ -138,6 +150,9 @@ private:
     qint64 m_heldBackAt = 0;
     // Why the last write of a status key failed.
     storage::WriteFailure m_lastWriteFailure;
+    // Raised by leave(); ends the connection's lock waits (m_lockWaits).
+    std::atomic<bool> m_leaving{false};
+    storage::StopCheck m_lockWaits;
 };
 
 } // namespace guide

@@ -1,18 +1,13 @@
 #include "session/clearplaylist.h"
 
-#include <algorithm>
 #include <functional>
-
-#include <QHash>
-#include <QList>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include "player/engine/mediasettings.h"
 #include "logger/logger.h"
 #include "settings/playlistid.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
+#include "storage/cataloguesalvage.h"
 #include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
 #include "storage/writefailure.h"
@@ -26,84 +21,40 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// What the person keeps of a catalogue whose tables are damaged, read as far
-// as the damage lets it be read.
-struct Kept {
-    QList<storage::ContentRow> favourites;
-    struct Place {
-        QString type;
-        int id = 0;
-        int seriesId = 0;
-        storage::PlaylistDb::WatchProgress progress;
-    };
-    QList<Place> places;
-    QHash<QString, QString> meta;
-};
-
-Kept keptOf(const storage::PlaylistDb &db)
+// A damaged file cannot be emptied in place, or empties while the person's
+// tables stay damaged: a fresh one takes its place with what could be read.
+void salvageInto(CacheCleared &done, const QString &publicId, storage::CatalogueSalvage::Keep keep)
 {
-    Kept kept;
-    for (const char *type : {"live", "movie", "series"}) {
-        QList<storage::ContentRow> rows = db.favoritesFor(QString::fromLatin1(type));
-        // Oldest first, so that they are added again in their order.
-        std::reverse(rows.begin(), rows.end());
-        kept.favourites += rows;
-    }
-    for (const char *key : {"name", "url", "kind", "server_info_json", "last_tab"})
-        kept.meta.insert(QString::fromLatin1(key), db.meta(QString::fromLatin1(key)));
-    QSqlQuery places(QSqlDatabase::database(db.connectionName(), false));
-    if (places.exec(QStringLiteral("SELECT type, xtream_id, series_id, position_secs, duration_secs "
-                                   "FROM watch_progress"))) {
-        while (places.next()) {
-            kept.places.append({places.value(0).toString(),
-                                places.value(1).toInt(),
-                                places.value(2).toInt(),
-                                {places.value(3).toLongLong(), places.value(4).toLongLong()}});
-        }
-    }
-    return kept;
-}
-
-void restore(storage::PlaylistDb &db, const Kept &kept)
-{
-    for (auto it = kept.meta.cbegin(); it != kept.meta.cend(); ++it) {
-        if (!it.value().isEmpty())
-            db.setMeta(it.key(), it.value());
-    }
-    for (const storage::ContentRow &row : kept.favourites)
-        db.addFavorite(row);
-    for (const Kept::Place &place : kept.places)
-        db.saveWatchProgress(place.type, place.id, place.seriesId, place.progress.positionSecs,
-                             place.progress.durationSecs);
+    using Kind = storage::CatalogueSalvage::Kind;
+    const storage::CatalogueSalvage::Report report = storage::CatalogueSalvage::salvage(publicId, keep);
+    done.cleared = report.replaced;
+    done.setAside = report.replaced;
+    if (!report.replaced)
+        return;
+    done.favouritesLost = report.notReadWhole().testFlag(Kind::Favourites);
+    done.watchProgressLost = report.notReadWhole().testFlag(Kind::WatchProgress);
+    done.playlistStateLost = report.notReadWhole().testFlag(Kind::PlaylistState);
 }
 
 // The catalogue's part of clearing the cache, on any thread.
 CacheCleared clearCatalogue(int playlistId, const QString &publicId, bool keepEpg)
 {
     CacheCleared done;
-    storage::PlaylistDb db;
-    bool opened = db.open(playlistId, publicId);
-    if (!opened && !storage::PlaylistDb::setAsideUnreadable(publicId).isEmpty()) {
-        done.setAside = true;
-        opened = db.open(playlistId, publicId);
-    }
-    if (opened) {
+    bool damaged = storage::CatalogueSalvage::isDamaged(storage::PlaylistDb::databasePathFor(publicId));
+    if (!damaged) {
+        storage::PlaylistDb db;
         storage::WriteFailure::takeNoted();
-        done.cleared = db.clearContent(!keepEpg);
-        if (!done.cleared && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged) {
-            // A damaged table cannot be emptied: a fresh catalogue takes the
-            // file's place, with the favourites and identity that could still
-            // be read from it.
-            const Kept kept = keptOf(db);
+        if (db.open(playlistId, publicId)) {
+            done.cleared = db.clearContent(!keepEpg);
             db.close();
-            if (!storage::PlaylistDb::setAsideDamaged(publicId).isEmpty() && db.open(playlistId, publicId)) {
-                restore(db, kept);
-                done.setAside = true;
-                done.cleared = true;
-            }
+            damaged =
+                !done.cleared && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged;
+        } else {
+            damaged = db.openFailure().cause == storage::WriteFailure::Cause::Damaged;
         }
-        db.close();
     }
+    if (damaged && playlistId > 0)
+        salvageInto(done, publicId, {keepEpg, true});
     if (done.cleared) {
         qCInfo(logger::lcDatabase).noquote()
             << QStringLiteral("cache cleared publicId=\"%1\" keepEpg=%2").arg(publicId, boolText(keepEpg));
@@ -119,12 +70,20 @@ bool clearPersonalData(int playlistId, const QString &publicId)
 {
     bool result = false;
     storage::PlaylistDb db;
+    storage::WriteFailure::takeNoted();
     if (db.open(playlistId, publicId)) {
         // Both run, so a failed first step still clears the watch history.
         const bool favoritesCleared = db.clearFavorites();
         const bool progressCleared = db.clearAllWatchProgress();
         result = favoritesCleared && progressCleared;
         db.close();
+        if (!result && storage::WriteFailure::takeNoted().cause == storage::WriteFailure::Cause::Damaged) {
+            // Tables too damaged to clear are not carried over: a fresh file
+            // without favourites and watch places takes the file's place.
+            CacheCleared salvaged;
+            salvageInto(salvaged, publicId, {false, false});
+            result = salvaged.cleared;
+        }
     }
     if (result) {
         qCInfo(logger::lcDatabase).noquote() << QStringLiteral("settings cleared publicId=\"%1\"").arg(publicId);

@@ -15,15 +15,19 @@ namespace app {
 // the last full sync time and removes the playlist's refresh settings. Favourites,
 // watch history and every other setting stay.
 //
-// A catalogue file that is not a database SQLite can read cannot be emptied: it
-// is moved aside (kept beside as "<file>.broken") and a fresh catalogue takes
-// its place; that counts as cleared, and setAside, when given, says it happened.
+// A damaged catalogue file (SQLite's quick check finds fault with it, it is no
+// database SQLite can read, or emptying it fails on damage) is not emptied in
+// place: a fresh catalogue takes its place with the favourites, watch progress
+// and state that could be read from it (storage::CatalogueSalvage), and the
+// damaged file is kept beside as "<file>.broken". That counts as cleared, and
+// setAside, when given, says it happened.
 bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg, bool *setAside = nullptr);
 
 // Clears favourites and watch history and removes the playlist's connection,
 // guide, video, parental-lock and hidden-category settings. The catalogue, the
 // guide and the refresh settings stay. The settings go even when the database
-// cannot be opened.
+// cannot be opened. A file whose favourites or watch history cannot be cleared
+// for damage is replaced by a fresh one without them, which counts as cleared.
 bool clearPlaylistSettings(int playlistId, const QString &publicId);
 
 // The same two, with the catalogue's part run where the window's changes to
@@ -33,7 +37,15 @@ bool clearPlaylistSettings(int playlistId, const QString &publicId);
 // functions above do.
 struct CacheCleared {
     bool cleared = false;
+    // The file was damaged: a fresh one took its place with what could be
+    // read of it, and the damaged one was kept aside as "<file>.broken".
     bool setAside = false;
+    // Of a damaged file, what could not be read whole: some or all of it is
+    // gone. The playlist's state is what it remembered (the last tab and
+    // categories, the guide's status).
+    bool favouritesLost = false;
+    bool watchProgressLost = false;
+    bool playlistStateLost = false;
 };
 QFuture<CacheCleared> clearPlaylistCacheLater(int playlistId, const QString &publicId, bool keepEpg);
 QFuture<bool> clearPlaylistSettingsLater(int playlistId, const QString &publicId);

@@ -18,6 +18,7 @@
 #include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/playlistclient.h"
 #include "xtreamcodes/streamurls.h"
 
 namespace app {
@@ -43,6 +44,8 @@ PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *
     , m_playbackSource(std::make_unique<PlaybackSource>(this))
 {
     m_db = new storage::PlaylistDb(this);
+    m_db->setDamageNotice(
+        [this](const QString &table, const storage::WriteFailure &failure) { onReadDamage(table, failure); });
     // The worker moves itself to its own thread, so it takes no parent; the
     // destructor deletes it first.
     m_worker = new storage::SyncWorker(m_config.workerTiming);
@@ -120,14 +123,16 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     // What the replaced load still had the writer do is written for nobody.
     m_worker->stopPostedJobs();
     const Generation generation = m_generation;
-    util::thenOn(m_worker->prepareFile(playlist.id, playlist.public_id), this, [this, generation](bool prepared) {
-        if (isCurrent(generation))
-            openPrepared(prepared);
-    });
+    util::thenOn(m_worker->prepareFile(playlist.id, playlist.public_id), this,
+                 [this, generation](const storage::FilePreparation &preparation) {
+                     if (isCurrent(generation))
+                         openPrepared(preparation);
+                 });
 }
 
-void PlaylistSession::openPrepared(bool prepared)
+void PlaylistSession::openPrepared(const storage::FilePreparation &preparation)
 {
+    const bool prepared = preparation.prepared;
     const ApiClient::Playlist &playlist = m_playlist;
     const bool xtream =
         m_apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
@@ -160,6 +165,13 @@ void PlaylistSession::openPrepared(bool prepared)
         failLoad(localFailureText(tr("Could not open the local cache for this playlist"), failure,
                                   tr("Could not open the local cache for this playlist.")),
                  failure.technical);
+        return;
+    }
+
+    // A file whose small tables are damaged is neither synced nor wiped: each
+    // would write into the damaged pages. What can be read opens as it is.
+    if (!preparation.damagedTables.isEmpty()) {
+        openDamaged(xtream, preparation.damagedTables);
         return;
     }
 
@@ -248,11 +260,55 @@ void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &f
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("stored catalogue opened read-only cause=%1 name=\"%2\"")
                .arg(storage::WriteFailure::logKey(failure.cause), m_playlist.name);
+    // The provider still answers what is read, not stored: a film's or a
+    // series' details and the streams' addresses need its client.
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
+    if (xtream && url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty())
+        m_client = xtreamcodes::clientFor(m_playlist, this);
     // No sync and no guide update: neither could store anything.
     settings::setCurrentPlaylistId(m_playlist.public_id);
     imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
     emit loadStarted();
     failUpdate(message, failure.technical);
+}
+
+void PlaylistSession::openDamaged(bool xtream, const QStringList &tables)
+{
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_db->contentCounts();
+    m_diff = storage::SyncContentDiff();
+    m_outcome = Outcome::Updated;
+    m_listsStored = false;
+    m_outcomeReason.clear();
+    m_outcomeDetail.clear();
+    m_syncTimer.invalidate();
+    m_failureCause = storage::WriteFailure::Cause::Damaged;
+    // The guide would write into the file too.
+    m_epg->detach();
+    const QString message = damageText(tables, xtream);
+    qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("catalogue damaged not syncing tables=%1 name=\"%2\"")
+                                                      .arg(tables.join(QLatin1Char(',')), m_playlist.name);
+    if (!hasStoredCatalogue()) {
+        m_db->close();
+        failLoad(message);
+        return;
+    }
+    settings::setCurrentPlaylistId(m_playlist.public_id);
+    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
+    emit loadStarted();
+    m_outcome = Outcome::KeptDamaged;
+    m_outcomeReason = message;
+    reportSyncSummary();
+}
+
+void PlaylistSession::onReadDamage(const QString &table, const storage::WriteFailure &failure)
+{
+    if (m_playlist.public_id.isEmpty() || !m_db->isOpen())
+        return;
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("catalogue damage found by a read table=%1 name=\"%2\"")
+               .arg(table.isEmpty() ? QStringLiteral("content") : table, m_playlist.name);
+    emit catalogueDamaged(damageText({table}, m_isXtreamKind), failure.technical);
 }
 
 void PlaylistSession::beginLoad(bool xtream)

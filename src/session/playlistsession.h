@@ -58,6 +58,10 @@ class PlaylistSession : public QObject {
 public:
     // The sentence for a catalogue write that failed for `failure`.
     static QString localFailureText(const QString &lead, const storage::WriteFailure &failure, const QString &fallback);
+    // The sentence for a catalogue file whose `tables` (PlaylistDb's table
+    // names; "" for the content tables) are damaged: what is damaged, in
+    // plain words, and that Reload cache starts a fresh cache.
+    static QString damageText(const QStringList &tables, bool xtream);
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
     struct Config {
@@ -129,10 +133,12 @@ public:
     enum class Outcome {
         Updated,            // what the load downloaded
         TakenUnconfirmed,   // nothing was stored: the one copy that came, which no second download confirmed
+        TakenChanged,       // two downloads of a list that changed between them: the one taken, unconfirmed
         KeptRefusedCheck,   // the stored catalogue: the provider refused the download that confirms a list
         KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
         KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
         KeptUpdateFailed,   // the stored catalogue: the update failed (network, provider, disk or file)
+        KeptDamaged,        // the stored catalogue, not updated: its file is damaged (outcomeReason says where)
         UpdateUnfinished,   // the update failed after some of its lists were stored: the others are the stored ones
     };
     Outcome outcome() const { return m_outcome; }
@@ -162,6 +168,11 @@ signals:
     void syncProgress(QString phase, int current, int total);
     void workerPhaseChanged(QString title);
     void epgChanged(bool changed);
+    // The open catalogue's file was found damaged after its load ended: by a
+    // read (the browser's, a pool thread's) or by a silent sync's write.
+    // `message` names what is damaged and leads to Reload cache; `technical`
+    // is SQLite's text.
+    void catalogueDamaged(QString message, QString technical);
 
 private:
     using Generation = unsigned long long;
@@ -173,11 +184,17 @@ private:
     bool decideSync(const QString &freshLine);
     // The rest of open() once the sync worker made the catalogue file ready
     // (`prepared` false: it could not be opened or migrated).
-    void openPrepared(bool prepared);
+    void openPrepared(const storage::FilePreparation &preparation);
     // The load after the catalogue is open and holds this playlist's identity.
     void beginLoad(bool xtream);
     // The load of a catalogue opened read-only: the stored channels, no sync.
     void openStoredOnly(bool xtream, const storage::WriteFailure &failure);
+    // The load of a catalogue whose small tables the preparation found
+    // damaged: no sync and no guide update write into it; the stored
+    // catalogue opens as kept, or the load fails where nothing is stored.
+    void openDamaged(bool xtream, const QStringList &tables);
+    // Damage a read found in the open catalogue, told by its PlaylistDb.
+    void onReadDamage(const QString &table, const storage::WriteFailure &failure);
     bool isCurrent(Generation generation) const { return generation == m_generation; }
     // Ends the running load: later steps of it are dropped.
     void endLoad();
@@ -254,8 +271,11 @@ private:
         QString unendedShape; // empty: the text ends with a line break
         bool operator==(const M3uCopy &) const = default;
         // How this copy stands to an earlier one; `lead` is the digest of this
-        // copy's first `earlier.entries` entries, empty where it has fewer.
-        M3uEvidence::Copies against(const M3uCopy &earlier, const QByteArray &lead) const;
+        // copy's first `earlier.entries` entries, empty where it has fewer, and
+        // `common`, where the earlier copy's entries were at hand, how many
+        // entries the two begin with alike (which `lead` then stands for).
+        M3uEvidence::Copies against(const M3uCopy &earlier, const QByteArray &lead,
+                                    std::optional<qsizetype> common = std::nullopt) const;
         // Kept in the database's meta table between loads.
         QString toText() const;
         static std::optional<M3uCopy> fromText(const QString &text);
@@ -277,7 +297,7 @@ private:
                          const QString &technical = QString());
     // A list that was cut: the stored catalogue stays, and the next open downloads
     // again. A cut second copy refutes the first.
-    void refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uEvidence::Reason reason, qint64 received,
+    void refuseCut(const std::shared_ptr<M3uFirstCopy> &first, const M3uEvidence::Judgement &judgement, qint64 received,
                    const QString &detail);
     void inflateM3uBody(QByteArray body, net::Compression compression, Generation generation, M3uEvidence evidence,
                         std::shared_ptr<M3uFirstCopy> first);
@@ -287,22 +307,23 @@ private:
     // The second download brought no copy: the first is taken where nothing is
     // stored, else the stored catalogue is kept.
     void m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first, Generation generation, const QString &why);
-    // The second copy differed from the first, or was cut: the first is never
-    // taken. A stored catalogue is kept; without one the load fails with `message`.
+    // The second copy refuted the first, or was cut: neither is taken. A stored
+    // catalogue is kept; without one the load fails with `message`.
     void m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                          const QString &why);
-    // Ends the load on the stored catalogue, remembering the first copy for a
-    // later download to confirm (unless its second copy showed it cut).
+    // Ends the load on the stored catalogue.
     void keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &first, Outcome outcome, const QString &message,
                              const QString &why);
-    // Remembers a first copy that no second one confirmed, for a later download
-    // to confirm, in place of any other; one that its second copy showed cut
-    // is not remembered.
-    void rememberUnconfirmed(const M3uFirstCopy &first);
+    // Does what `judgement` says of the copy that waits for confirmation, at
+    // once: forgets it, or puts the load's `first` copy or this one (`self`)
+    // in its place. One settled by the copy taken goes once that is imported.
+    void settleWaitingCopy(const M3uEvidence::Judgement &judgement, const M3uCopy *first, const M3uCopy *self = nullptr,
+                           const std::optional<M3uCopy> &waiting = std::nullopt);
     // Imports the entries of `copy`. A copy that waits for confirmation stays
-    // remembered unless it is this one.
-    void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
-    void importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation);
+    // unless `settlesWaiting` (it is this one, confirmed).
+    void importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation, bool settlesWaiting);
+    void importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation,
+                          bool settlesWaiting);
 
     // Completion.
     void syncFinish(Generation generation);

@@ -6,6 +6,9 @@
 
 #include "session/playlistsession.h"
 
+#include <QLocale>
+
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "util/human.h"
 
@@ -48,7 +51,13 @@ void PlaylistSession::failWrite(Generation generation, const QString &lead, cons
         << QStringLiteral("write failed cause=%1 error=\"%2\" name=\"%3\"")
                .arg(storage::WriteFailure::logKey(failure.cause), failure.technical, m_playlist.name);
     m_failureCause = failure.cause;
-    failUpdate(localFailureText(lead, failure, fallback), failure.technical);
+    const QString message = localFailureText(lead, failure, fallback);
+    // A silent sync fails quietly behind the browser, but a damaged file is
+    // said: the browser reads that file, and only Reload cache mends it.
+    const bool damagedBehindBrowser = m_silent && failure.cause == storage::WriteFailure::Cause::Damaged;
+    failUpdate(message, failure.technical);
+    if (damagedBehindBrowser)
+        emit catalogueDamaged(message, failure.technical);
 }
 
 QString PlaylistSession::localFailureText(const QString &lead, const storage::WriteFailure &failure,
@@ -74,6 +83,36 @@ QString PlaylistSession::localFailureText(const QString &lead, const storage::Wr
         return tr("%1: another task held the cache file for too long. Open the playlist again to retry.").arg(lead);
     }
     return fallback;
+}
+
+QString PlaylistSession::damageText(const QStringList &tables, bool xtream)
+{
+    QStringList parts;
+    const auto add = [&parts](const QString &part) {
+        if (!parts.contains(part))
+            parts.append(part);
+    };
+    for (const QString &table : tables) {
+        if (table == QLatin1StringView("meta"))
+            add(tr("the playlist's saved state"));
+        else if (table == QLatin1StringView("favorites"))
+            add(tr("your favorites"));
+        else if (table == QLatin1StringView("watch_progress"))
+            add(tr("your watch progress"));
+        else if (table == QLatin1StringView("categories"))
+            add(xtream ? tr("the playlist's categories") : tr("the playlist's groups"));
+        else if (table == QLatin1StringView("epg_programmes"))
+            add(tr("the program guide"));
+        else
+            add(xtream ? tr("the stored channels, movies and series") : tr("the stored channels"));
+    }
+    // Joined as the interface language lists things ("a, b and c"); the
+    // process keeps the C locale, so the language names the locale.
+    QString language = i18n::currentLanguage();
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return tr("Part of the local cache for this playlist is damaged: %1. Use Reload cache to start a fresh cache "
+              "that keeps what can still be read.")
+        .arg(QLocale(language).createSeparatedList(parts));
 }
 
 } // namespace app

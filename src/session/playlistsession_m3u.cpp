@@ -35,7 +35,8 @@ namespace {
 const QString kUsername = QStringLiteral("username");
 const QString kType = QStringLiteral("type");
 const QString kOutput = QStringLiteral("output");
-// A copy that no second download could confirm, kept until a later one does.
+// The copy that waits for a later download to confirm it: one that no second
+// download could confirm, or one taken without confirmation.
 const QString kUnconfirmedCopyKey = QStringLiteral("m3u_unconfirmed_copy");
 
 // A panel URL (one with a "username") is fetched from the panel's M3U script:
@@ -83,6 +84,13 @@ void addToDigest(QCryptographicHash &hash, const playlist::Entry &entry)
     add(entry.textView(playlist::Entry::Text::Name));
     add(entry.groupTitle);
     hash.addData(QByteArrayView("\x1e", 1));
+}
+
+// The same of one entry, to find how many entries two copies of a load begin
+// with alike. Both copies are read by this process, so Qt's hash does.
+size_t entryHash(const playlist::Entry &entry)
+{
+    return qHashMulti(0, entry.textView(playlist::Entry::Text::Name), entry.groupTitle);
 }
 
 // A body that stopped coming after the server had accepted the request: the
@@ -137,6 +145,16 @@ bool shapeGoesOn(const QString &earlier, const QString &later)
            && laterNames.startsWith(earlierNames);
 }
 
+// How two copies of a load that were taken as a list that changed differed, for the log.
+QString changeWords(M3uEvidence::Reason reason)
+{
+    switch (reason) {
+    case M3uEvidence::Reason::WentOn: return QStringLiteral("second-went-on");
+    case M3uEvidence::Reason::StoppedShort: return QStringLiteral("second-stopped-short");
+    default: return QStringLiteral("rearranged");
+    }
+}
+
 // Why a list was not taken without a second copy, for the log and the detail.
 QString unconfirmedWhy(M3uEvidence::Reason reason)
 {
@@ -157,19 +175,33 @@ QString PlaylistSession::M3uCopy::toText() const
         .arg(QString::fromLatin1(digest.toHex()), unendedShape.isEmpty() ? QStringLiteral("-1") : unendedShape);
 }
 
-M3uEvidence::Copies PlaylistSession::M3uCopy::against(const M3uCopy &earlier, const QByteArray &lead) const
+M3uEvidence::Copies PlaylistSession::M3uCopy::against(const M3uCopy &earlier, const QByteArray &lead,
+                                                      std::optional<qsizetype> common) const
 {
     using Copies = M3uEvidence::Copies;
     if (*this == earlier)
         return Copies::Same;
     // The earlier copy's entries begin this one's, and more follow.
-    if (earlier.entries < entries && !lead.isEmpty() && lead == earlier.digest)
+    const bool earlierBegins = common ? *common >= earlier.entries : !lead.isEmpty() && lead == earlier.digest;
+    if (earlier.entries < entries && earlierBegins)
         return Copies::Extends;
-    // The same entries, the earlier ending inside its last address's line where
-    // this one ends with a line break or a longer address.
-    if (earlier.entries == entries && earlier.digest == digest && !earlier.unendedShape.isEmpty()
-        && (unendedShape.isEmpty() || shapeGoesOn(earlier.unendedShape, unendedShape)))
-        return Copies::Extends;
+    // This copy's entries begin the earlier one's, which goes on. (A copy
+    // without entries is no beginning of a list, but an answer of its own.)
+    if (entries > 0 && entries < earlier.entries && common && *common >= entries)
+        return Copies::FallsShort;
+    if (earlier.entries == entries && earlier.digest == digest) {
+        // The same entries, one ending inside its last address's line where the
+        // other ends with a line break or a longer address.
+        if (!earlier.unendedShape.isEmpty()
+            && (unendedShape.isEmpty() || shapeGoesOn(earlier.unendedShape, unendedShape)))
+            return Copies::Extends;
+        if (!unendedShape.isEmpty()
+            && (earlier.unendedShape.isEmpty() || shapeGoesOn(unendedShape, earlier.unendedShape)))
+            return Copies::FallsShort;
+        return Copies::Different;
+    }
+    if (earlier.entries == entries)
+        return Copies::Rearranged;
     return Copies::Different;
 }
 
@@ -191,24 +223,27 @@ std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const
 }
 
 // What the parse task gives: the playlist's verdict, its entries still to be
-// read, the copy they make, and how that stands to an earlier copy: the load's
-// first, or the one that waits for confirmation.
+// read, the copy they make, and how that stands to the load's first copy and
+// to the one that waits for confirmation.
 struct PlaylistSession::M3uRead {
     playlist::Playlist parsed;
     playlist::EntryBatches entries;
     M3uCopy copy;
-    std::optional<M3uCopy> earlier;
-    M3uEvidence::Copies toEarlier = M3uEvidence::Copies::None;
+    // Of a load's first copy: each entry's hash, for its second copy to compare.
+    QList<size_t> entryHashes;
+    M3uEvidence::Copies toFirst = M3uEvidence::Copies::None;
+    std::optional<M3uCopy> waiting;
+    M3uEvidence::Copies toWaiting = M3uEvidence::Copies::None;
 };
 
 // What is kept of a first copy while a second one downloads to confirm it. Its
-// entries are what a confirmed load imports: the second copy is never taken.
+// entries are what a confirmed load imports, and what a load takes where the
+// two copies show a list that changed and this one is the longer.
 struct PlaylistSession::M3uFirstCopy {
     M3uCopy copy;
     M3uEvidence evidence;
     playlist::EntryBatches entries;
-    // The second copy went on past this one's end: it is never remembered.
-    bool shownCut = false;
+    QList<size_t> entryHashes;
 };
 
 void PlaylistSession::startM3uLoad()
@@ -303,8 +338,10 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     net::FetchResult result = finished.result();
     M3uEvidence evidence;
     evidence.framing = result.bodyEnd;
+    evidence.check = first != nullptr;
     evidence.catalogueStored =
         m_countsBefore.m3uChannels + m_countsBefore.liveStreams + m_countsBefore.vodStreams + m_countsBefore.series > 0;
+    evidence.storedChannels = m_countsBefore.m3uChannels;
 
     if (result.error != QNetworkReply::NoError) {
         QString detail = result.errorString;
@@ -313,7 +350,9 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
             detail = detail.mid(dash + 3).trimmed();
         if (cutMidTransfer(result)) {
             evidence.brokeOff = true;
-            refuseCut(first, evidence.judge().reason, result.body.size(), detail);
+            const M3uEvidence::Judgement judgement = evidence.judge();
+            settleWaitingCopy(judgement, first ? &first->copy : nullptr);
+            refuseCut(first, judgement, result.body.size(), detail);
             return;
         }
         // A download ended by its size cap or deadline says so in words; the
@@ -343,7 +382,9 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     // than announced is never whole, whatever it said.
     if (result.announcedLength > body.size()) {
         evidence.brokeOff = true;
-        refuseCut(first, evidence.judge().reason, body.size(),
+        const M3uEvidence::Judgement judgement = evidence.judge();
+        settleWaitingCopy(judgement, first ? &first->copy : nullptr);
+        refuseCut(first, judgement, body.size(),
                   QStringLiteral("received %1 of %2 bytes").arg(body.size()).arg(result.announcedLength));
         return;
     }
@@ -384,10 +425,11 @@ void PlaylistSession::failM3uDownload(const std::shared_ptr<M3uFirstCopy> &first
         failUpdate(message, technical);
 }
 
-void PlaylistSession::refuseCut(const std::shared_ptr<M3uFirstCopy> &first, M3uEvidence::Reason reason, qint64 received,
-                                const QString &detail)
+void PlaylistSession::refuseCut(const std::shared_ptr<M3uFirstCopy> &first, const M3uEvidence::Judgement &judgement,
+                                qint64 received, const QString &detail)
 {
     using Reason = M3uEvidence::Reason;
+    const Reason reason = judgement.reason;
     QString why = detail;
     if (why.isEmpty() && reason == Reason::InsideEntry)
         why = QStringLiteral("the text ends inside an entry, and nothing marked the end");
@@ -438,7 +480,9 @@ void PlaylistSession::inflateM3uBody(QByteArray body, net::Compression compressi
                 }
                 if (result.outcome != Inflation::Ok && result.truncated) {
                     evidence.trailerCame = false;
-                    refuseCut(first, evidence.judge().reason, inflated.wireBytes, result.error);
+                    const M3uEvidence::Judgement judgement = evidence.judge();
+                    settleWaitingCopy(judgement, first ? &first->copy : nullptr);
+                    refuseCut(first, judgement, inflated.wireBytes, result.error);
                     return;
                 }
                 if (result.outcome != Inflation::Ok) {
@@ -482,10 +526,11 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::bytes(m_parseBytes)));
     emit parseStarted(m_parseBytes);
     m_worker->attach(m_db->databasePath());
-    // The copy this one is compared with: the load's first, else the one that
+    // The copies this one is compared with: the load's first, and the one that
     // waits for confirmation.
-    const std::optional<M3uCopy> earlier =
-        first ? std::optional<M3uCopy>(first->copy) : M3uCopy::fromText(m_db->meta(kUnconfirmedCopyKey));
+    const std::optional<M3uCopy> firstCopy = first ? std::optional<M3uCopy>(first->copy) : std::nullopt;
+    const QList<size_t> firstHashes = first ? first->entryHashes : QList<size_t>();
+    const std::optional<M3uCopy> waiting = M3uCopy::fromText(m_db->meta(kUnconfirmedCopyKey));
 
     auto *watcher = new QFutureWatcher<M3uRead>(this);
     connect(watcher, &QFutureWatcher<M3uRead>::finished, this,
@@ -506,19 +551,28 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result.
     watcher->setFuture(QtConcurrent::run(
-        util::workPool(), util::handOver([body = std::move(body), earlier]() mutable {
+        util::workPool(), util::handOver([body = std::move(body), firstCopy, firstHashes, waiting]() mutable {
             M3uRead read;
             QCryptographicHash hash(QCryptographicHash::Sha1);
-            // The digest of as many entries as the earlier copy has, to
-            // tell whether this one begins with them.
+            // The digest of as many entries as the waiting copy has, to tell
+            // whether this one begins with them; where this is a load's second
+            // copy, how many entries it begins with alike with the first (whose
+            // entries' hashes are at hand), else those hashes for a second copy.
             QCryptographicHash lead(QCryptographicHash::Sha1);
-            const qsizetype leadEntries = earlier ? earlier->entries : 0;
+            const qsizetype leadEntries = waiting ? waiting->entries : 0;
             qsizetype seenEntries = 0;
+            qsizetype common = 0;
             const playlist::EntryBatches::Sink seen = [&](QList<playlist::Entry> &&batch) {
                 for (const playlist::Entry &entry : std::as_const(batch)) {
                     addToDigest(hash, entry);
-                    if (seenEntries++ < leadEntries)
+                    if (seenEntries < leadEntries)
                         addToDigest(lead, entry);
+                    if (!firstCopy)
+                        read.entryHashes.append(entryHash(entry));
+                    else if (common == seenEntries && common < firstHashes.size()
+                             && firstHashes.at(common) == entryHash(entry))
+                        ++common;
+                    ++seenEntries;
                 }
                 return true;
             };
@@ -528,9 +582,11 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
             const QString &unended = read.parsed.unendedAddress;
             if (!unended.isEmpty())
                 read.copy.unendedShape = unendedShape(unended);
-            if (earlier) {
-                read.toEarlier = read.copy.against(*earlier, seenEntries >= leadEntries ? lead.result() : QByteArray());
-                read.earlier = earlier;
+            if (firstCopy)
+                read.toFirst = read.copy.against(*firstCopy, QByteArray(), common);
+            if (waiting) {
+                read.toWaiting = read.copy.against(*waiting, seenEntries >= leadEntries ? lead.result() : QByteArray());
+                read.waiting = waiting;
             }
             return read;
         })));
@@ -552,22 +608,13 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
     evidence.endsInsideEntry = parsed.endsInsideEntry;
     evidence.endsMidLine = parsed.endsMidLine;
     evidence.endsInPartialAddress = parsed.endsInPartialAddress();
+    evidence.entries = read.copy.entries;
+    evidence.rememberedCopyAgrees = read.toWaiting == M3uEvidence::Copies::Same;
+    evidence.wentPastRemembered = read.toWaiting == M3uEvidence::Copies::Extends;
     if (first) {
-        evidence.copies = read.toEarlier;
-    } else {
-        evidence.rememberedCopyAgrees = read.toEarlier == M3uEvidence::Copies::Same;
-        // A copy that goes on past the end of the one that waits shows that one
-        // cut, whatever becomes of it: the waiting copy could only ever confirm
-        // a list cut alike.
-        if (read.toEarlier == M3uEvidence::Copies::Extends) {
-            qCInfo(logger::lcPlaylists()).noquote()
-                << QStringLiteral("m3u unconfirmed copy forgotten reason=shown-cut entries=%1 downloaded=%2 "
-                                  "name=\"%3\"")
-                       .arg(read.earlier->entries)
-                       .arg(read.copy.entries)
-                       .arg(m_playlist.name);
-            m_db->setMeta(kUnconfirmedCopyKey, QString());
-        }
+        evidence.copies = read.toFirst;
+        evidence.firstEntries = first->copy.entries;
+        evidence.firstEndsInsideEntry = first->evidence.endsInsideEntry;
     }
 
     const M3uEvidence::Judgement judgement = evidence.judge();
@@ -580,23 +627,27 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         failM3uDownload(first, tr("Playlist downloaded but contains no entries."));
         return;
     }
+    settleWaitingCopy(judgement, first ? &first->copy : nullptr, &read.copy, read.waiting);
+    const bool takesFirst = judgement.taken == M3uEvidence::Copy::First && first;
+    const bool settles = judgement.waiting == M3uEvidence::Waiting::Settled;
     switch (judgement.verdict) {
     case Verdict::Whole:
         if (judgement.reason == Reason::Confirmed || judgement.reason == Reason::ConfirmedEarlier) {
             qCInfo(logger::lcPlaylists()).noquote()
                 << QStringLiteral("m3u download confirmed entries=%1 by=%2 name=\"%3\"")
-                       .arg(first ? first->copy.entries : entries)
+                       .arg(takesFirst ? first->copy.entries : entries)
                        .arg(judgement.reason == Reason::Confirmed ? QStringLiteral("second-download")
                                                                   : QStringLiteral("earlier-download"))
                        .arg(m_playlist.name);
         }
-        // A second copy only confirms the first: the first is what is imported.
-        if (first)
-            importM3uCopy(std::move(first->entries), first->copy, generation);
+        // A second copy equal to the first only confirms it: the first is what
+        // is imported. One equal to the copy that waited is that copy.
+        if (takesFirst)
+            importM3uCopy(std::move(first->entries), first->copy, generation, settles);
         else
-            importM3uCopy(std::move(read.entries), read.copy, generation);
+            importM3uCopy(std::move(read.entries), read.copy, generation, settles);
         return;
-    case Verdict::Cut: refuseCut(first, judgement.reason, m_parseBytes, QString()); return;
+    case Verdict::Cut: refuseCut(first, judgement, m_parseBytes, QString()); return;
     case Verdict::DownloadAgain: {
         qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("m3u download unconfirmed reason=\"%1\" entries=%2 "
                                                                 "name=\"%3\"")
@@ -607,7 +658,23 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         kept->copy = read.copy;
         kept->evidence = evidence;
         kept->entries = std::move(read.entries);
+        kept->entryHashes = std::move(read.entryHashes);
         downloadM3u(std::move(kept));
+        return;
+    }
+    case Verdict::TakeChanged: {
+        const M3uCopy &taken = takesFirst ? first->copy : read.copy;
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u download changed between copies taking=%1 first=%2 second=%3 how=%4 name=\"%5\"")
+                   .arg(takesFirst ? QStringLiteral("first") : QStringLiteral("second"))
+                   .arg(first->copy.entries)
+                   .arg(read.copy.entries)
+                   .arg(changeWords(judgement.reason), m_playlist.name);
+        m_outcome = Outcome::TakenChanged;
+        if (takesFirst)
+            importM3uCopy(std::move(first->entries), taken, generation, settles);
+        else
+            importM3uCopy(std::move(read.entries), taken, generation, settles);
         return;
     }
     case Verdict::Differed:
@@ -617,11 +684,11 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
                              .arg(unconfirmedWhy(first->evidence.judge().reason))
                              .arg(earlier.entries)
                              .arg(read.copy.entries);
-        // Where the second copy went on past the first one's end, the first was
-        // cut: it is refused as any differing copy, and not remembered.
-        first->shownCut = judgement.verdict == Verdict::FirstCut;
-        if (first->shownCut)
-            detail += QStringLiteral(", the second going on past the first's end");
+        const bool firstCut = judgement.verdict == Verdict::FirstCut;
+        if (firstCut)
+            detail += QStringLiteral(", the second going on past the first's end and cut itself");
+        else if (judgement.reason == Reason::StoredLonger)
+            detail += QStringLiteral(", %1 channels stored").arg(m_countsBefore.m3uChannels);
         else if (earlier.entries == read.copy.entries && earlier.unendedShape != read.copy.unendedShape)
             detail += QStringLiteral(", the last address shaped \"%1\" then \"%2\"")
                           .arg(earlier.unendedShape, read.copy.unendedShape);
@@ -631,7 +698,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
             << QStringLiteral("m3u download unconfirmed first=%1 second=%2 first-cut=%3 name=\"%4\"")
                    .arg(earlier.entries)
                    .arg(read.copy.entries)
-                   .arg(first->shownCut ? QStringLiteral("true") : QStringLiteral("false"), m_playlist.name);
+                   .arg(firstCut ? QStringLiteral("true") : QStringLiteral("false"), m_playlist.name);
         m3uCheckRefuted(first, Outcome::KeptCopiesDiffered,
                         tr("The playlist download may have been cut off: two downloads of it differed. Nothing was "
                            "changed; open the playlist again to retry."),
@@ -649,6 +716,7 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
     M3uEvidence evidence = first->evidence;
     evidence.checkFailed = true;
     const M3uEvidence::Judgement judgement = evidence.judge();
+    settleWaitingCopy(judgement, &first->copy, &first->copy);
     if (judgement.verdict == M3uEvidence::Verdict::TakeUnconfirmed) {
         qCInfo(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download unconfirmed taking first copy check=\"%1\" entries=%2 name=\"%3\"")
@@ -656,7 +724,8 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
                    .arg(first->copy.entries)
                    .arg(m_playlist.name);
         m_outcome = Outcome::TakenUnconfirmed;
-        importM3uCopy(std::move(first->entries), first->copy, generation);
+        importM3uCopy(std::move(first->entries), first->copy, generation,
+                      judgement.waiting == M3uEvidence::Waiting::Settled);
         return;
     }
     keepStoredCatalogue(first, Outcome::KeptRefusedCheck,
@@ -675,13 +744,12 @@ void PlaylistSession::m3uCheckRefuted(const std::shared_ptr<M3uFirstCopy> &first
     }
     // Nothing stored to keep, and the first copy may be cut: nothing opens. A
     // provider that never answers a second download alike still gets its list in
-    // when a later load's first copy agrees with this one.
+    // when a later load's first copy agrees with the one that waits.
     qCWarning(logger::lcNetwork()).noquote()
         << QStringLiteral("m3u download unconfirmed refusing first copy check=\"%1\" entries=%2 name=\"%3\"")
                .arg(why)
                .arg(first->copy.entries)
                .arg(m_playlist.name);
-    rememberUnconfirmed(*first);
     failLoad(message, why);
 }
 
@@ -693,7 +761,6 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
                .arg(why)
                .arg(first->copy.entries)
                .arg(m_playlist.name);
-    rememberUnconfirmed(*first);
     // Behind the browser, which already shows the stored catalogue, it ends as
     // quietly as every other failure of a background sync.
     if (m_silent) {
@@ -709,29 +776,49 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
     reportSyncSummary();
 }
 
-void PlaylistSession::rememberUnconfirmed(const M3uFirstCopy &first)
+void PlaylistSession::settleWaitingCopy(const M3uEvidence::Judgement &judgement, const M3uCopy *first,
+                                        const M3uCopy *self, const std::optional<M3uCopy> &waiting)
 {
-    // A cut copy could only ever confirm a list cut alike. The copy that waits
-    // already, if any, stays: this one did not show it cut.
-    if (first.shownCut) {
+    using Waiting = M3uEvidence::Waiting;
+    switch (judgement.waiting) {
+    case Waiting::Stays:
+    case Waiting::Settled: // once the copy taken is imported
+        return;
+    case Waiting::Forgotten:
         qCInfo(logger::lcPlaylists()).noquote()
-            << QStringLiteral("m3u first copy not remembered reason=shown-cut entries=%1 name=\"%2\"")
-                   .arg(first.copy.entries)
+            << QStringLiteral("m3u unconfirmed copy forgotten reason=gone-past entries=%1 downloaded=%2 name=\"%3\"")
+                   .arg(waiting ? waiting->entries : 0)
+                   .arg(self ? self->entries : 0)
                    .arg(m_playlist.name);
+        m_db->setMeta(kUnconfirmedCopyKey, QString());
+        return;
+    case Waiting::First:
+    case Waiting::This: {
+        const M3uCopy *copy = judgement.waiting == Waiting::First ? first : self;
+        if (!copy)
+            return;
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u copy waits for confirmation entries=%1 name=\"%2\"")
+                   .arg(copy->entries)
+                   .arg(m_playlist.name);
+        m_db->setMeta(kUnconfirmedCopyKey, copy->toText());
         return;
     }
-    m_db->setMeta(kUnconfirmedCopyKey, first.copy.toText());
+    }
 }
 
-void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
+void PlaylistSession::importM3uCopy(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation,
+                                    bool settlesWaiting)
 {
-    QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(entries), copy, generation]() mutable {
-        if (isCurrent(generation))
-            importM3uEntries(std::move(entries), copy, generation);
-    });
+    QTimer::singleShot(m_config.phasePauseMs, this,
+                       [this, entries = std::move(entries), copy, generation, settlesWaiting]() mutable {
+                           if (isCurrent(generation))
+                               importM3uEntries(std::move(entries), copy, generation, settlesWaiting);
+                       });
 }
 
-void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation)
+void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3uCopy &copy, Generation generation,
+                                       bool settlesWaiting)
 {
     const auto importFailed = [this, generation](const storage::WriteFailure &failure) {
         if (!isCurrent(generation))
@@ -746,7 +833,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
     // cannot come.
     sessionsteps::whenDone(
         m_worker->importM3uBatches(std::move(entries)), this,
-        [this, copy, generation, importFailed](storage::M3uImportResult result) {
+        [this, copy, generation, settlesWaiting, importFailed](storage::M3uImportResult result) {
             if (!isCurrent(generation))
                 return;
             if (!result.success) {
@@ -758,14 +845,15 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
             // taken. Another one taken meanwhile leaves it waiting: a provider's
             // short answer (a "limit reached" list) cannot be told from a list
             // that shrank, and the load that brings the list back then takes
-            // it with one download. (A copy taken that went on past its end
-            // showed it cut, and it was forgotten when that copy was read.)
+            // it with one download. (One that a copy of this load went on past
+            // was forgotten when that copy was read; one taken unconfirmed waits
+            // itself.)
             const QString waiting = m_db->meta(kUnconfirmedCopyKey);
             if (!waiting.isEmpty()) {
                 const std::optional<M3uCopy> remembered = M3uCopy::fromText(waiting);
-                if (!remembered || *remembered == copy)
+                if (settlesWaiting || !remembered)
                     m_db->setMeta(kUnconfirmedCopyKey, QString());
-                else
+                else if (*remembered != copy)
                     qCInfo(logger::lcPlaylists()).noquote()
                         << QStringLiteral("m3u unconfirmed copy kept entries=%1 imported=%2 name=\"%3\"")
                                .arg(remembered->entries)

@@ -9,10 +9,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include "logger/logger.h"
 #include "settings/settingsfile.h"
+#include "storage/writefailure.h"
 
 namespace storage {
 namespace {
@@ -145,6 +147,45 @@ bool preparePrivateDatabaseFile(const QString &path)
     return narrowed;
 }
 
+bool openToRead(QSqlDatabase &db, const QString &path, const QString &options, bool *immutable)
+{
+    const QString extra = options.isEmpty() ? QString() : QLatin1Char(';') + options;
+    // The file's first page and the log's index are read at once, not at the
+    // caller's first statement, where a failure would look like a bad query.
+    const auto readable = [&db](WriteFailure *failure) {
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && probe.next())
+            return true;
+        if (failure)
+            *failure = WriteFailure::fromSqlError(probe.lastError());
+        return false;
+    };
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY") + extra);
+    db.setDatabaseName(path);
+    if (db.open()) {
+        WriteFailure failure;
+        if (readable(&failure)) {
+            if (immutable)
+                *immutable = false;
+            return true;
+        }
+        db.close();
+        if (failure.cause == WriteFailure::Cause::Busy)
+            return false;
+    }
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI") + extra);
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    if (db.open()) {
+        if (readable(nullptr)) {
+            if (immutable)
+                *immutable = true;
+            return true;
+        }
+        db.close();
+    }
+    return false;
+}
+
 void watchForStop(const QSqlDatabase &db, StopCheck *check)
 {
     sqlite3 *handle = handleOf(db);
@@ -160,6 +201,16 @@ void watchForStop(const QSqlDatabase &db, StopCheck *check)
     check->waitStopped = false;
     sqlite3_progress_handler(handle, kStepsBetweenStopChecks, &stopRequested, check);
     sqlite3_commit_hook(handle, &refuseCommit, check);
+    sqlite3_busy_handler(handle, &waitForLock, check);
+}
+
+void endLockWaitsWhen(const QSqlDatabase &db, StopCheck *check)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle || !check)
+        return;
+    db.driver()->setProperty(kStopCheckProperty, QVariant::fromValue(static_cast<void *>(check)));
+    check->waitStopped = false;
     sqlite3_busy_handler(handle, &waitForLock, check);
 }
 
@@ -211,6 +262,13 @@ bool wasStopped(const QSqlQuery &query)
         code = sqlite3_extended_errcode(handle);
     }
     return isStopCode(code) || isStoppedWait(query.driver(), code);
+}
+
+QString fileOf(const QSqlQuery &query)
+{
+    sqlite3 *handle = handleOf(query.driver());
+    const char *file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    return file ? QString::fromUtf8(file) : QString();
 }
 
 bool wasStopped(const QSqlDatabase &db)

@@ -39,6 +39,18 @@ bool applyConnectionPragmas(const QSqlDatabase &db, QSqlError *failed = nullptr)
 // Logs a warning and returns false when a mode could not be set.
 bool preparePrivateDatabaseFile(const QString &path);
 
+// Opens `db` (added, with no name set) to read the catalogue file at `path`:
+// first as SQLite reads a file that it may not write, with the file's journal
+// files beside it; where those cannot be made or read (a full disk, a folder
+// that cannot be written), as a file that nothing changes, without them, which
+// shows what the last write folded into the file. Every reader of a file the
+// window could only open for reading takes this road, so that all of them read
+// it as the window does. A file that another connection holds busy is not read
+// the second way: its journal files are there, and its pages may be changing.
+// `options` are further connect options (";"-separated); `immutable`, when
+// given, tells which way it opened. False when neither way reads the file.
+bool openToRead(QSqlDatabase &db, const QString &path, const QString &options = QString(), bool *immutable = nullptr);
+
 // How a connection of a long job learns that nobody waits for the job any more.
 // Used on the connection's own thread only.
 struct StopCheck {
@@ -57,6 +69,12 @@ struct StopCheck {
 // afterwards runs on its own, and its commit is refused too. `check` must
 // outlive the connection's use, or be taken off again with nullptr.
 void watchForStop(const QSqlDatabase &db, StopCheck *check);
+
+// The lock waits of watchForStop alone: while `check->stopped` answers true a
+// wait for another writer's lock gives up at once, otherwise it lasts up to
+// `check->busyTimeoutMs`; statements and commits run as usual. For a
+// connection whose owner lets it go without waiting for it.
+void endLockWaitsWhen(const QSqlDatabase &db, StopCheck *check);
 
 // From now on a statement of `db` that needs a lock another connection holds
 // fails at once instead of waiting for it.
@@ -98,5 +116,9 @@ bool wasStopped(const QSqlQuery &query);
 // The same for the last statement of `db`, for a failed begin or commit: Qt's
 // error of a transaction carries no code of SQLite's.
 bool wasStopped(const QSqlDatabase &db);
+
+// The file of the connection `query` runs on, as SQLite names it; empty for a
+// connection without a file.
+QString fileOf(const QSqlQuery &query);
 
 } // namespace storage

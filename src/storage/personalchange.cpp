@@ -1,5 +1,8 @@
 #include "storage/personalchange.h"
 
+#include <array>
+
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -130,7 +133,129 @@ void logWritten(const PersonalChange &change)
     }
 }
 
+// Whether the catalogue took this change from its journal already; false
+// (and the query's error set) when that could not be read.
+bool markedWritten(QSqlQuery &query, const JournalMark &mark, bool *written)
+{
+    *written = false;
+    if (!run(query, u"SELECT value FROM meta WHERE key = ?"_s, {mark.key}))
+        return false;
+    *written = query.next() && query.value(0).toString().toULongLong() >= mark.number;
+    return true;
+}
+
+constexpr std::array kKinds = {
+    PersonalChange::Kind::SetMeta,
+    PersonalChange::Kind::AddFavorite,
+    PersonalChange::Kind::RemoveFavorite,
+    PersonalChange::Kind::ClearFavorites,
+    PersonalChange::Kind::SaveProgress,
+    PersonalChange::Kind::ClearProgress,
+    PersonalChange::Kind::ClearSeriesProgress,
+    PersonalChange::Kind::ClearAllProgress,
+};
+
 } // namespace
+
+QJsonObject PersonalChange::toJson() const
+{
+    QJsonObject record{{u"op"_s, QString(operation())}};
+    const auto text = [&record](const char *name, const QString &field) {
+        if (!field.isEmpty())
+            record.insert(QLatin1StringView(name), field);
+    };
+    const auto number = [&record](const char *name, qint64 field) {
+        if (field != 0)
+            record.insert(QLatin1StringView(name), QString::number(field));
+    };
+    switch (kind) {
+    case Kind::SetMeta:
+        record.insert(u"key"_s, key);
+        // A null value stores NULL, an empty one ''.
+        record.insert(u"value"_s, value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(value));
+        break;
+    case Kind::AddFavorite:
+        text("type", row.type);
+        number("id", row.xtreamId);
+        text("name", row.name);
+        text("icon", row.iconUrl);
+        text("url", row.url);
+        text("category", row.categoryName);
+        break;
+    case Kind::RemoveFavorite:
+    case Kind::ClearProgress:
+        text("type", type);
+        number("id", id);
+        text("url", url);
+        break;
+    case Kind::SaveProgress:
+        text("type", type);
+        number("id", id);
+        number("series", seriesId);
+        number("position", positionSecs);
+        number("duration", durationSecs);
+        break;
+    case Kind::ClearSeriesProgress: number("series", seriesId); break;
+    case Kind::ClearFavorites:
+    case Kind::ClearAllProgress: break;
+    }
+    number("made", madeAt);
+    return record;
+}
+
+std::optional<PersonalChange> PersonalChange::fromJson(const QJsonObject &record)
+{
+    const QString op = record.value(u"op"_s).toString();
+    PersonalChange change;
+    bool known = false;
+    for (const Kind kind : kKinds) {
+        change.kind = kind;
+        if (change.operation() == op) {
+            known = true;
+            break;
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    const auto text = [&record](const char *name) { return record.value(QLatin1StringView(name)).toString(); };
+    const auto number = [&record](const char *name) {
+        return record.value(QLatin1StringView(name)).toString().toLongLong();
+    };
+    switch (change.kind) {
+    case Kind::SetMeta: {
+        change.key = text("key");
+        const QJsonValue value = record.value(u"value"_s);
+        change.value = value.isString() ? value.toString() : QString();
+        break;
+    }
+    case Kind::AddFavorite:
+        change.row.type = text("type");
+        change.row.xtreamId = int(number("id"));
+        change.row.name = text("name");
+        change.row.iconUrl = text("icon");
+        change.row.url = text("url");
+        change.row.categoryName = text("category");
+        break;
+    case Kind::RemoveFavorite:
+    case Kind::ClearProgress:
+        change.type = text("type");
+        change.id = int(number("id"));
+        change.url = text("url");
+        break;
+    case Kind::SaveProgress:
+        change.type = text("type");
+        change.id = int(number("id"));
+        change.seriesId = int(number("series"));
+        change.positionSecs = number("position");
+        change.durationSecs = number("duration");
+        break;
+    case Kind::ClearSeriesProgress: change.seriesId = int(number("series")); break;
+    case Kind::ClearFavorites:
+    case Kind::ClearAllProgress: break;
+    }
+    change.madeAt = number("made");
+    return change;
+}
 
 QLatin1StringView PersonalChange::operation() const
 {
@@ -147,14 +272,31 @@ QLatin1StringView PersonalChange::operation() const
     return "change"_L1;
 }
 
-ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late)
+ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late, const JournalMark *mark)
 {
     QSqlQuery query(db);
     // The write lock first: a change either waits for it (as the connection's
     // busy handler says) or finds it taken, before it has done anything.
     if (!query.exec(u"BEGIN IMMEDIATE"_s))
         return outcomeOf(change, query.lastError());
-    if (!writeStatements(query, change, late)) {
+    bool written = false;
+    if (mark && markedWritten(query, *mark, &written) && written) {
+        query.finish();
+        QSqlQuery(db).exec(u"ROLLBACK"_s);
+        qCInfo(logger::lcDatabase).noquote()
+            << QStringLiteral("waiting change written before op=%1").arg(change.operation());
+        ChangeOutcome outcome{State::Written, {}};
+        outcome.alreadyWritten = true;
+        return outcome;
+    }
+    // The number goes with the change: both are in the file, or neither.
+    const bool stated = query.lastError().type() == QSqlError::NoError && writeStatements(query, change, late)
+                        && (!mark
+                            || run(query,
+                                   u"INSERT INTO meta (key, value) VALUES (?, ?) "
+                                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s,
+                                   {mark->key, QString::number(mark->number)}));
+    if (!stated) {
         const QSqlError error = query.lastError();
         query.finish();
         QSqlQuery(db).exec(u"ROLLBACK"_s);
@@ -167,6 +309,20 @@ ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, 
         return outcomeOf(change, error);
     }
     logWritten(change);
+    return ChangeOutcome{State::Written, {}};
+}
+
+ChangeOutcome forgetJournalMarks(const QSqlDatabase &db, const QStringList &keys)
+{
+    QSqlQuery query(db);
+    for (const QString &key : keys) {
+        if (!run(query, u"DELETE FROM meta WHERE key = ?"_s, {key})) {
+            ChangeOutcome outcome;
+            outcome.failure = WriteFailure::fromSqlError(query.lastError());
+            outcome.state = outcome.failure.cause == WriteFailure::Cause::Busy ? State::Busy : State::Failed;
+            return outcome;
+        }
+    }
     return ChangeOutcome{State::Written, {}};
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "storage/contentrow.h"
 #include "storage/writefailure.h"
 
+class QJsonObject;
 class QSqlDatabase;
 
 namespace storage {
@@ -42,6 +46,12 @@ struct PersonalChange {
 
     // The operation's name in log lines ("addFavorite", "saveWatchProgress", ...).
     QLatin1StringView operation() const;
+
+    // The change as a record of its own, and back (the journal that keeps a
+    // waiting change on disk): the fields its kind uses, under short names. A
+    // record of no known operation gives nothing.
+    QJsonObject toJson() const;
+    static std::optional<PersonalChange> fromJson(const QJsonObject &record);
 };
 
 // How writing one change went.
@@ -53,6 +63,17 @@ struct ChangeOutcome {
     };
     State state = State::Failed;
     WriteFailure failure;
+    bool alreadyWritten = false; // Written: an earlier run had written it (see JournalMark)
+};
+
+// Where a waiting change stands in the journal that keeps it on disk: the
+// catalogue records the number of the last change it took from that journal
+// under the journal's own meta key, in the change's own transaction. A change
+// read back from the journal after a crash whose number the catalogue already
+// holds was written then, and is not written again.
+struct JournalMark {
+    QString key;
+    quint64 number = 0;
 };
 
 // Writes `change` to `db` in a transaction of its own. `late` is for a change
@@ -60,6 +81,14 @@ struct ChangeOutcome {
 // channels meanwhile, so a live favourite follows its address to the channel's
 // row as the import's own re-pointing does. The caller decides how long a lock
 // held by another connection is waited for (the connection's busy handler).
-ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late);
+// With a `mark`, a change the catalogue already took from its journal is not
+// written again, and one it takes records its number there.
+ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late,
+                          const JournalMark *mark = nullptr);
+
+// Takes the journal marks under `keys` out of the catalogue, once their
+// journals are gone; the outcome says whether another connection's lock held
+// them back (Busy).
+ChangeOutcome forgetJournalMarks(const QSqlDatabase &db, const QStringList &keys);
 
 } // namespace storage

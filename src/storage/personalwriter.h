@@ -12,20 +12,23 @@
 #include <QString>
 
 #include "storage/personalchange.h"
+#include "storage/personaljournal.h"
 #include "storage/writefailure.h"
 #include "util/ownedthread.h"
 
 namespace storage {
 
 // Where the person's changes to a catalogue wait while another connection (a
-// sync's writer, the guide's) holds the file's write lock, so that the window
-// never waits for one: the change is handed here, written on the
-// "catalogueWriter" thread as soon as the lock is free (also after a stopped
-// sync's rollback, and before the application ends), and until then read by
-// PlaylistDb as if it were written. Long writes the person asks for (clearing
-// a playlist's cache or settings) run here too, in the order of the changes.
-// One for the process; everything but the thread's own work runs on the
-// application's thread.
+// sync's writer, the guide's, another process's) holds the file's write lock,
+// so that the window never waits for one: the change is handed here, kept in
+// the file's journal on disk (PersonalJournal) so that a crash loses none,
+// written on the "catalogueWriter" thread as soon as the lock is free (also
+// after a stopped sync's rollback), and until then read by PlaylistDb as if it
+// were written. The application's end waits a moment for them, then leaves
+// the rest in their journals; the next start adopts those (adoptLeft). Long
+// writes the person asks for (clearing a playlist's cache or settings) run
+// here too, in the order of the changes. One for the process; everything but
+// the thread's own work runs on the application's thread.
 class PersonalWriter : public QObject {
     Q_OBJECT
 
@@ -42,8 +45,15 @@ public:
     // later change then queues behind it, so that the file takes them in order.
     bool isBusyWith(const QString &path) const;
 
-    // Writes `change` to the file once no other connection holds it.
+    // Keeps `change` in the file's journal and writes it to the file once no
+    // other connection holds it.
     void hand(const QString &path, const PersonalChange &change);
+    // Takes over the changes that processes which ended left waiting in the
+    // journals of the playlists' folder, and writes them as handed changes, in
+    // the order they were made; a journal of a file that is gone is dropped.
+    // Returns how many changes it took. Called once at the start, before any
+    // playlist opens; adoptedChangesDone follows once they are written.
+    int adoptLeft();
     // Runs `job` on the writer's thread after everything handed for `path`
     // before it; the future holds its answer.
     template <typename Result>
@@ -61,13 +71,21 @@ public:
 
     // Returns once everything handed so far is done. A wait that lasts longer
     // than `giveUpAfterMs` (-1: never) stops waiting for the lock: what is
-    // still waiting then fails as busy.
+    // still waiting then stays in its journal for the next start.
     void waitForWrites(int giveUpAfterMs = -1);
+
+    // How long the application's end waits for a lock another connection
+    // holds (another process's, most often) before it leaves the changes
+    // still waiting to the next start.
+    static constexpr int kExitWaitMs = 300;
 
 signals:
     // A waiting change could not be written for another cause than the lock
     // (a full disk, a read-only or damaged file); it no longer shows.
     void changeFailed(const QString &path, const storage::PersonalChange &change, const storage::WriteFailure &failure);
+    // Every change adoptLeft took is done: `written` of them are in their
+    // files, `failed` could not be written (each told by changeFailed too).
+    void adoptedChangesDone(int written, int failed);
 
 private:
     PersonalWriter();
@@ -75,20 +93,44 @@ private:
     static void stopAtExit();
 
     void runOnThread(const QString &path, std::function<void()> work);
+    // Queues a change kept in the journal at `journal` (empty: in none) under
+    // `number`, the handle of its answer.
+    void queue(const QString &path, const PersonalChange &change, quint64 number, const QString &journal,
+               const JournalMark &mark);
+    // The journal of this process for the file at `path`; null when none can be made.
+    PersonalJournal *ownJournal(const QString &path);
     // Writer thread: one change, waiting for the lock as long as it takes.
-    ChangeOutcome write(const QString &path, const PersonalChange &change);
+    ChangeOutcome write(const QString &path, const PersonalChange &change, const JournalMark &mark);
+    // Writer thread: takes the marks of journals that are gone out of the file,
+    // now if its lock is free, else with its next change.
+    void forgetMark(const QString &path, const QString &key);
     // Application thread: a handed change is done.
     void finished(const QString &path, quint64 number, const ChangeOutcome &outcome);
     void jobFinished(const QString &path);
+    // Application thread: a journal whose changes are all done goes.
+    void closeJournal(const QString &journal);
     bool givingUp() const;
 
     struct Waiting {
         QList<PersonalChange> changes;
         QList<quint64> numbers;
+        QList<QString> journals; // where each change is kept; empty for none
         int jobs = 0;
     };
-    QHash<QString, Waiting> m_waiting; // application thread
-    quint64 m_handed = 0;              // application thread
+    struct Journal {
+        std::shared_ptr<PersonalJournal> file;
+        int waiting = 0;      // its changes not done yet
+        bool adopted = false; // left by a process that ended
+        bool left = false;    // changes of it stay for the next start
+    };
+    QHash<QString, Waiting> m_waiting;       // application thread
+    QHash<QString, Journal> m_journals;      // application thread, by the journal's path
+    QHash<QString, QString> m_ownJournals;   // application thread: a file's path to its journal's
+    quint64 m_handed = 0;                    // application thread
+    int m_adoptedWaiting = 0;                // application thread
+    int m_adoptedWritten = 0;                // application thread
+    int m_adoptedFailed = 0;                 // application thread
+    QHash<QString, QStringList> m_forgotten; // writer thread: marks to take out, by the file's path
     util::OwnedThread m_thread;
     QObject *m_receiver = nullptr; // lives on the thread
     // Milliseconds since the epoch after which the thread stops waiting for a

@@ -1,13 +1,13 @@
 #include "storage/playlistdb.h"
 
 #include <atomic>
+#include <mutex>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QUrl>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,10 +17,12 @@
 
 #include "logger/logger.h"
 #include "settings/playlistid.h"
+#include "storage/cataloguesalvage.h"
 #include "storage/connection.h"
 #include "storage/schema.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
+#include "util/handoff.h"
 
 namespace storage {
 namespace {
@@ -40,7 +42,65 @@ bool removeWithRetries(const QString &path)
     return false;
 }
 
+// The catalogues that listen for damage a read finds, whichever thread reads.
+struct DamageListeners {
+    std::mutex mutex;
+    QList<PlaylistDb *> listening;
+};
+
+DamageListeners &damageListeners()
+{
+    static DamageListeners listeners;
+    return listeners;
+}
+
+// The table of the person's data or of the browser's frame that a failed read
+// of `operation` concerns; empty for the content tables and their links.
+QString tableOfRead(QLatin1StringView operation)
+{
+    struct Read {
+        const char *operation;
+        const char *table;
+    };
+    static constexpr Read kReads[] = {
+        {"categoriesFor", "categories"},
+        {"categoriesNamed", "categories"},
+        {"categoryCountFor", "categories"},
+        {"favoritesFor", "favorites"},
+        {"favoriteKeys", "favorites"},
+        {"watchProgress", "watch_progress"},
+        {"watchProgressForSeries", "watch_progress"},
+        {"setMeta", "meta"},
+        {"currentProgrammesForAllChannels", "epg_programmes"},
+        {"currentProgrammesFor", "epg_programmes"},
+        {"nextProgrammeStart", "epg_programmes"},
+        {"programmesFor", "epg_programmes"},
+    };
+    for (const Read &read : kReads) {
+        if (operation == QLatin1StringView(read.operation))
+            return QString::fromLatin1(read.table);
+    }
+    return QString();
+}
+
+QString canonicalOrSame(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
 } // namespace
+
+namespace sql {
+
+void tellIfDamaged(QLatin1StringView operation, const QSqlQuery &query)
+{
+    const WriteFailure failure = WriteFailure::fromSqlError(query.lastError());
+    if (failure.cause == WriteFailure::Cause::Damaged)
+        PlaylistDb::tellDamage(fileOf(query), tableOfRead(operation), failure);
+}
+
+} // namespace sql
 
 PlaylistDb::PlaylistDb(QObject *parent)
     : QObject(parent)
@@ -56,7 +116,88 @@ PlaylistDb::PlaylistDb(QObject *parent)
 
 PlaylistDb::~PlaylistDb()
 {
+    if (m_damageNotice) {
+        DamageListeners &listeners = damageListeners();
+        const std::lock_guard lock(listeners.mutex);
+        listeners.listening.removeAll(this);
+    }
     close();
+}
+
+void PlaylistDb::setDamageNotice(DamageNotice notice)
+{
+    m_damageNotice = std::move(notice);
+    DamageListeners &listeners = damageListeners();
+    const std::lock_guard lock(listeners.mutex);
+    listeners.listening.removeAll(this);
+    if (m_damageNotice)
+        listeners.listening.append(this);
+}
+
+void PlaylistDb::tellDamage(const QString &path, const QString &table, const WriteFailure &failure)
+{
+    QObject *app = QCoreApplication::instance();
+    if (path.isEmpty() || !app)
+        return;
+    // Told on the window's thread, where the listening catalogues live, and
+    // after the read that found it: its caller goes on with an empty answer
+    // before anyone changes the screen.
+    util::post(app, [file = canonicalOrSame(path), table, failure] {
+        DamageListeners &listeners = damageListeners();
+        QList<PlaylistDb *> listening;
+        {
+            const std::lock_guard lock(listeners.mutex);
+            listening = listeners.listening;
+        }
+        for (PlaylistDb *db : listening) {
+            bool stillListening = false;
+            {
+                const std::lock_guard lock(listeners.mutex);
+                stillListening = listeners.listening.contains(db);
+            }
+            if (stillListening && db->isOpen() && canonicalOrSame(db->m_path) == file)
+                db->noticeDamage(table, failure);
+        }
+    });
+}
+
+void PlaylistDb::noticeDamage(const QString &table, const WriteFailure &failure)
+{
+    if (!m_damageNotice || m_damageTold.contains(table))
+        return;
+    m_damageTold.insert(table);
+    qCWarning(logger::lcDatabase).noquote()
+        << QStringLiteral("damage found by a read table=%1 error=\"%2\" path=%3")
+               .arg(table.isEmpty() ? QStringLiteral("content") : table, failure.technical, m_path);
+    m_damageNotice(table, failure);
+}
+
+QStringList PlaylistDb::damagedSmallTables() const
+{
+    QStringList damaged;
+    if (!isOpen())
+        return damaged;
+    for (const char *table : {"meta", "favorites", "watch_progress", "categories"}) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        const bool ran = query.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(QLatin1StringView(table)));
+        const QString first = ran && query.next() ? query.value(0).toString() : QString();
+        if (ran && first == QLatin1StringView("ok"))
+            continue;
+        // A check that could not run for another cause (another connection
+        // held the file) shows no damage.
+        const WriteFailure failure = WriteFailure::fromSqlError(query.lastError());
+        if (!ran && failure.cause != WriteFailure::Cause::Damaged) {
+            qCWarning(logger::lcDatabase).noquote() << QStringLiteral("table check failed table=%1 error=\"%2\"")
+                                                           .arg(QLatin1StringView(table), query.lastError().text());
+            continue;
+        }
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("table damaged table=%1 check=\"%2\" path=%3")
+                   .arg(QLatin1StringView(table), ran ? first : failure.technical, m_path);
+        damaged.append(QString::fromLatin1(table));
+    }
+    return damaged;
 }
 
 QString PlaylistDb::playlistsDirectory()
@@ -95,6 +236,9 @@ bool PlaylistDb::deleteCacheFile(const QString &publicId)
     const bool result = removeWithRetries(path);
     removeWithRetries(path + QStringLiteral("-wal"));
     removeWithRetries(path + QStringLiteral("-shm"));
+    // A replacement that a crash left beside the file goes with it.
+    for (const char *suffix : {".new", ".new-journal", ".new-wal", ".new-shm"})
+        removeWithRetries(path + QLatin1String(suffix));
     if (result) {
         qCInfo(logger::lcDatabase).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
     } else {
@@ -138,43 +282,6 @@ bool PlaylistDb::isUnreadableFile(const QString &path)
     return unreadable;
 }
 
-QString PlaylistDb::setAsideUnreadable(const QString &publicId)
-{
-    const QString path = databasePathFor(publicId);
-    if (!isUnreadableFile(path))
-        return {};
-    return setAside(path);
-}
-
-QString PlaylistDb::setAsideDamaged(const QString &publicId)
-{
-    const QString path = databasePathFor(publicId);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    return setAside(path);
-}
-
-QString PlaylistDb::setAside(const QString &path)
-{
-    const QString aside = path + QStringLiteral(".broken");
-    // One kept copy per playlist: the newest damage is the one worth looking at.
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(aside + suffix);
-    if (!QFile::rename(path, aside)) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("unreadable cache file could not be moved aside path=\"%1\"").arg(path);
-        return {};
-    }
-    // A journal left beside the new file would be replayed into it.
-    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
-            removeWithRetries(path + suffix);
-    }
-    qCWarning(logger::lcDatabase).noquote()
-        << QStringLiteral("unreadable cache file set aside path=\"%1\" kept=\"%2\"").arg(path, aside);
-    return aside;
-}
-
 void PlaylistDb::withReadOnlyConnection(const QString &path, const QString &base,
                                         const std::function<void(const QSqlDatabase &db)> &use, int busyTimeoutMs)
 {
@@ -182,9 +289,9 @@ void PlaylistDb::withReadOnlyConnection(const QString &path, const QString &base
     const QString name = QStringLiteral("%1_%2").arg(base).arg(serial.fetch_add(1));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-        if (db.open()) {
+        // As the window reads it: a file it could only open for reading (a
+        // full disk, a read-only folder) is read here the same way.
+        if (openToRead(db, path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs))) {
             use(db);
             db.close();
         }
@@ -223,13 +330,15 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
     return counts;
 }
 
-bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck *stop)
+bool PlaylistDb::prepareFile(int playlistId, const QString &publicId, StopCheck *stop, QStringList *damagedTables)
 {
     PlaylistDb db;
     const bool prepared = db.openFile(playlistId, publicId, stop);
     if (prepared) {
         qCDebug(logger::lcDatabase).noquote()
             << QStringLiteral("prepared path=%1 schema=v%2").arg(db.m_path).arg(db.schemaVersion());
+        if (damagedTables)
+            *damagedTables = db.damagedSmallTables();
     } else if (stop && stop->stopped && stop->stopped()) {
         qCInfo(logger::lcDatabase).noquote() << QStringLiteral("prepare stopped publicId=%1").arg(publicId);
     }
@@ -264,36 +373,30 @@ bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId)
     m_publicId = publicId;
     m_path = path;
     m_connectionName = storage::connectionName(kPlaylistConnectionBase, publicId, this);
-    // First as SQLite reads a file that it may not write, with the journal
-    // files there; then as a file that nothing changes, without them (a
-    // folder that cannot take them): what the last write folded into the
-    // file is what the person sees.
-    const QString immutable = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
-    for (const bool asImmutable : {false, true}) {
-        if (QSqlDatabase::contains(m_connectionName))
-            QSqlDatabase::removeDatabase(m_connectionName);
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        m_db.setConnectOptions(asImmutable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
-                                           : QStringLiteral("QSQLITE_OPEN_READONLY"));
-        m_db.setDatabaseName(asImmutable ? immutable : path);
-        if (m_db.open()) {
-            QSqlQuery query(m_db);
-            query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-            query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")) && query.next()
-                && schemaVersion() == schema::kCurrentVersion) {
-                query.finish();
-                m_readOnly = true;
-                qCWarning(logger::lcDatabase).noquote()
-                    << QStringLiteral("opened read-only path=%1 mode=%2")
-                           .arg(m_path, asImmutable ? QStringLiteral("immutable") : QStringLiteral("read-only"));
-                return true;
-            }
+    // What the last write folded into the file is what the person sees, where
+    // its journal files cannot be made (openToRead); the pool's reads of the
+    // file (storedCategories, storedGuideCounts) open it the same way.
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    bool asImmutable = false;
+    if (openToRead(m_db, path, QString(), &asImmutable)) {
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")) && query.next()
+            && schemaVersion() == schema::kCurrentVersion) {
             query.finish();
-            m_db.close();
+            m_readOnly = true;
+            qCWarning(logger::lcDatabase).noquote()
+                << QStringLiteral("opened read-only path=%1 mode=%2")
+                       .arg(m_path, asImmutable ? QStringLiteral("immutable") : QStringLiteral("read-only"));
+            return true;
         }
-        m_db = QSqlDatabase();
+        query.finish();
+        m_db.close();
     }
+    m_db = QSqlDatabase();
     const WriteFailure failure = m_openFailure;
     close();
     m_openFailure = failure;
@@ -329,7 +432,16 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
     const QString path = databasePathFor(publicId);
     if (path.isEmpty() || !ensurePlaylistsDirectory())
         return false;
+    // Before SQLite reads the file: a crash may have left its replacement
+    // complete beside it, or half made.
+    CatalogueSalvage::finishInterrupted(path);
+    return openAt(path, publicId, playlistId, stop);
+}
 
+bool PlaylistDb::openAt(const QString &path, const QString &publicId, int playlistId, StopCheck *stop)
+{
+    close();
+    m_openFailure = WriteFailure();
     m_playlistId = playlistId;
     m_publicId = publicId;
     m_path = path;
@@ -385,6 +497,7 @@ bool PlaylistDb::openFile(int playlistId, const QString &publicId, StopCheck *st
 
 void PlaylistDb::close()
 {
+    m_damageTold.clear();
     m_channelNames = ChannelNames();
     m_searchNames.clear();
     m_keptStatements.clear();
@@ -446,7 +559,10 @@ bool PlaylistDb::migrate()
     // Foreign keys cannot be switched inside a transaction; the categories
     // rebuild drops the table that m3u_channels refers to.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // A failure here fails the open: its cause is kept as the open's, so that
+    // a first import on a disk with no room says so.
     if (!m_db.transaction()) {
+        m_openFailure = failureOfOpen(m_db.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text()),
                               wasStopped(m_db));
@@ -460,6 +576,7 @@ bool PlaylistDb::migrate()
         }
     }
     if (!m_db.commit()) {
+        m_openFailure = failureOfOpen(m_db.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text()),
                               wasStopped(m_db));
@@ -497,6 +614,7 @@ bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
         if (!query.exec(statement)) {
+            m_openFailure = failureOfOpen(query.lastError());
             sql::logUnlessStopped(QtCriticalMsg,
                                   QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
                                       .arg(QString::number(version), query.lastError().text(), statement),
@@ -514,6 +632,7 @@ bool PlaylistDb::insertSchemaVersion(int version)
     query.addBindValue(version);
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec()) {
+        m_openFailure = failureOfOpen(query.lastError());
         sql::logUnlessStopped(QtCriticalMsg,
                               QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text()),
                               wasStopped(query));

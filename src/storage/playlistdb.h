@@ -61,6 +61,8 @@ private:
 // the object is closed.
 class PlaylistDb : public QObject {
     Q_OBJECT
+    // Builds a fresh file with this class's schema, over its connection.
+    friend class CatalogueSalvage;
 
 public:
     // Locked and hidden categories that the listings of all categories, the
@@ -159,20 +161,31 @@ public:
     // do. False where open() would fail, with its log lines. A `stop` that
     // answers true ends the work at its next step, each step rolled back or
     // left for the next open to do again, and answers false.
-    static bool prepareFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
+    // With `damagedTables`, the prepared file's small tables are checked too
+    // (damagedSmallTables), and those found damaged are named there.
+    static bool prepareFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr,
+                            QStringList *damagedTables = nullptr);
+    // The small tables that hold the person's data and the browser's frame
+    // (meta, favorites, watch_progress, categories), as SQLite's quick check of
+    // each finds them: the names of those that are damaged, in that order. The
+    // large content tables are left out: their check would cost every open a
+    // pass over the whole file. Empty while closed.
+    QStringList damagedSmallTables() const;
+    // Damage a read finds later (SQLITE_CORRUPT, SQLITE_NOTADB) is told to
+    // `notice` with the table it concerns ("" for the content tables: channels,
+    // movies, series and their links) and SQLite's error, once per table while
+    // the file stays open, on this object's thread and never inside the read.
+    // Whoever reads the file (this object, another connection of the window,
+    // a pool thread's read-only one) tells through tellDamage.
+    using DamageNotice = std::function<void(const QString &table, const WriteFailure &failure)>;
+    void setDamageNotice(DamageNotice notice);
+    // From any thread: a read of the file at `path` found `table` damaged.
+    // The objects open on that file with a notice are told.
+    static void tellDamage(const QString &path, const QString &table, const WriteFailure &failure);
     // True when the file at path exists and is not a database SQLite can read
     // (another kind of file, or a damaged one). A missing or empty file is not
     // unreadable: it becomes a new catalogue.
     static bool isUnreadableFile(const QString &path);
-    // Moves an unreadable catalogue file of the playlist aside, with its journal
-    // files, as "<file>.broken", kept for inspection, so that a fresh catalogue
-    // can start in its place. The moved file's path; empty when the file was
-    // readable, missing, or could not be moved.
-    static QString setAsideUnreadable(const QString &publicId);
-    // The same for a file that opens but whose tables are damaged (a write
-    // failed on a damaged page): moved aside whatever it reads as. Nobody may
-    // hold it open.
-    static QString setAsideDamaged(const QString &publicId);
     // The last full sync of the playlist's stored catalogue, in ms since the
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
@@ -282,6 +295,9 @@ public:
     int contentCountFor(int categoryId, const QString &type) const;
     QHash<int, int> categoryContentCountsFor(const QString &type) const;
     bool clearContent(bool includeGuide);
+    // The meta keys clearContent resets: the last full sync, and with the guide
+    // the guide's status.
+    static QStringList keysResetWithContent(bool includeGuide);
 
     // Search by folded name, or by stored name for a text in double quotes.
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
@@ -366,10 +382,13 @@ private:
     static void withReadOnlyConnection(const QString &path, const QString &base,
                                        const std::function<void(const QSqlDatabase &db)> &use,
                                        int busyTimeoutMs = 5000);
-    // Moves the file at `path` aside as "<file>.broken", with its journal files.
-    static QString setAside(const QString &path);
-    // open() but for its closing log line; see prepareFile for `stop`.
+    // open() but for its closing log line; see prepareFile for `stop`. A
+    // replacement of the file that a crash interrupted is finished or dropped
+    // first (CatalogueSalvage::finishInterrupted).
     bool openFile(int playlistId, const QString &publicId, StopCheck *stop = nullptr);
+    // The same on the file at `path`, which openFile and a salvage's fresh
+    // file give.
+    bool openAt(const QString &path, const QString &publicId, int playlistId = 0, StopCheck *stop = nullptr);
     // The cause of a failed open: SQLite's error, told more closely by the
     // folder (not writable) and the disk (no room left) where SQLite names
     // neither.
@@ -417,7 +436,12 @@ private:
     QString contentOrderStatement(int categoryId, const QString &type, int sort, bool walk) const;
     static QString joinIds(const QSet<int> &ids);
 
+    // Tells the notice of `table`'s damage, once per table while open.
+    void noticeDamage(const QString &table, const WriteFailure &failure);
+
     QSqlDatabase m_db;
+    DamageNotice m_damageNotice;
+    QSet<QString> m_damageTold; // tables whose damage was told since the file opened
     bool m_readOnly = false;
     WriteFailure m_openFailure;
     QString m_path;

@@ -1027,40 +1027,52 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
     const QString categoryType = QStringLiteral("(CASE %1").arg(u"f.type"_s)
                                  + QStringLiteral(" WHEN '%1' THEN '%2'").arg(u"movie"_s, u"vod"_s)
                                  + QStringLiteral(" ELSE %1 END)").arg(u"f.type"_s);
-    QString statement = QStringLiteral("\n        SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at,\n"
-                                       "            (SELECT cat.name FROM content_categories cc\n"
-                                       "                INNER JOIN categories cat\n"
-                                       "                    ON cat.xtream_id = cc.category_id\n"
-                                       "                       AND cat.type = %1\n"
-                                       "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
-                                       "                LIMIT 1) AS cat_name\n"
-                                       "        FROM favorites f\n"
-                                       "        WHERE f.type = ?\n    ")
-                            .arg(categoryType);
-    appendCondition(statement, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
+    const QString categoryName =
+        QStringLiteral("(SELECT cat.name FROM content_categories cc\n"
+                       "                INNER JOIN categories cat\n"
+                       "                    ON cat.xtream_id = cc.category_id\n"
+                       "                       AND cat.type = %1\n"
+                       "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
+                       "                LIMIT 1)")
+            .arg(categoryType);
+    QString conditions;
+    appendCondition(conditions, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
     // Added within one millisecond, the later addition (the higher id) comes first.
-    statement += QStringLiteral(" ORDER BY f.added_at DESC, f.id DESC");
+    conditions += QStringLiteral(" ORDER BY f.added_at DESC, f.id DESC");
 
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement);
-    query.addBindValue(type);
-    if (!query.exec()) {
+    // The category names come from the catalogue's content: where a damaged
+    // page makes them unreadable, the favourites are listed without them. The
+    // filter stays (a locked category's favourites stay hidden); where it
+    // cannot be applied either, nothing is listed.
+    for (const QString &name : {categoryName, u"''"_s}) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(
+            QStringLiteral("SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at, %1 AS cat_name "
+                           "FROM favorites f WHERE f.type = ?")
+                .arg(name)
+            + conditions);
+        query.addBindValue(type);
+        rows.clear();
+        if (query.exec()) {
+            while (query.next()) {
+                ContentRow row;
+                row.id = static_cast<int>(rows.size()) + 1;
+                row.type = query.value(0).toString();
+                row.xtreamId = query.value(1).toInt();
+                row.seriesId = row.type == "series"_L1 ? row.xtreamId : 0;
+                row.name = query.value(2).toString();
+                row.iconUrl = query.value(3).toString();
+                row.url = query.value(4).toString();
+                row.added = query.value(5).toLongLong();
+                row.categoryName = query.value(6).toString();
+                rows << row;
+            }
+        }
+        if (query.lastError().type() == QSqlError::NoError)
+            break;
         sql::warnFailed("favoritesFor"_L1, query);
-        return rows;
-    }
-    while (query.next()) {
-        ContentRow row;
-        row.id = static_cast<int>(rows.size()) + 1;
-        row.type = query.value(0).toString();
-        row.xtreamId = query.value(1).toInt();
-        row.seriesId = row.type == "series"_L1 ? row.xtreamId : 0;
-        row.name = query.value(2).toString();
-        row.iconUrl = query.value(3).toString();
-        row.url = query.value(4).toString();
-        row.added = query.value(5).toLongLong();
-        row.categoryName = query.value(6).toString();
-        rows << row;
+        rows.clear();
     }
     layWaitingFavorites(type, rows);
     return rows;
@@ -1165,6 +1177,16 @@ QHash<int, int> selectContentCounts(const QSqlDatabase &db, const QString &type,
 
 // ---- clearing -------------------------------------------------------------------------------
 
+QStringList PlaylistDb::keysResetWithContent(bool includeGuide)
+{
+    QStringList keys = {u"last_full_sync_at"_s};
+    if (includeGuide) {
+        keys << u"epg_status"_s << u"epg_content_hash"_s << u"epg_content_length"_s << u"epg_last_updated_at"_s
+             << u"epg_last_error"_s << u"epg_source_signature"_s;
+    }
+    return keys;
+}
+
 bool PlaylistDb::clearContent(bool includeGuide)
 {
     if (!isOpen())
@@ -1188,13 +1210,9 @@ bool PlaylistDb::clearContent(bool includeGuide)
     }
     // Emptied content must not keep a sync time or a guide status that claims
     // otherwise: a failed reset undoes the whole clearing.
-    bool reset = storeMeta(u"last_full_sync_at"_s, QString());
-    if (includeGuide) {
-        for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at",
-                                "epg_last_error", "epg_source_signature"}) {
-            reset = storeMeta(QString::fromLatin1(key), QString()) && reset;
-        }
-    }
+    bool reset = true;
+    for (const QString &key : keysResetWithContent(includeGuide))
+        reset = storeMeta(key, QString()) && reset;
     if (!reset) {
         m_db.rollback();
         return false;

@@ -62,11 +62,18 @@ inline QString failedLine(QLatin1StringView operation, const QSqlQuery &query)
     return QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
 }
 
+// A read of `operation` that failed on `query` because the file is damaged
+// tells the catalogue open on that file (PlaylistDb::tellDamage), so that the
+// person learns why a list stays empty; any other failure tells nothing.
+void tellIfDamaged(QLatin1StringView operation, const QSqlQuery &query);
+
 // "<operation> failed error="<last error>"" as a warning in the database category.
 inline void warnFailed(QLatin1StringView operation, const QSqlQuery &query)
 {
-    if (!logUnlessStopped(QtWarningMsg, failedLine(operation, query), wasStopped(query)))
+    if (!logUnlessStopped(QtWarningMsg, failedLine(operation, query), wasStopped(query))) {
         WriteFailure::note(query.lastError());
+        tellIfDamaged(operation, query);
+    }
 }
 
 // The same at critical level, for failures that abort a write: the error is

@@ -38,6 +38,10 @@ bool succeeded(bool result)
 {
     return result;
 }
+bool succeeded(const FilePreparation &result)
+{
+    return result.prepared;
+}
 template <typename Result>
 bool succeeded(const Result &result)
 {
@@ -47,6 +51,7 @@ bool succeeded(const Result &result)
 // A failed job answers with the cause its steps noted; a job that answers a
 // plain bool has no place for it.
 void carryFailure(bool &, WriteFailure) {}
+void carryFailure(FilePreparation &, WriteFailure) {}
 template <typename Result>
 void carryFailure(Result &result, WriteFailure failure)
 {
@@ -152,6 +157,7 @@ Result SyncWorker::runJob(quint64 ticket, const char *operation, Job &job)
 
 void SyncWorker::stopPostedJobs()
 {
+    m_stops.fetch_add(1);
     const quint64 posted = m_posted.load();
     quint64 stopped = m_stoppedThrough.load();
     while (stopped < posted && !m_stoppedThrough.compare_exchange_weak(stopped, posted)) {
@@ -181,10 +187,12 @@ void SyncWorker::pause(int ms) const
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
 }
 
-QFuture<bool> SyncWorker::prepareFile(int playlistId, QString publicId)
+QFuture<FilePreparation> SyncWorker::prepareFile(int playlistId, QString publicId)
 {
-    return post<bool>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
-        return PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck);
+    return post<FilePreparation>("prepareFile", [this, playlistId, publicId = std::move(publicId)] {
+        FilePreparation preparation;
+        preparation.prepared = PlaylistDb::prepareFile(playlistId, publicId, &m_stopCheck, &preparation.damagedTables);
+        return preparation;
     });
 }
 
@@ -253,7 +261,7 @@ QFuture<bool> SyncWorker::clearAllContent()
 QFuture<bool> SyncWorker::release(Checkpoint checkpoint)
 {
     return post<bool>(
-        "release", [this, checkpoint] { return runRelease(checkpoint); }, Stop::Never);
+        "release", [this, checkpoint, stops = m_stops.load()] { return runRelease(checkpoint, stops); }, Stop::Never);
 }
 
 QVariant SyncWorker::nullableText(const QString &text)
@@ -328,22 +336,36 @@ bool SyncWorker::ensureOpen()
     return true;
 }
 
-void SyncWorker::closeConnection(Checkpoint checkpoint)
+void SyncWorker::closeConnection(Checkpoint checkpoint, std::optional<quint64> stopsBefore)
 {
     if (m_connectionName.isEmpty())
         return;
+    // A stop after the release was posted (the playlist left, the window
+    // closing) ends its wait for a lock another connection holds: nobody
+    // waits for the checkpoint any more, the file's next connection to close
+    // last folds the log.
+    StopCheck check;
+    check.stopped = [this, stopsBefore] { return stopsBefore && m_stops.load() > *stopsBefore; };
+    check.busyTimeoutMs = m_timing.busyTimeoutMs;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
-            if (checkpoint == Checkpoint::Later) {
+            if (checkpoint == Checkpoint::Later || check.stopped()) {
                 stopWaitingForLocks(db);
                 leaveLogOnClose(db);
             } else {
                 // The optimize may write statistics, so it runs before the
                 // checkpoint: the log is then empty when the connection closes.
+                watchForStop(db, &check);
                 QSqlQuery query(db);
                 query.exec(u"PRAGMA optimize"_s);
                 query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+                query.finish();
+                if (check.stopped()) {
+                    stopWaitingForLocks(db);
+                    leaveLogOnClose(db);
+                }
+                watchForStop(db, nullptr);
             }
             db.close();
         }
@@ -375,10 +397,10 @@ void SyncWorker::shrinkLogAfterFailure()
     qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
 }
 
-bool SyncWorker::runRelease(Checkpoint checkpoint)
+bool SyncWorker::runRelease(Checkpoint checkpoint, quint64 stopsBefore)
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
-    closeConnection(checkpoint);
+    closeConnection(checkpoint, stopsBefore);
     return true;
 }
 

@@ -36,6 +36,15 @@ class M3uEntrySource;
 // failure: why it failed, from SQLite's error (an Unknown cause where none came
 // with it, and for a job that succeeded or was stopped).
 
+// Result of preparing a playlist's catalogue file before it opens.
+struct FilePreparation {
+    bool prepared = false; // the file exists at the current schema
+    // The small tables that hold the person's data and the browser's frame
+    // that were found damaged (PlaylistDb::damagedSmallTables): a sync must
+    // not write into such a file.
+    QStringList damagedTables;
+};
+
 // Result of replacing the categories of a type.
 struct SyncStepResult {
     bool success = false;
@@ -87,8 +96,9 @@ public:
     // Makes the playlist's catalogue file, or brings an older one to the current
     // schema, before it is opened (PlaylistDb::prepareFile): the window opens a
     // file that has nothing left to migrate. Over a connection of its own that
-    // the job closes again; the attached file is not changed.
-    QFuture<bool> prepareFile(int playlistId, QString publicId);
+    // the job closes again; the attached file is not changed. The prepared
+    // file's small tables are checked for damage on the way.
+    QFuture<FilePreparation> prepareFile(int playlistId, QString publicId);
 
     QFuture<SyncStepResult> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
     QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);
@@ -115,7 +125,8 @@ public:
         Later
     };
     // Checkpoints the write-ahead log into the file and closes the connection.
-    // Never stopped by stopPostedJobs.
+    // Never stopped by stopPostedJobs, which only ends the checkpoint's wait
+    // for another connection's lock: the connection still closes.
     QFuture<bool> release(Checkpoint checkpoint = Checkpoint::Whole);
 
     // Stops every job posted so far but releases: nobody waits for them any
@@ -165,7 +176,9 @@ private:
         letGoLater(std::shared_ptr<void>(std::make_shared<std::decay_t<T>>(std::forward<T>(value))));
     }
     bool ensureOpen();
-    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole);
+    // `stopsBefore`: the count of stopPostedJobs calls when the release was
+    // posted; a later one ends the checkpoint's wait for a lock.
+    void closeConnection(Checkpoint checkpoint = Checkpoint::Whole, std::optional<quint64> stopsBefore = std::nullopt);
     QSqlDatabase connection() const;
     // A large write that failed (a full disk, most often) leaves its pages in the
     // write-ahead log, which keeps the disk full until the connection closes:
@@ -189,7 +202,7 @@ private:
     bool runMarkSyncStarted();
     bool runMarkFullSync();
     bool runClearAllContent();
-    bool runRelease(Checkpoint checkpoint);
+    bool runRelease(Checkpoint checkpoint, quint64 stopsBefore);
 
     static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection, const QString &table,
                                                const QString &idColumn);
@@ -202,8 +215,9 @@ private:
     // stop covers every number handed out before it.
     std::atomic<quint64> m_posted{0};
     std::atomic<quint64> m_stoppedThrough{0};
-    quint64 m_running = 0; // worker thread: the running job's number, 0 when it cannot be stopped
-    StopCheck m_stopCheck; // worker thread: asked by the connection's statements
+    std::atomic<quint64> m_stops{0}; // stopPostedJobs calls so far
+    quint64 m_running = 0;           // worker thread: the running job's number, 0 when it cannot be stopped
+    StopCheck m_stopCheck;           // worker thread: asked by the connection's statements
 };
 
 } // namespace storage

@@ -6,7 +6,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include "util/handoff.h"
 
@@ -55,6 +59,38 @@ bool systemThreadAlive(pid_t id)
 
 // Bounds the wait for the thread's last clean-up; it takes microseconds.
 constexpr int kSystemExitWaitMs = 10000;
+// Between two looks at a finished thread whose operating-system thread still
+// runs its last clean-up.
+constexpr int kEndPollMs = 1;
+
+// The threads given to letEnd; application thread only.
+std::vector<OwnedThread> &ending()
+{
+    static std::vector<OwnedThread> threads;
+    return threads;
+}
+
+// Stops the threads that have ended: no wait.
+void stopEnded()
+{
+    std::vector<OwnedThread> &threads = ending();
+    std::erase_if(threads, [](const OwnedThread &thread) { return hasEnded(thread.get()); });
+    if (!threads.empty()) {
+        bool finishing = false;
+        for (const OwnedThread &thread : threads)
+            finishing = finishing || thread->isFinished();
+        // A finished thread's last clean-up takes microseconds; the others
+        // call again as they finish.
+        if (finishing)
+            QTimer::singleShot(kEndPollMs, QCoreApplication::instance(), stopEnded);
+    }
+}
+
+// The application's end: what still runs is waited for, as an owner would.
+void stopAllEnding()
+{
+    ending().clear();
+}
 
 } // namespace
 
@@ -86,6 +122,35 @@ bool hasEnded(const QThread *thread)
         return false;
     const auto *owned = dynamic_cast<const OwnedQThread *>(thread);
     return !owned || owned->systemId() <= 0 || !systemThreadAlive(owned->systemId());
+}
+
+void letEnd(OwnedThread thread)
+{
+    if (!thread)
+        return;
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || !thread->isRunning()) {
+        thread.reset();
+        return;
+    }
+    static const bool atEnd = [] {
+        qAddPostRoutine(stopAllEnding);
+        return true;
+    }();
+    Q_UNUSED(atEnd);
+    QObject::connect(thread.get(), &QThread::finished, QCoreApplication::instance(), stopEnded, Qt::QueuedConnection);
+    // One that finished before it was watched is looked at once.
+    if (thread->isFinished())
+        QTimer::singleShot(0, QCoreApplication::instance(), stopEnded);
+    ending().push_back(std::move(thread));
+}
+
+int endingThreads()
+{
+    if (!QCoreApplication::instance())
+        return 0;
+    std::erase_if(ending(), [](const OwnedThread &thread) { return hasEnded(thread.get()); });
+    return int(ending().size());
 }
 
 void moveToOwnedThread(QObject *worker, const OwnedThread &thread)

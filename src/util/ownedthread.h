@@ -28,6 +28,16 @@ OwnedThread makeOwnedThread(const QString &objectName);
 // Moves `worker` into the owned thread, where it is deleted as the thread ends.
 void moveToOwnedThread(QObject *worker, const OwnedThread &thread);
 
+// Lets an owned thread end on its own, for an owner that must not wait for it:
+// the owner has posted the thread's last work and its quit (a worker's
+// shutdown that closes a connection), and goes on at once. The thread is kept
+// until it has ended and then stopped, which waits for nothing any more; the
+// application's end waits for those still running. From the application's
+// thread; elsewhere, or without an application, it stops the thread at once.
+void letEnd(OwnedThread thread);
+// Threads given to letEnd that have not ended yet.
+int endingThreads();
+
 // Whether a started thread has ended: finished and, for a thread made by
 // makeOwnedThread, its operating-system thread gone too, so that stopping it
 // waits for nothing.

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -39,11 +41,15 @@
 #include "player/ui/windows/pipwindow.h"
 #include "player/ui/core/player.h"
 #include "session/sessionfixture.h"
+#include "settings/playlistsettings.h"
+#include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/localhttpserver.h"
+#include "support/sqlitefaults.h"
 #include "support/xtreampaneldouble.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
@@ -673,8 +679,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             toastTexts(m_window.get())
-                .contains(QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                         "aside for inspection and a fresh cache was started.")),
+                .contains(QStringLiteral("The cache file for this playlist was damaged. A fresh cache was started "
+                                         "and the damaged file was kept aside. Some of your favorites and watch "
+                                         "progress could not be read from it. The tab and categories you last "
+                                         "opened were not kept.")),
             testsupport::workWaitMs());
         QVERIFY(!storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(sports.public_id)));
     }
@@ -898,6 +906,120 @@ private slots:
         QCOMPARE(currentPage(), dashboard);
     }
 
+    // The playlist page's own Reload cache, offered where a content table of
+    // the catalogue is damaged (on the error pane, or on the summary of the
+    // stored channels kept): the window clears the file and opens the
+    // playlist again, as the card's Reload cache does, and the favourites stay.
+    void pageReloadCacheClearsTheFileAndReopens_data()
+    {
+        QTest::addColumn<bool>("xtream");
+        QTest::addColumn<bool>("unreadable"); // the whole file is no database, else a table is damaged
+        QTest::addColumn<QString>("button");  // the pane's Reload cache
+        QTest::addColumn<int>("favourites");  // kept through the clearing
+        QTest::newRow("m3u, damaged table")
+            << false << false << QStringLiteral("playlistSummaryReloadCacheButton") << 1;
+        QTest::newRow("xtream, damaged table")
+            << true << false << QStringLiteral("playlistSummaryReloadCacheButton") << 1;
+        QTest::newRow("m3u, unreadable file") << false << true << QStringLiteral("playlistReloadCacheButton") << 0;
+    }
+    void pageReloadCacheClearsTheFileAndReopens()
+    {
+        QFETCH(bool, xtream);
+        QFETCH(bool, unreadable);
+        QFETCH(QString, button);
+        QFETCH(int, favourites);
+        testsupport::XtreamPanelDouble panel;
+        testsupport::LocalHttpServer lists;
+        QVERIFY(panel.listen());
+        QVERIFY(lists.listen());
+        if (xtream) {
+            testsupport::PanelCatalogueSize size;
+            size.categories = 1;
+            size.live = 600;
+            size.movies = 2;
+            size.series = 1;
+            panel.generateCatalogue(size);
+        } else {
+            QByteArray body = "#EXTM3U\n";
+            for (int i = 0; i < 1000; ++i)
+                body += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 2) + "\",Channel number "
+                        + QByteArray::number(i) + " with a name of some length\nhttp://127.0.0.1:9/live/"
+                        + QByteArray::number(i) + ".ts\n";
+            lists.route("GET", QStringLiteral("/served.m3u"), testsupport::HttpResponse::text(body, "audio/x-mpegurl"));
+        }
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Served")},
+                                {QStringLiteral("url"), xtream ? panel.playlistUrl().toString()
+                                                               : lists.url(QStringLiteral("/served.m3u")).toString()},
+                                {QStringLiteral("api_support"), xtream}});
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        auto *page = testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        auto *session = named<app::PlaylistSession>(page, "playlistSession");
+        const ApiClient::Playlist served = findPlaylist(dashboard, QStringLiteral("Served"));
+        const QString path = storage::PlaylistDb::databasePathFor(served.public_id);
+
+        // The first load stores the catalogue; a channel is made a favourite.
+        // (A provider's playlist is checked with it before it opens.)
+        dashboard->openPlaylist(served.id);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Summary, testsupport::workWaitMs());
+        const QList<storage::ContentRow> channels =
+            session->database()->contentFor(-1, QStringLiteral("live"), 0, 0, 1);
+        QCOMPARE(channels.size(), 1);
+        QVERIFY(session->database()->addFavorite(channels.first()));
+        settings::CacheSettings cache;
+        cache.refreshOnEveryOpen = true;
+        settings::saveCache(served.public_id, cache);
+        QVERIFY(clickAsAPerson(named<xui::Button>(page, "playlistContinueButton")));
+        emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
+        QCOMPARE(currentPage(), dashboard);
+        storage::PersonalWriter::instance()->waitForWrites();
+        // The last connection to close folds the write-ahead log into the
+        // file: pages damaged before then would be written over.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty()
+                && QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_epg_worker")).isEmpty(),
+            testsupport::workWaitMs());
+
+        if (unreadable) {
+            QVERIFY(sessiontest::spoilCacheFile(served.public_id));
+        } else {
+            // A run of noise in the middle of the table, as a failing disk leaves it.
+            const QList<int> pages = testsupport::sqlitePagesOf(path, xtream ? QStringLiteral("live_streams")
+                                                                             : QStringLiteral("m3u_channels"));
+            QVERIFY(pages.size() > 2);
+            for (int i = pages.size() / 3; i < 2 * pages.size() / 3; ++i)
+                QVERIFY(testsupport::damageSqlitePage(path, pages.at(i)));
+        }
+
+        dashboard->openPlaylist(served.id);
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == page
+                                     && (page->state() == xui::PlaylistDetailPage::State::Summary
+                                         || page->state() == xui::PlaylistDetailPage::State::Error),
+                                 testsupport::workWaitMs());
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("page-reload-cache-%1").arg(served.public_id));
+        const qsizetype from = logger::entries().size();
+        QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
+        QVERIFY(clickAsAPerson(named<xui::Button>(page, button.toLatin1().constData())));
+
+        // The file is cleared, not refused ...
+        const QString cleared = QStringLiteral("cache cleared publicId=\"%1\" keepEpg=true").arg(served.public_id);
+        const QString refused =
+            QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.");
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(cleared, from) || toastTexts(m_window.get()).contains(refused),
+                                 testsupport::workWaitMs());
+        QVERIFY(!toastTexts(m_window.get()).contains(refused));
+        QVERIFY(appwindowtest::logged(cleared, from));
+        // ... and the playlist opens again through the dashboard, fresh from
+        // the provider.
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Served\""), from),
+                                 testsupport::workWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Summary, testsupport::workWaitMs());
+        QCOMPARE(session->outcome(), app::PlaylistSession::Outcome::Updated);
+        QCOMPARE(session->database()->favoritesFor(QStringLiteral("live")).size(), favourites);
+        QCOMPARE(currentPage(), page);
+    }
+
     // A cache file that is no database is no dead end: deleting or reloading
     // it sets it aside, starts a fresh cache, and says so.
     void unreadableCacheIsSetAsideWithWords()
@@ -906,8 +1028,11 @@ private slots:
         DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
-        const QString setAside = QStringLiteral("The cache file for this playlist could not be read. It was kept "
-                                                "aside for inspection and a fresh cache was started.");
+        // Nothing of a file of another kind can be read.
+        const QString setAside =
+            QStringLiteral("The cache file for this playlist was damaged. A fresh cache was started and the damaged "
+                           "file was kept aside. Some of your favorites and watch progress could not be read from it. "
+                           "The tab and categories you last opened were not kept.");
         QVERIFY(sessiontest::spoilCacheFile(home.public_id));
         m_answers->next().click(QStringLiteral("Yes"));
         emit dashboard->deleteCacheRequested(home.id, home.public_id);
@@ -920,6 +1045,61 @@ private slots:
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, testsupport::workWaitMs());
         QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
+    }
+
+    void damagedCacheNamesWhatCouldNotBeRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("favourites") << QStringLiteral("favorites")
+                                    << QStringLiteral("Some of your favorites could not be read from it. Your watch "
+                                                      "progress was kept.");
+        QTest::newRow("categories") << QStringLiteral("categories")
+                                    << QStringLiteral("Your favorites and watch progress were kept.");
+    }
+    // A cache whose pages are damaged is replaced by one that keeps what
+    // could be read of it, and the words say what could not.
+    void damagedCacheNamesWhatCouldNotBeRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, loss);
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
+        const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
+        {
+            storage::PlaylistDb db;
+            QVERIFY(db.open(home.id, home.public_id));
+            QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            for (int i = 1; i <= 300; ++i) {
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name) "
+                                                  "VALUES (%1, 'live', 'A category of a long list, number %1')")
+                                       .arg(i)));
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at) "
+                                                  "VALUES ('live', %1, 'A favourite channel, number %1', %1)")
+                                       .arg(i)));
+            }
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs) "
+                                              "VALUES ('movie', 7, 600)")));
+            QVERIFY(query.exec(QStringLiteral("COMMIT")));
+            // Into the file itself, where the damage goes, whoever else reads it.
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+        }
+        const QList<int> pages = testsupport::sqlitePagesOf(path, table);
+        QVERIFY2(pages.size() >= 3, qPrintable(table));
+        for (qsizetype i = pages.size() / 3; i < 2 * pages.size() / 3; ++i)
+            QVERIFY(testsupport::damageSqlitePage(path, pages.at(i)));
+
+        m_answers->next().click(QStringLiteral("Yes"));
+        emit dashboard->deleteCacheRequested(home.id, home.public_id);
+        const QString words = QStringLiteral("The cache file for this playlist was damaged. A fresh cache was "
+                                             "started and the damaged file was kept aside. ")
+                              + loss;
+        QTRY_COMPARE_WITH_TIMEOUT(toastTexts(m_window.get()), QStringList{words}, testsupport::workWaitMs());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("damaged-cache-") + table);
     }
 
     void orphanedCacheIsDeletedSilently()

@@ -1,12 +1,21 @@
 // The guide manager: source choice, the deferred start and its timers, the first
 // validation and the periodic check, manual refresh before any start, cancel,
-// detach while a fetch runs, and a change of source that recycles the worker.
+// detach while a fetch runs, a detach that leaves the worker to end on its own
+// thread, and a change of source that recycles the worker.
 
+#include <atomic>
+#include <memory>
+
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QTest>
 
 #include "guide/epgmanager.h"
+#include "guide/epgworker.h"
 #include "guidefixture.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
@@ -19,6 +28,16 @@ using guide::EpgManager;
 using guidefixture::Recorder;
 using storage::PlaylistDb;
 using testsupport::HttpResponse;
+
+namespace {
+
+// The guide workers' connections to catalogue files.
+QStringList workerConnections()
+{
+    return QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_epg_worker_"));
+}
+
+} // namespace
 
 class TstEpgManager : public QObject {
     Q_OBJECT
@@ -34,6 +53,7 @@ private slots:
     void manualRefreshBringsWorkerUp();
     void cancelKeepsStoredGuide();
     void detachDuringFetchWaitsAndEmitsNothing();
+    void detachLeavesTheWorkerToEndOnItsOwn();
     void sourceChangeRecyclesAndChecksAtOnce();
     void periodicCheckTicksAndChecks();
 
@@ -290,8 +310,9 @@ void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
     // far beyond this bound, which only a hang reaches.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!manager.isFetching());
-    // The worker's thread has ended: what it sent has been posted here, and a drain
-    // delivers it.
+    // Once the worker has closed its connection on its own thread, what it sent
+    // has been posted here, and a drain delivers it: nothing after the detach.
+    QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), testsupport::workWaitMs());
     testsupport::drainEvents();
     QCOMPARE(recorder.events, QStringList({QStringLiteral("started")}));
     QCOMPARE(m_db->epgStatus().status, QStringLiteral("in_progress"));
@@ -304,6 +325,53 @@ void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(recorder.endings(), QStringList({QStringLiteral("completed:true")}),
                               testsupport::workWaitMs());
     QCOMPARE(m_db->epgProgrammeCount(), 3);
+}
+
+void TstEpgManager::detachLeavesTheWorkerToEndOnItsOwn()
+{
+    useExternalUrl(m_server->url(QStringLiteral("/guide.xml")).toString());
+    EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start(); // the worker opens its connection for its start-up cleanup
+    QTRY_COMPARE_WITH_TIMEOUT(workerConnections().size(), 1, testsupport::workWaitMs());
+
+    // The worker is held inside its shutdown until the test lets it go, while
+    // another process writes the file.
+    struct Hold {
+        QSemaphore entered;
+        QSemaphore letGo;
+        std::atomic<bool> heldOut{false};
+    };
+    const auto hold = std::make_shared<Hold>(); // the worker's share outlives a failed test
+    guide::EpgWorker::setAtShutdown([hold] {
+        hold->entered.release();
+        hold->heldOut = !hold->letGo.tryAcquire(1, testsupport::workWaitMs());
+    });
+    const auto unhook = qScopeGuard([hold] {
+        guide::EpgWorker::setAtShutdown({});
+        hold->letGo.release();
+    });
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_process"));
+    other.setDatabaseName(m_db->databasePath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('other', '1')")));
+
+    manager.detach();
+    // Back while the worker still shuts down: the detach waited for nothing.
+    QVERIFY(hold->entered.tryAcquire(1, testsupport::workWaitMs()));
+    QCOMPARE(workerConnections().size(), 1);
+    QVERIFY(!manager.isAttached());
+
+    // Let go, it closes its connection on its own thread, without waiting for
+    // the other process's lock, which is still held.
+    hold->letGo.release();
+    QTRY_VERIFY_WITH_TIMEOUT(workerConnections().isEmpty(), testsupport::workWaitMs());
+    QVERIFY(!hold->heldOut);
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other_process"));
 }
 
 void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()

@@ -2,6 +2,7 @@
 // the state machine, on a fake engine.
 
 #include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
@@ -17,12 +18,14 @@
 #include "player/ui/cards/playererroroverlay.h"
 #include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playeridlelogo.h"
+#include "player/ui/cards/playernoticeoverlay.h"
 #include "player/ui/cards/resumeoverlay.h"
 #include "xui/slideoverdrawer.h"
 #include "cardtest.h"
 #include "playertest.h"
 #include "playeruitest.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -76,6 +79,8 @@ private slots:
     void endedCardHidesTheIdleLogo();
     void earlyEndShowsWhyAboveTheControls_data();
     void earlyEndShowsWhyAboveTheControls();
+    void anUnreachablePlaceIsToldWhole_data();
+    void anUnreachablePlaceIsToldWhole();
     void grabs();
 
 private:
@@ -465,6 +470,9 @@ void TestPlayer::theSpinnerGivesWay_data()
 void TestPlayer::theSpinnerGivesWay()
 {
     QFETCH(QString, cause);
+    // The resume card counts down to continuing by itself; the checks after
+    // its grabs read it as it was offered.
+    const testsupport::HeldTimers heldCountdown(player::ResumeOverlay::kCountdownTimerName);
     Rig rig(Player::detailPageConfig());
     auto *spinner = rig.player->findChild<player::BufferingOverlay *>();
     PlaybackContext ctx =
@@ -647,6 +655,9 @@ void TestPlayer::earlyEndShowsWhyAboveTheControls()
     QFETCH(QSize, size);
     QFETCH(int, appearance);
     QFETCH(QString, grab);
+    // The fullscreen and picture-in-picture chrome fades two quiet seconds
+    // after it shows; the grabs and the checks below read it.
+    const testsupport::HeldChromeHide heldChrome;
     i18n::setLanguage(language);
     const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
     QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), true);
@@ -707,6 +718,71 @@ void TestPlayer::earlyEndShowsWhyAboveTheControls()
     emit bar->playPauseClicked();
     QCOMPARE(restart.size(), 1);
     QCOMPARE(selected.size(), 0);
+}
+
+void TestPlayer::anUnreachablePlaceIsToldWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fullscreen");
+    QTest::addColumn<QString>("grab");
+    QTest::newRow("English, detail page") << QStringLiteral("en-US") << false << QStringLiteral("place-detail");
+    QTest::newRow("English, fullscreen") << QStringLiteral("en-US") << true << QStringLiteral("place-fullscreen");
+    QTest::newRow("German, detail page") << QStringLiteral("de-DE") << false << QStringLiteral("place-detail-de");
+    QTest::newRow("German, fullscreen") << QStringLiteral("de-DE") << true << QStringLiteral("place-fullscreen-de");
+    QTest::newRow("Arabic, detail page") << QStringLiteral("ar-SA") << false << QStringLiteral("place-detail-ar");
+    QTest::newRow("Arabic, fullscreen") << QStringLiteral("ar-SA") << true << QStringLiteral("place-fullscreen-ar");
+}
+
+// A film sent to its place on a stream that cannot seek plays from its start
+// and says so: the card's title, however it wraps, stands above its message,
+// and the message's last line ("Your place is kept.") is inside the card, in
+// the detail page's player and in fullscreen.
+void TestPlayer::anUnreachablePlaceIsToldWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fullscreen);
+    QFETCH(QString, grab);
+    // The card closes by itself after a quiet while; the grabs and the checks read it.
+    const testsupport::HeldTimers heldNotice(player::PlayerNoticeOverlay::kHideTimerName);
+    i18n::setLanguage(language);
+    const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    Rig rig(Player::detailPageConfig(), fullscreen ? QSize(1280, 720) : QSize(555, 310));
+    Player *p = rig.player;
+    PlaybackContext ctx =
+        context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/1.ts"), QStringLiteral("Film"));
+    ctx.resumePositionSec = 2400;
+    ctx.autoResume = true;
+    rig.playAndStart(ctx);
+    p->setFullscreenAppearance(fullscreen);
+    emit rig.engine->positionChanged(3.5); // it plays on from its start and never could seek
+
+    auto *card = testsupport::named<player::PlayerNoticeOverlay>(p, "PlayerNoticeOverlay");
+    QVERIFY(card->isVisible());
+    auto *title = testsupport::named<QLabel>(card, "PlayerNoticeTitle");
+    auto *message = testsupport::named<QLabel>(card, "PlayerNoticeMessage");
+    if (language == QLatin1String("en-US")) {
+        QCOMPARE(title->text(), QStringLiteral("Can't continue where you left off"));
+        QCOMPARE(message->text(), QStringLiteral("This stream cannot jump to 00:40:00, so it plays from the start. "
+                                                 "Your place is kept."));
+    } else {
+        QVERIFY2(message->text().contains(QStringLiteral("00:40:00")), qPrintable(message->text()));
+    }
+    testsupport::drainEvents();
+    testsupport::saveGrabs(p, grab);
+
+    QVERIFY(p->rect().contains(QRect(card->mapTo(p, QPoint(0, 0)), card->size())));
+    const QRect inside = card->layout()->contentsRect();
+    QVERIFY2(inside.contains(title->geometry()) && inside.contains(message->geometry()),
+             qPrintable(QStringLiteral("card inside %1..%2, title %3..%4, message %5..%6")
+                            .arg(inside.top())
+                            .arg(inside.bottom())
+                            .arg(title->geometry().top())
+                            .arg(title->geometry().bottom())
+                            .arg(message->geometry().top())
+                            .arg(message->geometry().bottom())));
+    QVERIFY(title->geometry().bottom() < message->geometry().top());
+    QVERIFY(testsupport::cutWrappedTexts(card).isEmpty());
+    QVERIFY(testsupport::clippedTexts(card).isEmpty());
 }
 
 void TestPlayer::grabs()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,7 +16,10 @@
 #include "logger/logger.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
+#include "storage/cataloguefixture.h"
+#include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
+#include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 
@@ -226,6 +230,144 @@ bool runClearing(Clearing clearing, int number, const QString &publicId)
     return false;
 }
 
+// A playlist with enough of what the person keeps that each table spans
+// several pages: 300 favourites, 200 watch places, 300 categories, a guide.
+constexpr int kLargeNumber = 3;
+constexpr int kLargeFavourites = 300;
+constexpr int kLargePlaces = 200;
+constexpr int kLargeProgrammes = 100;
+
+QString large()
+{
+    return QStringLiteral("gamma");
+}
+
+bool fillLargeCatalogueOnce()
+{
+    PlaylistDb db;
+    if (!db.open(kLargeNumber, large()))
+        return false;
+    PlaylistDb::PlaylistMeta identity;
+    identity.name = QStringLiteral("GAMMA");
+    identity.url = QStringLiteral("http://example.invalid/gamma");
+    identity.kind = QStringLiteral("xtream");
+    bool filled = db.setPlaylistMeta(identity) && db.setLastFullSyncAt(kSyncedAt)
+                  && db.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete"))
+                  && db.setLastTab(QStringLiteral("movie"));
+    QList<storage::LiveStreamRow> channels;
+    for (int i = 1; i <= 50; ++i) {
+        storage::LiveStreamRow row;
+        row.stream_id = i;
+        row.name = QStringLiteral("Channel %1").arg(i);
+        channels << row;
+    }
+    filled = filled && db.upsertLiveStreams(channels) && exec(db, QStringLiteral("BEGIN"));
+    for (int i = 1; i <= 300; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO categories (xtream_id, type, name) "
+                                            "VALUES (%1, 'live', 'Category number %1 of the provider')")
+                                 .arg(i))
+                 && exec(db, QStringLiteral("INSERT INTO content_categories (type, xtream_id, category_id) "
+                                            "VALUES ('live', %1, %1)")
+                                 .arg(i));
+    }
+    for (int i = 1; i <= kLargeProgrammes; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, title) "
+                                            "VALUES ('news.uk', %1, 'Headlines')")
+                                 .arg(1700000000 + i * 1800));
+    }
+    const char *types[] = {"live", "movie", "series"};
+    for (int i = 1; i <= kLargeFavourites; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO favorites (type, xtream_id, name, icon_url, added_at) "
+                                            "VALUES ('%1', %2, 'Favourite number %2 with a name of some length', "
+                                            "'http://example.invalid/icons/%2.png', %3)")
+                                 .arg(QLatin1String(types[i % 3]))
+                                 .arg(i)
+                                 .arg(kSyncedAt + i));
+    }
+    for (int i = 1; i <= kLargePlaces; ++i) {
+        filled = filled
+                 && exec(db, QStringLiteral("INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, "
+                                            "duration_secs) VALUES ('%1', %2, %3, %4, 5400)")
+                                 .arg(i % 2 ? QStringLiteral("movie") : QStringLiteral("episode"))
+                                 .arg(i)
+                                 .arg(i % 2 ? 0 : 9)
+                                 .arg(60 + i));
+    }
+    return filled && exec(db, QStringLiteral("COMMIT"));
+}
+
+bool fillLargeCatalogue()
+{
+    // A clearing that just answered may still count as the writer's work for
+    // a moment, and the changes made meanwhile wait in it: all of them are in
+    // the file, and folded into it, before its pages are damaged.
+    const bool filled = fillLargeCatalogueOnce();
+    storage::PersonalWriter::instance()->waitForWrites();
+    return filled;
+}
+
+qint64 fileNumber(const QString &path, const QString &statement)
+{
+    const QVariant value = fixture::fileScalar(path, statement);
+    return value.isValid() ? value.toLongLong() : -1;
+}
+
+QString integrityOf(const QString &path)
+{
+    return fixture::fileScalar(path, QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
+// The leaf pages of a table and the rows each holds, in page order.
+QList<std::pair<int, int>> leavesOf(const QString &path, const QString &table)
+{
+    QList<std::pair<int, int>> leaves;
+    const QString name = QStringLiteral("clear_leaves");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open()
+            && query.exec(QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' "
+                                         "ORDER BY pageno")
+                              .arg(table))) {
+            while (query.next())
+                leaves.append({query.value(0).toInt(), query.value(1).toInt()});
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return leaves;
+}
+
+// Noise over the middle third of a table's leaves (all of its pages for a
+// table of one or two leaves; page 1 for "page 1"), as a failing disk leaves
+// it. The rows on the leaves left intact, or -1 when the file was not changed.
+int damageTable(const QString &path, const QString &table)
+{
+    if (table == QLatin1String("page 1"))
+        return testsupport::damageSqlitePage(path, 1) ? 0 : -1;
+    const QList<std::pair<int, int>> leaves = leavesOf(path, table);
+    QList<int> damaged;
+    if (leaves.size() < 3) {
+        damaged = testsupport::sqlitePagesOf(path, table);
+    } else {
+        for (qsizetype i = leaves.size() / 3; i < 2 * leaves.size() / 3; ++i)
+            damaged << leaves.at(i).first;
+    }
+    int intact = 0;
+    for (const auto &[page, rows] : leaves) {
+        if (!damaged.contains(page))
+            intact += rows;
+    }
+    for (const int page : std::as_const(damaged)) {
+        if (!testsupport::damageSqlitePage(path, page))
+            return -1;
+    }
+    return damaged.isEmpty() ? -1 : intact;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Clearing)
@@ -245,6 +387,10 @@ private slots:
     void unreadableCacheFileIsSetAside_data();
     void unreadableCacheFileIsSetAside();
     void failedFavouritesStillClearHistory();
+    void damagedCatalogueKeepsWhatCanBeRead_data();
+    void damagedCatalogueKeepsWhatCanBeRead();
+    void damagedCatalogueStillLosesTheSettings_data();
+    void damagedCatalogueStillLosesTheSettings();
     void identifierThatNamesNoPlaylist_data();
     void identifierThatNamesNoPlaylist();
     void clearingWaitsBesideTheCaller_data();
@@ -467,6 +613,138 @@ void TstClearPlaylist::failedFavouritesStillClearHistory()
     QCOMPARE(readCatalogue(kAlphaNumber, alpha()), expected);
     QCOMPARE(presentGroups(alpha()), QStringList{QStringLiteral("cache")});
     QVERIFY(databaseLinesSince(mark).contains(QStringLiteral("2 settings clear failed publicId=\"alpha\"")));
+}
+
+void TstClearPlaylist::damagedCatalogueKeepsWhatCanBeRead_data()
+{
+    QTest::addColumn<QString>("damaged"); // a table, "page 1", or nothing
+    QTest::addColumn<bool>("keepEpg");
+    QTest::addColumn<bool>("favouritesLost");
+    QTest::addColumn<bool>("placesLost");
+    QTest::addColumn<bool>("stateLost");
+
+    const struct {
+        const char *label;
+        QString damaged;
+        bool favourites;
+        bool places;
+        bool state;
+    } cases[] = {
+        {"healthy", QString(), false, false, false},
+        {"favourites", QStringLiteral("favorites"), true, false, false},
+        {"categories", QStringLiteral("categories"), false, false, false},
+        {"favourites' index", QStringLiteral("idx_favorites_added"), false, false, false},
+        {"guide", QStringLiteral("epg_programmes"), false, false, false},
+        {"watch progress", QStringLiteral("watch_progress"), false, true, false},
+        {"meta", QStringLiteral("meta"), false, false, true},
+        {"first page", QStringLiteral("page 1"), true, true, true},
+    };
+    for (const auto &c : cases) {
+        QTest::addRow("reload, %s", c.label) << c.damaged << true << c.favourites << c.places << c.state;
+        QTest::addRow("delete, %s", c.label) << c.damaged << false << c.favourites << c.places << c.state;
+    }
+}
+
+// A damaged catalogue is replaced by a sound file that holds everything of
+// the person's that could still be read, and the answer names what could not.
+void TstClearPlaylist::damagedCatalogueKeepsWhatCanBeRead()
+{
+    QFETCH(QString, damaged);
+    QFETCH(bool, keepEpg);
+    QFETCH(bool, favouritesLost);
+    QFETCH(bool, placesLost);
+    QFETCH(bool, stateLost);
+
+    QVERIFY(fillLargeCatalogue());
+    const QString path = PlaylistDb::databasePathFor(large());
+    QCOMPARE(integrityOf(path), QStringLiteral("ok"));
+    int intact = 0;
+    if (!damaged.isEmpty()) {
+        intact = damageTable(path, damaged);
+        QVERIFY2(intact >= 0, qPrintable(damaged));
+        QVERIFY(integrityOf(path) != QLatin1String("ok"));
+    }
+
+    const QFuture<app::CacheCleared> cleared = app::clearPlaylistCacheLater(kLargeNumber, large(), keepEpg);
+    QTRY_VERIFY_WITH_TIMEOUT(cleared.isFinished(), testsupport::workWaitMs());
+    const app::CacheCleared done = cleared.result();
+
+    QVERIFY(done.cleared);
+    QCOMPARE(done.setAside, !damaged.isEmpty());
+    QCOMPARE(QFileInfo::exists(path + QStringLiteral(".broken")), !damaged.isEmpty());
+    QCOMPARE(done.favouritesLost, favouritesLost);
+    QCOMPARE(done.watchProgressLost, placesLost);
+    QCOMPARE(done.playlistStateLost, stateLost);
+    QCOMPARE(integrityOf(path), QStringLiteral("ok"));
+
+    const qint64 favourites = fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM favorites"));
+    const qint64 places = fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM watch_progress"));
+    if (damaged == QLatin1String("page 1")) {
+        QCOMPARE(favourites, 0);
+        QCOMPARE(places, 0);
+    } else {
+        if (favouritesLost)
+            QVERIFY2(favourites >= intact && favourites < kLargeFavourites, qPrintable(QString::number(favourites)));
+        else
+            QCOMPARE(favourites, kLargeFavourites);
+        if (placesLost)
+            QVERIFY2(places >= intact && places < kLargePlaces, qPrintable(QString::number(places)));
+        else
+            QCOMPARE(places, kLargePlaces);
+    }
+    // A guide that does not read whole is fetched again, as after Delete cache.
+    const bool guideKept = keepEpg && damaged != QLatin1String("page 1") && damaged != QLatin1String("epg_programmes");
+    const qint64 programmes = fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
+    QCOMPARE(programmes, guideKept ? kLargeProgrammes : 0);
+
+    // Opened as the window opens it: no content, a sync due, what was kept
+    // there to read.
+    PlaylistDb db;
+    QVERIFY(db.open(kLargeNumber, large()));
+    QCOMPARE(db.totalContentCount(), 0);
+    QCOMPARE(db.categoryCountFor(QStringLiteral("live")), 0);
+    QCOMPARE(db.lastFullSyncAt(), 0);
+    QCOMPARE(db.playlistMeta().name, stateLost ? QString() : QStringLiteral("GAMMA"));
+    QCOMPARE(db.lastTab(), stateLost ? QString() : QStringLiteral("movie"));
+    if (!guideKept)
+        QCOMPARE(db.epgStatus().status, QStringLiteral("none"));
+    else if (!stateLost)
+        QCOMPARE(db.epgStatus().status, QStringLiteral("complete"));
+    if (!favouritesLost && !placesLost && !stateLost) {
+        QCOMPARE(db.favoritesFor(QStringLiteral("live")).size(), kLargeFavourites / 3);
+        const auto place = db.watchProgress(QStringLiteral("movie"), 1);
+        QVERIFY(place.has_value());
+        QCOMPARE(place->positionSecs, 61);
+    }
+}
+
+void TstClearPlaylist::damagedCatalogueStillLosesTheSettings_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("favourites") << QStringLiteral("favorites");
+    QTest::newRow("watch progress") << QStringLiteral("watch_progress");
+}
+
+// Deleting the settings of a file whose favourites or watch places cannot be
+// cleared in place still removes them: a fresh file without them takes its place.
+void TstClearPlaylist::damagedCatalogueStillLosesTheSettings()
+{
+    QFETCH(QString, damaged);
+    QVERIFY(fillLargeCatalogue());
+    const QString path = PlaylistDb::databasePathFor(large());
+    QVERIFY(damageTable(path, damaged) >= 0);
+
+    QVERIFY(app::clearPlaylistSettings(kLargeNumber, large()));
+
+    QCOMPARE(integrityOf(path), QStringLiteral("ok"));
+    QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
+    QCOMPARE(fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+    QCOMPARE(fileNumber(path, QStringLiteral("SELECT COUNT(*) FROM watch_progress")), 0);
+    PlaylistDb db;
+    QVERIFY(db.open(kLargeNumber, large()));
+    QCOMPARE(db.playlistMeta().name, QStringLiteral("GAMMA"));
+    QCOMPARE(db.totalContentCount(), 0);
+    QCOMPARE(db.lastFullSyncAt(), 0);
 }
 
 void TstClearPlaylist::identifierThatNamesNoPlaylist_data()

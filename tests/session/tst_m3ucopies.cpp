@@ -1,8 +1,10 @@
-// A list that nothing marks the end of is downloaded twice and taken only when
-// the copies agree. Here the providers that will not answer a second download
-// alike: one that refuses it or answers it with a short list of its own, one
-// whose short answers stand for the list for a while, the copy that waits for
-// confirmation across loads, and the cuts that two copies still agree on.
+// A list that nothing marks the end of is downloaded twice and taken when the
+// copies agree, or, unconfirmed, as the longer where they show a list that
+// changed between them. Here the providers that will not answer a second
+// download alike: one that refuses it or answers it with a short list of its
+// own, one whose short answers stand for the list for a while, mirrors and
+// lists that change at every request, the copy that waits for confirmation
+// across loads, and the cuts that two copies still agree on.
 
 #include <optional>
 
@@ -47,6 +49,22 @@ QByteArray signedList(int count, const QByteArray &token, bool finalBreak = true
 qint64 pastChannel(const QByteArray &list, int channel)
 {
     return list.indexOf('\n', list.indexOf(QByteArray("/ch/" + QByteArray::number(channel) + ".ts"))) + 1;
+}
+
+// `count` channels, the last one named after `request`: a list whose last name
+// changes with every download.
+QByteArray lastNamed(int count, int request)
+{
+    const QByteArray last = "Channel " + QByteArray::number(count) + "\n";
+    return m3uBody(count).replace(
+        last, QByteArray("Channel " + QByteArray::number(count) + " at request " + QByteArray::number(request) + "\n"));
+}
+
+// `count` channels turned by `by` places (channel `by` + 1 first): a list whose
+// order changes with every download.
+QByteArray turned(int count, int by)
+{
+    return m3uBody(count - by, by + 1) + m3uBody(by).mid(int(qstrlen("#EXTM3U\n")));
 }
 
 // The offset `into` characters into the token of channel `channel`'s address.
@@ -260,9 +278,13 @@ void TstM3uCopies::shortAnswerKeepsTheWaitingCopy()
 
 // A copy that a later one shows cut (it goes on past where that copy stopped)
 // never waits for confirmation: not when the check download of its own load
-// shows it, nor when a later load brings a longer list. A copy cut as an earlier
-// one was is then checked again and refused, however many loads took the whole
+// shows it, nor when a later download brings a longer list. The copy that went
+// on past it is taken where nothing shows it cut, and waits itself: a copy cut
+// as an earlier one was never replaces it, however many loads took the whole
 // list meanwhile; a provider's short answer still leaves the whole list waiting.
+// Whole lists that change between two downloads are taken as the longer copy
+// (the first, where as long), unconfirmed, and a later copy equal to the one
+// taken confirms it.
 void TstM3uCopies::waitingCopyAcrossLoads_data()
 {
     QTest::addColumn<QList<Load>>("loads");
@@ -285,20 +307,26 @@ void TstM3uCopies::waitingCopyAcrossLoads_data()
     const auto failed = [](const HttpResponse &first, const HttpResponse &check, const QString &failure) {
         return Load{first, check, 2, 0, Outcome::Updated, failure};
     };
+    // Taken without confirmation, as the longer of two copies of a list that changed.
+    const auto changed = [](const HttpResponse &first, const HttpResponse &check, int stored) {
+        return Load{first, check, 2, stored, Outcome::TakenChanged, QString()};
+    };
 
     const QByteArray list = m3uBody(50);
     const HttpResponse cutAfter26 = untilClose.send(list, pastChannel(list, 26));
     const HttpResponse listUntilClose = untilClose.send(list);
+    // The whole check copy goes on past the cut one: it is taken, and the next
+    // load's equal copy confirms it.
     QTest::newRow("cut after channel 26, whole, cut alike") << QList<Load>{
         once(length.send(list), 50),
-        kept(cutAfter26, listUntilClose, 50),
-        whole(listUntilClose, listUntilClose, 50),
-        kept(cutAfter26, listUntilClose, 50),
+        changed(cutAfter26, listUntilClose, 50),
+        once(listUntilClose, 50),
+        changed(cutAfter26, listUntilClose, 50),
     };
     QTest::newRow("nothing stored: cut after channel 26, whole, cut alike") << QList<Load>{
-        failed(cutAfter26, listUntilClose, kUnconfirmed),
-        whole(listUntilClose, listUntilClose, 50),
-        kept(cutAfter26, listUntilClose, 50),
+        changed(cutAfter26, listUntilClose, 50),
+        once(listUntilClose, 50),
+        changed(cutAfter26, listUntilClose, 50),
     };
     // Nothing shows the first cut copy cut in its own load: the whole list taken
     // later does.
@@ -306,25 +334,103 @@ void TstM3uCopies::waitingCopyAcrossLoads_data()
         once(length.send(list), 50),
         kept(cutAfter26, refused, 50, Outcome::KeptRefusedCheck),
         whole(listUntilClose, listUntilClose, 50),
-        kept(cutAfter26, listUntilClose, 50),
+        changed(cutAfter26, listUntilClose, 50),
     };
+
+    // A cut copy never replaces a whole stored list, and no download confirms
+    // one that a later download went on past: cut after channel 30 with its check
+    // cut after 26, then cut after 26 with a whole check, then cut after 30 again.
+    // Where nothing is stored, the longer copy of each pair opens unconfirmed.
+    const HttpResponse cutAfter30 = untilClose.send(list, pastChannel(list, 30));
+    QTest::newRow("cut after 30 then 26, after 26 then whole, after 30 then whole") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter30, cutAfter26, 50),
+        changed(cutAfter26, listUntilClose, 50),
+        whole(cutAfter30, listUntilClose, 50),
+    };
+    QTest::newRow("cut after 30 then 26, after 26 then whole, after 30 with the check refused") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter30, cutAfter26, 50),
+        changed(cutAfter26, listUntilClose, 50),
+        kept(cutAfter30, refused, 50, Outcome::KeptRefusedCheck),
+    };
+    // The check download that goes on past the waiting copy forgets it even
+    // where it is cut itself, inside the entry after channel 40.
+    const HttpResponse cutInside41 = untilClose.send(list, list.indexOf('\n', pastChannel(list, 40)) + 1);
+    QTest::newRow("cut after 30 then 26, after 26 then inside 41, after 30 with the check refused") << QList<Load>{
+        once(length.send(list), 50),
+        kept(cutAfter30, cutAfter26, 50),
+        kept(cutAfter26, cutInside41, 50),
+        kept(cutAfter30, refused, 50, Outcome::KeptRefusedCheck),
+    };
+    QTest::newRow("nothing stored: cut after 30 then 26, after 26 then whole, after 30 twice") << QList<Load>{
+        changed(cutAfter30, cutAfter26, 30),
+        changed(cutAfter26, listUntilClose, 50),
+        whole(cutAfter30, listUntilClose, 50),
+        kept(cutAfter30, refused, 50, Outcome::KeptRefusedCheck),
+    };
+
+    // Whole lists that change between two downloads: mirrors behind a balancer
+    // a channel apart (answering in turn, so a load that confirms a list with one
+    // download turns which answers first), a list a channel longer at every
+    // request, one whose last name or whose order changes at every request. Two
+    // copies of which one goes on past the other, or that are as long, are two
+    // states of one list: the longer (the first, where they are as long) opens
+    // unconfirmed, stored catalogue or not, and a later download equal to it
+    // confirms it.
+    const HttpResponse mirror = untilClose.send(m3uBody(300));
+    const HttpResponse mirrorOneMore = untilClose.send(m3uBody(301));
+    const auto grown = [&untilClose](int count) { return untilClose.send(m3uBody(count)); };
+    for (const bool stored : {false, true}) {
+        const char *what = stored ? "catalogue stored" : "nothing stored";
+        // The loads after a first one that stores a list, where the row has one.
+        const auto after = [stored, &length, &once](QList<Load> loads) {
+            if (stored)
+                loads.prepend(once(length.send(m3uBody(290)), 290));
+            return loads;
+        };
+        QTest::addRow("mirrors a channel apart, %s", what) << after({
+            changed(mirror, mirrorOneMore, 301),
+            whole(mirror, mirrorOneMore, 301),
+            changed(mirror, mirrorOneMore, 301),
+        });
+        QTest::addRow("mirrors a channel apart, the longer first, %s", what) << after({
+            changed(mirrorOneMore, mirror, 301),
+            once(mirrorOneMore, 301),
+            changed(mirror, mirrorOneMore, 301),
+            whole(mirror, mirrorOneMore, 301),
+        });
+        QTest::addRow("a channel more at every request, %s", what) << after({
+            changed(grown(300), grown(301), 301),
+            changed(grown(302), grown(303), 303),
+            changed(grown(304), grown(305), 305),
+        });
+        QTest::addRow("the last name changes at every request, %s", what) << after({
+            changed(untilClose.send(lastNamed(300, 1)), untilClose.send(lastNamed(300, 2)), 300),
+            changed(untilClose.send(lastNamed(300, 3)), untilClose.send(lastNamed(300, 4)), 300),
+        });
+        QTest::addRow("the order changes at every request, %s", what) << after({
+            changed(untilClose.send(turned(300, 1)), untilClose.send(turned(300, 2)), 300),
+            changed(untilClose.send(turned(300, 3)), untilClose.send(turned(300, 4)), 300),
+        });
+    }
 
     const QByteArray signed50 = signedList(50, "a1b2c3d4e5f6");
     const HttpResponse signedUntilClose = untilClose.send(signed50);
     QTest::newRow("cut inside channel 26's token, whole, cut further inside it") << QList<Load>{
         once(length.send(signed50), 50),
-        kept(untilClose.send(signed50, intoToken(signed50, 26, 3)), signedUntilClose, 50),
-        whole(signedUntilClose, signedUntilClose, 50),
-        kept(untilClose.send(signed50, intoToken(signed50, 26, 7)), signedUntilClose, 50),
+        changed(untilClose.send(signed50, intoToken(signed50, 26, 3)), signedUntilClose, 50),
+        once(signedUntilClose, 50),
+        changed(untilClose.send(signed50, intoToken(signed50, 26, 7)), signedUntilClose, 50),
     };
     // The last address cut inside its token, where the check download has its
     // line break: the same channels, but the address went on.
     const HttpResponse cutInLastToken = untilClose.send(signed50, intoToken(signed50, 50, 5));
     QTest::newRow("cut inside the last channel's token, whole, cut alike") << QList<Load>{
         once(length.send(signed50), 50),
-        kept(cutInLastToken, signedUntilClose, 50),
-        whole(signedUntilClose, signedUntilClose, 50),
-        kept(cutInLastToken, signedUntilClose, 50),
+        changed(cutInLastToken, signedUntilClose, 50),
+        once(signedUntilClose, 50),
+        changed(cutInLastToken, signedUntilClose, 50),
     };
 
     // A provider that, asked too often, answers with a one-channel list sent the
@@ -335,6 +441,13 @@ void TstM3uCopies::waitingCopyAcrossLoads_data()
     QTest::newRow("limit reached: 800, then 1, then 1,000 with one download") << QList<Load>{
         once(length.send(m3uBody(800)), 800),
         kept(untilClose.send(m3uBody(1000)), length.send(limitReached), 800),
+        once(length.send(limitReached), 1),
+        once(untilClose.send(m3uBody(1000)), 1000),
+    };
+    // A short answer of its own begins no copy of the list: nothing opens where
+    // nothing is stored, and the list that waited comes back with one download.
+    QTest::newRow("nothing stored, limit reached: 1,000, then 1, then 1,000 with one download") << QList<Load>{
+        failed(untilClose.send(m3uBody(1000)), length.send(limitReached), kUnconfirmed),
         once(length.send(limitReached), 1),
         once(untilClose.send(m3uBody(1000)), 1000),
     };

@@ -40,6 +40,10 @@ namespace {
 // Whole addresses without a host: a port or a path ends the empty host.
 const char *const kHostlessAddresses[] = {"udp://@:1234", "srt://:9000", "live/400.ts"};
 
+// In place of a failure's words: the second download went on past the first,
+// which nothing else showed cut, and is taken as the list it changed into.
+const QString kTakenChanged = QStringLiteral("(the second copy taken, unconfirmed)");
+
 } // namespace
 
 class TstM3uLoad : public m3utest::ListServerTest {
@@ -257,7 +261,7 @@ void TstM3uLoad::downloads_data()
     QTest::addColumn<HttpResponse>("first");
     QTest::addColumn<HttpResponse>("later"); // every request after the first
     QTest::addColumn<bool>("stored");        // a catalogue of 5 channels is stored before
-    QTest::addColumn<QString>("message");    // empty: the whole list (400 channels) is imported
+    QTest::addColumn<QString>("message");    // empty or kTakenChanged: the whole list (400 channels) is imported
     QTest::addColumn<int>("requests");
 
     const QByteArray whole = m3uBody(400);
@@ -279,7 +283,9 @@ void TstM3uLoad::downloads_data()
         const int requests = transfer.unframed() ? 2 : 1;
         const int oddEndRequests = transfer.unframed() || transfer.chunksOnly() ? 2 : 1;
         // A compressed body cut short lacks its trailer: cut at once, whatever framed it.
-        const QString cut = transfer.unframed() && !transfer.gzip ? kUnconfirmed : kCutOff;
+        // Where nothing marked the end, the whole second copy goes on past the
+        // first: it is taken, as a list that grew between the two would be.
+        const QString cut = transfer.unframed() && !transfer.gzip ? kTakenChanged : kCutOff;
         const int cutRequests = transfer.unframed() && !transfer.gzip ? 2 : 1;
         const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", transfer.name, what); };
         row("whole") << transfer.send(whole) << transfer.send(whole) << true << QString() << requests;
@@ -313,13 +319,23 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("until close, whole, a new token in every path, no final line break")
         << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/"))
         << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << QString() << 2;
-    // Cut inside the last address, the token cannot hide it: the address is shorter.
+    // Of another length, the token makes the shorter last address look cut: the
+    // longer copy is taken as the list it changed into, whichever came first.
+    QTest::newRow("until close, whole, a longer token in every path next time, no final line break")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2/ch/"))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kTakenChanged << 2;
+    QTest::newRow("until close, whole, a shorter token in every path next time, no final line break")
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/"))
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2/ch/")) << true << kTakenChanged << 2;
+    // Cut inside the last address, the token cannot hide it: the address is
+    // shorter, and the second copy, which goes on past it, is taken.
     QTest::newRow("until close, the last address cut short, a new token in every path")
         << untilClose.send(signedWith(unended, "/ch/", "/tok/a1b2c3d4/ch/").chopped(5))
-        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kUnconfirmed << 2;
+        << untilClose.send(signedWith(unended, "/ch/", "/tok/e5f6a7b8/ch/")) << true << kTakenChanged << 2;
     // A token of another length in each download's addresses: the last address,
     // with no line break after it, is as long before its query every time. A cut
-    // still shortens it there, or takes names off its query.
+    // still shortens it there, or takes names off its query, and the second copy
+    // that goes on past it is taken.
     const auto tokened = [](const QByteArray &text, const QByteArray &token) -> QByteArray {
         const QByteArray query = "?token=" + token;
         return QByteArray(text).replace(".ts\n", QByteArray(".ts" + query + "\n")) + query;
@@ -329,10 +345,10 @@ void TstM3uLoad::downloads_data()
         << QString() << 2;
     QTest::newRow("until close, cut in the last address's path, a token of another length each time")
         << untilClose.send(tokened(unended, "a1b2").chopped(13)) << untilClose.send(tokened(unended, "a1b2c3d4e5f6"))
-        << true << kUnconfirmed << 2;
+        << true << kTakenChanged << 2;
     QTest::newRow("until close, cut in the last address's query, a token of another length each time")
         << untilClose.send(tokened(unended, "a1b2").chopped(7)) << untilClose.send(tokened(unended, "a1b2c3d4e5f6"))
-        << true << kUnconfirmed << 2;
+        << true << kTakenChanged << 2;
 
     // A provider that answers a second request within its period with a short
     // list of its own, its end marked by a length or a last chunk: the second
@@ -407,7 +423,8 @@ void TstM3uLoad::downloads_data()
     QTest::newRow("length, whole, a relative last address of letters and digits, no final line break")
         << Transfer{"length", true}.send(endingWith("stream400")) << HttpResponse() << true << kCutOff << 1;
 
-    // gzip in two members, cut between them: each member that came is whole.
+    // gzip in two members, cut between them: each member that came is whole, and
+    // the second copy goes on past the first.
     const QByteArray members =
         testsupport::gzipCompress(whole.left(lineEnd)) + testsupport::gzipCompress(whole.mid(lineEnd));
     HttpResponse twoMembers = HttpResponse::text(members, "audio/x-mpegurl");
@@ -417,7 +434,7 @@ void TstM3uLoad::downloads_data()
     firstMember.dropAfterBytes = testsupport::gzipCompress(whole.left(lineEnd)).size();
     QTest::newRow("gzip until close, whole in two members") << twoMembers << twoMembers << true << QString() << 2;
     QTest::newRow("gzip until close, two members cut between them")
-        << firstMember << twoMembers << true << kUnconfirmed << 2;
+        << firstMember << twoMembers << true << kTakenChanged << 2;
     HttpResponse lengthMembers = twoMembers;
     lengthMembers.noContentLength = false;
     QTest::newRow("gzip with length, whole in two members") << lengthMembers << lengthMembers << true << QString() << 1;
@@ -480,11 +497,15 @@ void TstM3uLoad::downloads()
 
     QCOMPARE(log.finals(), 1);
     using Outcome = app::PlaylistSession::Outcome;
-    if (message.isEmpty()) {
+    if (message.isEmpty() || message == kTakenChanged) {
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
         QCOMPARE(storedCounts(1, id).m3uChannels, 400);
-        // Taken without a second copy only where the second download was refused.
-        QCOMPARE(session.outcome(), later.status == 200 ? Outcome::Updated : Outcome::TakenUnconfirmed);
+        // Taken without a second copy only where the second download was refused,
+        // and without one equal to it where it went on past the first.
+        if (message == kTakenChanged)
+            QCOMPARE(session.outcome(), Outcome::TakenChanged);
+        else
+            QCOMPARE(session.outcome(), later.status == 200 ? Outcome::Updated : Outcome::TakenUnconfirmed);
     } else if (stored) {
         // A second copy that differs or was cut, or a first one cut: the stored
         // catalogue stays and opens, its last full sync unchanged, so the next

@@ -125,7 +125,7 @@ void TstPlaylistSession::syncOnce(app::PlaylistSession &session, const ApiClient
 }
 
 // The page connects by these signatures; two defaulted arguments add the two
-// shorter forms.
+// shorter forms. The last one tells a damaged file found after the load.
 void TstPlaylistSession::signalsOfTheMetaObject()
 {
     const QMetaObject &meta = app::PlaylistSession::staticMetaObject;
@@ -134,13 +134,14 @@ void TstPlaylistSession::signalsOfTheMetaObject()
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures.append(QString::fromLatin1(meta.method(i).methodSignature()));
     }
-    QCOMPARE(signatures.size(), 17);
+    QCOMPARE(signatures.size(), 18);
     QCOMPARE(signatures.at(2), QStringLiteral("progressIndeterminate(QString)"));
     QCOMPARE(signatures.at(3), QStringLiteral("progressIndeterminate()"));
     QCOMPARE(signatures.at(10), QStringLiteral("failed(QString,QString)"));
     QCOMPARE(signatures.at(11), QStringLiteral("failed(QString)"));
     QCOMPARE(signatures.at(16), QStringLiteral("epgChanged(bool)"));
-    QCOMPARE(meta.methodCount() - meta.methodOffset(), 17); // no slots, no invokables
+    QCOMPARE(signatures.at(17), QStringLiteral("catalogueDamaged(QString,QString)"));
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 18); // no slots, no invokables
 }
 
 void TstPlaylistSession::emptyPublicIdFailsBeforeAnything()

@@ -3,16 +3,25 @@
 // made, waits for the file somewhere other than the window, and is in the file
 // once the other writer lets go, whether it committed or rolled back. A change
 // that cannot be written for another cause says so. A change made before the
-// application ends is in the file after it.
+// application ends is in the file after it, or after the next start. A change
+// shown as made survives a crash of its process: the next start writes it,
+// once, whatever the crash cut short; a change written at once keeps nothing
+// on disk beside the file.
 //
 // The other writer holds the file's write lock on the test's own thread: a
 // change that waited for the lock there could only fail, so a change taken and
 // read back while the lock is held is one the window did not wait for.
 
+#include <csignal>
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -50,7 +59,23 @@ private:
 };
 
 const char kChildVariable[] = "OMBRIX_PERSONAL_WRITES_CHILD";
+// The catalogue a crashing child writes: the parent's, by its public identifier.
+const char kCatalogueVariable[] = "OMBRIX_PERSONAL_WRITES_CATALOGUE";
+// Which of two children taking turns a child is: "first" or "second".
+const char kTurnVariable[] = "OMBRIX_PERSONAL_WRITES_TURN";
 const QString kQuitId = QStringLiteral("quitting");
+
+// The journals of waiting changes beside the catalogues.
+QStringList journalsLeft()
+{
+    return QDir(storage::PlaylistDb::playlistsDirectory()).entryList({QStringLiteral("*.changes-*")}, QDir::Files);
+}
+
+// A file in the private home that one process makes for the other to see.
+QString markerPath(const QString &name)
+{
+    return qEnvironmentVariable("HOME") + u'/' + name;
+}
 
 // A second connection to the file that holds its write lock until it ends its
 // transaction, as a sync's phase or the guide's replacement does.
@@ -110,45 +135,13 @@ struct PersonalAction {
 
 Q_DECLARE_METATYPE(PersonalAction)
 
-class TstPersonalWrites : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void init();
-    void cleanup();
-
-    void takenWhileAnotherWriterHoldsTheFile_data();
-    void takenWhileAnotherWriterHoldsTheFile();
-    void changesKeepTheirOrder();
-    void aFavouriteFollowsItsChannelPastAnImport();
-    void changesWaitForAStoppedImport_data();
-    void changesWaitForAStoppedImport();
-    void aChangeThatCannotBeWrittenSaysSo();
-    void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
-
-private:
-    testsupport::TestEnvironment m_env;
-    storage::PlaylistDb m_db;
-    int m_next = 0;
-};
-
-void TstPersonalWrites::init()
+// Each kind of change the person makes, as the catalogue then answers and the
+// file then holds, from what storeWhatThePersonHad() stored.
+std::vector<std::pair<const char *, PersonalAction>> personalActions()
 {
-    QVERIFY(m_db.open(1, QStringLiteral("person%1").arg(++m_next)));
-}
-
-void TstPersonalWrites::cleanup()
-{
-    storage::PersonalWriter::instance()->waitForWrites();
-    m_db.close();
-}
-
-void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
-{
-    QTest::addColumn<PersonalAction>("action");
-    QTest::addColumn<bool>("commit"); // how the other writer ends: committed, or rolled back as a stopped sync
-
-    const std::vector<std::pair<const char *, PersonalAction>> actions = {
+    return {
         {"favourite added",
          {[](storage::PlaylistDb &db) { return db.addFavorite(personalFavourite(QStringLiteral("live"), 7)); },
           [](const storage::PlaylistDb &db) {
@@ -200,7 +193,74 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
           },
           QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:series'"), QStringLiteral("12")}},
     };
-    for (const auto &[name, action] : actions) {
+}
+
+} // namespace
+
+class TstPersonalWrites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void takenWhileAnotherWriterHoldsTheFile_data();
+    void takenWhileAnotherWriterHoldsTheFile();
+    void changesKeepTheirOrder();
+    void aFavouriteFollowsItsChannelPastAnImport();
+    void changesWaitForAStoppedImport_data();
+    void changesWaitForAStoppedImport();
+    void aChangeThatCannotBeWrittenSaysSo();
+    void aChangeMadeBeforeTheEndIsWrittenAtTheEnd();
+    void aChangeShownAsMadeSurvivesACrash_data();
+    void aChangeShownAsMadeSurvivesACrash();
+    void aChangeOfEveryKindSurvivesACrash_data();
+    void aChangeOfEveryKindSurvivesACrash();
+    void aChangeWrittenAtOnceKeepsNothingBesideTheFile();
+    void journalsOfOneFileKeepTheOrderOfTheirChanges();
+    void aJournalOfAGoneFileIsDropped();
+    void aDamagedLastLineIsNotRead_data();
+    void aDamagedLastLineIsNotRead();
+
+private:
+    // What the person had before the actions of personalActions().
+    bool storeWhatThePersonHad();
+    // Runs the crash test's child that is killed while its place and its
+    // favourite wait, and returns the journal it left; empty on failure.
+    QString journalOfAKilledRun();
+    // Starts this program as a child that runs `function` against the
+    // catalogue of this test, sharing its private home.
+    void startChild(QProcess &child, const QString &function, const QString &turn = QString());
+    testsupport::TestEnvironment m_env;
+    storage::PlaylistDb m_db;
+    int m_next = 0;
+};
+
+void TstPersonalWrites::init()
+{
+    QVERIFY(m_db.open(1, QStringLiteral("person%1").arg(++m_next)));
+}
+
+void TstPersonalWrites::cleanup()
+{
+    storage::PersonalWriter::instance()->waitForWrites();
+    m_db.close();
+}
+
+bool TstPersonalWrites::storeWhatThePersonHad()
+{
+    return m_db.addFavorite(personalFavourite(QStringLiteral("live"), 3))
+           && m_db.saveWatchProgress(QStringLiteral("movie"), 5, 0, 60, 600)
+           && m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700)
+           && m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800);
+}
+
+void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile_data()
+{
+    QTest::addColumn<PersonalAction>("action");
+    QTest::addColumn<bool>("commit"); // how the other writer ends: committed, or rolled back as a stopped sync
+
+    for (const auto &[name, action] : personalActions()) {
         QTest::addRow("%s, other writer commits", name) << action << true;
         QTest::addRow("%s, other writer rolls back", name) << action << false;
     }
@@ -211,11 +271,7 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
     QFETCH(PersonalAction, action);
     QFETCH(bool, commit);
 
-    // What the person had before.
-    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 3)));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 5, 0, 60, 600));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 41, 4, 70, 700));
-    QVERIFY(m_db.saveWatchProgress(QStringLiteral("episode"), 42, 4, 80, 800));
+    QVERIFY(storeWhatThePersonHad());
     const QString path = m_db.databasePath();
     const QVariant before = fixture::fileScalar(path, action.fileStatement);
 
@@ -404,9 +460,324 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QVERIFY(child.waitForFinished(120000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+    // Written at the end, or, where the stopped sync let go of the file later
+    // than the end waits, kept for the next start, which writes it.
+    storage::PersonalWriter::instance()->adoptLeft();
+    storage::PersonalWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(kQuitId),
                                  QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash_data()
+{
+    QTest::addColumn<bool>("unmarkAgain"); // the favourite is unmarked after it was marked
+    QTest::addColumn<bool>("cutInside");   // killed inside the unmarking's write, else while all wait
+
+    // The place and the mark wait for the file; the process is killed.
+    QTest::newRow("killed while the changes wait") << false << false;
+    // The place and the mark were written, the unmarking was being written
+    // when the process was killed: the next start writes the unmarking alone.
+    QTest::newRow("killed inside a later change's write") << true << true;
+}
+
+void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
+{
+    QFETCH(bool, unmarkAgain);
+    QFETCH(bool, cutInside);
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: another connection holds the file while the person saves
+        // a place and marks a favourite (and unmarks it again).
+        qputenv("HOME", qgetenv(kChildVariable));
+        const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+        // Inside the unmarking's write, where the parent's trigger calls it.
+        testsupport::SqliteHooks hooks({[] { ::raise(SIGKILL); }, {}});
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
+        QVERIFY(db.addFavorite(personalFavourite(QStringLiteral("live"), 7)));
+        if (unmarkAgain)
+            QVERIFY(db.removeFavorite(QStringLiteral("live"), 7));
+        QCOMPARE(db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
+        QCOMPARE(db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QFile ready(readyMarker);
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        // Killed by the parent, or by the hook once the parent lets go.
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    const QString path = m_db.databasePath();
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 45, 6000));
+    // How many times a favourite was written: once for the one mark.
+    const QSqlDatabase connection = fixture::connectionOf(m_db);
+    QVERIFY(fixture::exec(connection, QStringLiteral("INSERT INTO meta (key, value) VALUES ('marks', '0')")));
+    QVERIFY(fixture::exec(connection, QStringLiteral("CREATE TRIGGER count_marks AFTER INSERT ON favorites BEGIN "
+                                                     "UPDATE meta SET value = value + 1 WHERE key = 'marks'; END")));
+    if (cutInside) {
+        QVERIFY(fixture::exec(connection, QStringLiteral("CREATE TRIGGER cut_unmarking BEFORE DELETE ON favorites "
+                                                         "BEGIN SELECT test_hook(); END")));
+    }
+
+    auto other = std::make_unique<LockingWriter>(path);
+    QVERIFY(other->holding());
+    QProcess child;
+    startChild(child,
+               QStringLiteral("aChangeShownAsMadeSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
+                            testsupport::workWaitMs()));
+    QVERIFY(QFile::exists(readyMarker));
+    if (cutInside) {
+        other.reset(); // the child's writer goes on and is killed inside the unmarking
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+    } else {
+        child.kill();
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+        other.reset();
+    }
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(journalsLeft().size(), 1);
+    // This process knows no test_hook().
+    QVERIFY(fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS cut_unmarking")));
+
+    // The next start.
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    QSignalSpy done(writer, &storage::PersonalWriter::adoptedChangesDone);
+    QCOMPARE(writer->adoptLeft(), unmarkAgain ? 3 : 2);
+    QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
+    QCOMPARE(m_db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
+    writer->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")),
+             unmarkAgain ? 0 : 1);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'marks'")).toInt(), 1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), QVariantList({unmarkAgain ? 3 : 2, 0}));
+    QVERIFY(journalsLeft().isEmpty());
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM meta WHERE key LIKE 'changes_written:%'")),
+             0);
+    // Nothing is left to take.
+    QCOMPARE(writer->adoptLeft(), 0);
+}
+
+void TstPersonalWrites::startChild(QProcess &child, const QString &function, const QString &turn)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), qEnvironmentVariable("HOME"));
+    environment.insert(QString::fromLatin1(kCatalogueVariable), QStringLiteral("person%1").arg(m_next));
+    environment.insert(QString::fromLatin1(kTurnVariable), turn);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_personalwrites"), function});
+}
+
+void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
+{
+    // Two runs on the same home folder take turns while a third holds the
+    // file: the first remembers a tab, the second another tab and a
+    // category, the first another category. Both are killed.
+    const auto step = [](const QString &name) { return markerPath(QStringLiteral("turn-") + name); };
+    const auto await = [](const QString &marker) {
+        return QTest::qWaitFor([&marker] { return QFile::exists(marker); }, testsupport::workWaitMs());
+    };
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        qputenv("HOME", qgetenv(kChildVariable));
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        const auto mark = [](const QString &marker) { QFile(marker).open(QIODevice::WriteOnly); };
+        if (qEnvironmentVariable(kTurnVariable) == QLatin1String("first")) {
+            QVERIFY(db.setLastTab(QStringLiteral("series")));
+            mark(step(QStringLiteral("1")));
+            QVERIFY(await(step(QStringLiteral("2"))));
+            QVERIFY(db.setLastCategory(QStringLiteral("live"), 1));
+            mark(step(QStringLiteral("3")));
+        } else {
+            QVERIFY(await(step(QStringLiteral("1"))));
+            QVERIFY(db.setLastTab(QStringLiteral("vod")));
+            QVERIFY(db.setLastCategory(QStringLiteral("live"), 2));
+            mark(step(QStringLiteral("2")));
+        }
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    for (const QString &name : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        QFile::remove(step(name));
+    const QString path = m_db.databasePath();
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QProcess first;
+    QProcess second;
+    const QString function = QStringLiteral("journalsOfOneFileKeepTheOrderOfTheirChanges");
+    startChild(first, function, QStringLiteral("first"));
+    startChild(second, function, QStringLiteral("second"));
+    QVERIFY(await(step(QStringLiteral("3"))));
+    for (QProcess *child : {&first, &second}) {
+        child->kill();
+        QVERIFY(child->waitForFinished(testsupport::workWaitMs()));
+    }
+    other.end(false);
+    QCOMPARE(journalsLeft().size(), 2);
+
+    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    QCOMPARE(writer->adoptLeft(), 4);
+    QCOMPARE(m_db.lastTab(), QStringLiteral("vod"));
+    QCOMPARE(m_db.lastCategory(QStringLiteral("live")), 1);
+    writer->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")),
+             QStringLiteral("vod"));
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
+             QStringLiteral("1"));
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+QString TstPersonalWrites::journalOfAKilledRun()
+{
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    LockingWriter other(m_db.databasePath());
+    if (!other.holding())
+        return {};
+    QProcess child;
+    startChild(child, QStringLiteral("aChangeShownAsMadeSurvivesACrash:killed while the changes wait"));
+    const bool ready = QTest::qWaitFor(
+        [&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; }, testsupport::workWaitMs());
+    child.kill();
+    child.waitForFinished(testsupport::workWaitMs());
+    const QStringList left = journalsLeft();
+    if (!ready || !QFile::exists(readyMarker) || left.size() != 1)
+        return {};
+    return QDir(storage::PlaylistDb::playlistsDirectory()).filePath(left.first());
+}
+
+void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
+{
+    // A run killed while its changes waited, whose playlist's cache was then
+    // deleted.
+    const QString path = m_db.databasePath();
+    QVERIFY(!journalOfAKilledRun().isEmpty());
+    m_db.close();
+    QVERIFY(storage::PlaylistDb::deleteCacheFile(QStringLiteral("person%1").arg(m_next)));
+
+    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 0);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QVERIFY(journalsLeft().isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TstPersonalWrites::aDamagedLastLineIsNotRead_data()
+{
+    QTest::addColumn<bool>("cut"); // the line's end is missing, else one of its letters changed
+    QTest::newRow("cut short") << true;
+    QTest::newRow("a letter changed") << false;
+}
+
+void TstPersonalWrites::aDamagedLastLineIsNotRead()
+{
+    QFETCH(bool, cut);
+    // The killed run's place, then its favourite "Item 7": the favourite's
+    // line as the end of a process or a failing disk leaves it.
+    const QString journal = journalOfAKilledRun();
+    QVERIFY(!journal.isEmpty());
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (cut) {
+        bytes.chop(5);
+    } else {
+        QVERIFY(bytes.contains("Item 7"));
+        bytes.replace("Item 7", "Item 8");
+    }
+    QVERIFY(file.resize(0));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 1);
+    storage::PersonalWriter::instance()->waitForWrites();
+    const QString path = m_db.databasePath();
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash_data()
+{
+    QTest::addColumn<PersonalAction>("action");
+    for (const auto &[name, action] : personalActions())
+        QTest::addRow("%s", name) << action;
+}
+
+void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
+{
+    QFETCH(PersonalAction, action);
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The child: another connection holds the file while the person acts.
+        qputenv("HOME", qgetenv(kChildVariable));
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
+        QVERIFY(action.act(db));
+        QVERIFY(action.reads(db));
+        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QFile(markerPath(QStringLiteral("changes-made"))).open(QIODevice::WriteOnly);
+        QTest::qWait(testsupport::workWaitMs());
+        QFAIL("the child was not killed");
+    }
+
+    const QString readyMarker = markerPath(QStringLiteral("changes-made"));
+    QFile::remove(readyMarker);
+    QVERIFY(storeWhatThePersonHad());
+    const QString path = m_db.databasePath();
+    const QVariant before = fixture::fileScalar(path, action.fileStatement);
+    {
+        LockingWriter other(path);
+        QVERIFY(other.holding());
+        QProcess child;
+        startChild(child,
+                   QStringLiteral("aChangeOfEveryKindSurvivesACrash:") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(readyMarker) || child.state() == QProcess::NotRunning; },
+                                testsupport::workWaitMs()));
+        QVERIFY(QFile::exists(readyMarker));
+        child.kill();
+        QVERIFY(child.waitForFinished(testsupport::workWaitMs()));
+    }
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
+
+    // The next start shows the change at once and writes it.
+    QVERIFY(storage::PersonalWriter::instance()->adoptLeft() > 0);
+    QVERIFY(action.reads(m_db));
+    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
+    QVERIFY(action.reads(m_db));
+    QVERIFY(journalsLeft().isEmpty());
+}
+
+void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
+{
+    const QString path = m_db.databasePath();
+    QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("live"), 7)));
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 45, 6000));
+    QVERIFY(journalsLeft().isEmpty());
+
+    // A change that waits is kept on disk while it waits, and no longer.
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
+    QCOMPARE(journalsLeft().size(), 1);
+    other.end(true);
+    storage::PersonalWriter::instance()->waitForWrites();
+    QVERIFY(journalsLeft().isEmpty());
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
+             50);
+    QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM meta WHERE key LIKE 'changes_written:%'")),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TstPersonalWrites)

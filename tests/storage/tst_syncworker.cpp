@@ -1,8 +1,10 @@
 // The writer's frame: no file attached, posting order and connection reuse,
-// switching files, release with its checkpoint, another writer's lock, and the
-// end of the worker with jobs still queued.
+// switching files, release with its checkpoint (and a leave that ends its wait
+// for another writer's lock), another writer's lock, and the end of the worker
+// with jobs still queued.
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "support/testenvironment.h"
+#include "support/waitbounds.h"
 #include "syncfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,7 @@ private slots:
     void releaseTruncatesTheLog();
     void waitsForAnotherWritersLock();
     void givesUpOnALockHeldTooLong();
+    void aStopEndsTheReleasesWaitForALock();
     void destroyingRunsQueuedJobs();
     void nullableText_data();
     void nullableText();
@@ -226,6 +230,30 @@ void TstSyncWorker::givesUpOnALockHeldTooLong()
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 3);
     QVERIFY(await(worker.insertLiveStreams(liveRows(5, 100))).success);
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 5);
+}
+
+void TstSyncWorker::aStopEndsTheReleasesWaitForALock()
+{
+    // A busy time-out far beyond the test's bound: only the stop ends the wait.
+    SyncWorker worker(syncfixture::fastTiming(10 * testsupport::workWaitMs()));
+    worker.attach(m_db->databasePath());
+    QVERIFY(await(worker.insertLiveStreams(liveRows(50))).success);
+
+    // The sync ended and its release folds the log into the file, while
+    // another process writes the file; then the window closes.
+    QSqlDatabase holder = fixture::connectionOf(*m_db);
+    QVERIFY(fixture::exec(holder, u"BEGIN IMMEDIATE"_s));
+    QVERIFY(fixture::exec(holder, u"INSERT INTO meta (key, value) VALUES ('k', 'v')"_s));
+    auto letGo = qScopeGuard([&holder] { holder.rollback(); }); // before the worker's end, whatever failed
+    const QFuture<bool> released = worker.release();
+    worker.stopPostedJobs();
+    QTRY_VERIFY_WITH_TIMEOUT(released.isFinished(), testsupport::workWaitMs());
+    QVERIFY(released.result());
+    QVERIFY(workerConnections().isEmpty());
+    letGo.dismiss();
+    QVERIFY(holder.rollback());
+    // What the sync wrote stays; the file's last connection folds it in.
+    QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 50);
 }
 
 void TstSyncWorker::destroyingRunsQueuedJobs()

@@ -488,7 +488,7 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     QSemaphore gate;
     util::post(worker, [&gate] { gate.acquire(); });
     const QString preparedId = u"stopqueuedprepare"_s;
-    QFuture<bool> prepared = worker->prepareFile(2, preparedId);
+    QFuture<storage::FilePreparation> prepared = worker->prepareFile(2, preparedId);
     QFuture<storage::SyncStepResult> categories =
         worker->replaceCategoriesForType(u"live"_s, {{0, 1, u"live"_s, u"News"_s, 0}});
     QFuture<storage::SyncWriteResult> live = worker->insertLiveStreams({fixture::live(1, 1, u"Left"_s)});
@@ -500,7 +500,7 @@ void TstSyncWorkerStop::queuedJobsOfALeftLoadNeverRun()
     QFuture<storage::SyncWriteResult> next = worker->insertLiveStreams({fixture::live(2, 1, u"Next"_s)});
     gate.release();
 
-    QVERIFY(!await(prepared));
+    QVERIFY(!await(prepared).prepared);
     QVERIFY(!await(categories).success);
     QVERIFY(!await(live).success);
     QVERIFY(!await(imported).success);
@@ -765,7 +765,7 @@ void TstSyncWorkerStop::jobStoppedWaitingAtItsOpeningLogsNoFailure()
         QStringList failures;
         {
             testsupport::LogCapture capture;
-            done = prepare ? await(m_worker->prepareFile(4, id)) : await(m_worker->markSyncStarted());
+            done = prepare ? await(m_worker->prepareFile(4, id)).prepared : await(m_worker->markSyncStarted());
             failures = failureLines(capture);
         }
         m_stopped = nullptr;

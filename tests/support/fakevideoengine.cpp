@@ -94,6 +94,10 @@ void FakeVideoEngine::stop()
 {
     record(QStringLiteral("stop"));
     playing = false;
+    if (lateReportSec >= 0) {
+        QMetaObject::invokeMethod(
+            this, [this, seconds = lateReportSec] { emit positionChanged(seconds); }, Qt::QueuedConnection);
+    }
 }
 
 void FakeVideoEngine::stopForShutdown()

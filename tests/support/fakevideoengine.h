@@ -41,6 +41,10 @@ public:
     float preamp = 0.0f;
     QList<float> bandAmps; // equalizerBandAmp(i); 0 past the end
     double share = -1;     // positionShare(); setPositionShare sets it too
+    // libVLC's events reach the GUI thread queued, and a stop drops none of
+    // them: from 0 on, each stop is followed by a position report of these
+    // seconds, queued as such a late event is.
+    double lateReportSec = -1;
 
     // The state the operations leave behind.
     bool initialized = false;

@@ -4,34 +4,46 @@
 // timer's handler, a future's continuation) while the main thread writes it too,
 // with nothing ordering the two writes. ThreadSanitizer must report it; a
 // suppression that matches a frame merely calling into the program would hide it.
-// Two modes prove the same of the shim that shows ThreadSanitizer how Qt orders a
-// future's state and a connection's clean-up (scripts/sanitize/qtfuturesync.c):
-// the worker writes and lets go of a future (or drops a connection) of its own, the
-// main thread lets go of another and reads. Two unrelated futures or connections
-// order nothing between their holders.
+// Five modes prove the same of the shim that shows ThreadSanitizer how Qt orders a
+// future's state and a connection's clean-up (scripts/sanitize/qtfuturesync.c).
+// In two, the worker writes and lets go of a future (or drops a connection) of its
+// own, the main thread lets go of another and reads: two unrelated futures or
+// connections order nothing between their holders. In two, the worker finishes a
+// promise, writes, and lets go of the promise; the main thread then takes the
+// finished future over, in a continuation (util::thenOn, as the program does) or by
+// reading its result, and reads. The finish orders only what came before it, and a
+// holder's let-go orders nothing with a reader of the future. In one, the worker
+// writes and drops a connection of an object whose destroyed() handler, connected
+// by the main thread, reads as the main thread destroys the object: the handler
+// runs before the object's end takes the lock that the disconnect held.
 //
-// Six modes have no race and must stay silent; in each, only Qt orders the two
+// Eight modes have no race and must stay silent; in each, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
 // sender, whose slot object the main thread then destroys as Qt cleans the sender's
 // dropped connections up. In two, a connection that the worker makes, whose sender
-// or receiver the main thread then destroys, and the slot object with it. In one,
-// the main thread destroys the receiver of a connection from the worker's sender,
-// which tells the sender on the main thread, and the worker then destroys the
-// sender. In one, the worker, letting go of a future's state, is held between its
-// acquire and Qt's decrement while the main thread reads the state and lets go of
-// it too; whichever decrement comes last frees the state. In the last, the main
-// thread and the worker take one QReadWriteLock in turn, the worker waiting while
-// the main thread holds it, so that the lock's mutex is used: its lock and its
-// unlock are both Qt's.
+// or receiver the main thread then destroys, and the slot object with it. In one, a
+// handler of an object's destroyed() that the worker connects, which the main
+// thread calls and destroys as it destroys the object. In one, the main thread
+// destroys the receiver of a connection from the worker's sender, which tells the
+// sender on the main thread, and the worker then destroys the sender. In two, the
+// worker, letting go of a future, is held after a release and before Qt's count
+// goes down while the main thread reads the result and lets go of it too; the last
+// holder then clears the results, and the worker frees the state. In the last, the
+// main thread and the worker take one QReadWriteLock in turn, the worker waiting
+// while the main thread holds it, so that the lock's mutex is used: its lock and
+// its unlock are both Qt's.
 //
-//   plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|senderendedelsewhere|
-//                receiverendedelsewhere|notifiedsender|pausedholder|contendedlock
+//   plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|
+//                destroyed|orphanedelsewhere|senderendedelsewhere|
+//                receiverendedelsewhere|destroyedelsewhere|notifiedsender|
+//                pausedresults|pausedholder|contendedlock
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
-// writeBeforeDroppingConnection), which the check looks for in the report.
+// writeBeforeDroppingConnection, writeAfterFinishing, writeBeforeDisconnecting),
+// which the check looks for in the report.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +51,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFuture>
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -47,6 +60,8 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+
+#include "util/futures.h"
 
 // Of external linkage, so that the compiler keeps writes that nothing reads.
 int g_planted = 0;
@@ -83,6 +98,21 @@ std::atomic_bool g_workerWrote = false;
 [[gnu::noinline]] void writeBeforeDroppingConnection()
 {
     g_planted = 6;
+}
+
+[[gnu::noinline]] void writeAfterFinishing()
+{
+    g_planted = 7;
+}
+
+[[gnu::noinline]] void writeBeforeDisconnecting()
+{
+    g_planted = 8;
+}
+
+[[gnu::noinline]] void readOnMainThread()
+{
+    std::printf("planted value %d\n", g_planted);
 }
 
 // The main thread's write, then a wait that lets the worker's write happen before
@@ -198,6 +228,73 @@ void orphans()
     delete worker;
 }
 
+// The worker finishes a promise with a result, writes, and only then lets go of the
+// promise. The main thread waits (relaxed: that orders nothing) until the worker has
+// let go, then takes the finished future over, in a continuation on its own thread
+// or by reading the result, and reads. Qt orders the finish with both, and the
+// write comes after it: nothing orders the write with the read.
+enum class TakenOver {
+    InContinuation,
+    ByResult
+};
+
+void finished(TakenOver takenOver)
+{
+    auto *promise = new QPromise<int>;
+    promise->start();
+    const QFuture<int> future = promise->future();
+    QObject context;
+    QEventLoop loop;
+    if (takenOver == TakenOver::InContinuation) {
+        util::thenOn(future, &context, [&loop](int) {
+            readOnMainThread();
+            loop.quit();
+        });
+    }
+    QThread *worker = QThread::create([promise] {
+        promise->addResult(1);
+        promise->finish();
+        writeAfterFinishing();
+        delete promise;
+        g_workerWrote.store(true, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (!g_workerWrote.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    // Read before the join, which would order the two threads.
+    if (takenOver == TakenOver::InContinuation) {
+        loop.exec();
+    } else {
+        std::printf("result %d\n", future.result());
+        readOnMainThread();
+    }
+    worker->wait();
+    delete worker;
+}
+
+// The main thread connects a handler of `watched`'s destroyed() that reads; the
+// worker writes and drops another connection of `watched`; then the main thread
+// destroys `watched`. Qt calls the handler before the object's end takes the lock
+// that the worker's disconnect held: nothing orders the write with the read.
+void destroyedHandler()
+{
+    auto *watched = new QObject;
+    QObject::connect(watched, &QObject::destroyed, watched, [] { readOnMainThread(); });
+    const QMetaObject::Connection other = QObject::connect(watched, &QObject::objectNameChanged, watched, [] {});
+    QThread *worker = QThread::create([other] {
+        writeBeforeDisconnecting();
+        QObject::disconnect(other);
+        g_workerWrote.store(true, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (!g_workerWrote.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    // Read before the join, which would order the two threads.
+    delete watched;
+    worker->wait();
+    delete worker;
+}
+
 // No race: while the main thread sends a signal of `sender`, the worker connects a
 // callable holding a text it wrote and drops the connection again; the sender's
 // connections being in use, the connection waits among its dropped ones, and the
@@ -267,6 +364,27 @@ void endedElsewhere(Ended ended)
     delete receiver;
 }
 
+// No race: the worker connects a handler of `watched`'s destroyed() holding a text
+// it wrote; then the main thread destroys `watched`, which calls the handler and
+// destroys it, text and all. Relaxed atomics order nothing: only Qt's making of the
+// connection, which the emission of destroyed() reads, does.
+void destroyedConnectedElsewhere()
+{
+    auto *watched = new QObject;
+    std::atomic_int step{0};
+    QThread *worker = QThread::create([watched, &step] {
+        std::string text(64, 'w');
+        QObject::connect(watched, &QObject::destroyed, watched, [text] { std::printf("%s\n", text.c_str()); });
+        step.store(1, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (step.load(std::memory_order_relaxed) != 1)
+        QThread::yieldCurrentThread();
+    delete watched;
+    worker->wait();
+    delete worker;
+}
+
 // A sender that reads a member of its own when told that a connection of its went
 // (QObject::disconnectNotify, which a receiver's destructor calls on its own
 // thread): the program's code, whose accesses ThreadSanitizer sees.
@@ -308,28 +426,35 @@ void notifiedSender()
     delete worker;
 }
 
-// No race: the worker lets go of a future's state (its promise) while the main
-// thread still holds it, and stops just after ThreadSanitizer's acquire on the
-// state as it lets go (see __tsan_acquire below); the main thread then reads the
-// result under the state's lock, lets go of its own holder and goes on. Whichever
-// of the two decrements Qt's count of holders last frees the state; only that
-// count orders the two threads (relaxed atomics order nothing), and the shim must
-// order the free after the other thread's use whatever comes between an acquire
-// and the decrement.
-std::atomic<void *> g_pauseAtAcquireOn = nullptr;
+// No race: the worker lets go of a future (its promise) while the main thread still
+// holds it, and stops at one of its ThreadSanitizer releases as it lets go (the
+// shim's, each just before Qt's count goes down; see __tsan_release below): the
+// first, on the count of the results' holders, or the second, on the count of the
+// state's holders. The main thread then reads the result under the state's lock
+// and lets go of its own holder. Whichever thread is the last holder of the
+// results clears them, and the worker, the last holder of the state, frees it.
+// Only the two counts order the two threads (relaxed atomics order nothing), and
+// the shim must order the clearing and the free after the other thread's use,
+// however late after its release the worker's decrement comes.
+enum class PausedAt {
+    Results = 1,
+    State = 2
+};
+
+thread_local int t_releasesToPause = 0;
 std::atomic_int g_pauseStep = 0;
 
-int pausedHolder()
+int pausedHolder(PausedAt pausedAt)
 {
     auto *promise = new QPromise<int>;
     promise->start();
     promise->addResult(1);
     promise->finish();
     auto *held = new QFuture<int>(promise->future());
-    void *state = &QFutureInterfaceBase::get(*held).mutex();
-    g_pauseAtAcquireOn.store(state, std::memory_order_relaxed);
-    QThread *worker = QThread::create([promise] {
+    QThread *worker = QThread::create([promise, pausedAt] {
+        t_releasesToPause = static_cast<int>(pausedAt);
         delete promise;
+        t_releasesToPause = 0;
         g_pauseStep.store(3, std::memory_order_relaxed);
     });
     worker->start();
@@ -337,7 +462,7 @@ int pausedHolder()
     while ((step = g_pauseStep.load(std::memory_order_relaxed)) != 1 && step != 3)
         QThread::yieldCurrentThread();
     if (step == 3) {
-        std::fprintf(stderr, "the worker let go of the state without an acquire on it\n");
+        std::fprintf(stderr, "the worker let go of the state without a release\n");
         worker->wait();
         delete worker;
         delete held;
@@ -379,32 +504,33 @@ void contendedLock()
 
 } // namespace
 
-// ThreadSanitizer's acquire, taken over for the mode pausedholder (the program
-// exports it, so that the preloaded shim's calls come here): the next acquire on
-// the state named in g_pauseAtAcquireOn, the worker's, lets the main thread go on
-// and waits until it has let go of its own holder. Every other acquire goes
-// straight on to ThreadSanitizer's, found before any thread starts: a function's
-// static, guarded on its first use, would order every later caller after the
-// first one, and hide the planted races.
-using Acquire = void (*)(void *);
-Acquire g_acquire = nullptr;
+// ThreadSanitizer's release, taken over for the modes pausedresults and
+// pausedholder (the program exports it, so that the preloaded shim's calls come
+// here): the worker's release chosen as it lets go of its promise lets the main
+// thread go on and waits until it has let go of its own holder. Every other release goes straight on to
+// ThreadSanitizer's, found before any thread starts: a function's static, guarded
+// on its first use, would order every later caller after the first one, and hide
+// the planted races.
+using Release = void (*)(void *);
+Release g_release = nullptr;
 
-extern "C" void __tsan_acquire(void *addr)
+extern "C" void __tsan_release(void *addr)
 {
-    if (!g_acquire)
-        g_acquire = reinterpret_cast<Acquire>(dlsym(RTLD_NEXT, "__tsan_acquire"));
-    g_acquire(addr);
-    void *armed = addr;
-    if (addr && g_pauseAtAcquireOn.compare_exchange_strong(armed, nullptr, std::memory_order_relaxed)) {
+    if (!g_release)
+        g_release = reinterpret_cast<Release>(dlsym(RTLD_NEXT, "__tsan_release"));
+    if (t_releasesToPause > 0 && --t_releasesToPause == 0) {
+        g_release(addr);
         g_pauseStep.store(1, std::memory_order_relaxed);
         while (g_pauseStep.load(std::memory_order_relaxed) != 2)
             QThread::yieldCurrentThread();
+        return;
     }
+    g_release(addr);
 }
 
 int main(int argc, char **argv)
 {
-    g_acquire = reinterpret_cast<Acquire>(dlsym(RTLD_NEXT, "__tsan_acquire"));
+    g_release = reinterpret_cast<Release>(dlsym(RTLD_NEXT, "__tsan_release"));
     QCoreApplication app(argc, argv);
     const char *mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "queued") == 0) {
@@ -417,21 +543,32 @@ int main(int argc, char **argv)
         futures();
     } else if (std::strcmp(mode, "orphans") == 0) {
         orphans();
+    } else if (std::strcmp(mode, "finishedthen") == 0) {
+        finished(TakenOver::InContinuation);
+    } else if (std::strcmp(mode, "finishedresult") == 0) {
+        finished(TakenOver::ByResult);
+    } else if (std::strcmp(mode, "destroyed") == 0) {
+        destroyedHandler();
     } else if (std::strcmp(mode, "orphanedelsewhere") == 0) {
         orphanedElsewhere();
     } else if (std::strcmp(mode, "senderendedelsewhere") == 0) {
         endedElsewhere(Ended::Sender);
     } else if (std::strcmp(mode, "receiverendedelsewhere") == 0) {
         endedElsewhere(Ended::Receiver);
+    } else if (std::strcmp(mode, "destroyedelsewhere") == 0) {
+        destroyedConnectedElsewhere();
     } else if (std::strcmp(mode, "notifiedsender") == 0) {
         notifiedSender();
+    } else if (std::strcmp(mode, "pausedresults") == 0) {
+        return pausedHolder(PausedAt::Results);
     } else if (std::strcmp(mode, "pausedholder") == 0) {
-        return pausedHolder();
+        return pausedHolder(PausedAt::State);
     } else if (std::strcmp(mode, "contendedlock") == 0) {
         contendedLock();
     } else {
-        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|orphanedelsewhere|"
-                             "senderendedelsewhere|receiverendedelsewhere|notifiedsender|pausedholder|contendedlock\n");
+        std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|"
+                             "destroyed|orphanedelsewhere|senderendedelsewhere|receiverendedelsewhere|"
+                             "destroyedelsewhere|notifiedsender|pausedresults|pausedholder|contendedlock\n");
         return 2;
     }
     return 0;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <memory>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -106,6 +107,39 @@ private slots:
         release.release();
         QTRY_VERIFY_WITH_TIMEOUT(util::hasEnded(thread.get()), testsupport::workWaitMs());
         thread.reset();
+    }
+
+    // An owner that must not wait for its worker's last work posts it with the
+    // thread's quit and lets the thread end: it goes on at once, and the thread
+    // is stopped once it has ended, its worker deleted.
+    void lettingEndWaitsForNothing()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        auto *worker = new QObject;
+        util::moveToOwnedThread(worker, thread);
+        QPointer<QObject> guard(worker);
+        thread->start();
+        struct Hold {
+            QSemaphore started;
+            QSemaphore release;
+            std::atomic_bool heldOut = false;
+        };
+        const auto hold = std::make_shared<Hold>(); // the thread's share outlives a failed test
+        const auto letGo = qScopeGuard([hold] { hold->release.release(); });
+        util::post(worker, [hold] {
+            hold->started.release();
+            hold->heldOut = !hold->release.tryAcquire(1, testsupport::workWaitMs());
+            QThread::currentThread()->quit();
+        });
+        QVERIFY(hold->started.tryAcquire(1, testsupport::workWaitMs()));
+
+        util::letEnd(std::move(thread));
+        QVERIFY(!thread);
+        QCOMPARE(util::endingThreads(), 1); // still inside its last work
+        hold->release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(util::endingThreads(), 0, testsupport::workWaitMs());
+        QVERIFY(guard.isNull());
+        QVERIFY(!hold->heldOut);
     }
 
     void movingHandsOverTheThread()

@@ -432,6 +432,8 @@ void CategoryBrowserView::refreshFavoriteState()
         m_favoritesView->reload();
     if (m_livePane)
         m_livePane->refreshFavoriteState();
+    if (m_searchView)
+        m_searchView->refreshFavoriteState();
 }
 
 void CategoryBrowserView::refreshLiveEpg()

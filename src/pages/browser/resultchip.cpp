@@ -137,6 +137,7 @@ void ResultChip::setRow(const storage::ContentRow &row)
 {
     dropImageConnections();
     m_kind = row.type;
+    m_itemId = row.xtreamId;
     m_posterShape = m_kind == "movie"_L1 || m_kind == "series"_L1;
     // Provider names are plain text, shown elided.
     m_name = row.name;

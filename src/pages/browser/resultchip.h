@@ -48,6 +48,9 @@ public:
     void setFavorite(bool on);
 
     bool isFavorite() const { return m_favorite; }
+    // The shown item's type and provider id, the keys of its favourite.
+    QString kind() const { return m_kind; }
+    int itemId() const { return m_itemId; }
     bool isPressed() const { return m_pressed; }
     bool isHovered() const { return m_hovered; }
     QString name() const { return m_name; }
@@ -92,6 +95,7 @@ private:
     bool m_favorite = false;
     bool m_posterShape = false;
     QString m_kind;
+    int m_itemId = 0;
     QString m_name;
     QString m_secondaryText;
     bool m_pressed = false;

@@ -478,6 +478,22 @@ void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip
     Toast::showMessage(window(), message, Toast::Error, kSearchViewToastMs);
 }
 
+void SearchView::refreshFavoriteState()
+{
+    if (!m_db || m_favoriteIdsByType.isEmpty())
+        return;
+    for (const QLatin1StringView type : {kLiveType, kMovieType, kSeriesType})
+        m_favoriteIdsByType.insert(type, m_db->favoriteKeys(type));
+    for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
+        if (!column->scrollArea || !column->scrollArea->widget())
+            continue;
+        const QList<ResultChip *> chips =
+            column->scrollArea->widget()->findChildren<ResultChip *>(Qt::FindDirectChildrenOnly);
+        for (ResultChip *chip : chips)
+            chip->setFavorite(m_favoriteIdsByType.value(chip->kind()).contains(chip->itemId()));
+    }
+}
+
 // The chips no placement took again go, a slice per pass, as a cleared list's do.
 void SearchView::dropSpareChips()
 {

@@ -69,6 +69,9 @@ public:
     bool isShowingResults() const { return m_showingResults; }
     // Whether the folded names of the three types are read ahead and stand.
     bool hasNamesReadAhead() const;
+    // The hearts of the shown results follow the catalogue again (a change
+    // made elsewhere, or one that showed as made and then failed).
+    void refreshFavoriteState();
 
 signals:
     void contentSelected(storage::ContentRow row);

@@ -160,8 +160,11 @@ void DashboardPage::onPlaylistDeleteFailed(int playlistId, ApiClient::Error err)
     xui::MessageDialog::error(this, tr("Delete failed"), ApiClient::errorMessage(err));
 }
 
-void DashboardPage::onDeleteSettingsRequested(int playlistId, const QString &publicId)
+void DashboardPage::onDeleteSettingsRequested(int playlistId, const QString &requestedId)
 {
+    // A copy: the id comes from the card, which a list refresh during the
+    // password prompt may replace.
+    const QString publicId = requestedId;
     // The settings hold the playlist's parental locks: a plain Yes/No must not
     // lift them when the person who set them chose a parental password.
     if (prefs::hasParentalPassword() && !unlockParentalPassword())

@@ -72,6 +72,13 @@ QList<DetailPage *> DetailOverlays::pages() const
     return pages;
 }
 
+void DetailOverlays::refreshFavoriteState()
+{
+    for (const auto &overlay : m_overlays)
+        if (overlay->page && overlay->state != DetailOverlay::Free)
+            overlay->page->refreshFavoriteState();
+}
+
 void DetailOverlays::ensureFirst()
 {
     if (m_overlays.empty())

@@ -57,6 +57,8 @@ public:
     void relayout();
     // Warms up the player of the first detail page that has one.
     void warmupPlayer();
+    // The hearts of the open and minimized pages show the catalogue again.
+    void refreshFavoriteState();
 
     // Where an open detail page sits in a host of that size.
     static QRect pageRectFor(const QSize &host);

@@ -133,6 +133,9 @@ public:
 
     // Builds the page's episode index and the player's episode list.
     void populateEpisodes(const xtreamcodes::SeriesInfo &info);
+    // Shows the heart as the catalogue has it (after a change that showed as
+    // made and then could not be written).
+    void refreshFavoriteState();
 
 signals:
     void backRequested();
@@ -193,7 +196,6 @@ private:
     void setPlayerBackdrop(const QString &url);
     void setCoverThumb(const QString &url);
     void renderCoverThumb();
-    void refreshFavoriteState();
     void toggleFavorite();
     void loadMovieProgress();
     void loadSeriesProgress();

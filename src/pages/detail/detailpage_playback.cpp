@@ -48,11 +48,13 @@ bool isShortClip(qint64 durationSec)
     return durationSec >= 1 && durationSec <= DetailPage::kShortClipMaxSec;
 }
 
-// Whether a position is worth keeping (and so worth resuming) for the duration.
+// Whether a position is worth keeping (and so worth resuming) for the
+// duration. A position past the duration shows that the duration is not the
+// item's length (a catalogue's that is too short): it finishes nothing.
 bool worthKeeping(qint64 positionSec, qint64 durationSec)
 {
     return positionSec >= DetailPage::kMinKeptPositionSec
-           && (durationSec <= 0 || positionSec < finishedFrom(durationSec));
+           && (durationSec <= 0 || positionSec > durationSec || positionSec < finishedFrom(durationSec));
 }
 
 QString episodeName(const xtreamcodes::Episode &episode)
@@ -91,7 +93,8 @@ double DetailPage::retryStartSec() const
 }
 
 // The place saves must not go below during a play: the stored one, unless the
-// person chose where to start (from the start, a scene).
+// person chose where to start (from the start, a scene). Try again goes on
+// with the floor of the play it continues, which the person may have left.
 double DetailPage::keptPlaceFor(const QString &kind, int id, bool movedByPerson) const
 {
     storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
@@ -134,7 +137,7 @@ void DetailPage::playMovie(bool autoResume, double startSec)
     m_progressId = row.xtreamId;
     // Read after the progress above was saved: playing the same movie again resumes where it is.
     context->resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
-    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, startSec >= 0 && !m_retrying);
+    m_keptPlaceSec = m_retrying ? m_keptPlaceSec : keptPlaceFor(m_progressKind, m_progressId, startSec >= 0);
     context->expectedDurationSec = expectedLengthFor(m_progressKind, m_progressId, m_movieDurationFallback);
     beginPlayback(*context);
 }
@@ -199,7 +202,8 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     else if (!fromStart)
         context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
     context->autoResume = autoResume;
-    m_keptPlaceSec = keptPlaceFor(m_progressKind, m_progressId, fromStart || (startSec >= 0 && !m_retrying));
+    m_keptPlaceSec =
+        m_retrying ? m_keptPlaceSec : keptPlaceFor(m_progressKind, m_progressId, fromStart || startSec >= 0);
     context->expectedDurationSec =
         expectedLengthFor(m_progressKind, m_progressId, episode.info.duration_secs.value_or(0));
     beginPlayback(*context);
@@ -225,9 +229,12 @@ bool DetailPage::progressTrackable() const
            && m_playlistSession->database() && settings::watchResumeEnabled(m_playlistSession->playlist().public_id);
 }
 
+// The place of the stream that plays. A player at rest has none: its place
+// was kept as it stopped, ended or failed (onPlaybackStateChanged), and what
+// it reports now may be a late word of the stream it stopped.
 void DetailPage::saveProgress()
 {
-    if (!progressTrackable())
+    if (!progressTrackable() || m_player->isInactive())
         return;
     saveProgressAt(qint64(m_player->positionSecs()), qint64(m_player->durationSecs()));
 }

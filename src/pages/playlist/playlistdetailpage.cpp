@@ -84,17 +84,21 @@ void PlaylistDetailPage::construct()
     connectSession();
     // A change the person made while the playlist's sync held the catalogue,
     // which then could not be written for another cause (a full disk): it
-    // showed as made, so the person is told.
+    // showed as made, so the person is told, over a detail page too, and
+    // every heart shows again what the file holds.
     connect(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed, this,
             [this](const QString &path, const storage::PersonalChange &, const storage::WriteFailure &failure) {
                 const storage::PlaylistDb *db = m_session->database();
                 if (!db || db->databasePath() != path)
                     return;
-                Toast::showMessage(this,
+                Toast::showMessage(toastHost(),
                                    app::PlaylistSession::localFailureText(
                                        tr("Couldn't save your change to this playlist"), failure,
                                        tr("Couldn't save your change to this playlist. Try again in a moment.")),
                                    Toast::Warning, kToastMs);
+                if (m_browser)
+                    m_browser->refreshFavoriteState();
+                m_detailOverlays->refreshFavoriteState();
             });
     m_parseTicker->setInterval(kParseTickMs);
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
@@ -324,12 +328,15 @@ void PlaylistDetailPage::connectSession()
                 m_summaryOutcome = m_session->outcome();
                 m_summaryReason = m_session->outcomeReason();
                 m_summaryTechnical = m_session->outcomeDetail();
+                if (m_summaryOutcome == app::PlaylistSession::Outcome::KeptDamaged)
+                    m_damageShown = true;
                 showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
             });
     connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
     connect(m_session, &S::epgChanged, this, &PlaylistDetailPage::onEpgChanged);
+    connect(m_session, &S::catalogueDamaged, this, &PlaylistDetailPage::onCatalogueDamaged);
 }
 
 void PlaylistDetailPage::retranslate()
@@ -411,6 +418,8 @@ void PlaylistDetailPage::showDeterminateProgress(int current, int total, const Q
 void PlaylistDetailPage::armNewLoad()
 {
     m_settled = false;
+    m_damageShown = false;
+    m_browserReady = false;
     if (m_silentSyncActive) {
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
@@ -485,7 +494,7 @@ void PlaylistDetailPage::onSilentSyncFinished(const storage::SyncContentDiff &di
                                                    .arg(changed ? QStringLiteral("true") : QStringLiteral("false"));
     if (changed && m_state == State::Browsing && m_browser)
         m_browser->reloadCurrentTab();
-    Toast::showMessage(this,
+    Toast::showMessage(toastHost(),
                        changed ? tr("Playlist updated in the background") : tr("Your playlist is already up to date"),
                        Toast::Info, kToastMs);
 }
@@ -520,11 +529,42 @@ void PlaylistDetailPage::showError(const QString &message, const QString &techni
     setState(State::Error);
 }
 
+void PlaylistDetailPage::onCatalogueDamaged(const QString &message, const QString &technical)
+{
+    // Where the load is still under way its own end tells; the error pane
+    // already leads to Reload cache.
+    if (m_damageShown || (m_state != State::Browsing && m_state != State::Summary))
+        return;
+    m_damageShown = true;
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("catalogue damaged showing reload cache");
+    storage::PlaylistDb *db = m_session->database();
+    const storage::PlaylistDb::ContentCountsByType counts =
+        db ? db->contentCounts() : storage::PlaylistDb::ContentCountsByType();
+    m_summaryOutcome = app::PlaylistSession::Outcome::KeptDamaged;
+    m_summaryReason = message;
+    m_summaryTechnical = technical;
+    showSyncSummary(storage::SyncContentDiff(), 0, m_session->isXtreamKind(), counts, counts);
+}
+
+void PlaylistDetailPage::continueFromSummary()
+{
+    // Back to a browser this load already set up, as it was (a channel that
+    // plays there goes on); otherwise it is set up now.
+    if (m_browserReady && m_browser) {
+        setState(State::Browsing);
+        return;
+    }
+    showBrowser();
+}
+
 void PlaylistDetailPage::requestCacheReload()
 {
-    const ApiClient::Playlist &playlist = m_session->playlist();
-    if (!playlist.public_id.isEmpty())
-        emit reloadCacheRequested(playlist.id, playlist.public_id);
+    // Copies: the window releases this page's session before it clears the
+    // file, which empties the session's playlist under a reference to it.
+    const int playlistId = m_session->playlist().id;
+    const QString publicId = m_session->playlist().public_id;
+    if (!publicId.isEmpty())
+        emit reloadCacheRequested(playlistId, publicId);
 }
 
 void PlaylistDetailPage::retryOpen()
@@ -587,6 +627,7 @@ void PlaylistDetailPage::showBrowser()
         m_browser->setEpgShiftHours(epgShiftHours());
         m_browser->setSettingsScope(playlist.public_id);
         m_browser->restoreLastTab(playlist.id);
+        m_browserReady = true;
     }
     setState(State::Browsing);
     QTimer::singleShot(0, this, [this] {

@@ -120,6 +120,8 @@ protected:
 
 private:
     void construct();
+    // Where the page's toasts are shown: above the detail pages.
+    QWidget *toastHost();
     void requestCacheReload();
     bool isCurrentInPageStack() const;
     void releaseOnLeave();
@@ -148,6 +150,11 @@ private:
     void onSilentSyncFinished(const storage::SyncContentDiff &diff);
     void onSessionFailed(const QString &message, const QString &technical);
     void onEpgChanged(bool changed);
+    // The open catalogue's file was found damaged after its load ended: once
+    // per load the summary pane says what is damaged and offers Reload cache,
+    // and Continue goes back to the browser as it was.
+    void onCatalogueDamaged(const QString &message, const QString &technical);
+    void continueFromSummary();
     void showError(const QString &message, const QString &technical);
     void retryOpen();
     void showBrowser();
@@ -222,6 +229,8 @@ private:
     QLabel *m_loadingFootnote = nullptr;
     Text *m_loadingTitle = nullptr;
     bool m_settled = false;
+    bool m_damageShown = false;  // this load's damage words were shown
+    bool m_browserReady = false; // the browser was set up for this load
     bool m_silentSyncActive = false;
     ProgressBar *m_progress = nullptr;
     QLabel *m_loadingSubtitle = nullptr;

@@ -101,7 +101,7 @@ void PlaylistDetailPage::routeContentSelection(const storage::ContentRow &row)
 void PlaylistDetailPage::warnNoUrl(const storage::ContentRow &row, const char *logText)
 {
     qCWarning(logger::lcPlayer()).noquote() << QString::fromLatin1(logText).arg(row.name);
-    Toast::showMessage(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
+    Toast::showMessage(toastHost(), tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
 }
 
 void PlaylistDetailPage::playContent(const storage::ContentRow &row)
@@ -142,7 +142,7 @@ void PlaylistDetailPage::sendToMultiScreen(const storage::ContentRow &row)
     constexpr int kTiles = 4;
     switch (player::MultiScreenWindow::addStream(request)) {
     case 0:
-        Toast::showMessage(this,
+        Toast::showMessage(toastHost(),
                            tr("Playing \"%1\" in Multi Screen (%2/%3).")
                                .arg(row.name)
                                .arg(player::MultiScreenWindow::streamCount())
@@ -150,10 +150,12 @@ void PlaylistDetailPage::sendToMultiScreen(const storage::ContentRow &row)
                            Toast::Success, kToastMs);
         break;
     case 1:
-        Toast::showMessage(this, tr("\"%1\" is already playing in Multi Screen.").arg(row.name), Toast::Info, kToastMs);
+        Toast::showMessage(toastHost(), tr("\"%1\" is already playing in Multi Screen.").arg(row.name), Toast::Info,
+                           kToastMs);
         break;
     case 2:
-        Toast::showMessage(this, tr("Multi Screen is full (%n streams). Close one there first.", nullptr, kTiles),
+        Toast::showMessage(toastHost(),
+                           tr("Multi Screen is full (%n streams). Close one there first.", nullptr, kTiles),
                            Toast::Warning, kToastMs);
         break;
     default: break;
@@ -200,6 +202,14 @@ void PlaylistDetailPage::setOverlayHost(QWidget *host)
 QWidget *PlaylistDetailPage::overlayHost() const
 {
     return m_detailOverlays->host();
+}
+
+QWidget *PlaylistDetailPage::toastHost()
+{
+    // The detail pages cover the overlay host, chrome bar included: a toast
+    // of the page's own would be drawn under them.
+    QWidget *host = overlayHost();
+    return host ? host : this;
 }
 
 void PlaylistDetailPage::connectDetailOverlays()

@@ -173,7 +173,7 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     m_continueButton = new Button(QString(), Button::Primary, Button::Medium, column);
     m_continueButton->setObjectName(QStringLiteral("playlistContinueButton"));
     m_continueButton->setMinimumWidth(180);
-    connect(m_continueButton, &Button::clicked, this, &PlaylistDetailPage::showBrowser);
+    connect(m_continueButton, &Button::clicked, this, &PlaylistDetailPage::continueFromSummary);
     col->addWidget(m_continueButton, 0, Qt::AlignHCenter);
     // A kept catalogue whose file is damaged: the note names Reload cache, and
     // the button does it (the stored channels still open with Continue).
@@ -246,12 +246,14 @@ QString PlaylistDetailPage::summaryTitle() const
     using Outcome = app::PlaylistSession::Outcome;
     switch (m_summaryOutcome) {
     case Outcome::Updated: break;
-    case Outcome::TakenUnconfirmed: return tr("Playlist not yet confirmed");
+    case Outcome::TakenUnconfirmed:
+    case Outcome::TakenChanged: return tr("Playlist not yet confirmed");
     case Outcome::KeptRefusedCheck:
     case Outcome::KeptCopiesDiffered:
     case Outcome::KeptSecondCut:
     case Outcome::KeptUpdateFailed: return tr("Stored channels kept");
     case Outcome::UpdateUnfinished: return tr("Playlist not fully updated");
+    case Outcome::KeptDamaged: return tr("Playlist cache damaged");
     }
     return tr("Playlist updated");
 }
@@ -264,6 +266,9 @@ QString PlaylistDetailPage::outcomeNote() const
     case Outcome::TakenUnconfirmed:
         return tr("The provider refused the second download that confirms the playlist arrived whole, so it opens as "
                   "it came. A later update confirms or replaces it.");
+    case Outcome::TakenChanged:
+        return tr("The playlist changed between the two downloads that confirm it arrived whole, so it opens as it "
+                  "came. A later update confirms or replaces it.");
     case Outcome::KeptRefusedCheck:
         return tr("The provider refused the second download that confirms the playlist arrived whole, so your "
                   "stored channels were kept. Open the playlist again later to update it.");
@@ -274,7 +279,8 @@ QString PlaylistDetailPage::outcomeNote() const
         return tr("The second download, which confirms that the playlist arrived whole, was cut off before the end, "
                   "so your stored channels were kept. Open the playlist again later to update it.");
     case Outcome::KeptUpdateFailed:
-    case Outcome::UpdateUnfinished: return m_summaryReason; // what failed, in the session's words
+    case Outcome::UpdateUnfinished:
+    case Outcome::KeptDamaged: return m_summaryReason; // what failed, in the session's words
     }
     return QString();
 }
@@ -295,7 +301,8 @@ void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, q
 
 void PlaylistDetailPage::fillSummary()
 {
-    m_summaryReloadButton->setVisible(m_session->failureCause() == storage::WriteFailure::Cause::Damaged);
+    const bool damaged = m_summaryOutcome == app::PlaylistSession::Outcome::KeptDamaged;
+    m_summaryReloadButton->setVisible(damaged || m_session->failureCause() == storage::WriteFailure::Cause::Damaged);
     m_summaryTitle->setText(summaryTitle());
     renderSummaryIcon();
     human::clearLayout(m_summaryRows);
@@ -324,7 +331,7 @@ void PlaylistDetailPage::fillSummary()
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
     }
     const QString detail = m_summaryOutcome == app::PlaylistSession::Outcome::KeptUpdateFailed
-                                   || m_summaryOutcome == app::PlaylistSession::Outcome::UpdateUnfinished
+                                   || m_summaryOutcome == app::PlaylistSession::Outcome::UpdateUnfinished || damaged
                                ? human::redactCredentials(m_summaryTechnical.trimmed())
                                : QString();
     const QFontMetrics detailMetrics(m_summaryDetail->font());
@@ -347,6 +354,8 @@ void PlaylistDetailPage::fillSummary()
     const QLocale language(i18n::currentLanguage());
     m_summaryElapsed->setText(
         tr("%1s", "the time the sync took, in seconds").arg(language.toString(double(m_elapsedMs) / 1000.0, 'f', 1)));
+    // A damaged file was not synced: there is no time to tell.
+    m_summaryElapsed->setVisible(!damaged);
 
     // A catalogue kept, or taken without a second copy to confirm it: the note
     // says so, in place of the changes (there are none, or only a first list's).

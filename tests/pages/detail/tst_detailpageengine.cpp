@@ -4,9 +4,12 @@
 // its end, however short and with sound alone too, shows the ended card and
 // forgets it; a film or an episode whose bytes run out well before its length
 // (a file cut short, a connection that closes half-way, chunks that stop)
-// fails, keeps the place it got to, and Try again continues there.
+// fails, keeps the place it got to, and Try again continues there, also
+// after a start over; a place past a catalogue's short length is offered.
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <QFile>
 #include <QHash>
@@ -19,6 +22,7 @@
 
 #include "detailpagefixture.h"
 #include "player/silentoutputs.h"
+#include "player/ui/base/playbackcontroller.h"
 #include "player/ui/cards/playerendedoverlay.h"
 #include "player/ui/cards/playererroroverlay.h"
 #include "player/ui/cards/playernoticeoverlay.h"
@@ -70,12 +74,14 @@ enum class Cut {
     ClosesHalfWay,  // the whole length announced, the connection closed after the first bytes
     ChunksThatStop, // the transport stream in chunks, the connection closed after the first bytes
     WholeInChunks,  // the whole transport stream in chunks: it plays to its end
-    AfterTheResume  // the film's first 36 %, sent with their own length: about 43 s
+    AfterTheResume, // the film's first 36 %, sent with their own length: about 43 s
+    Within30Seconds // the film's first 17 %, sent with their own length: about 20 s
 };
 
 constexpr double kFirstSecond = 0.015;       // the share of the two-minute film's bytes that is its first second
 constexpr double kFirstSecondOfThree = 0.33; // of the three-second transport stream
 constexpr double kFirst43Seconds = 0.36;
+constexpr double kFirst20Seconds = 0.17;
 
 // The stream of `bytes` as `cut` serves it. Range requests are answered from
 // what there is: a player that reads on after the cut finds nothing more.
@@ -88,6 +94,9 @@ testsupport::HttpResponse cutAnswer(const testsupport::HttpRequest &request, con
                                     "video/x-matroska");
     case Cut::AfterTheResume:
         return HttpResponse::ranged(request, bytes.left(qsizetype(double(bytes.size()) * kFirst43Seconds)),
+                                    "video/x-matroska");
+    case Cut::Within30Seconds:
+        return HttpResponse::ranged(request, bytes.left(qsizetype(double(bytes.size()) * kFirst20Seconds)),
                                     "video/x-matroska");
     case Cut::ClosesHalfWay: {
         HttpResponse answer = HttpResponse::ranged(request, bytes, "video/x-matroska");
@@ -124,6 +133,22 @@ bool timelineShows(player::Player *player, double seconds)
     const QString text = player::PlayerControlBar::formatTime(seconds);
     const QList<QLabel *> labels = bar ? bar->findChildren<QLabel *>() : QList<QLabel *>();
     return std::any_of(labels.cbegin(), labels.cend(), [&text](const QLabel *label) { return label->text() == text; });
+}
+
+// Answers the resume offer with Continue, as a person does once it shows.
+bool answerContinue(player::Player *player)
+{
+    auto *card = player->findChild<player::ResumeOverlay *>();
+    if (!card || !QTest::qWaitFor([card] { return card->isVisible(); }, kStreamEndTimeoutMs))
+        return false;
+    const QList<QPushButton *> buttons = card->findChildren<QPushButton *>();
+    const auto proceed = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
+        return button->text().startsWith(QStringLiteral("Continue"));
+    });
+    if (proceed == buttons.cend())
+        return false;
+    (*proceed)->click();
+    return true;
 }
 
 } // namespace
@@ -402,6 +427,8 @@ private slots:
         QTest::addColumn<bool>("plays");     // plays on (from the place, or to its end)
         QTest::newRow("resumed at its place, catalogue 10 % too long")
             << Source::RangedTransportStream << 1320 << 600 << -1.0 << true;
+        QTest::newRow("resumed past its place in a catalogue 10 % too short")
+            << Source::RangedTransportStream << 1080 << 1150 << -1.0 << true;
         QTest::newRow("cannot seek: a notice, the place kept")
             << Source::ChunkedTransportStream << 1320 << 40 << -1.0 << false;
         QTest::newRow("played to its end, catalogue 10 % too long")
@@ -444,17 +471,8 @@ private slots:
         else
             emit player->playRequested();
         QCOMPARE(player->currentContext().expectedDurationSec, double(catalogue));
-        if (storedAt > 0) {
-            auto *card = player->findChild<player::ResumeOverlay *>();
-            QVERIFY(card);
-            QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kStreamEndTimeoutMs);
-            const QList<QPushButton *> buttons = card->findChildren<QPushButton *>();
-            const auto proceed = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
-                return button->text().startsWith(QStringLiteral("Continue"));
-            });
-            QVERIFY(proceed != buttons.cend());
-            (*proceed)->click();
-        }
+        if (storedAt > 0)
+            QVERIFY(answerContinue(player));
         const auto stored = [db] {
             const auto progress = db->watchProgress(QStringLiteral("movie"), kCharlie);
             return progress ? progress->positionSecs : qint64(-1);
@@ -499,6 +517,61 @@ private slots:
         QVERIFY(player->findChild<player::PlayerEndedOverlay *>()->isVisible());
         QVERIFY(!player->findChild<player::PlayerErrorOverlay *>()->isVisible());
         QCOMPARE(stored(), qint64(-1));
+    }
+
+    // A film stored at 100 s of its 120, started over with the bar's restart
+    // button, whose stream drops within its first 30 s: Try again continues
+    // this play where it dropped, and its place is kept from then on, below
+    // the stored one the person left by starting over.
+    void tryAgainAfterAStartOver()
+    {
+        const QByteArray film = m_longFilm;
+        auto cut = std::make_shared<std::atomic<bool>>(false);
+        m_backend.panel.server().route("GET", QStringLiteral("/movie/user1/pw1/%1.mp4").arg(kBravo),
+                                       [film, cut](const testsupport::HttpRequest &request) {
+                                           if (cut->load())
+                                               return cutAnswer(request, film, Cut::Within30Seconds);
+                                           return testsupport::HttpResponse::ranged(request, film, "video/x-matroska");
+                                       });
+        m_backend.panel.setVodInfo(kBravo, vodInfo(QStringLiteral("Bravo"), QString(), 120));
+        const auto catalogueBack = qScopeGuard(
+            [this] { m_backend.panel.setVodInfo(kBravo, vodInfo(QStringLiteral("Bravo"), QString(), 3600)); });
+        storage::PlaylistDb *db = m_backend.db();
+        db->clearWatchProgress(QStringLiteral("movie"), kBravo);
+        db->saveWatchProgress(QStringLiteral("movie"), kBravo, 0, 100, 120);
+        const auto stored = [db] {
+            const auto progress = db->watchProgress(QStringLiteral("movie"), kBravo);
+            return progress ? progress->positionSecs : qint64(-1);
+        };
+
+        PageRig rig(m_backend.session.get());
+        rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
+        player::Player *player = rig.page->player();
+        auto *bar = player->findChild<player::PlayerControlBar *>();
+        QVERIFY(bar);
+        emit player->playRequested();
+        QTRY_VERIFY_WITH_TIMEOUT(player->findChild<player::ResumeOverlay *>()->isVisible(), kStreamEndTimeoutMs);
+        // Four times as fast, so that the film gets past its first 30 s soon;
+        // the same address keeps the rate.
+        player->findChild<player::PlaybackController *>()->setPlaybackRate(4.0f);
+
+        cut->store(true);
+        emit bar->restartClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Error, kStreamEndTimeoutMs);
+        const double reached = player->stopPoint().positionSec;
+        QVERIFY2(reached >= 1 && reached < 30, qPrintable(QString::number(reached)));
+        QCOMPARE(stored(), qint64(100));
+
+        cut->store(false);
+        emit bar->playPauseClicked(); // Try again
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Connecting, testsupport::workWaitMs());
+        QCOMPARE(qint64(player->currentContext().resumePositionSec), qint64(reached));
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing && player->positionSecs() >= 40,
+                                 kStreamEndTimeoutMs);
+        emit bar->playPauseClicked(); // pause
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Paused, testsupport::workWaitMs());
+        QVERIFY2(stored() >= 40 && stored() < 100, qPrintable(QString::number(stored())));
     }
 };
 

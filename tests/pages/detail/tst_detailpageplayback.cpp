@@ -653,6 +653,46 @@ private slots:
         QCOMPARE(storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).position, qint64(104));
     }
 
+    // The engine's last position report arrives after the close, as libVLC's
+    // do. Opening another item writes nothing from it: a film closed at its
+    // end stays forgotten, one closed part-way keeps the place and the length
+    // it was closed at, and the player at rest shows no place.
+    void aLateReportAfterTheCloseWritesNothing_data()
+    {
+        QTest::addColumn<double>("closedAt"); // of Bravo's 3600 s
+        QTest::addColumn<bool>("series");     // the item opened next
+        QTest::addColumn<Stored>("after");
+        QTest::newRow("closed at its end, a film opened") << 3474.0 << false << Stored{};
+        QTest::newRow("closed at its end, a series opened") << 3474.0 << true << Stored{};
+        QTest::newRow("closed part-way, a film opened") << 600.0 << false << Stored{true, 600, 3600};
+    }
+    void aLateReportAfterTheCloseWritesNothing()
+    {
+        QFETCH(double, closedAt);
+        QFETCH(bool, series);
+        QFETCH(Stored, after);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        pressPlay(rig);
+        rig.engine->announcePlaying();
+        report(rig.engine, closedAt, 3600);
+        rig.engine->lateReportSec = closedAt;
+        rig.page->stopPlayback(); // as the host does when the page closes
+        testsupport::drainEvents();
+
+        if (series) {
+            rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), testsupport::workWaitMs());
+        } else {
+            openMovie(rig, kAlpha, QStringLiteral("Alpha"));
+        }
+        const Stored stored = storedOf(m_backend.db(), QStringLiteral("movie"), kBravo);
+        QCOMPARE(stored.present, after.present);
+        QCOMPARE(stored.position, after.position);
+        QCOMPARE(stored.duration, after.duration);
+        QCOMPARE(rig.page->player()->positionSecs(), 0.0);
+    }
+
     // Try again continues from the place this play reached: within its first
     // 30 s (nothing stored yet), after the person started over from a stored
     // place, or at the place a resume was on its way to. The card, the button

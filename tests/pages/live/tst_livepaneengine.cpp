@@ -4,6 +4,7 @@
 // list and a catch-up programme that stop part-way continue where they stopped.
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -211,18 +212,23 @@ void TestLivePaneEngine::streamThatStopsHalfWay_data()
 }
 
 // A film of an M3U list whose connection closes half-way goes on from its place
-// on each reconnect and, where it stops there again, gives up with the error
-// card; it never starts again from its start. A catch-up programme that stops
-// half-way fails with the early-stop card, its timeline keeps the place and the
-// programme's length, and Try again continues the programme, not the live channel.
+// on each reconnect and, where it stops there again, gives up with the
+// early-stop card; it never starts again from its start. A catch-up programme
+// that stops half-way fails with the early-stop card at once. The timeline
+// keeps the place and the length (the one the film's bytes showed, the
+// programme's), and Try again continues the film or the programme, not the live
+// channel; the film's timeline then follows where the film is.
 void TestLivePaneEngine::streamThatStopsHalfWay()
 {
     QFETCH(bool, catchup);
     testsupport::LocalHttpServer server;
     QVERIFY(server.listen());
     const QByteArray film = m_film;
-    server.routePrefix("GET", QStringLiteral("/list/"),
-                       [film](const testsupport::HttpRequest &request) { return cutAtHalf(request, film); });
+    auto whole = std::make_shared<std::atomic<bool>>(false); // the list's film served whole
+    server.routePrefix("GET", QStringLiteral("/list/"), [film, whole](const testsupport::HttpRequest &request) {
+        return whole->load() ? testsupport::HttpResponse::ranged(request, film, "video/mp2t")
+                             : cutAtHalf(request, film);
+    });
     server.routePrefix("GET", QStringLiteral("/timeshift/"),
                        [film](const testsupport::HttpRequest &request) { return cutAtHalf(request, film); });
 
@@ -270,11 +276,12 @@ void TestLivePaneEngine::streamThatStopsHalfWay()
     const double reached = player->stopPoint().positionSec;
     QVERIFY2(reached >= 8 && reached <= 16, qPrintable(QString::number(reached)));
 
-    if (catchup) {
-        QCOMPARE(testsupport::named<QLabel>(error, "PlayerErrorTitle")->text(), QStringLiteral("Stream stopped early"));
-        QVERIFY(timelineShows(player, 3600));
-        QVERIFY(timelineShows(player, reached));
-    } else {
+    QCOMPARE(testsupport::named<QLabel>(error, "PlayerErrorTitle")->text(), QStringLiteral("Stream stopped early"));
+    const double length = player->stopPoint().lengthSec;
+    QVERIFY2(catchup ? length == 3600 : length > reached + 4 && length < 40, qPrintable(QString::number(length)));
+    QVERIFY(timelineShows(player, length));
+    QVERIFY(timelineShows(player, reached));
+    if (!catchup) {
         // Each reconnect went on from the place: none played the film from its start again.
         const bool replayed = std::any_of(samples.cbegin(), samples.cend(), [reached](const QPair<int, double> &s) {
             return s.first > 0 && s.second > 3 && s.second < reached - 3;
@@ -283,6 +290,8 @@ void TestLivePaneEngine::streamThatStopsHalfWay()
     }
 
     server.clearRequests();
+    // Served whole from now on, the film can play on from its place.
+    whole->store(true);
     emit player->findChild<player::PlayerControlBar *>()->playPauseClicked();
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Connecting, kPlaybackTimeoutMs);
     const player::PlaybackContext &again = player->currentContext();
@@ -298,6 +307,14 @@ void TestLivePaneEngine::streamThatStopsHalfWay()
         QVERIFY(again.autoResume);
         QCOMPARE(again.resumePositionSec, reached);
         QVERIFY(again.expectedDurationSec > reached);
+        // It plays on from its place, and the timeline shows where it is and
+        // how long it is.
+        auto *bar = player->findChild<player::PlayerControlBar *>();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing && player->positionSecs() > reached + 2,
+                                 kPlaybackTimeoutMs);
+        QCOMPARE(bar->seekPresentation(), int(player::PlayerControlBar::FiniteMedia));
+        QVERIFY(timelineShows(player, player->positionSecs()));
+        QVERIFY(timelineShows(player, again.expectedDurationSec));
     }
     pane->releasePreview();
 }

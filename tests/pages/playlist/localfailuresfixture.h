@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QStorageInfo>
 #include <QTest>
 
 #include "i18n/i18n.h"
@@ -44,6 +45,16 @@ using xui::PlaylistDetailPage;
 namespace localfailures {
 
 inline const int kFailureLoadMs = testsupport::workWaitMs();
+
+// No connection of the sync's writer or of the guide's worker is open: the
+// last one to close folds the write-ahead log into the file, so a page
+// damaged before then would be written over with its intact copy.
+inline bool noWorkerHoldsTheFile()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    return names.filter(QStringLiteral("iptv_sync_worker")).isEmpty()
+           && names.filter(QStringLiteral("iptv_epg_worker")).isEmpty();
+}
 
 // How the refresh fails.
 enum class Cause {
@@ -82,6 +93,61 @@ inline bool sameChannels(const storage::PlaylistDb::ContentCountsByType &a,
     return a.liveStreams == b.liveStreams && a.vodStreams == b.vodStreams && a.series == b.series
            && a.m3uChannels == b.m3uChannels;
 }
+
+// The playlists folder as a small filesystem of its own for one case, taken
+// away again at its end. Mounting needs root: mounted() is false where it
+// cannot be had, and the case skips.
+class SmallFolder {
+public:
+    explicit SmallFolder(const QString &size)
+        : m_path(storage::PlaylistDb::playlistsDirectory())
+    {
+        m_mounted = QDir().mkpath(m_path)
+                    && QProcess::execute(QStringLiteral("mount"),
+                                         {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_path})
+                           == 0;
+    }
+    ~SmallFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    SmallFolder(const SmallFolder &) = delete;
+    SmallFolder &operator=(const SmallFolder &) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+    // A file takes the room that is left, but for `leave` bytes.
+    bool fill(qint64 leave = 0)
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        for (;;) {
+            const qint64 room = QStorageInfo(m_path).bytesAvailable();
+            if (room <= leave)
+                break;
+            const QByteArray part = block.left(int(qMin<qint64>(block.size(), room - leave)));
+            if (filler.write(part) != part.size() || !filler.flush())
+                break;
+        }
+        filler.close();
+        return QStorageInfo(m_path).bytesAvailable() <= leave;
+    }
+
+    // Nothing can be written in it any more.
+    bool makeReadOnly()
+    {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path})
+               == 0;
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
 
 inline std::unique_ptr<PlaylistDetailPage> localFailurePage()
 {

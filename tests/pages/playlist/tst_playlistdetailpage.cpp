@@ -268,7 +268,8 @@ private slots:
     // A refresh whose list no second download confirms keeps the stored channels:
     // the summary's heading and note say so, and Continue opens them. A first
     // list taken without a second download to confirm it does not call itself
-    // updated.
+    // updated, nor does a list that changed between its two downloads (two
+    // mirrors a channel apart), which opens all the same.
     void unconfirmedListSaysSo_data()
     {
         QTest::addColumn<bool>("stored");
@@ -300,6 +301,20 @@ private slots:
                               "before the end, so your stored channels were kept. Open the playlist again later to "
                               "update it.")
             << 3;
+        // The list the load downloads first, and a channel more after it.
+        testsupport::HttpResponse oneMore = testsupport::HttpResponse::text(
+            kM3u
+                + "#EXTINF:-1 tvg-id=\"four\" group-title=\"Sport\",Sport Four\nhttp://127.0.0.1:9/four.ts\n"
+                  "#EXTINF:-1 tvg-id=\"five\" group-title=\"Sport\",Sport Five\nhttp://127.0.0.1:9/five.ts\n",
+            "audio/x-mpegurl");
+        oneMore.noContentLength = true;
+        const QString changed =
+            QStringLiteral("The playlist changed between the two downloads that confirm it arrived "
+                           "whole, so it opens as it came. A later update confirms or replaces it.");
+        for (const bool stored : {true, false}) {
+            QTest::addRow("%s, second download a channel longer", stored ? "refresh" : "first list")
+                << stored << oneMore << QStringLiteral("Playlist not yet confirmed") << changed << 5;
+        }
         QTest::newRow("first list, second download refused")
             << false << refused << QStringLiteral("Playlist not yet confirmed")
             << QStringLiteral("The provider refused the second download that confirms the playlist arrived whole, "

@@ -6,10 +6,50 @@
 
 #include "localfailuresfixture.h"
 
+#include <QListWidget>
+#include <QSortFilterProxyModel>
+
+#include "pages/browser/gridpane.h"
+#include "pages/browser/postergridview.h"
+#include "pages/detail/detailpage.h"
+#include "xui/segmentedcontrol.h"
+
 using namespace localfailures;
 
 class TestPlaylistOpenFailures : public localfailures::Providers {
     Q_OBJECT
+
+    // Stores the playlist's catalogue in the small folder, makes the folder
+    // full or read-only, and opens the playlist again: the stored channels
+    // open read-only, and the person continues to them.
+    bool openStoredOnly(PlaylistDetailPage &page, const ApiClient::Playlist &playlist, bool xtream, bool full,
+                        SmallFolder &folder)
+    {
+        page.openPlaylist(playlist, xtream);
+        if (!QTest::qWaitFor([&page] { return page.state() == PlaylistDetailPage::State::Summary; }, kFailureLoadMs))
+            return false;
+        page.releaseResources();
+        if (!QTest::qWaitFor(noWorkerHoldsTheFile, kFailureLoadMs))
+            return false;
+        {
+            // Closed as the last connection, the file folds its journal files
+            // in and removes them, as a program that ended does.
+            storage::PlaylistDb db;
+            if (!db.open(playlist.id, playlist.public_id))
+                return false;
+        }
+        if (!(full ? folder.fill() : folder.makeReadOnly()))
+            return false;
+        page.openPlaylist(playlist, xtream);
+        if (!QTest::qWaitFor([&page] { return page.state() != PlaylistDetailPage::State::Loading; }, kFailureLoadMs)
+            || page.state() != PlaylistDetailPage::State::Summary)
+            return false;
+        auto *session = testsupport::named<app::PlaylistSession>(&page, "playlistSession");
+        if (session->outcome() != app::PlaylistSession::Outcome::KeptUpdateFailed)
+            return false;
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
+        return page.state() == PlaylistDetailPage::State::Browsing && session->database()->isReadOnly();
+    }
 
 private slots:
     void initTestCase() { listen(); }
@@ -69,8 +109,9 @@ private slots:
             page.openPlaylist(playlist, xtream);
             QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kFailureLoadMs);
             page.releaseResources();
-            QTRY_VERIFY_WITH_TIMEOUT(
-                QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(), kFailureLoadMs);
+            // The sync's writer and the guide's worker let go of the file
+            // on their own threads.
+            QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
         }
         {
             // Closed as the last connection, the file folds its journal files in
@@ -127,11 +168,121 @@ private slots:
         page.releaseResources();
     }
 
+    // The stored catalogue opened read-only reads as the window reads it, on
+    // every thread: a list of more groups than the column reads on the
+    // window's thread is read on the pool the same way, so its groups and
+    // channels show.
+    void storedOnlyShowsALongListOfGroups_data()
+    {
+        QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+    void storedOnlyShowsALongListOfGroups()
+    {
+        QFETCH(bool, full);
+        SmallFolder folder(QStringLiteral("64m"));
+        if (!folder.mounted())
+            QSKIP("a small filesystem cannot be mounted here (mounting needs root)");
+        constexpr int kGroups = xui::CategoryBrowserView::kCategoriesReadHere + 1;
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < kGroups; ++i)
+            list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i) + "\",Channel " + QByteArray::number(i)
+                    + "\nhttp://127.0.0.1:9/live/" + QByteArray::number(i) + ".ts\n";
+        const QString id = sessiontest::idFor(QStringLiteral("groups_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(id, false);
+        m_m3uServer.route("GET", QUrl(playlist.url).path(), HttpResponse::text(list, "audio/x-mpegurl"));
+        QVERIFY(openStoredOnly(page, playlist, false, full, folder));
+
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView");
+        auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+        QTRY_COMPARE_WITH_TIMEOUT(groups->count(), kGroups + 1, kFailureLoadMs);
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kFailureLoadMs);
+        QVERIFY(!testsupport::named<QWidget>(browser, "LiveEmptyState")->isVisible());
+        page.releaseResources();
+    }
+
+    // An Xtream Codes playlist opened read-only still asks its provider for
+    // what is read, not stored: a film's and a series' details load.
+    void storedOnlyXtreamLoadsDetails_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+    void storedOnlyXtreamLoadsDetails()
+    {
+        QFETCH(bool, full);
+        SmallFolder folder(QStringLiteral("8m"));
+        if (!folder.mounted())
+            QSKIP("a small filesystem cannot be mounted here (mounting needs root)");
+        const QString id =
+            sessiontest::idFor(QStringLiteral("details_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(id, true);
+        serve(playlist, true, false);
+        QVERIFY(openStoredOnly(page, playlist, true, full, folder));
+
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView");
+        auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+        for (const char *tab : {"vod", "series"}) {
+            emit rail->valueChanged(QString::fromLatin1(tab));
+            auto *grid =
+                testsupport::named<xui::GridPane>(browser, qstrcmp(tab, "vod") == 0 ? "moviesPane" : "seriesPane");
+            QTRY_VERIFY_WITH_TIMEOUT(grid->proxy()->rowCount() > 0, kFailureLoadMs);
+            grid->gridView()->doItemsLayout();
+            QTest::mouseClick(grid->gridView()->viewport(), Qt::LeftButton, {},
+                              grid->gridView()->visualRect(grid->proxy()->index(0, 0)).center());
+            QCOMPARE(page.detailPages().size(), 1);
+            xui::DetailPage *detail = page.detailPages().first();
+            QTRY_VERIFY2_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage()
+                                          || detail->pageError() != xui::DetailPage::None,
+                                      tab, kFailureLoadMs);
+            QVERIFY2(detail->pageError() == xui::DetailPage::None, qPrintable(detail->errorMessage()));
+            page.closeDetailOverlays();
+        }
+        page.releaseResources();
+    }
+
+    // A first import on a disk with only a little room left fails, and says
+    // why: the catalogue's tables cannot be made, as the disk is full.
+    void firstImportOnANearlyFullDisk_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("4 KiB") << qint64(4 * 1024);
+        QTest::newRow("16 KiB") << qint64(16 * 1024);
+        QTest::newRow("64 KiB") << qint64(64 * 1024);
+    }
+    void firstImportOnANearlyFullDisk()
+    {
+        QFETCH(qint64, room);
+        SmallFolder folder(QStringLiteral("1m"));
+        if (!folder.mounted())
+            QSKIP("a small filesystem cannot be mounted here (mounting needs root)");
+        QVERIFY(folder.fill(room));
+        const QString id = sessiontest::idFor(QStringLiteral("first_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(id, false);
+        serve(playlist, false, false);
+        page.openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Error, kFailureLoadMs);
+        testsupport::saveGrabs(&page, QStringLiteral("first-import-full-%1").arg(room));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text(),
+                 QStringLiteral("Could not open the local cache for this playlist: the disk is full. Free some disk "
+                                "space, then open the playlist again."));
+        page.releaseResources();
+    }
+
     // Pages of a content table damaged (not of an index): whether the load
     // ends on the error pane (the stored counts cannot be read) or on the
     // stored channels kept, the pane offers what its words name (Reload
     // cache; on the error pane in Try again's place, which cannot help), and
-    // Reload cache starts a fresh catalogue that keeps the favourites.
+    // Reload cache asks the window for a fresh catalogue of this playlist.
     void damagedTablePage_data()
     {
         QTest::addColumn<bool>("xtream");
@@ -158,8 +309,7 @@ private slots:
         settings::saveCache(id, cache);
         page.releaseResources();
         storage::PersonalWriter::instance()->waitForWrites();
-        QTRY_VERIFY_WITH_TIMEOUT(QSqlDatabase::connectionNames().filter(QStringLiteral("iptv_sync_worker")).isEmpty(),
-                                 kFailureLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
 
         const QString path = storage::PlaylistDb::databasePathFor(id);
         const QString table = xtream ? QStringLiteral("live_streams") : QStringLiteral("m3u_channels");
@@ -187,20 +337,24 @@ private slots:
             reloadButton = testsupport::named<xui::Button>(&page, "playlistSummaryReloadCacheButton");
         }
         QVERIFY(reloadButton->isVisible());
+        // The window's slot first lets go of the page's playlist (its session
+        // is reset) and then clears the file by the values it was handed:
+        // they still name the playlist after the release. The clearing and
+        // the reopening are the window's (tst_appwindow).
+        int askedId = 0;
+        QString askedPublicId;
+        connect(&page, &PlaylistDetailPage::reloadCacheRequested, &page,
+                [&page, &askedId, &askedPublicId](int playlistId, const QString &publicId) {
+                    page.releaseCacheBindings(publicId);
+                    askedId = playlistId;
+                    askedPublicId = publicId;
+                });
         QTest::mouseClick(reloadButton, Qt::LeftButton);
         QCOMPARE(reload.size(), 1);
         QCOMPARE(reload.first().at(1).toString(), id);
-
-        // What the window then does: the cache cleared where the window does not
-        // wait, and the playlist opened again.
-        page.releaseResources();
-        const QFuture<app::CacheCleared> cleared = app::clearPlaylistCacheLater(playlist.id, id, true);
-        QTRY_VERIFY_WITH_TIMEOUT(cleared.isFinished(), kFailureLoadMs);
-        QVERIFY(cleared.result().cleared);
-        page.openPlaylist(playlist, xtream);
-        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kFailureLoadMs);
-        QCOMPARE(session->outcome(), app::PlaylistSession::Outcome::Updated);
-        QCOMPARE(session->database()->favoritesFor(QStringLiteral("live")).size(), 1);
+        QCOMPARE(askedId, playlist.id);
+        QCOMPARE(askedPublicId, id);
+        QVERIFY(!session->database()->isOpen());
         // The healthy neighbour: an intact catalogue keeps Try again.
         page.releaseResources();
     }

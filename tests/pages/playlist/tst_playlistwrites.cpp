@@ -11,11 +11,18 @@
 #include <memory>
 
 #include <QListWidget>
+#include <QSortFilterProxyModel>
+#include <QVBoxLayout>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
 #include "pages/browser/categorybrowserview.h"
+#include "pages/browser/contentmodel.h"
+#include "pages/browser/gridpane.h"
+#include "pages/browser/postergridview.h"
+#include "pages/detail/detailpage.h"
+#include "pages/live/livechanneldelegate.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "playlistpagefixture.h"
 #include "session/sessionfixture.h"
@@ -32,9 +39,11 @@
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
+#include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
 #include "xui/favoritebutton.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/toast.h"
 
 using testsupport::HttpResponse;
 using xui::PlaylistDetailPage;
@@ -313,6 +322,109 @@ private slots:
                  0);
         testsupport::saveGrabs(page.get(), QStringLiteral("change-not-saved"));
         page.reset();
+    }
+
+    // The same failure for a live channel's heart and for a film's, marked on
+    // its detail page over the window's content: the person is told above
+    // whatever covers the page, and every heart of the item (the live pane's
+    // and its row's; the detail page's and the film's poster) shows again what
+    // the file holds.
+    void aFailedChangeIsToldAndTheHeartsFollowTheFile_data()
+    {
+        QTest::addColumn<bool>("overDetail");
+        QTest::newRow("live channel") << false;
+        QTest::newRow("film on its detail page") << true;
+    }
+    void aFailedChangeIsToldAndTheHeartsFollowTheFile()
+    {
+        QFETCH(bool, overDetail);
+        testsupport::XtreamPanelDouble panel;
+        QVERIFY(panel.listen());
+        panel.generateCatalogue(testsupport::PanelCatalogueSize());
+        const QString id =
+            sessiontest::idFor(QStringLiteral("writes_hearts_") + QString::fromLatin1(QTest::currentDataTag()));
+        const ApiClient::Playlist playlist = sessiontest::panelPlaylist(panel, id, m_nextId++);
+        {
+            app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+            QSignalSpy finished(&first, &app::PlaylistSession::finished);
+            first.open(playlist, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+            first.reset();
+        }
+        // The window's content, which the detail pages cover whole.
+        QWidget content;
+        auto *layout = new QVBoxLayout(&content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new PlaylistDetailPage(nullptr, sessiontest::fastConfig(), &content);
+        layout->addWidget(page);
+        page->setOverlayHost(&content);
+        content.resize(1200, 760);
+        content.show();
+        page->openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        storage::PlaylistDb *db = testsupport::named<app::PlaylistSession>(page, "playlistSession")->database();
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(page, "CategoryBrowserView");
+        auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        auto *liveHeart = testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton");
+        auto *movies = testsupport::named<xui::GridPane>(browser, "moviesPane");
+        if (overDetail) {
+            emit rail->valueChanged(QStringLiteral("vod"));
+            QTRY_VERIFY_WITH_TIMEOUT(movies->proxy()->rowCount() > 0, kLoadMs);
+            movies->gridView()->doItemsLayout();
+        } else {
+            emit rail->valueChanged(QStringLiteral("live"));
+            QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kLoadMs);
+            emit channels->itemActivated(channels->item(0));
+        }
+        testsupport::drainEvents();
+
+        auto held = std::make_unique<HeldFile>(id);
+        QVERIFY(held->held());
+        xui::FavoriteButton *detailHeart = nullptr;
+        {
+            testsupport::SqliteFaults readOnly(db->databasePath(), testsupport::SqliteFaults::Fault::ReadOnly);
+            if (overDetail) {
+                QTest::mouseClick(movies->gridView()->viewport(), Qt::LeftButton, {},
+                                  movies->gridView()->visualRect(movies->proxy()->index(0, 0)).center());
+                QCOMPARE(page->detailPages().size(), 1);
+                xui::DetailPage *detail = page->detailPages().first();
+                QVERIFY(detail->isVisible());
+                detailHeart = testsupport::named<xui::FavoriteButton>(detail, "DetailFavoriteButton");
+                QTRY_VERIFY_WITH_TIMEOUT(detailHeart->isEnabled(), kLoadMs);
+                QTest::mouseClick(detailHeart, Qt::LeftButton);
+                QVERIFY(detailHeart->isFavorite());
+                QVERIFY(movies->proxy()->index(0, 0).data(xui::ContentModel::FavoriteRole).toBool());
+            } else {
+                QTest::mouseClick(liveHeart, Qt::LeftButton);
+                QVERIFY(liveHeart->isFavorite());
+                QVERIFY(channels->item(0)->data(xui::LiveChannelDelegate::FavoriteRole).toBool());
+            }
+            held->letGo();
+            storage::PersonalWriter::instance()->waitForWrites();
+        }
+        const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
+        QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page).filter(told).isEmpty(), kLoadMs);
+        testsupport::drainEvents();
+        testsupport::saveGrabs(&content, QStringLiteral("change-not-saved-%1").arg(id));
+        // What a person sees where the toast stands is the toast.
+        const QList<xui::Toast *> toasts = content.findChildren<xui::Toast *>();
+        QCOMPARE(toasts.size(), 1);
+        xui::Toast *toast = toasts.first();
+        QVERIFY2(toast->text().startsWith(told), qPrintable(toast->text()));
+        QWidget *seen = content.childAt(toast->mapTo(&content, toast->rect().center()));
+        QVERIFY2(seen == toast || toast->isAncestorOf(seen), seen ? seen->metaObject()->className() : "nothing");
+
+        if (overDetail) {
+            QVERIFY(!detailHeart->isFavorite());
+            QVERIFY(!movies->proxy()->index(0, 0).data(xui::ContentModel::FavoriteRole).toBool());
+        } else {
+            QVERIFY(!liveHeart->isFavorite());
+            QVERIFY(!channels->item(0)->data(xui::LiveChannelDelegate::FavoriteRole).toBool());
+        }
+        QVERIFY(db->favoriteKeys(QStringLiteral("live")).isEmpty());
+        QVERIFY(db->favoriteKeys(QStringLiteral("movie")).isEmpty());
+        page->releaseResources();
     }
 };
 

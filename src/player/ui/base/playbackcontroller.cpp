@@ -13,6 +13,7 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/ivideoengine.h"
 #include "player/ui/base/playerparts.h"
+#include "player/ui/base/seekfollower.h"
 
 namespace player {
 
@@ -66,6 +67,13 @@ PlaybackController::PlaybackController(IVideoEngine *engine, bool followCasting,
     connect(m_connectWatchdog, &QTimer::timeout, this, &PlaybackController::onConnectWatchdog);
     m_reconnectTimer = makeTimer(playertimers::kReconnect, 0, true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &PlaybackController::reconnect);
+    m_seeks = new SeekFollower(
+        [this] {
+            return SeekFollower::Stream{live(), m_durationSec, knownLengthSec(), m_seekable};
+        },
+        this);
+    connect(m_seeks, &SeekFollower::seekIssued, this, &PlaybackController::seekIssued);
+    connect(m_seeks, &SeekFollower::placeUnreachable, this, &PlaybackController::giveUpPlace);
     connectEngine(followCasting);
 }
 
@@ -208,7 +216,7 @@ void PlaybackController::setContext(const PlaybackContext &context)
         emit streamKeyChanged(context.url);
     }
     m_reconnectAttempts = 0;
-    m_shareLengthSec = 0;
+    m_seeks->forgetLength();
     m_seenSeekable = false;
     m_interruptedAtSec = -1;
     m_reconnectPlaceSec = -1;
@@ -242,8 +250,7 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     m_openingPhase = true;
     m_playbackProgressed = false;
     m_framesFlowing = false;
-    m_placeSeek = PlaceSeek();
-    m_lastShare = -1;
+    m_seeks->restart();
     clearTrackData();
     resetSeekPresentation();
     m_errorKind = NoError;
@@ -374,7 +381,7 @@ void PlaybackController::clearPlaybackSession()
     m_liveTick->stop();
     m_resumeOfferPending = false;
     m_pendingSeekSec = -1;
-    m_placeSeek = PlaceSeek();
+    m_seeks->clear();
     clearTrackData();
     m_awaitingFirstFrame = false;
     m_bufferingPercent = 100.0f;
@@ -559,8 +566,8 @@ double PlaybackController::placeSec(bool *reached) const
     double outstanding = -1;
     if (m_pendingSeekSec >= 0)
         outstanding = m_pendingSeekSec;
-    else if (m_placeSeek.active && m_placeSeek.place)
-        outstanding = m_placeSeek.targetSec;
+    else if (m_seeks->followsPlace())
+        outstanding = m_seeks->placeSec();
     if (reached)
         *reached = outstanding < 0;
     return outstanding >= 0 ? outstanding : m_positionSec;
@@ -572,7 +579,7 @@ bool PlaybackController::readAllAnnounced() const
 {
     if (m_durationSec > 1.0)
         return false;
-    double share = m_lastShare;
+    double share = m_seeks->lastShare();
     if (IVideoEngine *engine = live())
         share = std::max(share, engine->positionShare());
     return share >= kWholeShare;
@@ -652,15 +659,16 @@ double PlaybackController::knownLengthSec() const
         return m_durationSec;
     if (m_context.expectedDurationSec > 0)
         return m_context.expectedDurationSec;
-    return m_shareLengthSec;
+    return m_seeks->shareLengthSec();
 }
 
 double PlaybackController::timelineLengthSec() const
 {
     if (m_durationSec > 1.0)
         return m_durationSec;
-    const bool finiteKind = m_context.kind == PlaybackContext::Movie || m_context.kind == PlaybackContext::Episode;
-    return finiteKind && m_context.expectedDurationSec > 0 ? m_context.expectedDurationSec : m_durationSec;
+    const bool film = m_context.kind == PlaybackContext::Movie || m_context.kind == PlaybackContext::Episode
+                      || (m_context.m3uSource && m_finitePresentation);
+    return film && m_context.expectedDurationSec > 0 ? m_context.expectedDurationSec : m_durationSec;
 }
 
 // Whether a film or an episode whose stream ends now stopped well before its
@@ -680,13 +688,13 @@ bool PlaybackController::endedShortOfLength() const
 // The stream stopped before its end, so it fails instead of ending: an ended
 // film offers a replay from the start, and its page forgets where the person
 // had got to.
-void PlaybackController::failStoppedEarly()
+void PlaybackController::failStoppedEarly(bool stopEngine)
 {
     qCWarning(logger::lcPlayer).noquote()
         << QStringLiteral("stream stopped before its end position=%1 length=%2 "
                           "state=%3 %4")
                .arg(oneDecimal(m_positionSec), oneDecimal(knownLengthSec()), stateName(int(m_state)), statsSummary());
-    failWith(StoppedEarly, QString(), false);
+    failWith(StoppedEarly, QString(), stopEngine);
 }
 
 void PlaybackController::onConnectWatchdog()
@@ -708,16 +716,28 @@ void PlaybackController::handleLiveInterruption()
     if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_dispatchPending
         || m_state == State::Error || m_context.url.isEmpty())
         return;
+    // A file among the entries of a list (its stream could seek) goes on from
+    // its place instead of playing again from its start, and an interruption at
+    // the same place again does not count as progress (below, onLiveTick).
+    double filePlace = -1;
+    if (m_context.m3uSource && m_seenSeekable) {
+        bool reached = true;
+        const double place = placeSec(&reached);
+        if (reached && m_durationSec <= 1.0)
+            m_seeks->learnLengthAt(m_positionSec);
+        if (place >= 1.0)
+            filePlace = place;
+    }
     const LiveReconnectSettings settings = loadLiveReconnectSettings();
     if (!settings.enabled) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live source interrupted, auto-reconnect disabled");
-        failWith(LiveSourceClosed, QString(), true);
+        failInterrupted(filePlace);
         return;
     }
     if (m_reconnectAttempts >= settings.maxAttempts) {
         qCWarning(logger::lcPlayer).noquote()
             << QStringLiteral("live reconnect exhausted attempts=%1").arg(m_reconnectAttempts);
-        failWith(LiveSourceClosed, QString(), true);
+        failInterrupted(filePlace);
         return;
     }
     m_reconnectPending = true;
@@ -727,20 +747,9 @@ void PlaybackController::handleLiveInterruption()
                .arg(m_reconnectAttempts)
                .arg(settings.maxAttempts)
                .arg(settings.delayMs);
-    // A file among the entries of a list (its stream could seek) goes on from
-    // its place instead of playing again from its start, and an interruption at
-    // the same place again does not count as progress (below, onLiveTick).
-    m_reconnectPlaceSec = -1;
-    if (m_context.m3uSource && m_seenSeekable) {
-        bool reached = true;
-        const double place = placeSec(&reached);
-        if (reached && m_durationSec <= 1.0 && m_positionSec > 1.0 && m_lastShare > 0.0)
-            m_shareLengthSec = m_positionSec / m_lastShare;
-        if (place >= 1.0) {
-            m_reconnectPlaceSec = place;
-            m_interruptedAtSec = std::max(m_interruptedAtSec, place);
-        }
-    }
+    m_reconnectPlaceSec = filePlace;
+    if (filePlace >= 1.0)
+        m_interruptedAtSec = std::max(m_interruptedAtSec, filePlace);
     m_awaitingFirstFrame = true;
     m_openingPhase = true;
     m_framesFlowing = false;
@@ -749,6 +758,17 @@ void PlaybackController::handleLiveInterruption()
     m_reconnectToken = m_dispatchGeneration;
     m_reconnectRequest = m_context;
     m_reconnectTimer->start(settings.delayMs);
+}
+
+// A source that stays closed. A file of a list that got to a place of a
+// known length has stopped early, as a film does: its card names the place
+// and Try again continues there. Anything else is a live source that closed.
+void PlaybackController::failInterrupted(double filePlace)
+{
+    if (filePlace >= 1.0 && knownLengthSec() > 0)
+        failStoppedEarly(true);
+    else
+        failWith(LiveSourceClosed, QString(), true);
 }
 
 void PlaybackController::reconnect()

@@ -15,6 +15,7 @@ class QTimer;
 namespace player {
 
 class IVideoEngine;
+class SeekFollower;
 
 // The playback state machine of one player, without a widget: it follows the
 // engine's signals directly and keeps the record of the stream that plays:
@@ -227,13 +228,13 @@ private:
     bool endedBeforeStart();
     void failEndedBeforeStart();
     bool endedShortOfLength() const;
-    void failStoppedEarly();
+    void failStoppedEarly(bool stopEngine = false);
+    void failInterrupted(double filePlace);
     void noteStopPoint();
     double placeSec(bool *reached = nullptr) const;
     bool readAllAnnounced() const;
     void endAtLastByte();
-    void issueSeek(double target, bool place, double share = -1);
-    void followSeek(double previous, double position);
+    void issueSeek(double target, bool place);
     void giveUpPlace(double target);
     void handleLiveInterruption();
     void reconnect();
@@ -289,21 +290,7 @@ private:
     double m_positionSec = 0;
     double m_durationSec = 0;
     double m_pendingSeekSec = -1;
-    // A seek followed until the position shows that it arrived: by time, or by a
-    // share of the stream where it knows no length of its own (libVLC cannot seek
-    // a transport stream over HTTP by time), corrected by where it landed.
-    struct PlaceSeek {
-        bool active = false;
-        bool place = false; // a place to continue from, not the person's own seek
-        double targetSec = 0;
-        double fromSec = 0; // the position when it was asked for
-        double share = -1;  // the share asked for; -1 by time
-        int tries = 0;
-        bool nearOnce = false;
-    };
-    PlaceSeek m_placeSeek;
-    double m_lastShare = -1;         // the engine's last positionShare
-    double m_shareLengthSec = 0;     // a length the bytes showed (position / share)
+    SeekFollower *m_seeks = nullptr;
     bool m_seenSeekable = false;     // the stream of this context could seek
     double m_reconnectPlaceSec = -1; // where the scheduled reconnect goes on
     double m_interruptedAtSec = -1;  // the furthest place an interruption stopped at

@@ -2,8 +2,6 @@
 // duration and seeks, the rate, casting and volume.
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include <QDateTime>
 #include <QSettings>
@@ -13,6 +11,7 @@
 #include "player/engine/ivideoengine.h"
 #include "player/ui/base/playbackcontroller.h"
 #include "player/ui/base/playerparts.h"
+#include "player/ui/base/seekfollower.h"
 #include "settings/settingsfile.h"
 
 namespace player {
@@ -20,17 +19,9 @@ namespace player {
 namespace {
 
 constexpr double kAdvancedSec = 0.05;
-// A seek counts as arrived when two reports in a row lie this close to its
-// target (libVLC shows a target it cannot reach for a moment).
-constexpr double kPlaceToleranceSec = 10.0;
-constexpr double kPlaceToleranceShare = 0.02;
-// A report this far from the one before is a landing, not playback.
-constexpr double kSeekJumpSec = 2.0;
-// Playback this far past where a seek was asked for, without a landing: it did not take.
+// Playback this far past where a place was asked for, on a stream that never
+// became seekable: the place is given up.
 constexpr double kSeekSettleSec = 3.0;
-// A seek by share is corrected by where it landed at most this often.
-constexpr int kMaxShareTries = 3;
-constexpr double kMaxShare = 0.999;
 
 // The shortest decimal form: 1.5 stays 1.5, 2.0 becomes 2.
 QString shortNumber(double value)
@@ -106,7 +97,10 @@ void PlaybackController::presentLiveSeek()
 
 void PlaybackController::onPositionChanged(double seconds)
 {
-    if (m_dispatchPending)
+    // libVLC's reports are queued to this thread and a stop does not drop
+    // them: one that arrives after the person stopped is of no stream that
+    // plays, and must not become the place of a player at rest.
+    if (m_dispatchPending || m_stopRequested)
         return;
     const bool advanced = seconds > kAdvancedSec;
     if (m_awaitingFirstFrame && advanced)
@@ -117,11 +111,8 @@ void PlaybackController::onPositionChanged(double seconds)
     }
     const double previous = m_positionSec;
     m_positionSec = seconds;
-    if (IVideoEngine *engine = live()) {
-        const double share = engine->positionShare();
-        if (share >= 0)
-            m_lastShare = share;
-    }
+    if (IVideoEngine *engine = live())
+        m_seeks->noteShare(engine->positionShare());
     // A place that waits: by share once the stream's clock runs (a seek by share
     // before it does loses the time base), or given up where the stream plays on
     // without ever becoming seekable.
@@ -136,13 +127,13 @@ void PlaybackController::onPositionChanged(double seconds)
             giveUpPlace(target);
         }
     }
-    followSeek(previous, seconds);
+    m_seeks->follow(previous, seconds);
     emit positionUpdated(seconds);
 }
 
 void PlaybackController::onDurationChanged(double seconds)
 {
-    if (m_dispatchPending)
+    if (m_dispatchPending || m_stopRequested)
         return;
     m_durationSec = seconds;
     // An M3U channel that turns out to have a duration becomes finite, even
@@ -162,7 +153,10 @@ void PlaybackController::onSeekableChanged(bool seekable)
                                                     shortNumber(m_durationSec));
     if (!seekable)
         return;
-    if (m_durationSec > 1.0 && (!isLivePresentation() || m_context.m3uSource))
+    // So does a file of a list played again at its place with the length it
+    // showed before: its timeline shows where the film is, not how long it played.
+    const bool listFile = m_context.m3uSource && m_context.expectedDurationSec > 0;
+    if ((m_durationSec > 1.0 || listFile) && (!isLivePresentation() || m_context.m3uSource))
         presentFiniteSeek();
     m_seenSeekable = true;
     if (m_pendingSeekSec >= 0 && live()) {
@@ -176,83 +170,9 @@ void PlaybackController::onSeekableChanged(bool seekable)
     }
 }
 
-// Seeks by time where the stream knows its length, else by the share of the
-// known length (the catalogue's, or the one its bytes showed), and follows the
-// seek until it arrives.
-void PlaybackController::issueSeek(double target, bool place, double share)
+void PlaybackController::issueSeek(double target, bool place)
 {
-    IVideoEngine *engine = live();
-    if (!engine)
-        return;
-    const double length = knownLengthSec();
-    if (share < 0 && m_durationSec <= 1.0 && length > 0)
-        share = target / length;
-    const int tries = m_placeSeek.active && m_placeSeek.targetSec == target ? m_placeSeek.tries + 1 : 0;
-    m_placeSeek = PlaceSeek();
-    m_placeSeek.active = true;
-    m_placeSeek.place = place;
-    m_placeSeek.targetSec = target;
-    m_placeSeek.fromSec = m_positionSec;
-    m_placeSeek.tries = tries;
-    if (share >= 0) {
-        m_placeSeek.share = std::clamp(share, 0.0, kMaxShare);
-        qCDebug(logger::lcPlayer).noquote()
-            << QStringLiteral("seek by share seconds=%1 share=%2")
-                   .arg(shortNumber(target), QString::number(m_placeSeek.share, 'f', 4));
-        engine->setPositionShare(m_placeSeek.share);
-    } else {
-        engine->setPosition(target);
-    }
-    emit seekIssued(target);
-}
-
-// Follows a seek on the position reports until it has arrived. A seek by share
-// that lands elsewhere (a catalogue's length that is not the stream's, a bitrate
-// that changes) is corrected by the landing; a seek by time that does not take
-// is made again by share where a length is known; a place that cannot be
-// reached is given up.
-void PlaybackController::followSeek(double previous, double position)
-{
-    PlaceSeek &seek = m_placeSeek;
-    if (!seek.active)
-        return;
-    const double tolerance = std::max(kPlaceToleranceSec, seek.targetSec * kPlaceToleranceShare);
-    if (std::abs(position - seek.targetSec) <= tolerance) {
-        if (std::exchange(seek.nearOnce, true)) {
-            seek.active = false;
-            qCDebug(logger::lcPlayer).noquote() << QStringLiteral("seek arrived seconds=%1 position=%2")
-                                                       .arg(shortNumber(seek.targetSec), shortNumber(position));
-        }
-        return;
-    }
-    seek.nearOnce = false;
-    const bool jumped = std::abs(position - previous) > kSeekJumpSec;
-    if (jumped && seek.share >= 0 && position > kAdvancedSec) {
-        if (seek.tries + 1 < kMaxShareTries) {
-            issueSeek(seek.targetSec, seek.place, seek.share * seek.targetSec / position);
-            return;
-        }
-        seek.active = false; // as close as it gets
-        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("seek landed seconds=%1 position=%2")
-                                                   .arg(shortNumber(seek.targetSec), shortNumber(position));
-        return;
-    }
-    if (!jumped && position <= seek.fromSec + kSeekSettleSec)
-        return; // not there yet
-    // Played on (or went back) from where it was: the seek did not take.
-    if (seek.share < 0 && m_durationSec <= 1.0 && knownLengthSec() > 0 && m_seekable) {
-        const double length = knownLengthSec();
-        issueSeek(seek.targetSec, seek.place, seek.targetSec / length);
-        return;
-    }
-    const double target = seek.targetSec;
-    const bool place = seek.place;
-    seek.active = false;
-    if (place)
-        giveUpPlace(target);
-    else
-        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("seek did not take seconds=%1 position=%2")
-                                                  .arg(shortNumber(target), shortNumber(position));
+    m_seeks->seek(target, place, m_positionSec);
 }
 
 // The stream plays on from where it is. A reconnect that was to go on from its
@@ -263,12 +183,14 @@ void PlaybackController::giveUpPlace(double target)
     qCWarning(logger::lcPlayer).noquote()
         << QStringLiteral("place unreachable seconds=%1 position=%2 seekable=%3")
                .arg(shortNumber(target), shortNumber(m_positionSec), QLatin1String(m_seekable ? "true" : "false"));
-    m_pendingSeekSec = -1;
-    m_placeSeek = PlaceSeek();
+    m_seeks->clear();
     if (m_reconnectOpen) {
-        failWith(LiveSourceClosed, QString(), true);
+        // The place it did not reach is the one to continue from.
+        m_pendingSeekSec = target;
+        failInterrupted(target);
         return;
     }
+    m_pendingSeekSec = -1;
     emit placeUnreachable(target);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QMargins>
 #include <QVBoxLayout>
 
 #include "player/ui/cards/overlaycard.h"
@@ -68,6 +69,17 @@ void followTheme(QWidget *card, const Parts &parts, std::function<void()> render
     };
     QObject::connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, card, restyle);
     QObject::connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, card, restyle);
+}
+
+void fitHeight(QWidget *card, const Parts &parts, int cardWidth)
+{
+    const QMargins margins = parts.layout->contentsMargins();
+    const int inner = cardWidth - margins.left() - margins.right();
+    parts.title->setMinimumWidth(inner);
+    parts.text->setMinimumWidth(inner);
+    card->adjustSize();
+    if (const int needed = card->heightForWidth(card->width()); needed > 0)
+        card->resize(card->width(), needed);
 }
 
 int widthFor(int available, double scale)

@@ -36,5 +36,11 @@ void followTheme(QWidget *card, const Parts &parts, std::function<void()> render
 // 45 % of the available width (taken as at least 160), between 280 and 460
 // times the scale, never wider than that width.
 int widthFor(int available, double scale);
+// Gives the card of `cardWidth` the height its lines need: the wrapped texts
+// take its whole inner width. A wrapped label's size hint is measured at a
+// width of its own choosing, and the centring layout would give it that
+// width: a long second line had its last lines cut off, and a title that
+// wraps ran into the line below.
+void fitHeight(QWidget *card, const Parts &parts, int cardWidth);
 
 } // namespace player::messagecard

@@ -122,19 +122,13 @@ void PlayerErrorOverlay::setIconShown(bool shown)
     m_layout->invalidate();
 }
 
-// The wrapped texts take the card's whole inner width, and the card the height
-// their lines need there. A wrapped label's size hint is measured at a width of
-// its own choosing, and the centring layout would give it that width: a long
-// detail in a narrow card had its last lines cut off.
 void PlayerErrorOverlay::fitHeight()
 {
-    const QMargins margins = m_layout->contentsMargins();
-    const int inner = m_cardWidth - margins.left() - margins.right();
-    m_titleLabel->setMinimumWidth(inner);
-    m_detailLabel->setMinimumWidth(inner);
-    adjustSize();
-    if (const int needed = heightForWidth(width()); needed > 0)
-        resize(width(), needed);
+    messagecard::Parts parts;
+    parts.layout = m_layout;
+    parts.title = m_titleLabel;
+    parts.text = m_detailLabel;
+    messagecard::fitHeight(this, parts, m_cardWidth);
 }
 
 void PlayerErrorOverlay::setUiScale(const double &factor)

@@ -37,6 +37,7 @@ PlayerNoticeOverlay::PlayerNoticeOverlay(QWidget *parent)
     connect(m_hideTimer, &QTimer::timeout, this, [this] { dismiss(); });
 
     const messagecard::Parts parts = messagecard::build(this);
+    m_layout = parts.layout;
     m_iconLabel = parts.icon;
     m_iconLabel->setObjectName(QStringLiteral("PlayerNoticeIcon"));
     m_titleLabel = parts.title;
@@ -62,7 +63,7 @@ void PlayerNoticeOverlay::showNotice(const QString &iconPath, const QString &tit
     m_titleLabel->setText(title);
     m_messageLabel->setText(message);
     m_messageLabel->setVisible(!message.isEmpty());
-    adjustSize();
+    fitHeight();
     show();
     raise();
     m_closeButton->raise();
@@ -80,7 +81,7 @@ void PlayerNoticeOverlay::fitToSize(const QSize &available)
 {
     m_cardWidth = messagecard::widthFor(available.width(), uiScale());
     setFixedWidth(m_cardWidth);
-    adjustSize();
+    fitHeight();
     updateGeometry();
 }
 
@@ -114,7 +115,16 @@ void PlayerNoticeOverlay::onMetricsChanged()
     renderIcon();
     m_titleLabel->setFont(scaledFont(typography::subtitle()));
     m_messageLabel->setFont(scaledFont(typography::body()));
-    adjustSize();
+    fitHeight();
+}
+
+void PlayerNoticeOverlay::fitHeight()
+{
+    messagecard::Parts parts;
+    parts.layout = m_layout;
+    parts.title = m_titleLabel;
+    parts.text = m_messageLabel;
+    messagecard::fitHeight(this, parts, m_cardWidth);
 }
 
 void PlayerNoticeOverlay::renderIcon()

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QTimer;
+class QVBoxLayout;
 
 namespace xui {
 class IconButton;
@@ -52,9 +53,12 @@ protected:
 
 private:
     void renderIcon();
+    // The height the texts need at the card's width.
+    void fitHeight();
 
     QString m_iconPath;
     QColor m_iconColor;
+    QVBoxLayout *m_layout = nullptr;
     QLabel *m_iconLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_messageLabel = nullptr;

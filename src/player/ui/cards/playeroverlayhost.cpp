@@ -422,8 +422,11 @@ void PlayerOverlayHost::layoutMessages()
                                                     : std::max(0, ah - m_bottomReach - m_error->height());
     m_error->move(m_inset + (aw - m_error->width()) / 2, m_inset + errorY);
     m_error->raise();
+    // Centred as it fitted itself: adjustSize would measure its wrapped texts
+    // at widths of their own again.
     m_notice->fitToSize(available);
-    center(m_notice);
+    m_notice->move(m_inset + (aw - m_notice->width()) / 2, m_inset + (ah - m_notice->height()) / 2);
+    m_notice->raise();
 }
 
 void PlayerOverlayHost::layoutCards()
