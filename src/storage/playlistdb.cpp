@@ -25,6 +25,9 @@
 #include "util/handoff.h"
 
 namespace storage {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kDeleteAttempts = 20;
@@ -64,17 +67,29 @@ QString tableOfRead(QLatin1StringView operation)
     };
     static constexpr Read kReads[] = {
         {"categoriesFor", "categories"},
+        {"selectCategories", "categories"},
+        {"storedCategories", "categories"},
+        {"categoryCount", "categories"},
         {"categoriesNamed", "categories"},
         {"categoryCountFor", "categories"},
         {"favoritesFor", "favorites"},
         {"favoriteKeys", "favorites"},
+        {"isFavorite", "favorites"},
+        {"removeFavorite", "favorites"},
         {"watchProgress", "watch_progress"},
         {"watchProgressForSeries", "watch_progress"},
         {"setMeta", "meta"},
+        {"meta", "meta"},
+        {"isM3uPlaylist", "meta"},
+        {"storedLastFullSyncAt", "meta"},
         {"currentProgrammesForAllChannels", "epg_programmes"},
         {"currentProgrammesFor", "epg_programmes"},
         {"nextProgrammeStart", "epg_programmes"},
         {"programmesFor", "epg_programmes"},
+        {"chooseFromOrdered", "epg_programmes"},
+        {"storedGuideCounts", "epg_programmes"},
+        {"epgProgrammeCount", "epg_programmes"},
+        {"epgChannelCount", "epg_programmes"},
     };
     for (const Read &read : kReads) {
         if (operation == QLatin1StringView(read.operation))
@@ -309,7 +324,8 @@ qint64 PlaylistDb::storedLastFullSyncAt(const QString &publicId)
         path, QStringLiteral("iptv_last_sync_probe"),
         [&syncedAt](const QSqlDatabase &db) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'")) && query.next())
+            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'"))
+                && sql::nextRow("storedLastFullSyncAt"_L1, query))
                 syncedAt = query.value(0).toLongLong();
         },
         1000);
@@ -321,10 +337,11 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
     GuideCounts counts;
     withReadOnlyConnection(path, QStringLiteral("iptv_epg_counts"), [&counts](const QSqlDatabase &db) {
         QSqlQuery query(db);
-        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"))
+            && sql::nextRow("storedGuideCounts"_L1, query))
             counts.programmes = query.value(0).toInt();
         if (counts.programmes > 0 && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
-            && query.next())
+            && sql::nextRow("storedGuideCounts"_L1, query))
             counts.channels = query.value(0).toInt();
     });
     return counts;

@@ -51,7 +51,7 @@ QList<CategoryRow> selectCategories(const QSqlDatabase &db, const QString &type,
         sql::warnFailed(names ? "categoriesNamed"_L1 : "categoriesFor"_L1, query);
         return rows;
     }
-    while (query.next()) {
+    while (sql::nextRow("selectCategories"_L1, query)) {
         CategoryRow row;
         row.id = query.value(0).toInt();
         row.xtreamId = query.value(1).toInt();
@@ -241,7 +241,7 @@ const char kM3uColumns[] = "\n        SELECT id, category_id, sort_index, durati
 QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
 {
     QList<LiveStreamRow> rows;
-    while (query.next()) {
+    while (sql::nextRow("readLiveRows"_L1, query)) {
         LiveStreamRow r;
         r.stream_id = query.value(0).toInt();
         r.num = readOptionalInt(query, 1);
@@ -264,7 +264,7 @@ QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
 QList<VodStreamRow> readVodRows(QSqlQuery &query)
 {
     QList<VodStreamRow> rows;
-    while (query.next()) {
+    while (sql::nextRow("readVodRows"_L1, query)) {
         VodStreamRow r;
         r.stream_id = query.value(0).toInt();
         r.num = readOptionalInt(query, 1);
@@ -289,7 +289,7 @@ QList<VodStreamRow> readVodRows(QSqlQuery &query)
 QList<SeriesRow> readSeriesRows(QSqlQuery &query)
 {
     QList<SeriesRow> rows;
-    while (query.next()) {
+    while (sql::nextRow("readSeriesRows"_L1, query)) {
         SeriesRow r;
         r.series_id = query.value(0).toInt();
         r.num = readOptionalInt(query, 1);
@@ -318,7 +318,7 @@ QList<SeriesRow> readSeriesRows(QSqlQuery &query)
 QList<M3uChannelRow> readM3uRows(QSqlQuery &query)
 {
     QList<M3uChannelRow> rows;
-    while (query.next()) {
+    while (sql::nextRow("readM3uRows"_L1, query)) {
         M3uChannelRow r;
         int i = 0;
         r.id = query.value(i++).toInt();
@@ -495,7 +495,7 @@ bool PlaylistDb::isM3uPlaylist() const
     // names ahead: the statement is kept.
     const KeptStatement kindKept = keptStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
     QSqlQuery &kind = *kindKept;
-    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
+    const bool m3u = kind.exec() && sql::nextRow("isM3uPlaylist"_L1, kind) && kind.value(0).toString() == "m3u"_L1;
     return m3u;
 }
 
@@ -529,7 +529,7 @@ int PlaylistDb::categoryCountFor(const QString &type, int atMost) const
         query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
         query.addBindValue(type);
     }
-    if (!query.exec() || !query.next()) {
+    if (!query.exec() || !sql::nextRow("categoryCountFor"_L1, query)) {
         sql::warnFailed("categoryCountFor"_L1, query);
         return 0;
     }
@@ -543,8 +543,8 @@ PlaylistDb::CategoryList PlaylistDb::storedCategories(const QString &path, const
         list.rows = selectCategories(db, type, nullptr);
         if (withCounts) {
             QSqlQuery kind(db);
-            const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s) && kind.next()
-                             && kind.value(0).toString() == "m3u"_L1;
+            const bool m3u = kind.exec(u"SELECT value FROM meta WHERE key = 'kind'"_s)
+                             && sql::nextRow("storedCategories"_L1, kind) && kind.value(0).toString() == "m3u"_L1;
             kind.finish();
             list.counts = selectContentCounts(db, type, m3u);
         }
@@ -570,7 +570,7 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     const KeptStatement spanKept = keptStatement(
         QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table));
     QSqlQuery &span = *spanKept;
-    const bool spanRead = span.exec() && span.next();
+    const bool spanRead = span.exec() && sql::nextRow("walksCategory"_L1, span);
     const qint64 spanRows = spanRead ? span.value(0).toLongLong() : 0;
     span.finish();
     if (!spanRead)
@@ -586,7 +586,7 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     QSqlQuery &links = *linksKept;
     links.bindValue(0, categoryId);
     links.bindValue(1, share);
-    const bool linksRead = links.exec() && links.next();
+    const bool linksRead = links.exec() && sql::nextRow("walksCategory"_L1, links);
     const qint64 linked = linksRead ? links.value(0).toLongLong() : 0;
     return linksRead && linked >= share;
 }
@@ -699,7 +699,7 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             before.addBindValue(offset - 1);
             if (before.exec()) {
                 // Nothing stands before the page: nothing stands in it either.
-                if (!before.next())
+                if (!sql::nextRow("contentFor"_L1, before))
                     return rows;
                 const std::optional<QList<ContentRow>> page =
                     contentAfter(categoryId, type, sort, before.value(0).toInt(), limit, offset + 1);
@@ -791,7 +791,7 @@ QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int 
         sql::warnFailed("contentOrderFor"_L1, query);
         return ids;
     }
-    while (query.next())
+    while (sql::nextRow("contentOrderFor"_L1, query))
         ids << query.value(0).toInt();
     return ids;
 }
@@ -879,7 +879,7 @@ QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, int fi
             sql::warnFailed("channelsForRowIds"_L1, query);
             return {};
         }
-        while (query.next())
+        while (sql::nextRow("channelsForRowIds"_L1, query))
             streamIds.insert(query.value(0).toInt(), query.value(1).toInt());
     }
     // A row gone since stands as an id nothing has, so the rows after it keep
@@ -959,7 +959,7 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
         sql::warnFailed("contentAfter"_L1, anchor);
         return std::nullopt;
     }
-    if (!anchor.next())
+    if (!sql::nextRow("contentAfter"_L1, anchor))
         return std::nullopt;
     QVariantList values;
     for (qsizetype i = 0; i < keys.size(); ++i)
@@ -1055,7 +1055,7 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
         query.addBindValue(type);
         rows.clear();
         if (query.exec()) {
-            while (query.next()) {
+            while (sql::nextRow("favoritesFor"_L1, query)) {
                 ContentRow row;
                 row.id = static_cast<int>(rows.size()) + 1;
                 row.type = query.value(0).toString();
@@ -1125,7 +1125,7 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
         sql::warnFailed("contentCountFor"_L1, query);
         return 0;
     }
-    return query.next() ? query.value(0).toInt() : 0;
+    return sql::nextRow("contentCountFor"_L1, query) ? query.value(0).toInt() : 0;
 }
 
 QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type) const
@@ -1168,7 +1168,7 @@ QHash<int, int> selectContentCounts(const QSqlDatabase &db, const QString &type,
             return counts;
         }
     }
-    while (query.next())
+    while (sql::nextRow("selectContentCounts"_L1, query))
         counts.insert(query.value(0).toInt(), query.value(1).toInt());
     return counts;
 }

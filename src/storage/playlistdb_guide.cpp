@@ -30,7 +30,7 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
 std::optional<EpgProgrammeRow> chooseFromOrdered(QSqlQuery &query, GuideSlot slot, qint64 t)
 {
     std::optional<EpgProgrammeRow> chosen;
-    while (query.next()) {
+    while (sql::nextRow("chooseFromOrdered"_L1, query)) {
         EpgProgrammeRow row = readProgramme(query);
         if (chosen && row.startUtc != chosen->startUtc)
             break;
@@ -106,7 +106,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     }
     // Every programme of a channel that began at its latest start on air; the
     // rule chooses among them.
-    while (query.next()) {
+    while (sql::nextRow("currentProgrammesForAllChannels"_L1, query)) {
         EpgProgrammeRow row = readProgramme(query);
         const auto held = result.constFind(row.channelId);
         if (takesGuideSlot(GuideSlot::Now, row, held == result.cend() ? nullptr : &*held, t)) {
@@ -166,7 +166,7 @@ std::optional<qint64> PlaylistDb::nextProgrammeStart(qint64 t) const
         sql::warnFailed("nextProgrammeStart"_L1, query);
         return std::nullopt;
     }
-    if (!query.next() || query.value(0).isNull())
+    if (!sql::nextRow("nextProgrammeStart"_L1, query) || query.value(0).isNull())
         return std::nullopt;
     return query.value(0).toLongLong();
 }
@@ -194,7 +194,7 @@ QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint6
         sql::warnFailed("programmesFor"_L1, query);
         return rows;
     }
-    while (query.next())
+    while (sql::nextRow("programmesFor"_L1, query))
         rows << readProgramme(query);
     return rows;
 }

@@ -205,7 +205,7 @@ QString PlaylistDb::meta(const QString &key) const
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     query.addBindValue(key);
-    if (!query.exec() || !query.next())
+    if (!query.exec() || !sql::nextRow("meta"_L1, query))
         return {};
     return query.value(0).toString();
 }
@@ -331,7 +331,7 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
     query.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
     query.addBindValue(type);
     query.addBindValue(xtreamId);
-    return query.exec() && query.next();
+    return query.exec() && sql::nextRow("isFavorite"_L1, query);
 }
 
 bool PlaylistDb::addFavorite(const ContentRow &row)
@@ -368,7 +368,7 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
         query.prepare(QStringLiteral("SELECT url FROM favorites WHERE type = ? AND xtream_id = ?"));
         query.addBindValue(type);
         query.addBindValue(xtreamId);
-        if (query.exec() && query.next())
+        if (query.exec() && sql::nextRow("removeFavorite"_L1, query))
             change.url = query.value(0).toString();
     }
     return write(change);
@@ -396,7 +396,7 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
         sql::warnFailed("favoriteKeys"_L1, query);
         return keys;
     }
-    while (query.next())
+    while (sql::nextRow("favoriteKeys"_L1, query))
         keys.insert(query.value(0).toInt());
     for (const PersonalChange &change : waitingChanges()) {
         if (change.kind == PersonalChange::Kind::ClearFavorites)
@@ -458,7 +458,7 @@ std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString
     }
     std::optional<WatchProgress> place;
     int seriesId = 0;
-    if (query.next()) {
+    if (sql::nextRow("watchProgress"_L1, query)) {
         place = WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
         seriesId = query.value(2).toInt();
     }
@@ -527,7 +527,7 @@ QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int ser
         sql::warnFailed("watchProgressForSeries"_L1, query);
         return result;
     }
-    while (query.next()) {
+    while (sql::nextRow("watchProgressForSeries"_L1, query)) {
         result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
     }
     using Kind = PersonalChange::Kind;
@@ -580,7 +580,8 @@ int PlaylistDb::epgProgrammeCount() const
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"))
+        || !sql::nextRow("epgProgrammeCount"_L1, query))
         return 0;
     return query.value(0).toInt();
 }
@@ -590,7 +591,8 @@ int PlaylistDb::epgChannelCount() const
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
+        || !sql::nextRow("epgChannelCount"_L1, query)) {
         return 0;
     }
     return query.value(0).toInt();
@@ -601,7 +603,7 @@ int PlaylistDb::rowCount(const QString &table) const
     if (!isContentTable(table))
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !sql::nextRow("rowCount"_L1, query))
         return 0;
     return query.value(0).toInt();
 }
@@ -611,7 +613,7 @@ int PlaylistDb::categoryCount(const QString &type) const
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
     query.addBindValue(type);
-    if (!query.exec() || !query.next())
+    if (!query.exec() || !sql::nextRow("categoryCount"_L1, query))
         return 0;
     return query.value(0).toInt();
 }

@@ -114,7 +114,7 @@ std::optional<QString> fewCandidates(QSqlQuery &query, const SearchTerm &term, i
     query.bindValue(0, term.match);
     query.bindValue(1, cap + 1);
     std::optional<QString> ids;
-    if (query.exec() && query.next() && query.value(0).toInt() <= cap)
+    if (query.exec() && sql::nextRow("fewCandidates"_L1, query) && query.value(0).toInt() <= cap)
         ids = query.value(1).toString();
     query.finish();
     return ids;
@@ -222,7 +222,7 @@ QString PlaylistDb::searchIndexOf(const QString &table) const
     const KeptStatement queryKept = keptStatement(searchindex::existsStatement());
     QSqlQuery &query = *queryKept;
     query.bindValue(0, searchindex::indexName(table));
-    const bool exists = query.exec() && query.next();
+    const bool exists = query.exec() && sql::nextRow("searchIndexOf"_L1, query);
     return exists ? searchindex::indexName(table) : QString();
 }
 
@@ -299,7 +299,7 @@ int PlaylistDb::runCountQuery(const QSqlDatabase &db, const CountQuery &count)
     query.prepare(count.statement);
     for (const QVariant &value : count.values)
         query.addBindValue(value);
-    if (!query.exec() || !query.next()) {
+    if (!query.exec() || !sql::nextRow("runCountQuery"_L1, query)) {
         sql::warnFailed("searchContentCount"_L1, query);
         return -1;
     }
@@ -347,7 +347,7 @@ bool PlaylistDb::channelNamesStamp(qint64 *changes, qint64 *dataVersion) const
     const KeptStatement stampKept =
         keptStatement(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s);
     QSqlQuery &stamp = *stampKept;
-    const bool read = stamp.exec() && stamp.next();
+    const bool read = stamp.exec() && sql::nextRow("channelNamesStamp"_L1, stamp);
     if (read) {
         *changes = stamp.value(0).toLongLong();
         *dataVersion = stamp.value(1).toLongLong();
@@ -387,7 +387,7 @@ int PlaylistDb::readChannelNamesStep(ChannelNames &kept, int limit) const
     }
     const bool keyed = !isM3uPlaylist();
     int read = 0;
-    while (query.next()) {
+    while (sql::nextRow("readChannelNamesStep"_L1, query)) {
         kept.names << query.value(0).toString();
         kept.rowIds.append(query.value(1).toInt());
         if (keyed)
@@ -521,7 +521,7 @@ bool PlaylistDb::readSearchNamesAhead(const QString &type, int limit) const
         return true;
     }
     int read = 0;
-    while (query.next()) {
+    while (sql::nextRow("readSearchNamesAhead"_L1, query)) {
         kept.starts.append(int(kept.text.size()));
         kept.text += likeKey(query.value(0).toString());
         kept.text += '\0';
@@ -683,7 +683,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
             }
             const int rowIdColumn = m3u ? 6 : 4;
             byId.reserve(byId.size() + missing.size());
-            while (page.next())
+            while (sql::nextRow("searchContent"_L1, page))
                 byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
         }
         found.reserve(matches.size());
@@ -718,7 +718,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     if (!index.isEmpty()) {
         const KeptStatement largestKept = keptStatement(QStringLiteral("SELECT max(id) FROM %1").arg(table));
         QSqlQuery &largest = *largestKept;
-        const qint64 tableRows = largest.exec() && largest.next() ? largest.value(0).toLongLong() : 0;
+        const qint64 tableRows =
+            largest.exec() && sql::nextRow("searchContent"_L1, largest) ? largest.value(0).toLongLong() : 0;
         largest.finish();
         candidates = fewCandidates(*keptStatement(fewCandidatesStatement(index, table, term.matchIsExact)), term,
                                    candidateCap(tableRows, limit));
@@ -732,7 +733,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         check.bindValue(1, *candidates);
         if (check.exec()) {
             QList<qint64> matches;
-            while (check.next())
+            while (sql::nextRow("searchContent"_L1, check))
                 matches << check.value(0).toLongLong();
             check.finish();
             if (total)
@@ -754,7 +755,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         sql::warnFailed(failure, walk);
         return rows;
     }
-    while (walk.next()) {
+    while (sql::nextRow("searchContent"_L1, walk)) {
         rows << readRow(walk);
         if (!m3u)
             rows.last().id = int(rows.size());

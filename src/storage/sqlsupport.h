@@ -76,6 +76,19 @@ inline void warnFailed(QLatin1StringView operation, const QSqlQuery &query)
     }
 }
 
+// query.next() for a read. A row that cannot be read ends the rows as the end
+// of the list would (SQLite gives no more once a step failed), and is logged
+// and told as a failed read is: a list of a damaged table that stops part-way
+// says why instead of passing for a shorter one.
+inline bool nextRow(QLatin1StringView operation, QSqlQuery &query)
+{
+    if (query.next())
+        return true;
+    if (query.lastError().type() != QSqlError::NoError)
+        warnFailed(operation, query);
+    return false;
+}
+
 // The same at critical level, for failures that abort a write: the error is
 // noted, so the words shown for the failed write can name its cause.
 inline void criticalFailed(QLatin1StringView operation, const QSqlQuery &query)
