@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -535,7 +536,12 @@ private slots:
         const QStringList tables{QStringLiteral("channels"),  QStringLiteral("categories"),
                                  QStringLiteral("favorites"), QStringLiteral("watch_progress"),
                                  QStringLiteral("meta"),      QStringLiteral("page 1")};
+        // The suite runs the two kinds as two tests of their own (each a
+        // process), so that neither holds up the suite's end alone.
+        const QByteArray kind = qgetenv("OMBRIX_CACHE_DAMAGE_KIND");
         for (const bool xtream : {false, true}) {
+            if (!kind.isEmpty() && kind != (xtream ? "xtream" : "m3u"))
+                continue;
             for (const QString &table : tables) {
                 for (const bool due : {true, false}) {
                     QTest::addRow("%s, %s, %s", xtream ? "xtream" : "m3u", qPrintable(table),
@@ -545,8 +551,10 @@ private slots:
             }
         }
         // The healthy file that looks like the fault: the same steps, nothing damaged.
-        QTest::newRow("m3u, healthy, refresh due") << false << QString() << true;
-        QTest::newRow("xtream, healthy, fresh") << true << QString() << false;
+        if (kind.isEmpty() || kind == "m3u")
+            QTest::newRow("m3u, healthy, refresh due") << false << QString() << true;
+        if (kind.isEmpty() || kind == "xtream")
+            QTest::newRow("xtream, healthy, fresh") << true << QString() << false;
     }
 
     void damagedTableIsReloadedThroughTheWindow()
@@ -558,7 +566,11 @@ private slots:
                                 .replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
         const QString name = xtream ? kPanelName : kM3uName;
 
-        m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service));
+        // The pauses between a load's steps are the program's own for a
+        // person's eye; each row loads its playlist two or three times.
+        app::PlaylistSession::Config loads;
+        loads.phasePauseMs = 0;
+        m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service), loads);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -646,7 +658,25 @@ private slots:
             // wait; the browser may still meet the damage as it reads.
             // The page is grabbed as it then stands, whatever it shows.
             const auto namedOrSettled = [&] { return reloadOffer() || on({Pane::Error, Pane::Summary}); };
-            const bool ended = QTest::qWaitFor(namedOrSettled, testsupport::workWaitMs());
+            bool ended = QTest::qWaitFor(namedOrSettled, testsupport::workWaitMs() / 4);
+            if (!ended && on({Pane::Browsing}) && table == QLatin1String("channels")) {
+                // The browser came back on the tab left last (a film's): the
+                // channels are read when the person goes to them.
+                clickTab(QStringLiteral("live"));
+                ended = QTest::qWaitFor(namedOrSettled, testsupport::workWaitMs() / 4);
+                // Down the list, as a person looks for a channel: its pages
+                // are read as they come into view.
+                for (int step = 0; !ended && step < 100; ++step) {
+                    QScrollBar *bar = channelList()->verticalScrollBar();
+                    if (bar->value() == bar->maximum() && step > 0)
+                        break;
+                    QTest::keyClick(channelList()->viewport(), Qt::Key_PageDown);
+                    bar->setValue(bar->maximum());
+                    ended = QTest::qWaitFor(namedOrSettled, 200);
+                }
+                if (!ended)
+                    ended = QTest::qWaitFor(namedOrSettled, testsupport::workWaitMs());
+            }
             testsupport::saveGrabs(m_window.get(), QStringLiteral("%1-damage").arg(tag));
             xui::Button *reload = reloadOffer();
             QVERIFY2(reload, qPrintable((ended ? QStringLiteral("no words that name the damage beside Reload cache: ")
@@ -697,7 +727,16 @@ private slots:
             const bool readable = table != ownTable && table != QLatin1String("page 1");
             QVERIFY2(lost.isEmpty() || !readable,
                      qPrintable(what + QStringLiteral(" lost from a table that could be read: ") + namesOf(lost)));
-            const bool told = !toasts.filter(word, Qt::CaseInsensitive).isEmpty();
+            // A sentence of a toast that names it as not read; "kept" words
+            // name it too.
+            bool told = false;
+            for (const QString &toast : toasts) {
+                for (const QString &sentence : toast.split(QLatin1String(". "))) {
+                    told = told
+                           || (sentence.contains(word, Qt::CaseInsensitive)
+                               && sentence.contains(QLatin1String("could not be read"), Qt::CaseInsensitive));
+                }
+            }
             QVERIFY2(told == !lost.isEmpty(),
                      qPrintable(QStringLiteral("%1 lost: %2; toasts: [%3]")
                                     .arg(what, namesOf(lost), toasts.join(QLatin1String(" / ")))));
