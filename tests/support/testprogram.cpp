@@ -11,10 +11,15 @@
 #include <QFileInfo>
 
 #include "support/testname.h"
+#include "util/ownedthread.h"
 
 namespace testsupport {
 
 namespace {
+
+// Bounds the wait for threads let end at a test's end: they end in
+// milliseconds once their owner let them go.
+constexpr int kLetGoThreadsWaitMs = 30000;
 
 // Filled by the static initialisers of the test sources, before main() runs.
 std::map<std::string, TestRunner> &registry()
@@ -74,6 +79,17 @@ int runRegisteredTest(int argc, char *argv[])
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
     return found->second(argc - 1, arguments.data());
+}
+
+int runTestObject(QObject *testObject, int argc, char *argv[])
+{
+    QTest::qInit(testObject, argc, argv);
+    const int result = QTest::qRun();
+    if (QCoreApplication::instance()
+        && !QTest::qWaitFor([] { return util::endingThreads() == 0; }, kLetGoThreadsWaitMs))
+        std::fprintf(stderr, "Threads let end on their own were still running at the test's end\n");
+    QTest::qCleanup();
+    return result;
 }
 
 QString testName()

@@ -23,6 +23,12 @@ bool registerTest(const char *sourceFile, TestRunner run);
 // arguments after it; lists the tests when the name is missing or unknown.
 int runRegisteredTest(int argc, char *argv[]);
 
+// QTest::qExec, but for threads that their owners let end on their own (a
+// guide worker after a leave): the test's logging ends only once they have,
+// since a line such a thread logs while Qt Test takes its logger down
+// reaches a logger already gone.
+int runTestObject(QObject *testObject, int argc, char *argv[]);
+
 } // namespace testsupport
 
 #define OMBRIX_TEST_ENTRY_(TestObject, id, ...)                                                                        \
@@ -33,7 +39,7 @@ int runRegisteredTest(int argc, char *argv[]);
         __VA_ARGS__                                                                                                    \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return testsupport::runTestObject(&tc, argc, argv);                                                            \
     }                                                                                                                  \
     [[maybe_unused]] static const bool ombrixTestRegistered##id =                                                      \
         testsupport::registerTest(__FILE__, &ombrixRunTest##id);
