@@ -41,15 +41,15 @@ bool CountReader::useFile(const QString &path)
     closeConnection();
     m_connection = connectionName(kCountConnectionBase, QFileInfo(path).completeBaseName(), this);
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
-    db.setDatabaseName(path);
-    db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
-    if (!db.open()) {
+    // As the window reads the file: one it could only open for reading (a
+    // full disk, a read-only folder) is read here the same way, where a
+    // connection that may write could not read it at all.
+    if (!openToRead(db, path, u"QSQLITE_BUSY_TIMEOUT=5000"_s)) {
         db = QSqlDatabase();
         closeConnection();
         return false;
     }
-    // It reads only; the same page cache as the catalogue's own connection.
-    QSqlQuery(db).exec(u"PRAGMA query_only = ON"_s);
+    // The same page cache as the catalogue's own connection.
     QSqlQuery(db).exec(u"PRAGMA cache_size = -32768"_s);
     m_path = path;
     return true;

@@ -9,8 +9,9 @@ namespace storage {
 
 // Runs count queries over a read-only connection of its own to a catalogue file,
 // for a thread other than the catalogue's: made, used and destroyed on that one
-// thread. The connection opens on the first count, stays open while the file
-// stays the same, and closes with the reader.
+// thread. The connection opens on the first count, as the window's reads open
+// the file (openToRead), stays open while the file stays the same, and closes
+// with the reader.
 class CountReader {
 public:
     CountReader() = default;

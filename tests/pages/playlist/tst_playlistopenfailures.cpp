@@ -6,12 +6,16 @@
 
 #include "localfailuresfixture.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 
 #include "pages/browser/gridpane.h"
 #include "pages/browser/postergridview.h"
+#include "pages/browser/searchview.h"
 #include "pages/detail/detailpage.h"
+#include "storage/searchcounter.h"
 #include "xui/segmentedcontrol.h"
 
 using namespace localfailures;
@@ -202,6 +206,60 @@ private slots:
         auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kFailureLoadMs);
         QVERIFY(!testsupport::named<QWidget>(browser, "LiveEmptyState")->isVisible());
+        page.releaseResources();
+    }
+
+    // A search over the stored catalogue opened read-only that finds more
+    // than the column shows is counted on the counter's own connection, which
+    // opens the file as the window's did: the count comes from there, not from
+    // a failed read made again on the window's thread.
+    void storedOnlySearchIsCountedAside_data()
+    {
+        QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+    void storedOnlySearchIsCountedAside()
+    {
+        QFETCH(bool, full);
+        SmallFolder folder(QStringLiteral("8m"));
+        if (!folder.mounted())
+            QSKIP("a small filesystem cannot be mounted here (mounting needs root)");
+        constexpr int kWombats = xui::SearchView::kMaxChipsPerColumn + 50;
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < kWombats; ++i)
+            list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 3) + "\",Wombat "
+                    + QByteArray::number(i) + "\nhttp://127.0.0.1:9/live/" + QByteArray::number(i) + ".ts\n";
+        const QString id = sessiontest::idFor(QStringLiteral("count_") + QString::fromLatin1(QTest::currentDataTag()));
+        const auto owned = localFailurePage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(id, false);
+        m_m3uServer.route("GET", QUrl(playlist.url).path(), HttpResponse::text(list, "audio/x-mpegurl"));
+        QVERIFY(openStoredOnly(page, playlist, false, full, folder));
+        // "Unlimited": every match is counted.
+        QSettings().setValue(QStringLiteral("customize/search_result_limit"), 0);
+        const auto unlimit = qScopeGuard([] { QSettings().remove(QStringLiteral("customize/search_result_limit")); });
+
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView");
+        emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")->valueChanged(QStringLiteral("search"));
+        auto *view = browser->findChild<xui::SearchView *>();
+        QVERIFY(view);
+        auto *counter = view->findChild<storage::SearchCounter *>();
+        QVERIFY(counter);
+        QSignalSpy counted(counter, &storage::SearchCounter::counted);
+        auto *field = testsupport::named<QLineEdit>(view, "searchField");
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("wombat"));
+        // The typing pause, held by the test.
+        auto *pause = testsupport::named<QTimer>(view, "searchDebounceTimer");
+        QVERIFY(pause->isActive());
+        pause->stop();
+        QVERIFY(QMetaObject::invokeMethod(pause, "timeout"));
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, kFailureLoadMs);
+        const QList<int> totals = counted.first().at(1).value<QList<int>>();
+        QVERIFY(!totals.isEmpty());
+        QVERIFY2(!totals.contains(-1), "the counter's connection could not read the file");
+        QTRY_COMPARE_WITH_TIMEOUT(view->liveCount(), kWombats, kFailureLoadMs);
         page.releaseResources();
     }
 
