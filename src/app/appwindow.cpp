@@ -195,8 +195,14 @@ void AppWindow::buildSignedInShell()
         if (!m_dashboard)
             return;
         m_switchTarget = playlistId;
+        // The switcher names the chosen playlist from the click on, while its
+        // open goes on (a provider check takes a moment): a menu opened
+        // meanwhile marks it and stays open when the open lands.
+        if (m_playlistPage && m_pageStack->currentWidget() == m_playlistPage)
+            showPlaylistInChromeBar(playlistId);
         m_dashboard->openPlaylist(playlistId);
     });
+    connect(m_dashboard, &DashboardPage::playlistOpenAbandoned, this, &AppWindow::onPlaylistOpenAbandoned);
     connect(m_dashboard, &DashboardPage::logoutRequested, this, &AppWindow::onLogoutRequested);
     connect(m_dashboard, &DashboardPage::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
     connect(m_dashboard, &DashboardPage::deleteCacheRequested, this, &AppWindow::confirmDeleteCache);
@@ -546,6 +552,7 @@ void AppWindow::returnToLogin()
 {
     ++m_sessionGeneration;
     m_switchTarget = -1;
+    m_shownPlaylistId = -1;
     leavePlayerModes();
     player::MultiScreenWindow::shutdown();
     m_chromeBar->setUpdating(false);

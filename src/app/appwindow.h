@@ -125,6 +125,10 @@ private:
                              const xtreamcodes::GeneralInformation &session);
     // The chrome bar's switcher names this playlist, among the dashboard's.
     void showPlaylistInChromeBar(int playlistId);
+    // The dashboard's open of `playlistId` ended without opening it (its check
+    // failed, its password was not given): a switcher that named it on its way
+    // names the shown playlist again.
+    void onPlaylistOpenAbandoned(int playlistId);
     // Where the switching veil lies: the window's content below the chrome bar,
     // which stays in reach while one playlist gives way to another.
     QRect veilGeometry() const;
@@ -245,4 +249,8 @@ private:
     // answer for an earlier choice (a provider check that ends later) does not
     // replace the last one.
     int m_switchTarget = -1;
+    // The playlist the page shows, or opens behind the switching veil; -1 once
+    // the dashboard shows. The switcher comes back to it when a later choice
+    // does not open.
+    int m_shownPlaylistId = -1;
 };

@@ -83,6 +83,7 @@ void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSu
         performPlaylistOpen(playlist, apiSupport, session);
         return;
     }
+    m_shownPlaylistId = playlist.id;
     m_transitionOverlay->setGeometry(veilGeometry());
     m_transitionOverlay->showOverlay();
     // The switcher names the playlist on its way at once: its title and its
@@ -128,8 +129,23 @@ void AppWindow::performPlaylistOpen(const ApiClient::Playlist &playlist, bool ap
     showPage(m_playlistPage);
     if (m_sidebar)
         m_sidebar->setPlaylistsItemVisible(true);
+    m_shownPlaylistId = playlist.id;
     showPlaylistInChromeBar(playlist.id);
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
+}
+
+void AppWindow::onPlaylistOpenAbandoned(int playlistId)
+{
+    // Only the last choice of the switcher, while a playlist shows: an earlier
+    // choice was already replaced, and the dashboard has no switcher.
+    if (playlistId != m_switchTarget || m_shownPlaylistId < 0 || !m_playlistPage
+        || m_pageStack->currentWidget() != m_playlistPage)
+        return;
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("switch not opened id=%1 back to id=%2").arg(playlistId).arg(m_shownPlaylistId);
+    // An answer that still comes for an earlier choice stays superseded.
+    m_switchTarget = m_shownPlaylistId;
+    showPlaylistInChromeBar(m_shownPlaylistId);
 }
 
 void AppWindow::showPlaylistInChromeBar(int playlistId)
@@ -197,6 +213,7 @@ void AppWindow::connectPlaylistDetailPage()
 void AppWindow::showDashboard()
 {
     m_switchTarget = -1;
+    m_shownPlaylistId = -1;
     leavePlayerModes();
     if (m_dashboard)
         showPage(m_dashboard);

@@ -792,6 +792,88 @@ private slots:
         QCOMPARE(panel.requestCount(testsupport::XtreamPanelDouble::kAccountRoute), 1);
     }
 
+    // A provider playlist chosen in the switcher is named from the click on,
+    // while its provider check runs: a menu opened meanwhile marks it and
+    // stays open when the playlist opens. A check that fails, or a password
+    // not given, brings the switcher back to the playlist shown.
+    void switcherNamesAProviderPlaylistWhileItIsChecked_data()
+    {
+        QTest::addColumn<QString>("answer"); // "accepted", "refused", "unreachable", "no password"
+        for (const char *answer : {"accepted", "refused", "unreachable", "no password"})
+            QTest::newRow(answer) << QString::fromLatin1(answer);
+    }
+    void switcherNamesAProviderPlaylistWhileItIsChecked()
+    {
+        QFETCH(QString, answer);
+        testsupport::XtreamPanelDouble panel;
+        QVERIFY(panel.listen());
+        // The check waits for the test: the clicks all fall within it.
+        auto gate = std::make_shared<testsupport::AnswerGate>();
+        testsupport::PanelFault held = answer == QLatin1String("refused")
+                                           ? testsupport::PanelFault::withBody(R"({"user_info":{"auth":0}})")
+                                       : answer == QLatin1String("unreachable")
+                                           ? testsupport::PanelFault::httpStatus(503)
+                                           : testsupport::PanelFault();
+        held.adjust = [gate](testsupport::HttpResponse &response) { response.gate = gate; };
+        panel.setFault(testsupport::XtreamPanelDouble::kAccountRoute, held);
+        QJsonObject entry{{QStringLiteral("name"), QStringLiteral("Panel")},
+                          {QStringLiteral("url"), panel.playlistUrl().toString()},
+                          {QStringLiteral("api_support"), true}};
+        const bool locked = answer == QLatin1String("no password");
+        if (locked)
+            entry.insert(QStringLiteral("lock_password"), QStringLiteral("1234"));
+        m_service->addPlaylist(entry);
+        QVERIFY(startSignedIn());
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        auto *title = named<xui::Button>(m_window.get(), "AppChromeTitleButton");
+        openFromDashboard(QStringLiteral("Home"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
+        const qsizetype from = logger::entries().size();
+
+        QVERIFY(clickAsAPerson(title));
+        if (locked) {
+            // The password prompt, asked while Panel is named, is cancelled.
+            m_answers->next()
+                .run([this](QWidget *) { QCOMPARE(chromeTitle(), QStringLiteral("Panel")); })
+                .reject();
+            QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
+            QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
+            QCOMPARE(chromeTitle(), QStringLiteral("Home"));
+            QVERIFY(clickAsAPerson(title));
+            QCOMPARE(markedNavMenuEntry(), QStringLiteral("Home"));
+            QCOMPARE(currentPage(), page);
+            return;
+        }
+        QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
+        QTRY_COMPARE_WITH_TIMEOUT(panel.requestCount(testsupport::XtreamPanelDouble::kAccountRoute), 1,
+                                  testsupport::workWaitMs());
+        QCOMPARE(chromeTitle(), QStringLiteral("Panel"));
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Panel"));
+
+        if (answer == QLatin1String("accepted")) {
+            gate->open();
+            QTRY_VERIFY_WITH_TIMEOUT(appwindowtest::logged(QStringLiteral("playlist opened name=\"Panel\""), from),
+                                     testsupport::workWaitMs());
+            testsupport::drainEvents();
+            QCOMPARE(markedNavMenuEntry(), QStringLiteral("Panel"));
+            QCOMPARE(chromeTitle(), QStringLiteral("Panel"));
+            return;
+        }
+        // The dialog that says why shows over the playlist still shown.
+        QString shownUnderTheDialog;
+        m_answers->next().run([&](QWidget *) { shownUnderTheDialog = chromeTitle(); }).accept();
+        gate->open();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
+        QCOMPARE(shownUnderTheDialog, QStringLiteral("Home"));
+        QCOMPARE(chromeTitle(), QStringLiteral("Home"));
+        QVERIFY(clickAsAPerson(title));
+        QCOMPARE(markedNavMenuEntry(), QStringLiteral("Home"));
+        QCOMPARE(currentPage(), page);
+        QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Panel\""), from));
+    }
+
     // A deferred open never brings the playlist page back over the page the
     // person moved to meanwhile.
     void deferredOpenIsDroppedWhenThePageChanged_data()

@@ -66,6 +66,11 @@ signals:
     // holds the provider's account answer when it was checked just now, and is
     // empty otherwise (offline, or a plain M3U playlist).
     void playlistOpened(ApiClient::Playlist playlist, bool apiSupport, xtreamcodes::GeneralInformation session);
+    // An open asked for through openPlaylist() that ends without playlistOpened:
+    // the playlist is gone from the list, its password was not given, or its
+    // provider check failed or refused the account. Emitted before the dialog
+    // that says why.
+    void playlistOpenAbandoned(int playlistId);
     void reloadCacheRequested(int playlistId, QString publicId);
     void deleteCacheRequested(int playlistId, QString publicId);
     // Only after the parental password, when one is set: the main window's

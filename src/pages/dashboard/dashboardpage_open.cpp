@@ -46,13 +46,17 @@ void DashboardPage::openPlaylist(int playlistId)
 void DashboardPage::onCardClicked(int playlistId)
 {
     const std::optional<ApiClient::Playlist> found = findPlaylist(playlistId);
-    if (!found)
+    if (!found) {
+        emit playlistOpenAbandoned(playlistId);
         return;
+    }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("opening playlist name=\"%1\"").arg(found->name);
     ApiClient::Playlist playlist = *found;
     playlist.api_support = settings::apiSupport(playlist.public_id, playlist.api_support);
-    if (!unlockPlaylist(this, playlist, UnlockPurpose::Open))
+    if (!unlockPlaylist(this, playlist, UnlockPurpose::Open)) {
+        emit playlistOpenAbandoned(playlistId);
         return;
+    }
     if (playlist.api_support && !app::OfflineMode::instance()->isActive()) {
         validateAndOpenApiPlaylist(playlist);
         return;
@@ -117,6 +121,7 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
     if (config.username.isEmpty() || config.password.isEmpty()) {
         qCWarning(logger::lcPlaylists).noquote()
             << QStringLiteral("missing credentials name=\"%1\"").arg(playlist.name);
+        emit playlistOpenAbandoned(playlist.id);
         xui::MessageDialog::error(this, tr("Invalid playlist"),
                                   tr("This playlist's URL is missing the username or password needed to "
                                      "authenticate with the provider."));
@@ -217,6 +222,7 @@ void DashboardPage::showAccountRefusal(const ApiClient::Playlist &playlist, cons
         body += tr("\n\nProvider message: %1").arg(message);
     qCWarning(logger::lcPlaylists).noquote()
         << QStringLiteral("open refused name=\"%1\" reason=\"%2\"").arg(playlist.name, title);
+    emit playlistOpenAbandoned(playlist.id);
     // The dialog shows its text as plain text: the provider's words stay words.
     xui::MessageDialog::error(this, title, body);
 }
@@ -224,6 +230,7 @@ void DashboardPage::showAccountRefusal(const ApiClient::Playlist &playlist, cons
 void DashboardPage::showValidationUnreachable(int playlistId, const QString &detail)
 {
     setCardLoading(playlistId, false);
+    emit playlistOpenAbandoned(playlistId);
     const QString extra = detail.isEmpty() ? QString() : QStringLiteral("\n\n") + detail;
     xui::MessageDialog::error(this, tr("Couldn't reach server"),
                               tr("We couldn't verify this playlist's account because the server didn't respond. "
