@@ -454,6 +454,13 @@ void PlaylistSession::stopWrites()
     if (m_worker)
         m_worker->stopPostedJobs();
     m_epg->cancel();
+    // A stop is not a failure: the load ends with it, unreported, and what its
+    // stopped jobs still answer (a write rolled back, an import refused) is
+    // dropped, since the person is leaving and nothing waits for it. The
+    // window may turn the event loop before reset() (its players settle).
+    qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("load stopped name=\"%1\"").arg(nameForLog());
+    abortM3uDownload();
+    endLoad();
 }
 
 void PlaylistSession::releaseClient()

@@ -97,7 +97,9 @@ public:
     // The first step of leaving the playlist (a switch, the dashboard, signing
     // out, quitting): the sync's writes end at their next step, rolled back,
     // and the guide's store at its next batch, so that the file is free for
-    // the person's last changes before anything waits for it. reset() follows.
+    // the person's last changes before anything waits for it. The load ends
+    // with them: it reports nothing more, and its later answers are dropped as
+    // a stop's, never told as failures. reset() follows.
     void stopWrites();
     void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
 

@@ -1281,6 +1281,96 @@ private slots:
         QCOMPARE(settings.value(QLatin1String(app::keys::kWindowMaximized)).toBool(), false);
     }
 
+    // Quitting while a playlist's import is under way (the first, blocking
+    // one, or a silent one behind the browser) stops its writes: a stop, not
+    // a failure, so nothing of the load is logged as failed or warned about.
+    // The import pauses after each group it stored, holding the file, until
+    // the close stops it.
+    void quittingDuringAnImportIsNoFailure_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("first import") << false;
+        QTest::newRow("silent import") << true;
+    }
+    void quittingDuringAnImportIsNoFailure()
+    {
+        QFETCH(bool, silent);
+        testsupport::LocalHttpServer lists;
+        QVERIFY(lists.listen());
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < 40; ++i)
+            list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 4) + "\",Channel "
+                    + QByteArray::number(i) + "\nhttp://127.0.0.1:9/" + QByteArray::number(i) + ".ts\n";
+        lists.route("GET", QStringLiteral("/imported.m3u"), testsupport::HttpResponse::text(list, "audio/x-mpegurl"));
+        const QJsonObject entry = m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Imported")},
+                                                          {QStringLiteral("url"), lists.url(QStringLiteral("/imported.m3u")).toString()},
+                                                          {QStringLiteral("api_support"), false}});
+        QSettings().setValue(QLatin1String(app::keys::kConfirmBeforeQuit), false);
+        if (silent) {
+            // Stored a while ago, with a silent update due at the next open.
+            ApiClient::Playlist stored;
+            stored.id = entry.value(QStringLiteral("id")).toInt();
+            stored.public_id = entry.value(QStringLiteral("public_id")).toString();
+            stored.name = QStringLiteral("Imported");
+            stored.url = lists.url(QStringLiteral("/imported.m3u")).toString();
+            QVERIFY(!stored.public_id.isEmpty());
+            {
+                app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+                QSignalSpy finished(&first, &app::PlaylistSession::finished);
+                first.open(stored, false);
+                QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), testsupport::workWaitMs());
+                first.reset();
+            }
+            settings::CacheSettings cache;
+            cache.silentSync = true;
+            settings::saveCache(stored.public_id, cache);
+            storage::PlaylistDb db;
+            QVERIFY(db.open(stored.id, stored.public_id));
+            QVERIFY(db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL));
+        }
+
+        app::PlaylistSession::Config config = sessiontest::fastConfig();
+        config.workerTiming.categoryPauseBudgetMs = 600000;
+        QSettings().setValue(accountkeys::kAccessToken, m_service->issueToken());
+        m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service), config);
+        QVERIFY(showWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), "DashboardListPane")
+                ->isVisible(),
+            testsupport::workWaitMs());
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        auto *session = named<app::PlaylistSession>(page, "playlistSession");
+        QSignalSpy phases(session, &app::PlaylistSession::workerPhaseChanged);
+        openFromDashboard(QStringLiteral("Imported"));
+        QTRY_VERIFY_WITH_TIMEOUT(phases.contains(QVariantList{QStringLiteral("Saving categories")}),
+                                 testsupport::workWaitMs());
+        QCOMPARE(page->state(), silent ? xui::PlaylistDetailPage::State::Browsing
+                                       : xui::PlaylistDetailPage::State::Loading);
+        const qsizetype from = logger::entries().size();
+
+        // Closing ends the event loop.
+        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
+        guard.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!m_window->isVisible());
+        // What the stopped import still answers comes after the close.
+        testsupport::drainEvents();
+        QVERIFY(appwindowtest::logged(QStringLiteral("quit releasing playlist session"), from));
+        QStringList complaints;
+        const QList<logger::Entry> entries = logger::entries();
+        for (qsizetype i = from; i < entries.size(); ++i) {
+            const logger::Entry &logged = entries.at(i);
+            if (logged.level >= 2
+                && (logged.category == QLatin1String("database") || logged.category == QLatin1String("playlists")))
+                complaints << logged.category + QLatin1Char(' ') + logged.message;
+        }
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+    }
+
     void welcomeDialogOnFirstShow()
     {
         QSettings().setValue(QLatin1String(app::keys::kOnboardingDone), false);
