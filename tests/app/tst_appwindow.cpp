@@ -170,6 +170,22 @@ class TestAppWindow : public QObject {
         QCOMPARE(opened.size(), 1);
     }
 
+    // Signed in, with Home (a list nobody serves) open on the playlist page's
+    // error pane; nullptr where it does not get there.
+    xui::PlaylistDetailPage *showHomeOnThePage()
+    {
+        if (!startSignedIn())
+            return nullptr;
+        auto *page = testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        dashboard->openPlaylist(findPlaylist(dashboard, QStringLiteral("Home")).id);
+        if (!page
+            || !QTest::qWaitFor([page] { return page->state() == xui::PlaylistDetailPage::State::Error; },
+                                testsupport::workWaitMs()))
+            return nullptr;
+        return page;
+    }
+
     // Clicks the middle of a control as a person does: the widget shown at that
     // point of its window must be the control or a part of it, not a veil.
     static bool clickAsAPerson(QWidget *control)
@@ -767,12 +783,9 @@ private slots:
         m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Panel")},
                                 {QStringLiteral("url"), panel.playlistUrl().toString()},
                                 {QStringLiteral("api_support"), true}});
-        QVERIFY(startSignedIn());
-        xui::PlaylistDetailPage *page =
-            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        xui::PlaylistDetailPage *page = showHomeOnThePage();
+        QVERIFY(page);
         auto *title = named<xui::Button>(m_window.get(), "AppChromeTitleButton");
-        openFromDashboard(QStringLiteral("Home"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
         const qsizetype from = logger::entries().size();
 
         // The check answers only after the event loop runs again, so Sports is
@@ -823,12 +836,9 @@ private slots:
         if (locked)
             entry.insert(QStringLiteral("lock_password"), QStringLiteral("1234"));
         m_service->addPlaylist(entry);
-        QVERIFY(startSignedIn());
-        xui::PlaylistDetailPage *page =
-            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+        xui::PlaylistDetailPage *page = showHomeOnThePage();
+        QVERIFY(page);
         auto *title = named<xui::Button>(m_window.get(), "AppChromeTitleButton");
-        openFromDashboard(QStringLiteral("Home"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->state(), xui::PlaylistDetailPage::State::Error, testsupport::workWaitMs());
         const qsizetype from = logger::entries().size();
 
         QVERIFY(clickAsAPerson(title));
