@@ -241,14 +241,7 @@ void PlaylistSession::openPrepared(const storage::FilePreparation &preparation)
 
 void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &failure)
 {
-    m_isXtreamKind = xtream;
-    m_countsBefore = m_db->contentCounts();
-    m_diff = storage::SyncContentDiff();
-    m_outcome = Outcome::Updated;
-    m_listsStored = false;
-    m_outcomeReason.clear();
-    m_outcomeDetail.clear();
-    m_syncTimer.invalidate();
+    beginRecord(xtream);
     m_failureCause = failure.cause;
     const QString message = localFailureText(tr("Couldn't open the local cache for writing"), failure,
                                              tr("Couldn't open the local cache for writing."));
@@ -266,22 +259,13 @@ void PlaylistSession::openStoredOnly(bool xtream, const storage::WriteFailure &f
     if (xtream && url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty())
         m_client = xtreamcodes::clientFor(m_playlist, this);
     // No sync and no guide update: neither could store anything.
-    settings::setCurrentPlaylistId(m_playlist.public_id);
-    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
-    emit loadStarted();
+    announceLoad();
     failUpdate(message, failure.technical);
 }
 
 void PlaylistSession::openDamaged(bool xtream, const QStringList &tables)
 {
-    m_isXtreamKind = xtream;
-    m_countsBefore = m_db->contentCounts();
-    m_diff = storage::SyncContentDiff();
-    m_outcome = Outcome::Updated;
-    m_listsStored = false;
-    m_outcomeReason.clear();
-    m_outcomeDetail.clear();
-    m_syncTimer.invalidate();
+    beginRecord(xtream);
     m_failureCause = storage::WriteFailure::Cause::Damaged;
     // The guide would write into the file too.
     m_epg->detach();
@@ -293,11 +277,9 @@ void PlaylistSession::openDamaged(bool xtream, const QStringList &tables)
         failLoad(message);
         return;
     }
-    settings::setCurrentPlaylistId(m_playlist.public_id);
-    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
-    emit loadStarted();
-    m_outcome = Outcome::KeptDamaged;
-    m_outcomeReason = message;
+    announceLoad();
+    m_load.outcome = Outcome::KeptDamaged;
+    m_load.reason = message;
     reportSyncSummary();
 }
 
@@ -321,24 +303,26 @@ void PlaylistSession::beginLoad(bool xtream)
     identity.kind = kind;
     m_db->setPlaylistMeta(identity);
 
-    m_isXtreamKind = xtream;
-    m_countsBefore = m_db->contentCounts();
-    m_diff = storage::SyncContentDiff();
-    m_outcome = Outcome::Updated;
-    m_listsStored = false;
-    m_outcomeReason.clear();
-    m_outcomeDetail.clear();
-    m_syncTimer.invalidate();
-
+    beginRecord(xtream);
     m_epg->attach(playlist, m_db->databasePath());
-    settings::setCurrentPlaylistId(playlist.public_id);
-    imagecache::Service::instance()->setPlaylistId(playlist.public_id);
-
-    emit loadStarted();
+    announceLoad();
     if (xtream)
         startXtreamLoad();
     else
         startM3uLoad();
+}
+
+void PlaylistSession::beginRecord(bool xtream)
+{
+    m_isXtreamKind = xtream;
+    m_load.begin(m_db->contentCounts());
+}
+
+void PlaylistSession::announceLoad()
+{
+    settings::setCurrentPlaylistId(m_playlist.public_id);
+    imagecache::Service::instance()->setPlaylistId(m_playlist.public_id);
+    emit loadStarted();
 }
 
 bool PlaylistSession::decideSync(const QString &freshLine)

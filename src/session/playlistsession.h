@@ -16,6 +16,8 @@
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
 #include "playlist/entry.h"
+#include "session/loadrecord.h"
+#include "session/m3ucopy.h"
 #include "session/m3uevidence.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"
@@ -132,22 +134,12 @@ public:
 
     // What the catalogue holds after a load that ended with `finished`. Set
     // before `finished` is emitted, kept until the next `open`.
-    enum class Outcome {
-        Updated,            // what the load downloaded
-        TakenUnconfirmed,   // nothing was stored: the one copy that came, which no second download confirmed
-        TakenChanged,       // two downloads of a list that changed between them: the one taken, unconfirmed
-        KeptRefusedCheck,   // the stored catalogue: the provider refused the download that confirms a list
-        KeptCopiesDiffered, // the stored catalogue: two downloads of the list differed
-        KeptSecondCut,      // the stored catalogue: the download that confirms a list was cut
-        KeptUpdateFailed,   // the stored catalogue: the update failed (network, provider, disk or file)
-        KeptDamaged,        // the stored catalogue, not updated: its file is damaged (outcomeReason says where)
-        UpdateUnfinished,   // the update failed after some of its lists were stored: the others are the stored ones
-    };
-    Outcome outcome() const { return m_outcome; }
+    using Outcome = LoadOutcome;
+    Outcome outcome() const { return m_load.outcome; }
     // Why the update of a kept catalogue failed, in words for the user, and its
     // technical detail (SQLite's or the server's text); empty after an update.
-    const QString &outcomeReason() const { return m_outcomeReason; }
-    const QString &outcomeDetail() const { return m_outcomeDetail; }
+    const QString &outcomeReason() const { return m_load.reason; }
+    const QString &outcomeDetail() const { return m_load.detail; }
     // The cause of the last load's failure on this computer, where one is
     // known (a damaged, full or read-only catalogue); Unknown otherwise. A
     // damaged catalogue is mended by Reload cache, never by trying again.
@@ -189,6 +181,12 @@ private:
     void openPrepared(const storage::FilePreparation &preparation);
     // The load after the catalogue is open and holds this playlist's identity.
     void beginLoad(bool xtream);
+    // What every load that reaches the catalogue starts from: its kind and a
+    // fresh record over the catalogue's counts.
+    void beginRecord(bool xtream);
+    // The playlist is the current one (settings, image cache) and its load has
+    // started (loadStarted).
+    void announceLoad();
     // The load of a catalogue opened read-only: the stored channels, no sync.
     void openStoredOnly(bool xtream, const storage::WriteFailure &failure);
     // The load of a catalogue whose small tables the preparation found
@@ -261,27 +259,6 @@ private:
     net::RateFloor downloadRateFloor() const;
 
     // M3U road.
-    // A copy of a downloaded list, by what a cut changes: the count of its
-    // entries, a digest of their names and groups in order, and, where the text
-    // ends without a line break, the shape of that last address: the length of
-    // its part before the query and the names of its query's items. An address
-    // cut short changes that shape; a token of the download in the query, of
-    // whatever length, does not.
-    struct M3uCopy {
-        qsizetype entries = 0;
-        QByteArray digest;
-        QString unendedShape; // empty: the text ends with a line break
-        bool operator==(const M3uCopy &) const = default;
-        // How this copy stands to an earlier one; `lead` is the digest of this
-        // copy's first `earlier.entries` entries, empty where it has fewer, and
-        // `common`, where the earlier copy's entries were at hand, how many
-        // entries the two begin with alike (which `lead` then stands for).
-        M3uEvidence::Copies against(const M3uCopy &earlier, const QByteArray &lead,
-                                    std::optional<qsizetype> common = std::nullopt) const;
-        // Kept in the database's meta table between loads.
-        QString toText() const;
-        static std::optional<M3uCopy> fromText(const QString &text);
-    };
     // What the parse of a copy gives.
     struct M3uRead;
     // What is kept of a first copy while a second one downloads to confirm it.
@@ -345,19 +322,11 @@ private:
     bool m_silent = false;
     xtreamcodes::GeneralInformation m_serverInfo;
     std::optional<qint64> m_serverInfoAtMs; // on the monotonic clock (nowMs)
-    storage::PlaylistDb::ContentCountsByType m_countsBefore;
-    storage::SyncContentDiff m_diff;
+    LoadRecord m_load;
     QElapsedTimer m_parseTimer;
-    QElapsedTimer m_syncTimer;
     qint64 m_parseBytes = 0;
     QTimer *m_watchdog = nullptr;
     std::unique_ptr<PlaybackSource> m_playbackSource;
-    Outcome m_outcome = Outcome::Updated;
-    // Whether a list of this load has been stored: an Xtream Codes sync stores
-    // each list on its own, so one that fails later leaves earlier lists new.
-    bool m_listsStored = false;
-    QString m_outcomeReason;
-    QString m_outcomeDetail;
     storage::WriteFailure::Cause m_failureCause = storage::WriteFailure::Cause::Unknown;
 };
 

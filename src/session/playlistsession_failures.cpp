@@ -16,7 +16,7 @@ namespace app {
 
 bool PlaylistSession::hasStoredCatalogue() const
 {
-    const storage::PlaylistDb::ContentCountsByType &before = m_countsBefore;
+    const storage::PlaylistDb::ContentCountsByType &before = m_load.countsBefore;
     return before.liveStreams + before.vodStreams + before.series + before.m3uChannels > 0;
 }
 
@@ -31,14 +31,14 @@ void PlaylistSession::failUpdate(const QString &message, const QString &technica
     // Lists this load stored stay: each is whole, and the next open syncs again,
     // the file being marked as an unfinished sync.
     qCWarning(logger::lcPlaylists()).noquote()
-        << (m_listsStored ? QStringLiteral("update failed after storing part of it reason=\"%1\" detail=\"%2\" "
+        << (m_load.listsStored ? QStringLiteral("update failed after storing part of it reason=\"%1\" detail=\"%2\" "
                                            "name=\"%3\"")
                           : QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" "
                                            "name=\"%3\""))
                .arg(message, human::redactCredentials(technical), m_playlist.name);
-    m_outcome = m_listsStored ? Outcome::UpdateUnfinished : Outcome::KeptUpdateFailed;
-    m_outcomeReason = message;
-    m_outcomeDetail = technical;
+    m_load.outcome = m_load.listsStored ? Outcome::UpdateUnfinished : Outcome::KeptUpdateFailed;
+    m_load.reason = message;
+    m_load.detail = technical;
     reportSyncSummary();
 }
 

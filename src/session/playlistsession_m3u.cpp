@@ -101,50 +101,6 @@ bool cutMidTransfer(const net::FetchResult &result)
            && result.error != QNetworkReply::OperationCanceledError;
 }
 
-// The shape of a list's last address, where the text ends inside its line:
-// the length of its part before the query and the names of the query's items.
-// A cut shortens the part before the query or takes names off the query; a
-// token that each download puts into the query changes neither, whatever its
-// length. (A cut inside the query's last value looks like a shorter token.)
-QString unendedShape(const QString &address)
-{
-    const qsizetype query = address.indexOf(u'?');
-    if (query < 0)
-        return QString::number(address.size());
-    QStringList names;
-    for (const QStringView item : QStringView(address).mid(query + 1).split(u'&'))
-        names.append(item.left(item.indexOf(u'=')).toString());
-    return QString::number(query) + u'?' + names.join(u'&');
-}
-
-// Whether a last address of shape `later` goes on where one of shape `earlier`
-// stopped: longer before its query, or as long, with query names that begin
-// with the earlier ones and go on (a cut may end inside a name). Query values
-// are not in a shape: a cut inside one looks like a shorter token.
-bool shapeGoesOn(const QString &earlier, const QString &later)
-{
-    const auto split = [](const QString &shape, qsizetype *length, QStringView *names) {
-        const qsizetype query = shape.indexOf(u'?');
-        bool ok = false;
-        *length = QStringView(shape).left(query < 0 ? shape.size() : query).toLongLong(&ok);
-        *names = query < 0 ? QStringView() : QStringView(shape).mid(query + 1);
-        return ok;
-    };
-    qsizetype earlierLength = 0;
-    qsizetype laterLength = 0;
-    QStringView earlierNames;
-    QStringView laterNames;
-    if (!split(earlier, &earlierLength, &earlierNames) || !split(later, &laterLength, &laterNames))
-        return false;
-    const bool earlierQuery = earlier.contains(u'?');
-    const bool laterQuery = later.contains(u'?');
-    // Without a query, the length is the whole address's.
-    if (!earlierQuery)
-        return laterQuery ? earlierLength <= laterLength : earlierLength < laterLength;
-    return laterQuery && earlierLength == laterLength && laterNames.size() > earlierNames.size()
-           && laterNames.startsWith(earlierNames);
-}
-
 // How two copies of a load that were taken as a list that changed differed, for the log.
 QString changeWords(M3uEvidence::Reason reason)
 {
@@ -164,63 +120,6 @@ QString unconfirmedWhy(M3uEvidence::Reason reason)
 }
 
 } // namespace
-
-// "entries;digest;shape", the shape "-1" where the text ends with a line break
-// (an address without a query has its length for a shape, as copies remembered
-// before the shape held the query's names).
-QString PlaylistSession::M3uCopy::toText() const
-{
-    return QStringLiteral("%1;%2;%3")
-        .arg(entries)
-        .arg(QString::fromLatin1(digest.toHex()), unendedShape.isEmpty() ? QStringLiteral("-1") : unendedShape);
-}
-
-M3uEvidence::Copies PlaylistSession::M3uCopy::against(const M3uCopy &earlier, const QByteArray &lead,
-                                                      std::optional<qsizetype> common) const
-{
-    using Copies = M3uEvidence::Copies;
-    if (*this == earlier)
-        return Copies::Same;
-    // The earlier copy's entries begin this one's, and more follow.
-    const bool earlierBegins = common ? *common >= earlier.entries : !lead.isEmpty() && lead == earlier.digest;
-    if (earlier.entries < entries && earlierBegins)
-        return Copies::Extends;
-    // This copy's entries begin the earlier one's, which goes on. (A copy
-    // without entries is no beginning of a list, but an answer of its own.)
-    if (entries > 0 && entries < earlier.entries && common && *common >= entries)
-        return Copies::FallsShort;
-    if (earlier.entries == entries && earlier.digest == digest) {
-        // The same entries, one ending inside its last address's line where the
-        // other ends with a line break or a longer address.
-        if (!earlier.unendedShape.isEmpty()
-            && (unendedShape.isEmpty() || shapeGoesOn(earlier.unendedShape, unendedShape)))
-            return Copies::Extends;
-        if (!unendedShape.isEmpty()
-            && (earlier.unendedShape.isEmpty() || shapeGoesOn(unendedShape, earlier.unendedShape)))
-            return Copies::FallsShort;
-        return Copies::Different;
-    }
-    if (earlier.entries == entries)
-        return Copies::Rearranged;
-    return Copies::Different;
-}
-
-std::optional<PlaylistSession::M3uCopy> PlaylistSession::M3uCopy::fromText(const QString &text)
-{
-    // The shape comes last and may hold any character of a query's names.
-    const QStringList parts = text.split(u';');
-    if (parts.size() < 3)
-        return std::nullopt;
-    M3uCopy copy;
-    bool entriesOk = false;
-    copy.entries = parts.at(0).toLongLong(&entriesOk);
-    copy.digest = QByteArray::fromHex(parts.at(1).toLatin1());
-    const QString shape = parts.mid(2).join(u';');
-    copy.unendedShape = shape == QLatin1String("-1") ? QString() : shape;
-    if (!entriesOk || copy.digest.isEmpty() || shape.isEmpty())
-        return std::nullopt;
-    return copy;
-}
 
 // What the parse task gives: the playlist's verdict, its entries still to be
 // read, the copy they make, and how that stands to the load's first copy and
@@ -274,7 +173,7 @@ void PlaylistSession::downloadM3u(std::shared_ptr<M3uFirstCopy> first)
     } else {
         qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_playlist.name);
         emit phaseTitleChanged(tr("Downloading playlist"));
-        m_syncTimer.start();
+        m_load.syncTimer.start();
     }
     emit progressIndeterminate();
 
@@ -340,8 +239,8 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     evidence.framing = result.bodyEnd;
     evidence.check = first != nullptr;
     evidence.catalogueStored =
-        m_countsBefore.m3uChannels + m_countsBefore.liveStreams + m_countsBefore.vodStreams + m_countsBefore.series > 0;
-    evidence.storedChannels = m_countsBefore.m3uChannels;
+        m_load.countsBefore.m3uChannels + m_load.countsBefore.liveStreams + m_load.countsBefore.vodStreams + m_load.countsBefore.series > 0;
+    evidence.storedChannels = m_load.countsBefore.m3uChannels;
 
     if (result.error != QNetworkReply::NoError) {
         QString detail = result.errorString;
@@ -581,7 +480,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, M3uEv
             read.copy.digest = hash.result();
             const QString &unended = read.parsed.unendedAddress;
             if (!unended.isEmpty())
-                read.copy.unendedShape = unendedShape(unended);
+                read.copy.unendedShape = M3uCopy::shapeOf(unended);
             if (firstCopy)
                 read.toFirst = read.copy.against(*firstCopy, QByteArray(), common);
             if (waiting) {
@@ -670,7 +569,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
                    .arg(first->copy.entries)
                    .arg(read.copy.entries)
                    .arg(changeWords(judgement.reason), m_playlist.name);
-        m_outcome = Outcome::TakenChanged;
+        m_load.outcome = Outcome::TakenChanged;
         if (takesFirst)
             importM3uCopy(std::move(first->entries), taken, generation, settles);
         else
@@ -688,7 +587,7 @@ void PlaylistSession::onM3uParsed(M3uRead read, Generation generation, M3uEviden
         if (firstCut)
             detail += QStringLiteral(", the second going on past the first's end and cut itself");
         else if (judgement.reason == Reason::StoredLonger)
-            detail += QStringLiteral(", %1 channels stored").arg(m_countsBefore.m3uChannels);
+            detail += QStringLiteral(", %1 channels stored").arg(m_load.countsBefore.m3uChannels);
         else if (earlier.entries == read.copy.entries && earlier.unendedShape != read.copy.unendedShape)
             detail += QStringLiteral(", the last address shaped \"%1\" then \"%2\"")
                           .arg(earlier.unendedShape, read.copy.unendedShape);
@@ -723,7 +622,7 @@ void PlaylistSession::m3uCheckFailed(const std::shared_ptr<M3uFirstCopy> &first,
                    .arg(why)
                    .arg(first->copy.entries)
                    .arg(m_playlist.name);
-        m_outcome = Outcome::TakenUnconfirmed;
+        m_load.outcome = Outcome::TakenUnconfirmed;
         importM3uCopy(std::move(first->entries), first->copy, generation,
                       judgement.waiting == M3uEvidence::Waiting::Settled);
         return;
@@ -770,9 +669,9 @@ void PlaylistSession::keepStoredCatalogue(const std::shared_ptr<M3uFirstCopy> &f
     // The stored catalogue opens as after a sync, and the page says why it was
     // not updated. Nothing was written: the last full sync stays, so the next
     // open downloads again.
-    m_outcome = outcome;
-    m_outcomeReason = message;
-    m_outcomeDetail = why;
+    m_load.outcome = outcome;
+    m_load.reason = message;
+    m_load.detail = why;
     reportSyncSummary();
 }
 
@@ -840,7 +739,7 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
                 importFailed(result.failure);
                 return;
             }
-            m_listsStored = true;
+            m_load.listsStored = true;
             // A copy that waited for confirmation is settled where it is the one
             // taken. Another one taken meanwhile leaves it waiting: a provider's
             // short answer (a "limit reached" list) cannot be told from a list
@@ -860,10 +759,10 @@ void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, const M3u
                                .arg(copy.entries)
                                .arg(m_playlist.name);
             }
-            m_diff.m3uChannels.added = std::move(result.channelsAdded);
-            m_diff.m3uChannels.removed = std::move(result.channelsRemoved);
-            m_diff.m3uCategories.added = std::move(result.categoriesAdded);
-            m_diff.m3uCategories.removed = std::move(result.categoriesRemoved);
+            m_load.diff.m3uChannels.added = std::move(result.channelsAdded);
+            m_load.diff.m3uChannels.removed = std::move(result.channelsRemoved);
+            m_load.diff.m3uCategories.added = std::move(result.categoriesAdded);
+            m_load.diff.m3uCategories.removed = std::move(result.categoriesRemoved);
             pauseThen(generation, &PlaylistSession::syncFinish);
         },
         [importFailed](const std::exception &) { importFailed(storage::WriteFailure()); });

@@ -47,12 +47,12 @@ void PlaylistSession::syncFinish(Generation generation)
 void PlaylistSession::reportSyncSummary()
 {
     endLoad();
-    const int changes = m_diff.totalChanges();
+    const int changes = m_load.diff.totalChanges();
     if (m_silent) {
         m_silent = false;
         qCInfo(logger::lcPlaylists()).noquote()
             << QStringLiteral("silent sync complete name=\"%1\" changes=%2").arg(m_playlist.name).arg(changes);
-        emit silentSyncFinished(m_diff);
+        emit silentSyncFinished(m_load.diff);
         return;
     }
 
@@ -62,7 +62,7 @@ void PlaylistSession::reportSyncSummary()
         return;
     }
     const storage::PlaylistDb::ContentCountsByType after = m_db->contentCounts();
-    const qint64 elapsedMs = m_syncTimer.isValid() ? m_syncTimer.elapsed() : 0;
+    const qint64 elapsedMs = m_load.syncTimer.isValid() ? m_load.syncTimer.elapsed() : 0;
     const qint64 seconds = elapsedMs / 1000;
     if (m_isXtreamKind) {
         qCInfo(logger::lcPlaylists()).noquote()
@@ -81,7 +81,7 @@ void PlaylistSession::reportSyncSummary()
                    .arg(changes)
                    .arg(seconds);
     }
-    emit finished(m_countsBefore, after, m_diff, elapsedMs, m_isXtreamKind, m_playlist.name);
+    emit finished(m_load.countsBefore, after, m_load.diff, elapsedMs, m_isXtreamKind, m_playlist.name);
 }
 
 } // namespace app

@@ -147,7 +147,7 @@ void PlaylistSession::beginCategoryPhases(Generation generation)
             }
         },
         [](const std::exception &) {});
-    m_syncTimer.start();
+    m_load.syncTimer.start();
     syncLiveCategories(generation);
 }
 
@@ -215,7 +215,7 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
                         saveFailed(saved.failure);
                         return;
                     }
-                    m_listsStored = true;
+                    m_load.listsStored = true;
                     pauseThen(generation, next);
                 },
                 [saveFailed](const std::exception &) { saveFailed(storage::WriteFailure()); });
@@ -365,8 +365,8 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
                                    saveFailed(written.failure);
                                    return;
                                }
-                               m_listsStored = true;
-                               storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
+                               m_load.listsStored = true;
+                               storage::SyncTypeDiff &part = m_load.diff.*phase.diffPart;
                                part.added = written.added;
                                part.removed = written.removed;
                                pauseThen(generation, phase.next);
