@@ -4,10 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -108,6 +110,7 @@ private slots:
     void playsPausesSeeksAndEnds();
     void playsOverHttpWithMediaOptions();
     void newerOpenSupersedesOlder();
+    void openingStartsWithoutTheGuiThread();
     void volumeAndSeekOutOfRange();
     void muteSignalsOnlyOnChange();
     void trackDelaysFollowTheStore();
@@ -365,6 +368,26 @@ void TestVlcController::newerOpenSupersedesOlder()
     QCOMPARE(loads.size(), 1);
     QVERIFY(loads.first().contains(QStringLiteral("blue.mp4")));
     QCOMPARE(signalLog.events().count(QStringLiteral("playing")), 1);
+}
+
+// The GUI thread may be busy for a while (a repaint of a large window, under load tens
+// of milliseconds) when an open is asked for: the stream is started, and its media made
+// the one whose geometry the video output reads, without waiting for that thread.
+void TestVlcController::openingStartsWithoutTheGuiThread()
+{
+    auto controller = readyController();
+    QVERIFY(controller);
+
+    controller->openUrl(fileUrl(m_red));
+    // No event of this thread is handled from here on.
+    QDeadlineTimer deadline(testsupport::workWaitMs());
+    VlcController::VideoGeometry geometry;
+    while (!(controller->isPlaying() && controller->currentVideoGeometry(geometry)) && !deadline.hasExpired())
+        QThread::msleep(5);
+    QVERIFY(controller->isPlaying());
+    QVERIFY(controller->currentVideoGeometry(geometry));
+    QCOMPARE(geometry.width, 160u);
+    QCOMPARE(geometry.height, 120u);
 }
 
 void TestVlcController::volumeAndSeekOutOfRange()

@@ -149,7 +149,7 @@ public:
 private:
     void ensureSwapThread();
     void swapMediaOnWorker(const QString &url, const QStringList &mediaOptions, quint64 generation);
-    void finishMediaSwap(libvlc_media_t *media, quint64 generation);
+    void finishMediaSwap(quint64 generation);
     void reloadMedia(const QString &url, const QStringList &mediaOptions);
     void makeMediaCurrent(libvlc_media_t *media);
     void logLoadedMedia() const;
@@ -186,8 +186,8 @@ private:
     libvlc_instance_t *m_instance = nullptr;
     libvlc_media_player_t *m_player = nullptr;
     libvlc_media_t *m_media = nullptr;
-    // Guards `m_media` against the video output thread's geometry reads; only the GUI
-    // thread replaces it.
+    // Guards `m_media`: the swap thread replaces it, the video output thread reads its
+    // geometry and the GUI thread its tracks and statistics.
     mutable std::mutex m_mediaMutex;
     libvlc_equalizer_t *m_equalizer = nullptr;
     bool m_equalizerEnabled = false;
