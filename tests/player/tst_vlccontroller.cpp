@@ -111,6 +111,7 @@ private slots:
     void playsOverHttpWithMediaOptions();
     void newerOpenSupersedesOlder();
     void openingStartsWithoutTheGuiThread();
+    void stopWhileOpeningKeepsThePlayerStopped();
     void volumeAndSeekOutOfRange();
     void muteSignalsOnlyOnChange();
     void trackDelaysFollowTheStore();
@@ -388,6 +389,32 @@ void TestVlcController::openingStartsWithoutTheGuiThread()
     QVERIFY(controller->currentVideoGeometry(geometry));
     QCOMPARE(geometry.width, 160u);
     QCOMPARE(geometry.height, 120u);
+}
+
+// A stop right after an open, before the swap thread has set the new media, must not be
+// undone by that swap starting the stream.
+void TestVlcController::stopWhileOpeningKeepsThePlayerStopped()
+{
+    auto controller = readyController();
+    QVERIFY(controller);
+    LogCapture log;
+
+    controller->openUrl(fileUrl(m_red));
+    controller->stop();
+    // The swap has ended once this thread logs its media.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.texts(QStringLiteral("player"), QStringLiteral("load media url=")).isEmpty(),
+                             testsupport::workWaitMs());
+    // A stream started by the swap would be opening or playing well within this.
+    QTest::qWait(500);
+    QVERIFY(!controller->isPlaying());
+    const player::LibVlcApi *api = controller->libVlcApi();
+    QVERIFY(api->libvlc_media_player_get_state);
+    const libvlc_state_t state = api->libvlc_media_player_get_state(controller->mediaPlayer());
+    QVERIFY2(state == libvlc_NothingSpecial || state == libvlc_Stopped, qPrintable(QString::number(int(state))));
+
+    // The next open plays as usual.
+    controller->openUrl(fileUrl(m_blue));
+    QVERIFY(waitForPlaying(controller.get()));
 }
 
 void TestVlcController::volumeAndSeekOutOfRange()

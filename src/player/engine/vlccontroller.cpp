@@ -299,9 +299,12 @@ void VlcController::swapMediaOnWorker(const QString &url, const QStringList &med
     // first picture comes.
     makeMediaCurrent(media);
     // A newer request queued meanwhile replaces this media at once; starting it would only
-    // open a stream to close it again.
-    if (generation == m_generation.load() && !m_destroying.load())
-        m_api->libvlc_media_player_play(player);
+    // open a stream to close it again. After a stop the player stays stopped.
+    {
+        const std::lock_guard lock(m_startMutex);
+        if (generation == m_generation.load() && generation != m_stoppedGeneration && !m_destroying.load())
+            m_api->libvlc_media_player_play(player);
+    }
 
     util::post(QCoreApplication::instance(), [guard, generation] {
         if (guard)
@@ -369,6 +372,10 @@ void VlcController::play()
 {
     if (!m_api || !m_player || m_destroying.load())
         return;
+    {
+        const std::lock_guard lock(m_startMutex);
+        m_stoppedGeneration = 0;
+    }
     m_api->libvlc_media_player_play(m_player);
     applyVolumeAndMute();
     pushEqualizer();
@@ -388,6 +395,10 @@ void VlcController::stop()
 {
     if (!m_api || !m_player || m_destroying.load())
         return;
+    // Under the lock the swap thread starts a stream with: it either started it before,
+    // and the stop ends it, or sees the stop and leaves it.
+    const std::lock_guard lock(m_startMutex);
+    m_stoppedGeneration = m_generation.load();
     m_api->libvlc_media_player_stop(m_player);
 }
 

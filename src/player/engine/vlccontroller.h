@@ -205,6 +205,11 @@ private:
     std::atomic<quint64> m_generation{0};
     std::atomic<quint64> m_playerGeneration{0};
     std::atomic<bool> m_destroying{false};
+    // The request a stop came after (GUI thread writes, swap thread reads, both under
+    // `m_startMutex`): the swap of that request sets its media but does not start it, so
+    // that a stop while a stream opens keeps the player stopped.
+    std::mutex m_startMutex;
+    quint64 m_stoppedGeneration = 0;
     bool m_destroyPrepared = false;
     // Whether the controller's event callbacks are attached to the player: libVLC does
     // not take a detach of a callback it does not hold.
