@@ -131,6 +131,8 @@ private slots:
     void nextStreamOfAnotherSizeIsDrawn();
     void framesFromTheVideoThreadRepaintOnlyThePicture();
     void canvasStandsAsideWithoutAPicture();
+    void pictureAdjustmentFollowsItsSwitch_data();
+    void pictureAdjustmentFollowsItsSwitch();
 
 private:
     QString clip(const QString &name, const QString &size, const QStringList &extra,
@@ -402,4 +404,49 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
 }
 
 QTEST_MAIN(TestVideoRender)
+// Pictures are drawn without the adjustment's arithmetic unless it is switched on; the
+// values set while it is off wait for the switch, and switching it off again draws the
+// picture as decoded.
+void TestVideoRender::pictureAdjustmentFollowsItsSwitch_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<double>("brightness");
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<QColor>("expected");
+    const QColor colour(0x30, 0x70, 0xC0);
+    QTest::newRow("off, values set") << false << 0.5 << 1.0 << colour;
+    QTest::newRow("on, half brightness") << true << 0.5 << 1.0 << QColor(0, 60, 140);
+    QTest::newRow("on, neutral values") << true << 1.0 << 1.0 << colour;
+    QTest::newRow("on, gamma 2") << true << 1.0 << 2.0 << QColor(111, 169, 221);
+}
+
+void TestVideoRender::pictureAdjustmentFollowsItsSwitch()
+{
+    QFETCH(bool, enabled);
+    QFETCH(double, brightness);
+    QFETCH(double, gamma);
+    QFETCH(QColor, expected);
+    PictureWindow shown;
+    VlcVideoWidget *widget = shown.widget;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QVERIFY(widget->hasOpenGl());
+    QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
+    QCOMPARE(shown.setUpFormat(), 1u);
+    const QColor colour(0x30, 0x70, 0xC0);
+    const auto centreOf = [widget] {
+        const QImage image = widget->grabFrame();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+
+    widget->setAdjustValue(2, brightness);
+    widget->setAdjustValue(5, gamma);
+    widget->setAdjustEnabled(enabled);
+    shown.deliver(colour, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
+    QVERIFY2(near(centreOf(), expected), qPrintable(describe(centreOf())));
+
+    widget->setAdjustEnabled(false);
+    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+}
+
 #include "tst_videorender.moc"

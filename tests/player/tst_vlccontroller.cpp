@@ -4,10 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -108,6 +110,8 @@ private slots:
     void playsPausesSeeksAndEnds();
     void playsOverHttpWithMediaOptions();
     void newerOpenSupersedesOlder();
+    void openingStartsWithoutTheGuiThread();
+    void stopWhileOpeningKeepsThePlayerStopped();
     void volumeAndSeekOutOfRange();
     void muteSignalsOnlyOnChange();
     void trackDelaysFollowTheStore();
@@ -365,6 +369,52 @@ void TestVlcController::newerOpenSupersedesOlder()
     QCOMPARE(loads.size(), 1);
     QVERIFY(loads.first().contains(QStringLiteral("blue.mp4")));
     QCOMPARE(signalLog.events().count(QStringLiteral("playing")), 1);
+}
+
+// The GUI thread may be busy for a while (a repaint of a large window, under load tens
+// of milliseconds) when an open is asked for: the stream is started, and its media made
+// the one whose geometry the video output reads, without waiting for that thread.
+void TestVlcController::openingStartsWithoutTheGuiThread()
+{
+    auto controller = readyController();
+    QVERIFY(controller);
+
+    controller->openUrl(fileUrl(m_red));
+    // No event of this thread is handled from here on.
+    QDeadlineTimer deadline(testsupport::workWaitMs());
+    VlcController::VideoGeometry geometry;
+    while (!(controller->isPlaying() && controller->currentVideoGeometry(geometry)) && !deadline.hasExpired())
+        QThread::msleep(5);
+    QVERIFY(controller->isPlaying());
+    QVERIFY(controller->currentVideoGeometry(geometry));
+    QCOMPARE(geometry.width, 160u);
+    QCOMPARE(geometry.height, 120u);
+}
+
+// A stop right after an open, before the swap thread has set the new media, must not be
+// undone by that swap starting the stream.
+void TestVlcController::stopWhileOpeningKeepsThePlayerStopped()
+{
+    auto controller = readyController();
+    QVERIFY(controller);
+    LogCapture log;
+
+    controller->openUrl(fileUrl(m_red));
+    controller->stop();
+    // The swap has ended once this thread logs its media.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.texts(QStringLiteral("player"), QStringLiteral("load media url=")).isEmpty(),
+                             testsupport::workWaitMs());
+    // A stream started by the swap would be opening or playing well within this.
+    QTest::qWait(500);
+    QVERIFY(!controller->isPlaying());
+    const player::LibVlcApi *api = controller->libVlcApi();
+    QVERIFY(api->libvlc_media_player_get_state);
+    const libvlc_state_t state = api->libvlc_media_player_get_state(controller->mediaPlayer());
+    QVERIFY2(state == libvlc_NothingSpecial || state == libvlc_Stopped, qPrintable(QString::number(int(state))));
+
+    // The next open plays as usual.
+    controller->openUrl(fileUrl(m_blue));
+    QVERIFY(waitForPlaying(controller.get()));
 }
 
 void TestVlcController::volumeAndSeekOutOfRange()

@@ -243,6 +243,9 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     m_url = url;
     m_mediaOptions = mediaOptions;
     m_log.setStreamUrl(url);
+    // The new stream starts on the swap thread; its events, the first of them a buffering
+    // one, are the only ones that count from here on.
+    m_buffering = false;
     const quint64 generation = m_generation.fetch_add(1) + 1;
     ensureSwapThread();
     util::post(m_swapWorker.get(),
@@ -260,12 +263,17 @@ void VlcController::ensureSwapThread()
 }
 
 // Runs on the swap thread. Setting a media may block while libVLC closes the previous
-// stream, which is why it is not done on the GUI thread.
+// stream, which is why it is not done on the GUI thread. The new stream is made current
+// and started here too: a hop to the GUI thread first would add whatever that thread is
+// busy with (a repaint of the window, under load tens of milliseconds) to every opening.
 void VlcController::swapMediaOnWorker(const QString &url, const QStringList &mediaOptions, quint64 generation)
 {
     if (m_destroying.load() || generation != m_generation.load())
         return;
-    if (!m_api || !m_instance || !m_player)
+    // A background stop takes the player from the GUI thread, and releases it on this
+    // thread once this work has ended.
+    libvlc_media_player_t *const player = m_player;
+    if (!m_api || !m_instance || !player)
         return;
 
     QPointer<VlcController> guard(this);
@@ -284,33 +292,32 @@ void VlcController::swapMediaOnWorker(const QString &url, const QStringList &med
         m_api->libvlc_media_release(media);
         return;
     }
-    m_api->libvlc_media_player_set_media(m_player, media);
+    m_api->libvlc_media_player_set_media(player, media);
     // Setting the media closed the previous stream: every event from now on is this one's.
     m_playerGeneration.store(generation);
+    // Current before the stream starts: the video output asks for its geometry as its
+    // first picture comes.
+    makeMediaCurrent(media);
+    // A newer request queued meanwhile replaces this media at once; starting it would only
+    // open a stream to close it again. After a stop the player stays stopped.
+    {
+        const std::lock_guard lock(m_startMutex);
+        if (generation == m_generation.load() && generation != m_stoppedGeneration && !m_destroying.load())
+            m_api->libvlc_media_player_play(player);
+    }
 
-    // The libraries are never unloaded, so the release entry stays callable even when the
-    // controller is gone by the time the completion runs.
-    const auto release = m_api->libvlc_media_release;
-    util::post(QCoreApplication::instance(), [guard, media, generation, release] {
+    util::post(QCoreApplication::instance(), [guard, generation] {
         if (guard)
-            guard->finishMediaSwap(media, generation);
-        else
-            release(media);
+            guard->finishMediaSwap(generation);
     });
 }
 
-void VlcController::finishMediaSwap(libvlc_media_t *media, quint64 generation)
+void VlcController::finishMediaSwap(quint64 generation)
 {
-    if (!media || !m_api)
+    if (!m_api || m_destroying.load() || generation != m_generation.load())
         return;
-    if (m_destroying.load() || generation != m_generation.load()) {
-        m_api->libvlc_media_release(media);
-        return;
-    }
-    makeMediaCurrent(media);
     logLoadedMedia();
     if (m_player) {
-        m_api->libvlc_media_player_play(m_player);
         applyVolumeAndMute();
         pushEqualizer();
     }
@@ -330,6 +337,7 @@ void VlcController::reloadMedia(const QString &url, const QStringList &mediaOpti
     m_api->libvlc_media_player_set_media(m_player, media);
     m_playerGeneration.store(m_generation.load());
     makeMediaCurrent(media);
+    m_buffering = false;
     logLoadedMedia();
 }
 
@@ -343,7 +351,6 @@ void VlcController::makeMediaCurrent(libvlc_media_t *media)
     // Released outside the lock: releasing may wait for libVLC's threads.
     if (previous)
         m_api->libvlc_media_release(previous);
-    m_buffering = false;
 }
 
 void VlcController::logLoadedMedia() const
@@ -365,6 +372,10 @@ void VlcController::play()
 {
     if (!m_api || !m_player || m_destroying.load())
         return;
+    {
+        const std::lock_guard lock(m_startMutex);
+        m_stoppedGeneration = 0;
+    }
     m_api->libvlc_media_player_play(m_player);
     applyVolumeAndMute();
     pushEqualizer();
@@ -384,6 +395,10 @@ void VlcController::stop()
 {
     if (!m_api || !m_player || m_destroying.load())
         return;
+    // Under the lock the swap thread starts a stream with: it either started it before,
+    // and the stop ends it, or sees the stop and leaves it.
+    const std::lock_guard lock(m_startMutex);
+    m_stoppedGeneration = m_generation.load();
     m_api->libvlc_media_player_stop(m_player);
 }
 

@@ -149,7 +149,7 @@ public:
 private:
     void ensureSwapThread();
     void swapMediaOnWorker(const QString &url, const QStringList &mediaOptions, quint64 generation);
-    void finishMediaSwap(libvlc_media_t *media, quint64 generation);
+    void finishMediaSwap(quint64 generation);
     void reloadMedia(const QString &url, const QStringList &mediaOptions);
     void makeMediaCurrent(libvlc_media_t *media);
     void logLoadedMedia() const;
@@ -186,8 +186,8 @@ private:
     libvlc_instance_t *m_instance = nullptr;
     libvlc_media_player_t *m_player = nullptr;
     libvlc_media_t *m_media = nullptr;
-    // Guards `m_media` against the video output thread's geometry reads; only the GUI
-    // thread replaces it.
+    // Guards `m_media`: the swap thread replaces it, the video output thread reads its
+    // geometry and the GUI thread its tracks and statistics.
     mutable std::mutex m_mediaMutex;
     libvlc_equalizer_t *m_equalizer = nullptr;
     bool m_equalizerEnabled = false;
@@ -205,6 +205,11 @@ private:
     std::atomic<quint64> m_generation{0};
     std::atomic<quint64> m_playerGeneration{0};
     std::atomic<bool> m_destroying{false};
+    // The request a stop came after (GUI thread writes, swap thread reads, both under
+    // `m_startMutex`): the swap of that request sets its media but does not start it, so
+    // that a stop while a stream opens keeps the player stopped.
+    std::mutex m_startMutex;
+    quint64 m_stoppedGeneration = 0;
     bool m_destroyPrepared = false;
     // Whether the controller's event callbacks are attached to the player: libVLC does
     // not take a detach of a callback it does not hold.

@@ -88,73 +88,77 @@ void VlcController::setSubtitleTrack(int id)
 
 void VlcController::refreshTrackDetails()
 {
-    if (!m_api || !m_media || m_destroying.load() || !m_api->libvlc_media_tracks_get
-        || !m_api->libvlc_media_tracks_release) {
+    if (!m_api || m_destroying.load() || !m_api->libvlc_media_tracks_get || !m_api->libvlc_media_tracks_release) {
         emit trackDetailsChanged({});
         return;
     }
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = m_api->libvlc_media_tracks_get(m_media, &tracks);
-    if (count == 0) {
-        if (tracks)
-            m_api->libvlc_media_tracks_release(tracks, 0);
-        emit trackDetailsChanged({});
-        return;
-    }
-    if (!tracks) {
-        emit trackDetailsChanged({});
-        return;
-    }
-
     StreamTracks details;
-    for (unsigned i = 0; i < count; ++i) {
-        const libvlc_media_track_t *track = tracks[i];
-        if (!track)
-            continue;
-        TrackInfo info;
-        info.type = int(track->i_type);
-        info.bitrate = int(track->i_bitrate);
-        info.language = track->psz_language ? QString::fromUtf8(track->psz_language) : QString();
-        if (m_api->libvlc_media_get_codec_description) {
-            const char *codec = m_api->libvlc_media_get_codec_description(track->i_type, track->i_codec);
-            info.codec = codec ? QString::fromUtf8(codec) : QString();
-        }
-        if (track->i_type == libvlc_track_video && track->video) {
-            info.width = int(track->video->i_width);
-            info.height = int(track->video->i_height);
-            info.sarNum = int(track->video->i_sar_num);
-            info.sarDen = int(track->video->i_sar_den);
-            info.frameRateNum = int(track->video->i_frame_rate_num);
-            info.frameRateDen = int(track->video->i_frame_rate_den);
-            if ((info.width <= 0 || info.height <= 0) && m_api->libvlc_video_get_size && m_player) {
-                unsigned w = 0;
-                unsigned h = 0;
-                if (m_api->libvlc_video_get_size(m_player, 0, &w, &h) == 0 && w != 0 && h != 0) {
-                    info.width = int(w);
-                    info.height = int(h);
+    {
+        // The swap thread replaces the media; it is read under the lock, and libVLC's
+        // player is asked nothing meanwhile (its video output may wait for the lock).
+        const std::lock_guard lock(m_mediaMutex);
+        if (m_media) {
+            libvlc_media_track_t **tracks = nullptr;
+            const unsigned count = m_api->libvlc_media_tracks_get(m_media, &tracks);
+            for (unsigned i = 0; tracks && i < count; ++i) {
+                const libvlc_media_track_t *track = tracks[i];
+                if (!track)
+                    continue;
+                TrackInfo info;
+                info.type = int(track->i_type);
+                info.bitrate = int(track->i_bitrate);
+                info.language = track->psz_language ? QString::fromUtf8(track->psz_language) : QString();
+                if (m_api->libvlc_media_get_codec_description) {
+                    const char *codec = m_api->libvlc_media_get_codec_description(track->i_type, track->i_codec);
+                    info.codec = codec ? QString::fromUtf8(codec) : QString();
                 }
+                if (track->i_type == libvlc_track_video && track->video) {
+                    info.width = int(track->video->i_width);
+                    info.height = int(track->video->i_height);
+                    info.sarNum = int(track->video->i_sar_num);
+                    info.sarDen = int(track->video->i_sar_den);
+                    info.frameRateNum = int(track->video->i_frame_rate_num);
+                    info.frameRateDen = int(track->video->i_frame_rate_den);
+                } else if (track->i_type == libvlc_track_audio && track->audio) {
+                    info.channels = int(track->audio->i_channels);
+                    info.rate = int(track->audio->i_rate);
+                }
+                details << info;
             }
-        } else if (track->i_type == libvlc_track_audio && track->audio) {
-            info.channels = int(track->audio->i_channels);
-            info.rate = int(track->audio->i_rate);
+            if (tracks)
+                m_api->libvlc_media_tracks_release(tracks, count);
         }
-        details << info;
     }
-    m_api->libvlc_media_tracks_release(tracks, count);
+    // A video track whose demultiplexer knows no size yet takes the one the output shows.
+    for (TrackInfo &info : details) {
+        if (info.type != int(libvlc_track_video) || (info.width > 0 && info.height > 0)
+            || !m_api->libvlc_video_get_size || !m_player)
+            continue;
+        unsigned w = 0;
+        unsigned h = 0;
+        if (m_api->libvlc_video_get_size(m_player, 0, &w, &h) == 0 && w != 0 && h != 0) {
+            info.width = int(w);
+            info.height = int(h);
+        }
+    }
     emit trackDetailsChanged(details);
 }
 
 void VlcController::refreshStats()
 {
     StatsSnapshot snapshot;
+    std::unique_lock lock(m_mediaMutex);
     if (!m_api || !m_player || !m_media || m_destroying.load() || !m_api->libvlc_media_get_stats) {
+        lock.unlock();
         snapshot.bufferingPercent = 100.0f;
         emit statsChanged(snapshot);
         return;
     }
     libvlc_media_stats_t stats{};
     snapshot.bufferingPercent = m_bufferingPercent;
-    if (!m_api->libvlc_media_get_stats(m_media, &stats)) {
+    const bool read = m_api->libvlc_media_get_stats(m_media, &stats);
+    lock.unlock();
+    if (!read) {
         emit statsChanged(snapshot);
         return;
     }

@@ -84,7 +84,7 @@ constexpr ColourMatrix kMatrices[] = {
 
 std::atomic<bool> s_backendLogged{false};
 
-QByteArray shaderSource(const char *path, bool gles)
+QByteArray shaderSource(const char *path, bool gles, bool adjust = false)
 {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -92,8 +92,10 @@ QByteArray shaderSource(const char *path, bool gles)
             << QStringLiteral("shader not found path=\"%1\"").arg(QLatin1String(path));
         return {};
     }
-    const QByteArray header =
+    QByteArray header =
         gles ? QByteArrayLiteral("#version 300 es\nprecision highp float;\n") : QByteArrayLiteral("#version 130\n");
+    if (adjust)
+        header += QByteArrayLiteral("#define ADJUST 1\n");
     return header + file.readAll();
 }
 
@@ -142,12 +144,17 @@ protected:
     void paintGL() override;
 
 private:
-    void buildProgram();
+    // The program for pictures drawn as decoded, and the one with the picture adjustment.
+    std::unique_ptr<QOpenGLShaderProgram> buildProgram(bool adjust);
+    void ensurePrograms();
     void ensureResources();
     void releaseResources();
 
     VlcVideoWidget *m_owner;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
+    // Made the first time the adjustment is on.
+    std::unique_ptr<QOpenGLShaderProgram> m_adjustProgram;
+    bool m_adjustProgramFailed = false;
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
     GLuint m_lumaTexture = 0;
     GLuint m_chromaTexture = 0;
@@ -164,12 +171,14 @@ void VlcVideoCanvas::initializeGL()
     initializeOpenGLFunctions();
     // A new context: whatever was made for the old one went with it.
     m_program.reset();
+    m_adjustProgram.reset();
     m_vao.reset();
     m_lumaTexture = 0;
     m_chromaTexture = 0;
     m_lastTextureSize = QSize(-1, -1);
     m_uploadedSerial.reset();
     m_programFailed = false;
+    m_adjustProgramFailed = false;
     if (m_hookedContext != context()) {
         QObject::disconnect(m_contextHook);
         m_hookedContext = context();
@@ -184,7 +193,7 @@ void VlcVideoCanvas::initializeGL()
     // The context is made as the window first shows, before any stream plays; compiling
     // the shaders then keeps their cost (over a hundred milliseconds with a software
     // OpenGL) out of the paint of the first picture.
-    buildProgram();
+    ensurePrograms();
 }
 
 void VlcVideoCanvas::releaseResources()
@@ -196,27 +205,37 @@ void VlcVideoCanvas::releaseResources()
     m_lumaTexture = 0;
     m_chromaTexture = 0;
     m_program.reset();
+    m_adjustProgram.reset();
     m_vao.reset();
     m_lastTextureSize = QSize(-1, -1);
     m_uploadedSerial.reset();
 }
 
-void VlcVideoCanvas::buildProgram()
+std::unique_ptr<QOpenGLShaderProgram> VlcVideoCanvas::buildProgram(bool adjust)
 {
-    if (m_program || m_programFailed)
-        return;
     const bool gles = context()->isOpenGLES();
     auto program = std::make_unique<QOpenGLShaderProgram>();
-    const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
-                       && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
-                       && program->link();
+    const bool built =
+        program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
+        && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles, adjust))
+        && program->link();
     if (!built) {
         qCCritical(logger::lcSystem).noquote()
             << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
+        return {};
+    }
+    return program;
+}
+
+void VlcVideoCanvas::ensurePrograms()
+{
+    if (m_program || m_programFailed)
+        return;
+    m_program = buildProgram(false);
+    if (!m_program) {
         m_programFailed = true;
         return;
     }
-    m_program = std::move(program);
     m_vao = std::make_unique<QOpenGLVertexArrayObject>();
     m_vao->create();
 }
@@ -224,7 +243,7 @@ void VlcVideoCanvas::buildProgram()
 // Called under the owner's frame mutex.
 void VlcVideoCanvas::ensureResources()
 {
-    buildProgram();
+    ensurePrograms();
     const int w = m_owner->m_width;
     const int h = m_owner->m_height;
     if (w <= 0 || h <= 0 || QSize(w, h) == m_lastTextureSize)
@@ -301,17 +320,26 @@ void VlcVideoCanvas::paintGL()
     // OpenGL counts rows from the bottom.
     glViewport(view.x(), target.height() - view.y() - view.height(), view.width(), view.height());
 
-    m_program->bind();
-    m_program->setUniformValue("yTex", 0);
-    m_program->setUniformValue("uvTex", 1);
+    QOpenGLShaderProgram *program = m_program.get();
+    if (o.m_uniforms.bcs[3] > 0.5f && !m_adjustProgramFailed) {
+        if (!m_adjustProgram) {
+            m_adjustProgram = buildProgram(true);
+            m_adjustProgramFailed = !m_adjustProgram;
+        }
+        if (m_adjustProgram)
+            program = m_adjustProgram.get();
+    }
+    program->bind();
+    program->setUniformValue("yTex", 0);
+    program->setUniformValue("uvTex", 1);
     const auto vec4 = [](const std::array<float, 4> &v) { return QVector4D(v[0], v[1], v[2], v[3]); };
-    m_program->setUniformValue("bcs", vec4(o.m_uniforms.bcs));
-    m_program->setUniformValue("gam", vec4(o.m_uniforms.gam));
-    m_program->setUniformValue("mat", vec4(o.m_uniforms.mat));
+    program->setUniformValue("bcs", vec4(o.m_uniforms.bcs));
+    program->setUniformValue("gam", vec4(o.m_uniforms.gam));
+    program->setUniformValue("mat", vec4(o.m_uniforms.mat));
     m_vao->bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     m_vao->release();
-    m_program->release();
+    program->release();
     glActiveTexture(GL_TEXTURE0);
 }
 

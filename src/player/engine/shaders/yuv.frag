@@ -1,6 +1,9 @@
 // NV12 to RGB: luma from yTex, interleaved chroma from uvTex (red U, green V).
 // bcs = (brightness, contrast, saturation, adjustment on), gam = (gamma, full range, 0, 0),
-// mat = (Cr in R, Cb in G, Cr in G, Cb in B).
+// mat = (Cr in R, Cb in G, Cr in G, Cb in B). The picture adjustment is compiled in only
+// where ADJUST is defined: a software OpenGL (llvmpipe) runs a branch on a uniform for
+// every pixel whichever way it goes, and the gamma's power is a good part of a picture's
+// cost there.
 uniform sampler2D yTex;
 uniform sampler2D uvTex;
 uniform vec4 bcs;
@@ -26,14 +29,18 @@ void main()
         u = (UV.x - 0.50196081) * 1.1383928;
         v = (UV.y - 0.50196081) * 1.1383928;
     }
+#ifdef ADJUST
     bool adjust = bcs.w > 0.5;
     if (adjust) {
         y = ((y - 0.5) * bcs.y + 0.5) * bcs.x;
         u *= bcs.z;
         v *= bcs.z;
     }
+#endif
     vec3 rgb = clamp(vec3(y + mat.x * v, y - mat.y * u - mat.z * v, y + mat.w * u), 0.0, 1.0);
+#ifdef ADJUST
     if (adjust)
         rgb = pow(rgb, vec3(1.0 / max(gam.x, 0.1)));
+#endif
     fragColor = vec4(rgb, 1.0);
 }
