@@ -361,7 +361,7 @@ public:
 
 private:
     // Every change the person makes goes through here: written at once where
-    // no other connection holds the file, else handed to the PersonalWriter,
+    // no other connection holds the file, else handed to the CatalogueWriter,
     // which writes it once the lock is free; the window never waits for a
     // lock. False only for a closed catalogue, a change it refuses, or a write
     // that failed for another cause (a full disk, a read-only file).

@@ -12,7 +12,7 @@
 #include "logger/logger.h"
 #include "storage/connection.h"
 #include "storage/personalchange.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/rowbinding.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
@@ -158,7 +158,7 @@ bool PlaylistDb::write(const PersonalChange &change)
     // finds the file held, or one made behind a change that waits (the file
     // takes them in the order they were made), waits in the writer. Off the
     // window's thread a change waits for the lock as any write does.
-    PersonalWriter *writer = onApplicationThread() && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
+    CatalogueWriter *writer = onApplicationThread() && !m_path.isEmpty() ? CatalogueWriter::instance() : nullptr;
     if (writer && writer->isBusyWith(m_path)) {
         writer->hand(m_path, change);
         return true;
@@ -186,7 +186,7 @@ bool PlaylistDb::write(const PersonalChange &change)
 
 const QList<PersonalChange> &PlaylistDb::waitingChanges() const
 {
-    return PersonalWriter::waitingFor(m_path);
+    return CatalogueWriter::waitingFor(m_path);
 }
 
 // ---- meta ----------------------------------------------------------------------

@@ -29,7 +29,7 @@
 #include <QTest>
 
 #include "cataloguefixture.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "support/sqlitefaults.h"
@@ -243,7 +243,7 @@ void TstPersonalWrites::init()
 
 void TstPersonalWrites::cleanup()
 {
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     m_db.close();
 }
 
@@ -283,7 +283,7 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
 
     other.end(commit);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
     QVERIFY(action.reads(m_db));
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'other'")),
@@ -309,7 +309,7 @@ void TstPersonalWrites::changesKeepTheirOrder()
     QCOMPARE(m_db.lastTab(), QStringLiteral("search"));
 
     other.end(false);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              20);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
@@ -345,7 +345,7 @@ void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
                           {group, group}));
     QVERIFY(fixture::exec(import, QStringLiteral("UPDATE favorites SET xtream_id = 11 WHERE url = 'http://s/a'")));
     other.end(true);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
 
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT group_concat(xtream_id || ' ' || url) FROM favorites")),
              QStringLiteral("10 http://s/b"));
@@ -387,12 +387,12 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
     QVERIFY(m_db.setLastCategory(QStringLiteral("live"), 5));
     QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 300);
     if (stopped) // waiting, while the window goes on
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(path));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(path));
     if (stopped)
         worker.stopPostedJobs();
     QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), testsupport::workWaitMs());
     QCOMPARE(imported.result().success, !stopped);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              300);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
@@ -403,7 +403,7 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
 void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
 {
     const QString path = m_db.databasePath();
-    QSignalSpy failed(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed);
+    QSignalSpy failed(storage::CatalogueWriter::instance(), &storage::CatalogueWriter::changeFailed);
     LockingWriter other(path);
     QVERIFY(other.holding());
     {
@@ -413,7 +413,7 @@ void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
         QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("movie"), 4)));
         QVERIFY(m_db.isFavorite(QStringLiteral("movie"), 4));
         other.end(false);
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
     }
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(1).value<storage::PersonalChange>().kind, storage::PersonalChange::Kind::AddFavorite);
@@ -446,7 +446,7 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
         QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}),
                                  testsupport::workWaitMs());
         QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 4321, 6000));
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         worker.stopPostedJobs();
         return; // the application's end writes it
     }
@@ -462,8 +462,8 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QCOMPARE(child.exitCode(), 0);
     // Written at the end, or, where the stopped sync let go of the file later
     // than the end waits, kept for the next start, which writes it.
-    storage::PersonalWriter::instance()->adoptLeft();
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->adoptLeft();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(kQuitId),
                                  QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
@@ -501,7 +501,7 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
             QVERIFY(db.removeFavorite(QStringLiteral("live"), 7));
         QCOMPARE(db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
         QCOMPARE(db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         QFile ready(readyMarker);
         QVERIFY(ready.open(QIODevice::WriteOnly));
         ready.close();
@@ -546,8 +546,8 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
     QVERIFY(fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS cut_unmarking")));
 
     // The next start.
-    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
-    QSignalSpy done(writer, &storage::PersonalWriter::adoptedChangesDone);
+    storage::CatalogueWriter *writer = storage::CatalogueWriter::instance();
+    QSignalSpy done(writer, &storage::CatalogueWriter::adoptedChangesDone);
     QCOMPARE(writer->adoptLeft(), unmarkAgain ? 3 : 2);
     QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
     QCOMPARE(m_db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
@@ -625,7 +625,7 @@ void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
     other.end(false);
     QCOMPARE(journalsLeft().size(), 2);
 
-    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    storage::CatalogueWriter *writer = storage::CatalogueWriter::instance();
     QCOMPARE(writer->adoptLeft(), 4);
     QCOMPARE(m_db.lastTab(), QStringLiteral("vod"));
     QCOMPARE(m_db.lastCategory(QStringLiteral("live")), 1);
@@ -665,8 +665,8 @@ void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
     m_db.close();
     QVERIFY(storage::PlaylistDb::deleteCacheFile(QStringLiteral("person%1").arg(m_next)));
 
-    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 0);
-    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(storage::CatalogueWriter::instance()->adoptLeft(), 0);
+    storage::CatalogueWriter::instance()->waitForWrites();
     QVERIFY(journalsLeft().isEmpty());
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -699,8 +699,8 @@ void TstPersonalWrites::aDamagedLastLineIsNotRead()
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
 
-    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 1);
-    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(storage::CatalogueWriter::instance()->adoptLeft(), 1);
+    storage::CatalogueWriter::instance()->waitForWrites();
     const QString path = m_db.databasePath();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              50);
@@ -725,7 +725,7 @@ void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
         QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
         QVERIFY(action.act(db));
         QVERIFY(action.reads(db));
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         QFile(markerPath(QStringLiteral("changes-made"))).open(QIODevice::WriteOnly);
         QTest::qWait(testsupport::workWaitMs());
         QFAIL("the child was not killed");
@@ -751,9 +751,9 @@ void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
 
     // The next start shows the change at once and writes it.
-    QVERIFY(storage::PersonalWriter::instance()->adoptLeft() > 0);
+    QVERIFY(storage::CatalogueWriter::instance()->adoptLeft() > 0);
     QVERIFY(action.reads(m_db));
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
     QVERIFY(action.reads(m_db));
     QVERIFY(journalsLeft().isEmpty());
@@ -772,7 +772,7 @@ void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
     QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
     QCOMPARE(journalsLeft().size(), 1);
     other.end(true);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QVERIFY(journalsLeft().isEmpty());
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              50);

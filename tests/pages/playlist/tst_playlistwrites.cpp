@@ -28,7 +28,7 @@
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
@@ -232,7 +232,7 @@ private slots:
         }
         if (held)
             held->letGo();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
 
         QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
                                      QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'"))
@@ -311,7 +311,7 @@ private slots:
             QVERIFY(db->isFavorite(QStringLiteral("movie"), 91));
             QVERIFY(playlistpagetest::toastTexts(page.get()).isEmpty());
             held->letGo();
-            storage::PersonalWriter::instance()->waitForWrites();
+            storage::CatalogueWriter::instance()->waitForWrites();
         }
         const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
         QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page.get()).filter(told).isEmpty(), kLoadMs);
@@ -401,7 +401,7 @@ private slots:
                 QVERIFY(channels->item(0)->data(xui::LiveChannelDelegate::FavoriteRole).toBool());
             }
             held->letGo();
-            storage::PersonalWriter::instance()->waitForWrites();
+            storage::CatalogueWriter::instance()->waitForWrites();
         }
         const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
         QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page).filter(told).isEmpty(), kLoadMs);
