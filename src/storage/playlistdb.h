@@ -373,8 +373,6 @@ private:
     // One meta value written on the connection as it stands, inside the
     // caller's transaction; logged on failure.
     bool storeMeta(const QString &key, const QString &value);
-    // favoritesFor's rows with the waiting favourites of the type laid over them.
-    void layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const;
 
     // Runs `use` on a read-only connection of the calling thread to the file
     // at `path`, named from `base`, and closes it again; not at all when the
