@@ -262,7 +262,7 @@ ChangeOutcome CatalogueWriter::write(const QString &path, const PersonalChange &
                     m_forgotten.insert(path, forgotten);
             }
             for (;;) {
-                outcome = writeChange(db, change, true, mark.key.isEmpty() ? nullptr : &mark);
+                outcome = writeChange(db, change, mark.key.isEmpty() ? nullptr : &mark);
                 if (outcome.state != ChangeOutcome::State::Busy || givingUp())
                     break;
                 QThread::msleep(kRetryPauseMs);

@@ -167,9 +167,9 @@ bool PlaylistDb::write(const PersonalChange &change)
     ChangeOutcome outcome;
     if (writer) {
         const NoLockWait noWait(m_db);
-        outcome = writeChange(m_db, change, false);
+        outcome = writeChange(m_db, change);
     } else {
-        outcome = writeChange(m_db, change, false);
+        outcome = writeChange(m_db, change);
     }
     if (outcome.state == ChangeOutcome::State::Written)
         return true;

@@ -31,6 +31,7 @@
 #include "storage/cataloguewriter.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
+#include "storage/syncworker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
@@ -270,6 +271,101 @@ private slots:
                  kStoredChannels);
         QVERIFY2(log.texts(QStringLiteral("database"), QStringLiteral("locked")).isEmpty(),
                  qPrintable(log.texts(QStringLiteral("database"), QStringLiteral("locked")).join(u'\n')));
+        page.reset();
+    }
+
+    // A channel marked right after an import stored the list anew (its
+    // channels numbered afresh), from the row the page read before it: the
+    // favourite goes to the channel's new row, and its heart shows it marked
+    // once the page reads the new rows.
+    void aChannelMarkedRightAfterAnImportKeepsItsHeart()
+    {
+        const QString id = sessiontest::idFor(QStringLiteral("writes_after_import"));
+        const ApiClient::Playlist playlist = listPlaylist(id, groupedList(kStoredChannels, "Stored"));
+        {
+            app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+            QSignalSpy finished(&first, &app::PlaylistSession::finished);
+            first.open(playlist, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+            first.reset();
+        }
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+        page->resize(1200, 760);
+        page->show();
+        xui::FavoriteButton *heart = nullptr;
+        const auto showChannel = [&](const QString &name) {
+            auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+            heart = testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton");
+            emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")
+                ->valueChanged(QStringLiteral("live"));
+            testsupport::drainEvents();
+            auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+            const QList<QListWidgetItem *> group = groups->findItems(QStringLiteral("Group 2"), Qt::MatchExactly);
+            QCOMPARE(group.size(), 1);
+            groups->setCurrentItem(group.first());
+            auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+            QTRY_VERIFY_WITH_TIMEOUT(!channels->findItems(name, Qt::MatchStartsWith).isEmpty(), kLoadMs);
+            emit channels->itemActivated(channels->findItems(name, Qt::MatchStartsWith).first());
+            testsupport::drainEvents();
+        };
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        const QString channel = QStringLiteral("Stored 6");
+        showChannel(channel);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!heart->isFavorite());
+
+        // An import of the list with channels added before the stored ones
+        // commits behind the page, which still shows the rows it read.
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        const QVariant before =
+            fixture::fileScalar(path, QStringLiteral("SELECT id FROM m3u_channels WHERE name = ?"), {channel});
+        QList<playlist::Entry> entries;
+        for (const QByteArray &word : {QByteArray("Added"), QByteArray("Stored")}) {
+            for (int i = 0; i < (word == "Added" ? kGroups * 2 : kStoredChannels); ++i) {
+                playlist::Entry entry;
+                entry.setName(QStringLiteral("%1 %2").arg(QString::fromLatin1(word)).arg(i));
+                entry.setUrl(
+                    QStringLiteral("http://127.0.0.1:9/%1/%2.ts").arg(QString::fromLatin1(word.toLower())).arg(i));
+                entry.groupTitle = QStringLiteral("Group %1").arg(i % kGroups);
+                entry.kind = playlist::Entry::Kind::Live;
+                entries << entry;
+            }
+        }
+        {
+            storage::SyncWorker::Timing timing;
+            timing.clearPauseMs = 0;
+            timing.categoryPauseBudgetMs = 0;
+            storage::SyncWorker import(timing);
+            import.attach(path);
+            const QFuture<storage::M3uImportResult> imported = import.importM3uPlaylist(entries);
+            QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), kLoadMs);
+            QVERIFY(imported.result().success);
+        }
+        QVERIFY(fixture::fileScalar(path, QStringLiteral("SELECT id FROM m3u_channels WHERE name = ?"), {channel})
+                != before);
+
+        // (The heart reads the catalogue under the row the page still shows,
+        // which is another channel's now, until the page reads the new rows:
+        // after an import of its own, at once.)
+        QTest::mouseClick(heart, Qt::LeftButton);
+        storage::CatalogueWriter::instance()->waitForWrites();
+        QCOMPARE(
+            fixture::fileScalar(path, QStringLiteral("SELECT group_concat(c.name) FROM favorites f JOIN m3u_channels c "
+                                                     "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
+                .toString(),
+            channel);
+        QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")).toInt(), 1);
+
+        // Opened again, the page reads the new rows.
+        page->releaseResources();
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        showChannel(channel);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(heart->isFavorite());
         page.reset();
     }
 
