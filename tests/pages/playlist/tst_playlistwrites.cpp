@@ -43,7 +43,11 @@
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
 #include "xui/favoritebutton.h"
+#include "xui/inlinepopupmenu.h"
+#include "xui/menuitembutton.h"
+#include "pages/browser/resultchip.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/text.h"
 #include "xui/toast.h"
 
 using testsupport::HttpResponse;
@@ -116,6 +120,16 @@ class TestPlaylistWrites : public QObject {
         playlist.api_support = false;
         m_server.route("GET", QUrl(playlist.url).path(), HttpResponse::text(body, "audio/x-mpegurl"));
         return playlist;
+    }
+
+    // A first load of the playlist, which stores its catalogue.
+    void storeFirst(const ApiClient::Playlist &playlist, bool api)
+    {
+        app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+        QSignalSpy finished(&first, &app::PlaylistSession::finished);
+        first.open(playlist, api);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+        first.reset();
     }
 
 private slots:
@@ -282,13 +296,9 @@ private slots:
     {
         const QString id = sessiontest::idFor(QStringLiteral("writes_after_import"));
         const ApiClient::Playlist playlist = listPlaylist(id, groupedList(kStoredChannels, "Stored"));
-        {
-            app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
-            QSignalSpy finished(&first, &app::PlaylistSession::finished);
-            first.open(playlist, false);
-            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
-            first.reset();
-        }
+        storeFirst(playlist, false);
+        if (QTest::currentTestFailed())
+            return;
         auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
         page->resize(1200, 760);
         page->show();
@@ -367,6 +377,96 @@ private slots:
             return;
         QVERIFY(heart->isFavorite());
         page.reset();
+    }
+
+    // A favourite marked while another writer holds the file is listed in
+    // the favourites as the file will list it: with its category's line, and
+    // not at all once its category is hidden or locked.
+    void aWaitingFavouriteIsListedAsTheFileWill_data()
+    {
+        QTest::addColumn<QString>("menuItem"); // what is then picked in the category's menu
+        QTest::newRow("category kept") << QString();
+        QTest::newRow("category hidden") << QStringLiteral("Hide category");
+        QTest::newRow("category locked") << QStringLiteral("Lock category");
+    }
+    void aWaitingFavouriteIsListedAsTheFileWill()
+    {
+        QFETCH(QString, menuItem);
+        testsupport::XtreamPanelDouble panel;
+        QVERIFY(panel.listen());
+        panel.generateCatalogue(testsupport::PanelCatalogueSize());
+        const QString id =
+            sessiontest::idFor(QStringLiteral("writes_listed_") + QString::fromLatin1(QTest::currentDataTag()));
+        const ApiClient::Playlist playlist = sessiontest::panelPlaylist(panel, id, m_nextId++);
+        storeFirst(playlist, true);
+        if (QTest::currentTestFailed())
+            return;
+        prefs::setParentalPassword(QStringLiteral("1234"));
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+        page->resize(1200, 760);
+        page->show();
+        page->openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+        auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+        emit rail->valueChanged(QStringLiteral("live"));
+        testsupport::drainEvents();
+        auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+        QListWidgetItem *group = nullptr;
+        for (int i = 0; i < groups->count() && !group; ++i) {
+            if (groups->item(i)->data(Qt::UserRole).toInt() > 0)
+                group = groups->item(i);
+        }
+        QVERIFY(group);
+        const QString category = group->text();
+        groups->setCurrentItem(group);
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kLoadMs);
+        emit channels->itemActivated(channels->item(0));
+        testsupport::drainEvents();
+
+        auto held = std::make_unique<HeldFile>(id);
+        QVERIFY(held->held());
+        QTest::mouseClick(testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton"), Qt::LeftButton);
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(path));
+        if (!menuItem.isEmpty()) {
+            browser->showCategoryMenu(groups->visualItemRect(group).center());
+            auto *menu = groups->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
+            QVERIFY(menu);
+            xui::MenuItemButton *pick = nullptr;
+            for (auto *item : menu->findChildren<xui::MenuItemButton *>()) {
+                if (item->text().trimmed() == menuItem)
+                    pick = item;
+            }
+            QVERIFY(pick);
+            QTest::mouseClick(pick, Qt::LeftButton);
+            testsupport::drainEvents();
+        }
+
+        emit rail->valueChanged(QStringLiteral("favorites"));
+        testsupport::drainEvents();
+        const auto listed = [&] {
+            QStringList lines;
+            for (xui::ResultChip *chip : browser->findChildren<xui::ResultChip *>()) {
+                if (chip->isVisibleTo(browser))
+                    lines << chip->secondaryLabel()->toolTip();
+            }
+            return lines;
+        };
+        const QStringList expected = menuItem.isEmpty() ? QStringList{category} : QStringList{};
+        QCOMPARE(listed(), expected);
+        testsupport::saveGrabs(page.get(), QStringLiteral("waiting-favourite-%1").arg(id));
+
+        // Written, the file lists the same.
+        held->letGo();
+        storage::CatalogueWriter::instance()->waitForWrites();
+        emit rail->valueChanged(QStringLiteral("live"));
+        emit rail->valueChanged(QStringLiteral("favorites"));
+        testsupport::drainEvents();
+        QCOMPARE(listed(), expected);
+        QVERIFY(prefs::clearParentalPassword());
+        page->releaseResources();
     }
 
     // A change that waited for the writer and then could not be written (the
