@@ -63,7 +63,7 @@
 #include "playlist/entry.h"
 #include "session/playlistsession.h"
 #include "settings/playlistsettings.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "support/fakevideoengine.h"
@@ -144,7 +144,7 @@ void makeDue(const ApiClient::Playlist &playlist)
     storage::PlaylistDb db;
     if (db.open(playlist.id, playlist.public_id))
         db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
 }
 
 std::unique_ptr<PlaylistDetailPage> shownPage()
@@ -258,7 +258,7 @@ void film(const QString &panelUrl)
     const int placeBefore = int(position);
     detail->player()->stop();
     turnFor(200);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     const int kept =
         stored(playlist.public_id, QStringLiteral("SELECT position_secs FROM watch_progress WHERE type = 'movie' AND "
                                                   "xtream_id = %1")
@@ -423,7 +423,7 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     probe.stopMs();
     outcome.stallMs = probe.longestStallMs();
     page.reset();
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     return outcome;
 }
 
@@ -462,7 +462,7 @@ void leaving(const QUrl &listsUrl)
         }
         benchfigure::check(written, u"the stored M3U catalogue was written"_s);
     }
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     const QString storedFile = QDir::temp().filePath(u"bench_pagewrites_stored.sqlite"_s);
     QFile::remove(storedFile);
     benchfigure::check(QFile::copy(storage::PlaylistDb::databasePathFor(m3u.public_id), storedFile),

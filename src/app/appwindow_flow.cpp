@@ -37,7 +37,7 @@
 #include "pages/sidedialogs/speedtestdialog.h"
 #include "app/windowcapture.h"
 #include "xui/layerhost.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xui/messagedialog.h"
@@ -363,8 +363,8 @@ void AppWindow::showCacheSetAside(const app::CacheCleared &done)
 
 void AppWindow::adoptEarlierChanges()
 {
-    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
-    connect(writer, &storage::PersonalWriter::adoptedChangesDone, this, [this](int, int failed) {
+    storage::CatalogueWriter *writer = storage::CatalogueWriter::instance();
+    connect(writer, &storage::CatalogueWriter::adoptedChangesDone, this, [this](int, int failed) {
         m_earlierChangesDone = true;
         m_earlierChangesFailed = failed;
         if (m_firstShowDone)
@@ -427,7 +427,7 @@ void AppWindow::deleteOrphanedCache(const QString &requestedId)
         return;
     releaseCacheBindings(publicId);
     // After the changes to the file that still wait, which it makes moot.
-    storage::PersonalWriter::instance()->run<bool>(
+    storage::CatalogueWriter::instance()->run<bool>(
         storage::PlaylistDb::databasePathFor(publicId),
         std::function<bool()>([publicId] { return storage::PlaylistDb::deleteCacheFile(publicId); }));
 }

@@ -43,6 +43,7 @@ qint64 toInt64OrZero(const QString &text)
 // A test's hook, set on its thread and run on the worker's.
 std::mutex g_atShutdownMutex;
 std::function<void()> g_atShutdown;
+std::function<void()> g_atDownloadProcessing; // under g_atShutdownMutex too
 
 } // namespace
 
@@ -90,6 +91,31 @@ void EpgWorker::setAtShutdown(std::function<void()> work)
 {
     const std::lock_guard lock(g_atShutdownMutex);
     g_atShutdown = std::move(work);
+}
+
+void EpgWorker::setAtDownloadProcessing(std::function<void()> work)
+{
+    const std::lock_guard lock(g_atShutdownMutex);
+    g_atDownloadProcessing = std::move(work);
+}
+
+void EpgWorker::runAtDownloadProcessing()
+{
+    std::function<void()> work;
+    {
+        const std::lock_guard lock(g_atShutdownMutex);
+        work = g_atDownloadProcessing;
+    }
+    if (work)
+        work();
+}
+
+bool EpgWorker::droppedForLeave(const char *what) const
+{
+    if (!m_leaving.load())
+        return false;
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker let go, %1 not written").arg(QLatin1String(what));
+    return true;
 }
 
 bool EpgWorker::isCancelRequested() const
@@ -179,6 +205,10 @@ QString EpgWorker::readMeta(const QString &key)
 
 bool EpgWorker::writeMeta(const QString &key, const QString &value)
 {
+    if (droppedForLeave("status")) {
+        m_lastWriteFailure = storage::WriteFailure();
+        return false;
+    }
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) "
                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
@@ -269,6 +299,8 @@ bool EpgWorker::resetStoredGuide(const std::optional<QString> &signature, const 
                                  const char *deleteFailedLine)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (droppedForLeave("guide reset"))
+        return false;
     if (!db.transaction()) {
         if (beginFailedLine) {
             qCCritical(logger::lcEpg).noquote()

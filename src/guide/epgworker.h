@@ -59,6 +59,9 @@ public:
     // Tests: runs on the worker's thread as shutdown() begins, to hold the
     // worker there. Empty by default.
     static void setAtShutdown(std::function<void()> work);
+    // Tests: runs on the worker's thread as a downloaded guide's processing
+    // begins, to hold the worker there. Empty by default.
+    static void setAtDownloadProcessing(std::function<void()> work);
 
 signals:
     void started();
@@ -84,6 +87,7 @@ public slots:
 
 private:
     bool isCancelRequested() const;
+    static void runAtDownloadProcessing();
 
     // Connection and status keys.
     bool ensureOpen();
@@ -150,8 +154,14 @@ private:
     qint64 m_heldBackAt = 0;
     // Why the last write of a status key failed.
     storage::WriteFailure m_lastWriteFailure;
-    // Raised by leave(); ends the connection's lock waits (m_lockWaits).
+    // Raised by leave(); ends the connection's lock waits (m_lockWaits), and
+    // from then on the worker writes nothing more to the catalogue: a worker
+    // started after it (a quick re-attach, a change of source) owns the
+    // guide's rows and status, and a late status of this one ("none" for a
+    // cancelled fetch, "failed") would overwrite that worker's.
     std::atomic<bool> m_leaving{false};
+    // Whether the worker was let go; logs the write it drops.
+    bool droppedForLeave(const char *what) const;
     storage::StopCheck m_lockWaits;
 };
 

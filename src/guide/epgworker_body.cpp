@@ -87,6 +87,7 @@ QString replyErrorText(const QNetworkReply *reply)
 
 void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSignature)
 {
+    runAtDownloadProcessing();
     if (isCancelRequested()) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("download cancelled before it finished");
         markCanceled();

@@ -8,7 +8,7 @@
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
 #include "storage/cataloguesalvage.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "storage/writefailure.h"
 
@@ -134,7 +134,7 @@ QFuture<CacheCleared> clearPlaylistCacheLater(int playlistId, const QString &pub
     if (!settings::isValidPlaylistId(publicId))
         return QtFuture::makeReadyFuture(CacheCleared());
     settings::removeCache(publicId);
-    return storage::PersonalWriter::instance()->run<CacheCleared>(
+    return storage::CatalogueWriter::instance()->run<CacheCleared>(
         storage::PlaylistDb::databasePathFor(publicId), std::function<CacheCleared()>([playlistId, publicId, keepEpg] {
             return clearCatalogue(playlistId, publicId, keepEpg);
         }));
@@ -145,7 +145,7 @@ QFuture<bool> clearPlaylistSettingsLater(int playlistId, const QString &publicId
     if (!settings::isValidPlaylistId(publicId))
         return QtFuture::makeReadyFuture(false);
     removePlaylistSettings(publicId);
-    return storage::PersonalWriter::instance()->run<bool>(
+    return storage::CatalogueWriter::instance()->run<bool>(
         storage::PlaylistDb::databasePathFor(publicId),
         std::function<bool()>([playlistId, publicId] { return clearPersonalData(playlistId, publicId); }));
 }

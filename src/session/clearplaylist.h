@@ -31,7 +31,7 @@ bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg, b
 bool clearPlaylistSettings(int playlistId, const QString &publicId);
 
 // The same two, with the catalogue's part run where the window's changes to
-// the file wait (storage::PersonalWriter), after those made before: emptying
+// the file wait (storage::CatalogueWriter), after those made before: emptying
 // a large catalogue takes seconds that the window does not wait for. The
 // settings go at once, on the calling thread. The future answers as the
 // functions above do.

@@ -14,7 +14,7 @@
 #include "logger/logger.h"
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "util/futures.h"
 #include "xtreamcodes/client.h"
@@ -197,7 +197,7 @@ void PlaylistSession::openPrepared(const storage::FilePreparation &preparation)
     const int playlistId = playlist.id;
     const QString publicId = playlist.public_id;
     const Generation generation = m_generation;
-    QFuture<Wipe> wiped = storage::PersonalWriter::instance()->run<Wipe>(
+    QFuture<Wipe> wiped = storage::CatalogueWriter::instance()->run<Wipe>(
         m_db->databasePath(), std::function<Wipe()>([playlistId, publicId] {
             Wipe wipe;
             storage::WriteFailure::takeNoted();

@@ -18,7 +18,7 @@ namespace storage {
 inline constexpr char kPlaylistConnectionBase[] = "iptv_playlist";
 inline constexpr char kSyncWorkerConnectionBase[] = "iptv_sync_worker";
 inline constexpr char kEpgWorkerConnectionBase[] = "iptv_epg_worker";
-inline constexpr char kPersonalWriterConnectionBase[] = "iptv_personal_writer";
+inline constexpr char kCatalogueWriterConnectionBase[] = "iptv_catalogue_writer";
 
 QString connectionName(const char *base, const QString &key, const void *owner);
 

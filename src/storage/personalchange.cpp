@@ -47,21 +47,23 @@ QVariant textOrEmpty(const QString &text)
     return sql::bindable(std::optional<QString>(text));
 }
 
-// The id an M3U playlist's channel has now: an import numbers its rows afresh
-// and moves every live favourite to its address's new row; a favourite made
-// before that import and written after it must go the same way.
-std::optional<int> currentChannelId(QSqlQuery &query, const PersonalChange &change, bool *failed)
+// The id an M3U playlist's channel has now, where it is not `id` any more: an
+// import numbers its rows afresh and moves every live favourite to its
+// address's new row. A change made from a row read before that import goes
+// the same way, whether it waited for the import's lock or was written at
+// once after its commit, before the window read the new rows.
+std::optional<int> currentChannelId(QSqlQuery &query, const QString &type, int id, const QString &url, bool *failed)
 {
     *failed = false;
-    if (change.row.type != "live"_L1 || change.row.url.isEmpty())
+    if (type != "live"_L1 || url.isEmpty())
         return std::nullopt;
-    if (!run(query, u"SELECT url FROM m3u_channels WHERE id = ?"_s, {change.row.xtreamId})) {
+    if (!run(query, u"SELECT url FROM m3u_channels WHERE id = ?"_s, {id})) {
         *failed = true;
         return std::nullopt;
     }
-    if (query.next() && query.value(0).toString() == change.row.url)
+    if (query.next() && query.value(0).toString() == url)
         return std::nullopt; // still the channel it was
-    if (!run(query, u"SELECT id FROM m3u_channels WHERE url = ? ORDER BY id LIMIT 1"_s, {change.row.url})) {
+    if (!run(query, u"SELECT id FROM m3u_channels WHERE url = ? ORDER BY id LIMIT 1"_s, {url})) {
         *failed = true;
         return std::nullopt;
     }
@@ -72,7 +74,7 @@ std::optional<int> currentChannelId(QSqlQuery &query, const PersonalChange &chan
 
 // The statements of one change, in its transaction; false on the first
 // failure, whose error the query holds.
-bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
+bool writeStatements(QSqlQuery &query, const PersonalChange &change)
 {
     using Kind = PersonalChange::Kind;
     switch (change.kind) {
@@ -83,17 +85,16 @@ bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
             {change.key, change.value.isNull() ? sql::nullOf<QString>() : QVariant(change.value)});
     case Kind::AddFavorite: {
         int id = change.row.xtreamId;
-        if (late) {
-            bool failed = false;
-            if (const std::optional<int> moved = currentChannelId(query, change, &failed)) {
-                id = *moved;
-                // One favourite per address, as the import keeps them.
-                if (!run(query, u"DELETE FROM favorites WHERE type = 'live' AND url = ? AND xtream_id <> ?"_s,
-                         {change.row.url, id}))
-                    return false;
-            } else if (failed) {
+        bool failed = false;
+        if (const std::optional<int> moved =
+                currentChannelId(query, change.row.type, change.row.xtreamId, change.row.url, &failed)) {
+            id = *moved;
+            // One favourite per address, as the import keeps them.
+            if (!run(query, u"DELETE FROM favorites WHERE type = 'live' AND url = ? AND xtream_id <> ?"_s,
+                     {change.row.url, id}))
                 return false;
-            }
+        } else if (failed) {
+            return false;
         }
         // The text columns are NOT NULL: a missing name, icon or URL is stored as ''.
         return run(query,
@@ -102,13 +103,15 @@ bool writeStatements(QSqlQuery &query, const PersonalChange &change, bool late)
                    {change.row.type, id, textOrEmpty(change.row.name), textOrEmpty(change.row.iconUrl),
                     textOrEmpty(change.row.url), change.madeAt});
     }
-    case Kind::RemoveFavorite:
+    case Kind::RemoveFavorite: {
         if (!run(query, u"DELETE FROM favorites WHERE type = ? AND xtream_id = ?"_s, {change.type, change.id}))
             return false;
-        // An import meanwhile may have moved it to its address's new row.
-        if (late && !change.url.isEmpty())
+        // An import may have moved it to its address's new row.
+        bool failed = false;
+        if (currentChannelId(query, change.type, change.id, change.url, &failed))
             return run(query, u"DELETE FROM favorites WHERE type = ? AND url = ?"_s, {change.type, change.url});
-        return true;
+        return !failed;
+    }
     case Kind::ClearFavorites: return run(query, u"DELETE FROM favorites"_s, {});
     case Kind::SaveProgress:
         return run(query,
@@ -272,7 +275,7 @@ QLatin1StringView PersonalChange::operation() const
     return "change"_L1;
 }
 
-ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late, const JournalMark *mark)
+ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, const JournalMark *mark)
 {
     QSqlQuery query(db);
     // The write lock first: a change either waits for it (as the connection's
@@ -290,7 +293,7 @@ ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, 
         return outcome;
     }
     // The number goes with the change: both are in the file, or neither.
-    const bool stated = query.lastError().type() == QSqlError::NoError && writeStatements(query, change, late)
+    const bool stated = query.lastError().type() == QSqlError::NoError && writeStatements(query, change)
                         && (!mark
                             || run(query,
                                    u"INSERT INTO meta (key, value) VALUES (?, ?) "

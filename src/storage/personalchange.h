@@ -76,15 +76,15 @@ struct JournalMark {
     quint64 number = 0;
 };
 
-// Writes `change` to `db` in a transaction of its own. `late` is for a change
-// that waited for the file: a sync may have renumbered an M3U playlist's
-// channels meanwhile, so a live favourite follows its address to the channel's
+// Writes `change` to `db` in a transaction of its own. An import may have
+// renumbered an M3U playlist's channels since the row the change was made from
+// was read (while the change waited for the file, or just before the window
+// read the new rows), so a live favourite follows its address to the channel's
 // row as the import's own re-pointing does. The caller decides how long a lock
 // held by another connection is waited for (the connection's busy handler).
 // With a `mark`, a change the catalogue already took from its journal is not
 // written again, and one it takes records its number there.
-ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, bool late,
-                          const JournalMark *mark = nullptr);
+ChangeOutcome writeChange(const QSqlDatabase &db, const PersonalChange &change, const JournalMark *mark = nullptr);
 
 // Takes the journal marks under `keys` out of the catalogue, once their
 // journals are gone; the outcome says whether another connection's lock held

@@ -19,7 +19,7 @@ namespace storage {
 //
 // A journal belongs to the process that made it, which holds an advisory lock
 // (flock) on it while it lives; a journal whose lock can be taken was left by a
-// process that ended, and the next start adopts it (PersonalWriter::adoptLeft).
+// process that ended, and the next start adopts it (CatalogueWriter::adoptLeft).
 // The catalogue records, in the transaction of each change written from a
 // journal, the number of that change under the journal's own meta key
 // (markKey), so that a change read back from a journal is written exactly once.

@@ -361,7 +361,7 @@ public:
 
 private:
     // Every change the person makes goes through here: written at once where
-    // no other connection holds the file, else handed to the PersonalWriter,
+    // no other connection holds the file, else handed to the CatalogueWriter,
     // which writes it once the lock is free; the window never waits for a
     // lock. False only for a closed catalogue, a change it refuses, or a write
     // that failed for another cause (a full disk, a read-only file).
@@ -373,8 +373,6 @@ private:
     // One meta value written on the connection as it stands, inside the
     // caller's transaction; logged on failure.
     bool storeMeta(const QString &key, const QString &value);
-    // favoritesFor's rows with the waiting favourites of the type laid over them.
-    void layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const;
 
     // Runs `use` on a read-only connection of the calling thread to the file
     // at `path`, named from `base`, and closes it again; not at all when the

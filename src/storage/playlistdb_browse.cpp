@@ -2,6 +2,7 @@
 #include "storage/playlistdb.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 #include "logger/logger.h"
 #include "storage/columnreaders.h"
 #include "storage/sqlsupport.h"
+#include "storage/waitinglayover.h"
 
 namespace storage {
 namespace {
@@ -1035,10 +1037,10 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
                        "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
                        "                LIMIT 1)")
             .arg(categoryType);
-    QString conditions;
-    appendCondition(conditions, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
+    QString filter;
+    appendCondition(filter, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
     // Added within one millisecond, the later addition (the higher id) comes first.
-    conditions += QStringLiteral(" ORDER BY f.added_at DESC, f.id DESC");
+    const QString conditions = filter + QStringLiteral(" ORDER BY f.added_at DESC, f.id DESC");
 
     // The category names come from the catalogue's content: where a damaged
     // page makes them unreadable, the favourites are listed without them. The
@@ -1074,7 +1076,26 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
         sql::warnFailed("favoritesFor"_L1, query);
         rows.clear();
     }
-    layWaitingFavorites(type, rows);
+    // A favourite that waits for the file is listed as the file will list it:
+    // the same category name, the same filter.
+    layover::favorites(waitingChanges(), type, rows, [&](const ContentRow &row) -> std::optional<QString> {
+        for (const QString &name : {categoryName, u"''"_s}) {
+            QSqlQuery query(m_db);
+            query.prepare(
+                QStringLiteral("SELECT %1 FROM (SELECT ? AS type, ? AS xtream_id) f WHERE f.type = ?").arg(name)
+                + filter);
+            query.addBindValue(row.type);
+            query.addBindValue(row.xtreamId);
+            query.addBindValue(row.type);
+            if (query.exec()) {
+                if (!query.next())
+                    return std::nullopt; // left out by the filter
+                return query.value(0).toString();
+            }
+            sql::warnFailed("favoritesFor"_L1, query);
+        }
+        return std::nullopt;
+    });
     return rows;
 }
 

@@ -12,10 +12,11 @@
 #include "logger/logger.h"
 #include "storage/connection.h"
 #include "storage/personalchange.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/rowbinding.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
+#include "storage/waitinglayover.h"
 
 namespace storage {
 namespace {
@@ -158,7 +159,7 @@ bool PlaylistDb::write(const PersonalChange &change)
     // finds the file held, or one made behind a change that waits (the file
     // takes them in the order they were made), waits in the writer. Off the
     // window's thread a change waits for the lock as any write does.
-    PersonalWriter *writer = onApplicationThread() && !m_path.isEmpty() ? PersonalWriter::instance() : nullptr;
+    CatalogueWriter *writer = onApplicationThread() && !m_path.isEmpty() ? CatalogueWriter::instance() : nullptr;
     if (writer && writer->isBusyWith(m_path)) {
         writer->hand(m_path, change);
         return true;
@@ -166,9 +167,9 @@ bool PlaylistDb::write(const PersonalChange &change)
     ChangeOutcome outcome;
     if (writer) {
         const NoLockWait noWait(m_db);
-        outcome = writeChange(m_db, change, false);
+        outcome = writeChange(m_db, change);
     } else {
-        outcome = writeChange(m_db, change, false);
+        outcome = writeChange(m_db, change);
     }
     if (outcome.state == ChangeOutcome::State::Written)
         return true;
@@ -186,7 +187,7 @@ bool PlaylistDb::write(const PersonalChange &change)
 
 const QList<PersonalChange> &PlaylistDb::waitingChanges() const
 {
-    return PersonalWriter::waitingFor(m_path);
+    return CatalogueWriter::waitingFor(m_path);
 }
 
 // ---- meta ----------------------------------------------------------------------
@@ -195,12 +196,7 @@ QString PlaylistDb::meta(const QString &key) const
 {
     if (!isOpen())
         return {};
-    std::optional<QString> waiting;
-    for (const PersonalChange &change : waitingChanges()) {
-        if (change.kind == PersonalChange::Kind::SetMeta && change.key == key)
-            waiting = change.value;
-    }
-    if (waiting)
+    if (const std::optional<QString> waiting = layover::meta(waitingChanges(), key))
         return *waiting;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
@@ -315,17 +311,7 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
 {
     if (!isOpen() || type.isEmpty())
         return false;
-    std::optional<bool> waiting;
-    for (const PersonalChange &change : waitingChanges()) {
-        if (change.kind == PersonalChange::Kind::ClearFavorites)
-            waiting = false;
-        else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type
-                 && change.row.xtreamId == xtreamId)
-            waiting = true;
-        else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type && change.id == xtreamId)
-            waiting = false;
-    }
-    if (waiting)
+    if (const std::optional<bool> waiting = layover::isFavorite(waitingChanges(), type, xtreamId))
         return *waiting;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
@@ -355,15 +341,9 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
     change.id = xtreamId;
     // Its address, in case it has to wait past an import that gives its
     // channel a new row: read from a waiting addition, else from the file.
-    bool found = false;
-    for (const PersonalChange &waiting : waitingChanges()) {
-        if (waiting.kind == PersonalChange::Kind::AddFavorite && waiting.row.type == type
-            && waiting.row.xtreamId == xtreamId) {
-            change.url = waiting.row.url;
-            found = true;
-        }
-    }
-    if (!found) {
+    if (const std::optional<QString> url = layover::favoriteUrl(waitingChanges(), type, xtreamId)) {
+        change.url = *url;
+    } else {
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("SELECT url FROM favorites WHERE type = ? AND xtream_id = ?"));
         query.addBindValue(type);
@@ -398,47 +378,8 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
     }
     while (sql::nextRow("favoriteKeys"_L1, query))
         keys.insert(query.value(0).toInt());
-    for (const PersonalChange &change : waitingChanges()) {
-        if (change.kind == PersonalChange::Kind::ClearFavorites)
-            keys.clear();
-        else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type)
-            keys.insert(change.row.xtreamId);
-        else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type)
-            keys.remove(change.id);
-    }
+    layover::favoriteKeys(waitingChanges(), type, keys);
     return keys;
-}
-
-void PlaylistDb::layWaitingFavorites(const QString &type, QList<ContentRow> &rows) const
-{
-    const QList<PersonalChange> &waiting = waitingChanges();
-    if (waiting.isEmpty())
-        return;
-    const auto drop = [&rows](const QString &rowType, int id) {
-        rows.removeIf([&](const ContentRow &row) { return row.type == rowType && row.xtreamId == id; });
-    };
-    for (const PersonalChange &change : waiting) {
-        if (change.kind == PersonalChange::Kind::ClearFavorites) {
-            rows.clear();
-        } else if (change.kind == PersonalChange::Kind::RemoveFavorite && change.type == type) {
-            drop(change.type, change.id);
-        } else if (change.kind == PersonalChange::Kind::AddFavorite && change.row.type == type) {
-            drop(change.row.type, change.row.xtreamId);
-            // The newest first, as the file lists them.
-            ContentRow row;
-            row.type = change.row.type;
-            row.xtreamId = change.row.xtreamId;
-            row.seriesId = row.type == "series"_L1 ? row.xtreamId : 0;
-            row.name = change.row.name;
-            row.iconUrl = change.row.iconUrl;
-            row.url = change.row.url;
-            row.added = change.madeAt;
-            row.categoryName = change.row.categoryName;
-            rows.prepend(row);
-        }
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rows[i].id = int(i) + 1;
 }
 
 // ---- watch progress ----------------------------------------------------------------
@@ -456,24 +397,13 @@ std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString
         sql::warnFailed("watchProgress"_L1, query);
         return std::nullopt;
     }
-    std::optional<WatchProgress> place;
-    int seriesId = 0;
-    if (sql::nextRow("watchProgress"_L1, query)) {
-        place = WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
-        seriesId = query.value(2).toInt();
-    }
-    using Kind = PersonalChange::Kind;
-    for (const PersonalChange &change : waitingChanges()) {
-        const bool same = change.type == type && change.id == xtreamId;
-        if (change.kind == Kind::SaveProgress && same) {
-            place = WatchProgress{change.positionSecs, change.durationSecs};
-            seriesId = change.seriesId;
-        } else if ((change.kind == Kind::ClearProgress && same) || change.kind == Kind::ClearAllProgress
-                   || (change.kind == Kind::ClearSeriesProgress && place && change.seriesId == seriesId)) {
-            place.reset();
-        }
-    }
-    return place;
+    std::optional<layover::Place> place;
+    if (sql::nextRow("watchProgress"_L1, query))
+        place = layover::Place{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toInt()};
+    layover::watchProgress(waitingChanges(), type, xtreamId, place);
+    if (!place)
+        return std::nullopt;
+    return WatchProgress{place->positionSecs, place->durationSecs};
 }
 
 bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
@@ -518,6 +448,7 @@ QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int ser
     QHash<int, WatchProgress> result;
     if (!isOpen() || seriesId < 1)
         return result;
+    QHash<int, layover::Place> places;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT xtream_id, position_secs, duration_secs "
@@ -528,20 +459,12 @@ QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int ser
         return result;
     }
     while (sql::nextRow("watchProgressForSeries"_L1, query)) {
-        result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
+        places.insert(query.value(0).toInt(),
+                      layover::Place{query.value(1).toLongLong(), query.value(2).toLongLong(), seriesId});
     }
-    using Kind = PersonalChange::Kind;
-    for (const PersonalChange &change : waitingChanges()) {
-        if (change.kind == Kind::ClearAllProgress
-            || (change.kind == Kind::ClearSeriesProgress && change.seriesId == seriesId))
-            result.clear();
-        else if (change.kind == Kind::ClearProgress && change.type == "episode"_L1)
-            result.remove(change.id);
-        else if (change.kind == Kind::SaveProgress && change.type == "episode"_L1 && change.seriesId == seriesId)
-            result.insert(change.id, WatchProgress{change.positionSecs, change.durationSecs});
-        else if (change.kind == Kind::SaveProgress && change.type == "episode"_L1)
-            result.remove(change.id); // moved to another series
-    }
+    layover::watchProgressForSeries(waitingChanges(), seriesId, places);
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        result.insert(it.key(), WatchProgress{it->positionSecs, it->durationSecs});
     return result;
 }
 

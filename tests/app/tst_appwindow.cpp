@@ -42,7 +42,7 @@
 #include "player/ui/core/player.h"
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
@@ -1064,7 +1064,7 @@ private slots:
         QVERIFY(clickAsAPerson(named<xui::Button>(page, "playlistContinueButton")));
         emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
         QCOMPARE(currentPage(), dashboard);
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
         // The last connection to close folds the write-ahead log into the
         // file: pages damaged before then would be written over.
         QTRY_VERIFY_WITH_TIMEOUT(

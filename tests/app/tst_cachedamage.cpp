@@ -52,7 +52,7 @@
 #include "player/ui/base/videosurface.h"
 #include "player/ui/core/player.h"
 #include "settings/playlistsettings.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
@@ -362,7 +362,7 @@ class TestCacheDamage : public QObject {
         QVERIFY(clickAsAPerson(exit));
         WAIT_COMPARE(currentPage(), static_cast<QWidget *>(dashboard()));
         WAIT_VERIFY(QSqlDatabase::connectionNames().filter(publicId).isEmpty());
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
     }
 
     // A channel marked with the live pane's heart, after a double click has
@@ -444,7 +444,7 @@ class TestCacheDamage : public QObject {
         for (int i = 0; i < kMorePlaces; ++i)
             QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 900000 + i, 0, 60 + i, kPlaceDuration));
         db.close();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
     }
 
 private slots:
@@ -523,7 +523,7 @@ private slots:
         m_toasts.reset();
         m_answers.reset();
         m_service.reset();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
         testsupport::drainEvents();
     }
 

@@ -31,7 +31,7 @@
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
 #include "storage/cataloguefixture.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
@@ -110,7 +110,7 @@ void quittingRun()
     favourite.name = QStringLiteral("Channel 7");
     QVERIFY(db->addFavorite(favourite));
     QVERIFY(db->isFavorite(QStringLiteral("live"), 7));
-    QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db->databasePath()));
+    QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db->databasePath()));
     QVERIFY(touchMarker(marker(QStringLiteral("made"))));
 
     // As the window quits: the playlist's writes stop, it lets go of the

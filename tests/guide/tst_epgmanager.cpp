@@ -55,6 +55,7 @@ private slots:
     void detachDuringFetchWaitsAndEmitsNothing();
     void detachLeavesTheWorkerToEndOnItsOwn();
     void sourceChangeRecyclesAndChecksAtOnce();
+    void aWorkerLetGoWritesNothingMore();
     void periodicCheckTicksAndChecks();
 
 private:
@@ -418,6 +419,59 @@ void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()
     manager.forceRefresh();
     testsupport::drainEvents(); // a refused refresh posts nothing
     QCOMPARE(m_server->requestCount(), 2);
+}
+
+// Detached while it processes a guide, and attached again at once: the worker
+// let go ends its fetch as cancelled after the new one stored its guide, and
+// leaves the new one's status as it is.
+void TstEpgManager::aWorkerLetGoWritesNothingMore()
+{
+    m_server->route("GET", QStringLiteral("/guide.xml"),
+                    HttpResponse::text(guidefixture::guideXml(3, QStringLiteral("Show")), "application/xml"));
+    useExternalUrl(m_server->url(QStringLiteral("/guide.xml")).toString());
+
+    // The first worker is held as it begins to process its guide; the next
+    // one goes on.
+    struct Hold {
+        QSemaphore entered;
+        QSemaphore letGo;
+        std::atomic<int> calls{0};
+        std::atomic<bool> heldOut{false};
+    };
+    const auto hold = std::make_shared<Hold>(); // the worker's share outlives a failed test
+    guide::EpgWorker::setAtDownloadProcessing([hold] {
+        if (hold->calls++ > 0)
+            return;
+        hold->entered.release();
+        hold->heldOut = !hold->letGo.tryAcquire(1, testsupport::workWaitMs());
+    });
+    const auto unhook = qScopeGuard([hold] {
+        guide::EpgWorker::setAtDownloadProcessing({});
+        hold->letGo.release();
+    });
+
+    EpgManager manager({10, 600000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_VERIFY_WITH_TIMEOUT(hold->entered.available() > 0, testsupport::workWaitMs());
+    manager.detach();
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.endings().contains(QStringLiteral("completed:true")), testsupport::workWaitMs());
+    QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
+    QCOMPARE(workerConnections().size(), 2);
+
+    // Let go, the first worker ends its cancelled fetch and closes its connection.
+    hold->letGo.release();
+    QTRY_COMPARE_WITH_TIMEOUT(workerConnections().size(), 1, testsupport::workWaitMs());
+    QVERIFY(!hold->heldOut);
+    const PlaylistDb::EpgStatus status = m_db->epgStatus();
+    QCOMPARE(status.status, QStringLiteral("complete"));
+    QCOMPARE(status.sourceSignature,
+             QStringLiteral("external|") + m_server->url(QStringLiteral("/guide.xml")).toString());
+    QCOMPARE(m_db->epgProgrammeCount(), 3);
+    QCOMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
 }
 
 void TstEpgManager::periodicCheckTicksAndChecks()

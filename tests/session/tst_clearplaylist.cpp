@@ -17,7 +17,7 @@
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
 #include "storage/cataloguefixture.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
@@ -305,7 +305,7 @@ bool fillLargeCatalogue()
     // a moment, and the changes made meanwhile wait in it: all of them are in
     // the file, and folded into it, before its pages are damaged.
     const bool filled = fillLargeCatalogueOnce();
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     return filled;
 }
 

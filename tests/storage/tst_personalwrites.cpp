@@ -12,6 +12,7 @@
 // change that waited for the lock there could only fail, so a change taken and
 // read back while the lock is held is one the window did not wait for.
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <vector>
@@ -29,7 +30,7 @@
 #include <QTest>
 
 #include "cataloguefixture.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "support/sqlitefaults.h"
@@ -195,7 +196,118 @@ std::vector<std::pair<const char *, PersonalAction>> personalActions()
     };
 }
 
+using namespace Qt::StringLiterals;
+using Kind = storage::PersonalChange::Kind;
+using Act = std::function<bool(storage::PlaylistDb &)>;
+
+storage::ContentRow markedRow(const QString &type, int id)
+{
+    storage::ContentRow row = personalFavourite(type, id);
+    // The row the person marked it from may say no category (a search hit),
+    // or another one than the file links it to.
+    row.categoryName = id % 2 ? QString() : QStringLiteral("From the row");
+    return row;
+}
+
+// What the person does of `kind`, in each of the ways it reads differently,
+// from what storeWhatThePersonHad() stored; nothing for a number past the kinds.
+std::vector<std::pair<const char *, Act>> actsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SetMeta:
+        return {{"tab remembered", [](storage::PlaylistDb &db) { return db.setLastTab(QStringLiteral("series")); }},
+                {"category remembered",
+                 [](storage::PlaylistDb &db) { return db.setLastCategory(QStringLiteral("live"), 10); }}};
+    case Kind::AddFavorite:
+        return {
+            {"favourite added", [](storage::PlaylistDb &db) { return db.addFavorite(markedRow(u"live"_s, 7)); }},
+            {"favourite of a hidden category added",
+             [](storage::PlaylistDb &db) { return db.addFavorite(markedRow(u"live"_s, 8)); }},
+            {"favourite of a locked category added",
+             [](storage::PlaylistDb &db) { return db.addFavorite(markedRow(u"movie"_s, 21)); }},
+            {"favourite without a category added",
+             [](storage::PlaylistDb &db) { return db.addFavorite(markedRow(u"series"_s, 30)); }},
+            {"favourite added again", [](storage::PlaylistDb &db) { return db.addFavorite(markedRow(u"live"_s, 3)); }}};
+    case Kind::RemoveFavorite:
+        return {{"favourite removed", [](storage::PlaylistDb &db) { return db.removeFavorite(u"live"_s, 3); }},
+                {"favourite added and removed", [](storage::PlaylistDb &db) {
+                     return db.addFavorite(markedRow(u"movie"_s, 20)) && db.removeFavorite(u"movie"_s, 20);
+                 }}};
+    case Kind::ClearFavorites:
+        return {{"favourites cleared", [](storage::PlaylistDb &db) {
+                     return db.clearFavorites() && db.addFavorite(markedRow(u"movie"_s, 20));
+                 }}};
+    case Kind::SaveProgress:
+        return {{"episode place saved",
+                 [](storage::PlaylistDb &db) { return db.saveWatchProgress(u"episode"_s, 43, 4, 90, 900); }},
+                {"episode moved to another series",
+                 [](storage::PlaylistDb &db) { return db.saveWatchProgress(u"episode"_s, 41, 5, 10, 700); }},
+                {"film place saved again",
+                 [](storage::PlaylistDb &db) { return db.saveWatchProgress(u"movie"_s, 5, 0, 65, 600); }}};
+    case Kind::ClearProgress:
+        return {
+            {"episode place cleared", [](storage::PlaylistDb &db) { return db.clearWatchProgress(u"episode"_s, 41); }},
+            {"film place cleared", [](storage::PlaylistDb &db) { return db.clearWatchProgress(u"movie"_s, 5); }}};
+    case Kind::ClearSeriesProgress:
+        return {{"series places cleared", [](storage::PlaylistDb &db) { return db.clearWatchProgressForSeries(4); }},
+                {"places of a series saved and cleared", [](storage::PlaylistDb &db) {
+                     return db.saveWatchProgress(u"episode"_s, 43, 4, 90, 900) && db.clearWatchProgressForSeries(4)
+                            && db.saveWatchProgress(u"episode"_s, 44, 4, 5, 900);
+                 }}};
+    case Kind::ClearAllProgress:
+        return {{"watch history cleared", [](storage::PlaylistDb &db) {
+                     return db.clearAllWatchProgress() && db.saveWatchProgress(u"movie"_s, 6, 0, 1, 600);
+                 }}};
+    }
+    return {};
+}
+
+// The answer of every read that lays the waiting changes over the file, as text.
+QStringList everyRead(const storage::PlaylistDb &db)
+{
+    QStringList answers;
+    answers << u"last tab "_s + db.lastTab() << u"last live category "_s + QString::number(db.lastCategory(u"live"_s));
+    for (const QString &type : {u"live"_s, u"movie"_s, u"series"_s}) {
+        QList<int> keys = db.favoriteKeys(type).values();
+        std::sort(keys.begin(), keys.end());
+        QStringList ids;
+        for (const int key : keys)
+            ids << QString::number(key);
+        answers << u"favourite keys %1: %2"_s.arg(type, ids.join(u' '));
+        for (const storage::ContentRow &row : db.favoritesFor(type)) {
+            answers << u"favourite %1: %2 %3 %4 name=%5 url=%6 category=%7 added=%8"_s.arg(
+                           type, QString::number(row.id), row.type, QString::number(row.xtreamId), row.name, row.url,
+                           row.categoryName, QString::number(row.added))
+                           + u" series=%1"_s.arg(row.seriesId);
+        }
+        for (const int id : {3, 7, 8, 20, 21, 30})
+            answers << u"is favourite %1 %2: %3"_s.arg(type).arg(id).arg(db.isFavorite(type, id));
+    }
+    const std::pair<const char *, int> places[] = {{"movie", 5},    {"movie", 6},    {"episode", 41},
+                                                   {"episode", 42}, {"episode", 43}, {"episode", 44}};
+    for (const auto &[type, id] : places) {
+        const auto place = db.watchProgress(QString::fromLatin1(type), id);
+        answers << u"place %1 %2: %3"_s.arg(QString::fromLatin1(type))
+                       .arg(id)
+                       .arg(place ? u"%1/%2"_s.arg(place->positionSecs).arg(place->durationSecs) : u"none"_s);
+    }
+    for (const int series : {4, 5}) {
+        const QHash<int, storage::PlaylistDb::WatchProgress> episodes = db.watchProgressForSeries(series);
+        QList<int> ids = episodes.keys();
+        std::sort(ids.begin(), ids.end());
+        for (const int id : ids) {
+            answers << u"series %1 episode %2: %3/%4"_s.arg(series)
+                           .arg(id)
+                           .arg(episodes[id].positionSecs)
+                           .arg(episodes[id].durationSecs);
+        }
+    }
+    return answers;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Act)
 
 class TstPersonalWrites : public QObject {
     Q_OBJECT
@@ -221,6 +333,8 @@ private slots:
     void aJournalOfAGoneFileIsDropped();
     void aDamagedLastLineIsNotRead_data();
     void aDamagedLastLineIsNotRead();
+    void everyReadAnswersAsTheFileWill_data();
+    void everyReadAnswersAsTheFileWill();
 
 private:
     // What the person had before the actions of personalActions().
@@ -243,7 +357,7 @@ void TstPersonalWrites::init()
 
 void TstPersonalWrites::cleanup()
 {
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     m_db.close();
 }
 
@@ -283,7 +397,7 @@ void TstPersonalWrites::takenWhileAnotherWriterHoldsTheFile()
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
 
     other.end(commit);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
     QVERIFY(action.reads(m_db));
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'other'")),
@@ -309,7 +423,7 @@ void TstPersonalWrites::changesKeepTheirOrder()
     QCOMPARE(m_db.lastTab(), QStringLiteral("search"));
 
     other.end(false);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              20);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'movie'")), 0);
@@ -345,7 +459,7 @@ void TstPersonalWrites::aFavouriteFollowsItsChannelPastAnImport()
                           {group, group}));
     QVERIFY(fixture::exec(import, QStringLiteral("UPDATE favorites SET xtream_id = 11 WHERE url = 'http://s/a'")));
     other.end(true);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
 
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT group_concat(xtream_id || ' ' || url) FROM favorites")),
              QStringLiteral("10 http://s/b"));
@@ -387,12 +501,12 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
     QVERIFY(m_db.setLastCategory(QStringLiteral("live"), 5));
     QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 300);
     if (stopped) // waiting, while the window goes on
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(path));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(path));
     if (stopped)
         worker.stopPostedJobs();
     QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), testsupport::workWaitMs());
     QCOMPARE(imported.result().success, !stopped);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              300);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT value FROM meta WHERE key = 'last_category:live'")),
@@ -403,7 +517,7 @@ void TstPersonalWrites::changesWaitForAStoppedImport()
 void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
 {
     const QString path = m_db.databasePath();
-    QSignalSpy failed(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed);
+    QSignalSpy failed(storage::CatalogueWriter::instance(), &storage::CatalogueWriter::changeFailed);
     LockingWriter other(path);
     QVERIFY(other.holding());
     {
@@ -413,7 +527,7 @@ void TstPersonalWrites::aChangeThatCannotBeWrittenSaysSo()
         QVERIFY(m_db.addFavorite(personalFavourite(QStringLiteral("movie"), 4)));
         QVERIFY(m_db.isFavorite(QStringLiteral("movie"), 4));
         other.end(false);
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
     }
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(1).value<storage::PersonalChange>().kind, storage::PersonalChange::Kind::AddFavorite);
@@ -446,7 +560,7 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
         QTRY_VERIFY_WITH_TIMEOUT(progress.contains(QVariantList{QStringLiteral("cats"), 1, 1}),
                                  testsupport::workWaitMs());
         QVERIFY(db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 4321, 6000));
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         worker.stopPostedJobs();
         return; // the application's end writes it
     }
@@ -462,8 +576,8 @@ void TstPersonalWrites::aChangeMadeBeforeTheEndIsWrittenAtTheEnd()
     QCOMPARE(child.exitCode(), 0);
     // Written at the end, or, where the stopped sync let go of the file later
     // than the end waits, kept for the next start, which writes it.
-    storage::PersonalWriter::instance()->adoptLeft();
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->adoptLeft();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(kQuitId),
                                  QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              4321);
@@ -501,7 +615,7 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
             QVERIFY(db.removeFavorite(QStringLiteral("live"), 7));
         QCOMPARE(db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
         QCOMPARE(db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         QFile ready(readyMarker);
         QVERIFY(ready.open(QIODevice::WriteOnly));
         ready.close();
@@ -546,8 +660,8 @@ void TstPersonalWrites::aChangeShownAsMadeSurvivesACrash()
     QVERIFY(fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS cut_unmarking")));
 
     // The next start.
-    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
-    QSignalSpy done(writer, &storage::PersonalWriter::adoptedChangesDone);
+    storage::CatalogueWriter *writer = storage::CatalogueWriter::instance();
+    QSignalSpy done(writer, &storage::CatalogueWriter::adoptedChangesDone);
     QCOMPARE(writer->adoptLeft(), unmarkAgain ? 3 : 2);
     QCOMPARE(m_db.watchProgress(QStringLiteral("movie"), 9)->positionSecs, 50);
     QCOMPARE(m_db.isFavorite(QStringLiteral("live"), 7), !unmarkAgain);
@@ -625,7 +739,7 @@ void TstPersonalWrites::journalsOfOneFileKeepTheOrderOfTheirChanges()
     other.end(false);
     QCOMPARE(journalsLeft().size(), 2);
 
-    storage::PersonalWriter *writer = storage::PersonalWriter::instance();
+    storage::CatalogueWriter *writer = storage::CatalogueWriter::instance();
     QCOMPARE(writer->adoptLeft(), 4);
     QCOMPARE(m_db.lastTab(), QStringLiteral("vod"));
     QCOMPARE(m_db.lastCategory(QStringLiteral("live")), 1);
@@ -665,8 +779,8 @@ void TstPersonalWrites::aJournalOfAGoneFileIsDropped()
     m_db.close();
     QVERIFY(storage::PlaylistDb::deleteCacheFile(QStringLiteral("person%1").arg(m_next)));
 
-    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 0);
-    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(storage::CatalogueWriter::instance()->adoptLeft(), 0);
+    storage::CatalogueWriter::instance()->waitForWrites();
     QVERIFY(journalsLeft().isEmpty());
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -699,8 +813,8 @@ void TstPersonalWrites::aDamagedLastLineIsNotRead()
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
 
-    QCOMPARE(storage::PersonalWriter::instance()->adoptLeft(), 1);
-    storage::PersonalWriter::instance()->waitForWrites();
+    QCOMPARE(storage::CatalogueWriter::instance()->adoptLeft(), 1);
+    storage::CatalogueWriter::instance()->waitForWrites();
     const QString path = m_db.databasePath();
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              50);
@@ -725,7 +839,7 @@ void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
         QVERIFY(db.open(1, qEnvironmentVariable(kCatalogueVariable)));
         QVERIFY(action.act(db));
         QVERIFY(action.reads(db));
-        QVERIFY(storage::PersonalWriter::instance()->isBusyWith(db.databasePath()));
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(db.databasePath()));
         QFile(markerPath(QStringLiteral("changes-made"))).open(QIODevice::WriteOnly);
         QTest::qWait(testsupport::workWaitMs());
         QFAIL("the child was not killed");
@@ -751,9 +865,9 @@ void TstPersonalWrites::aChangeOfEveryKindSurvivesACrash()
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), before);
 
     // The next start shows the change at once and writes it.
-    QVERIFY(storage::PersonalWriter::instance()->adoptLeft() > 0);
+    QVERIFY(storage::CatalogueWriter::instance()->adoptLeft() > 0);
     QVERIFY(action.reads(m_db));
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QCOMPARE(fixture::fileScalar(path, action.fileStatement), action.fileValue);
     QVERIFY(action.reads(m_db));
     QVERIFY(journalsLeft().isEmpty());
@@ -772,12 +886,62 @@ void TstPersonalWrites::aChangeWrittenAtOnceKeepsNothingBesideTheFile()
     QVERIFY(m_db.saveWatchProgress(QStringLiteral("movie"), 9, 0, 50, 6000));
     QCOMPARE(journalsLeft().size(), 1);
     other.end(true);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     QVERIFY(journalsLeft().isEmpty());
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 9")),
              50);
     QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM meta WHERE key LIKE 'changes_written:%'")),
              0);
+}
+
+void TstPersonalWrites::everyReadAnswersAsTheFileWill_data()
+{
+    QTest::addColumn<Act>("act");
+    for (int kind = 0;; ++kind) {
+        const auto acts = actsOf(Kind(kind));
+        if (acts.empty())
+            break;
+        for (const auto &[name, act] : acts)
+            QTest::newRow(name) << act;
+    }
+}
+
+void TstPersonalWrites::everyReadAnswersAsTheFileWill()
+{
+    QFETCH(Act, act);
+
+    // An Xtream Codes catalogue whose "Adults" live category is hidden and
+    // whose "Late" film category is locked.
+    const int news = 10;
+    const int adults = 11;
+    const int late = 12;
+    QVERIFY(fixture::addCategory(m_db, u"live"_s, news, u"News"_s));
+    QVERIFY(fixture::addCategory(m_db, u"live"_s, adults, u"Adults"_s));
+    QVERIFY(fixture::addCategory(m_db, u"vod"_s, late, u"Late"_s));
+    QVERIFY(fixture::addCategory(m_db, u"vod"_s, 13, u"Films"_s));
+    QVERIFY(m_db.upsertLiveStreams({fixture::live(3, 1, u"Three"_s, {news}), fixture::live(7, 2, u"Seven"_s, {news}),
+                                    fixture::live(8, 3, u"Eight"_s, {adults})}));
+    QVERIFY(
+        m_db.upsertVodStreams({fixture::movie(20, 1, u"Twenty"_s, {13}), fixture::movie(21, 2, u"Late"_s, {late})}));
+    storage::PlaylistDb::CategoryFilter filter;
+    filter.active = true;
+    filter.hiddenLive = {adults};
+    filter.lockedVod = {late};
+    m_db.setCategoryFilter(filter);
+    QVERIFY(storeWhatThePersonHad());
+    const QString path = m_db.databasePath();
+
+    LockingWriter other(path);
+    QVERIFY(other.holding());
+    QVERIFY(act(m_db));
+    QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(path));
+    const QStringList laidOver = everyRead(m_db);
+
+    other.end(false);
+    storage::CatalogueWriter::instance()->waitForWrites();
+    QVERIFY(!storage::CatalogueWriter::instance()->isBusyWith(path));
+    const QStringList written = everyRead(m_db);
+    QCOMPARE(laidOver.join(u'\n'), written.join(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(TstPersonalWrites)

@@ -16,7 +16,7 @@
 #include "pages/detail/detailoverlays.h"
 #include "pages/settings/logsdialog.h"
 #include "player/engine/trackdelaystore.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -86,7 +86,7 @@ void PlaylistDetailPage::construct()
     // which then could not be written for another cause (a full disk): it
     // showed as made, so the person is told, over a detail page too, and
     // every heart shows again what the file holds.
-    connect(storage::PersonalWriter::instance(), &storage::PersonalWriter::changeFailed, this,
+    connect(storage::CatalogueWriter::instance(), &storage::CatalogueWriter::changeFailed, this,
             [this](const QString &path, const storage::PersonalChange &, const storage::WriteFailure &failure) {
                 const storage::PlaylistDb *db = m_session->database();
                 if (!db || db->databasePath() != path)

@@ -25,7 +25,7 @@
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
 #include "session/clearplaylist.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/playlistdb.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"

@@ -44,7 +44,7 @@ private:
             QVERIFY(db->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48LL * 3600 * 1000));
         settings::saveCache(playlist.public_id, cache);
         page.releaseResources();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
         QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
     }
 

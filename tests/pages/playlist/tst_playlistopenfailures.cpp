@@ -366,7 +366,7 @@ private slots:
         cache.refreshOnEveryOpen = true;
         settings::saveCache(id, cache);
         page.releaseResources();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
         QTRY_VERIFY_WITH_TIMEOUT(noWorkerHoldsTheFile(), kFailureLoadMs);
 
         const QString path = storage::PlaylistDb::databasePathFor(id);

@@ -28,9 +28,10 @@
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
+#include "storage/syncworker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
@@ -42,7 +43,11 @@
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
 #include "xui/favoritebutton.h"
+#include "xui/inlinepopupmenu.h"
+#include "xui/menuitembutton.h"
+#include "pages/browser/resultchip.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/text.h"
 #include "xui/toast.h"
 
 using testsupport::HttpResponse;
@@ -115,6 +120,16 @@ class TestPlaylistWrites : public QObject {
         playlist.api_support = false;
         m_server.route("GET", QUrl(playlist.url).path(), HttpResponse::text(body, "audio/x-mpegurl"));
         return playlist;
+    }
+
+    // A first load of the playlist, which stores its catalogue.
+    void storeFirst(const ApiClient::Playlist &playlist, bool api)
+    {
+        app::PlaylistSession first(nullptr, sessiontest::fastConfig(), nullptr);
+        QSignalSpy finished(&first, &app::PlaylistSession::finished);
+        first.open(playlist, api);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+        first.reset();
     }
 
 private slots:
@@ -232,7 +247,7 @@ private slots:
         }
         if (held)
             held->letGo();
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
 
         QCOMPARE(fixture::fileScalar(storage::PlaylistDb::databasePathFor(id),
                                      QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'"))
@@ -273,6 +288,187 @@ private slots:
         page.reset();
     }
 
+    // A channel marked right after an import stored the list anew (its
+    // channels numbered afresh), from the row the page read before it: the
+    // favourite goes to the channel's new row, and its heart shows it marked
+    // once the page reads the new rows.
+    void aChannelMarkedRightAfterAnImportKeepsItsHeart()
+    {
+        const QString id = sessiontest::idFor(QStringLiteral("writes_after_import"));
+        const ApiClient::Playlist playlist = listPlaylist(id, groupedList(kStoredChannels, "Stored"));
+        storeFirst(playlist, false);
+        if (QTest::currentTestFailed())
+            return;
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+        page->resize(1200, 760);
+        page->show();
+        xui::FavoriteButton *heart = nullptr;
+        const auto showChannel = [&](const QString &name) {
+            auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+            heart = testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton");
+            emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")
+                ->valueChanged(QStringLiteral("live"));
+            testsupport::drainEvents();
+            auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+            const QList<QListWidgetItem *> group = groups->findItems(QStringLiteral("Group 2"), Qt::MatchExactly);
+            QCOMPARE(group.size(), 1);
+            groups->setCurrentItem(group.first());
+            auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+            QTRY_VERIFY_WITH_TIMEOUT(!channels->findItems(name, Qt::MatchStartsWith).isEmpty(), kLoadMs);
+            emit channels->itemActivated(channels->findItems(name, Qt::MatchStartsWith).first());
+            testsupport::drainEvents();
+        };
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        const QString channel = QStringLiteral("Stored 6");
+        showChannel(channel);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!heart->isFavorite());
+
+        // An import of the list with channels added before the stored ones
+        // commits behind the page, which still shows the rows it read.
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        const QVariant before =
+            fixture::fileScalar(path, QStringLiteral("SELECT id FROM m3u_channels WHERE name = ?"), {channel});
+        QList<playlist::Entry> entries;
+        for (const QByteArray &word : {QByteArray("Added"), QByteArray("Stored")}) {
+            for (int i = 0; i < (word == "Added" ? kGroups * 2 : kStoredChannels); ++i) {
+                playlist::Entry entry;
+                entry.setName(QStringLiteral("%1 %2").arg(QString::fromLatin1(word)).arg(i));
+                entry.setUrl(
+                    QStringLiteral("http://127.0.0.1:9/%1/%2.ts").arg(QString::fromLatin1(word.toLower())).arg(i));
+                entry.groupTitle = QStringLiteral("Group %1").arg(i % kGroups);
+                entry.kind = playlist::Entry::Kind::Live;
+                entries << entry;
+            }
+        }
+        {
+            storage::SyncWorker::Timing timing;
+            timing.clearPauseMs = 0;
+            timing.categoryPauseBudgetMs = 0;
+            storage::SyncWorker import(timing);
+            import.attach(path);
+            const QFuture<storage::M3uImportResult> imported = import.importM3uPlaylist(entries);
+            QTRY_VERIFY_WITH_TIMEOUT(imported.isFinished(), kLoadMs);
+            QVERIFY(imported.result().success);
+        }
+        QVERIFY(fixture::fileScalar(path, QStringLiteral("SELECT id FROM m3u_channels WHERE name = ?"), {channel})
+                != before);
+
+        // (The heart reads the catalogue under the row the page still shows,
+        // which is another channel's now, until the page reads the new rows:
+        // after an import of its own, at once.)
+        QTest::mouseClick(heart, Qt::LeftButton);
+        storage::CatalogueWriter::instance()->waitForWrites();
+        QCOMPARE(
+            fixture::fileScalar(path, QStringLiteral("SELECT group_concat(c.name) FROM favorites f JOIN m3u_channels c "
+                                                     "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'"))
+                .toString(),
+            channel);
+        QCOMPARE(fixture::fileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")).toInt(), 1);
+
+        // Opened again, the page reads the new rows.
+        page->releaseResources();
+        page->openPlaylist(playlist, false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        showChannel(channel);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(heart->isFavorite());
+        page.reset();
+    }
+
+    // A favourite marked while another writer holds the file is listed in
+    // the favourites as the file will list it: with its category's line, and
+    // not at all once its category is hidden or locked.
+    void aWaitingFavouriteIsListedAsTheFileWill_data()
+    {
+        QTest::addColumn<QString>("menuItem"); // what is then picked in the category's menu
+        QTest::newRow("category kept") << QString();
+        QTest::newRow("category hidden") << QStringLiteral("Hide category");
+        QTest::newRow("category locked") << QStringLiteral("Lock category");
+    }
+    void aWaitingFavouriteIsListedAsTheFileWill()
+    {
+        QFETCH(QString, menuItem);
+        testsupport::XtreamPanelDouble panel;
+        QVERIFY(panel.listen());
+        panel.generateCatalogue(testsupport::PanelCatalogueSize());
+        const QString id =
+            sessiontest::idFor(QStringLiteral("writes_listed_") + QString::fromLatin1(QTest::currentDataTag()));
+        const ApiClient::Playlist playlist = sessiontest::panelPlaylist(panel, id, m_nextId++);
+        storeFirst(playlist, true);
+        if (QTest::currentTestFailed())
+            return;
+        prefs::setParentalPassword(QStringLiteral("1234"));
+        auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+        page->resize(1200, 760);
+        page->show();
+        page->openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
+        auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+        auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+        emit rail->valueChanged(QStringLiteral("live"));
+        testsupport::drainEvents();
+        auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
+        QListWidgetItem *group = nullptr;
+        for (int i = 0; i < groups->count() && !group; ++i) {
+            if (groups->item(i)->data(Qt::UserRole).toInt() > 0)
+                group = groups->item(i);
+        }
+        QVERIFY(group);
+        const QString category = group->text();
+        groups->setCurrentItem(group);
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0, kLoadMs);
+        emit channels->itemActivated(channels->item(0));
+        testsupport::drainEvents();
+
+        auto held = std::make_unique<HeldFile>(id);
+        QVERIFY(held->held());
+        QTest::mouseClick(testsupport::named<xui::FavoriteButton>(browser, "LiveFavoriteButton"), Qt::LeftButton);
+        const QString path = storage::PlaylistDb::databasePathFor(id);
+        QVERIFY(storage::CatalogueWriter::instance()->isBusyWith(path));
+        if (!menuItem.isEmpty()) {
+            browser->showCategoryMenu(groups->visualItemRect(group).center());
+            auto *menu = groups->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
+            QVERIFY(menu);
+            xui::MenuItemButton *pick = nullptr;
+            for (auto *item : menu->findChildren<xui::MenuItemButton *>()) {
+                if (item->text().trimmed() == menuItem)
+                    pick = item;
+            }
+            QVERIFY(pick);
+            QTest::mouseClick(pick, Qt::LeftButton);
+            testsupport::drainEvents();
+        }
+
+        emit rail->valueChanged(QStringLiteral("favorites"));
+        testsupport::drainEvents();
+        const auto listed = [&] {
+            QStringList lines;
+            for (xui::ResultChip *chip : browser->findChildren<xui::ResultChip *>()) {
+                if (chip->isVisibleTo(browser))
+                    lines << chip->secondaryLabel()->toolTip();
+            }
+            return lines;
+        };
+        const QStringList expected = menuItem.isEmpty() ? QStringList{category} : QStringList{};
+        QCOMPARE(listed(), expected);
+        testsupport::saveGrabs(page.get(), QStringLiteral("waiting-favourite-%1").arg(id));
+
+        // Written, the file lists the same.
+        held->letGo();
+        storage::CatalogueWriter::instance()->waitForWrites();
+        emit rail->valueChanged(QStringLiteral("live"));
+        emit rail->valueChanged(QStringLiteral("favorites"));
+        testsupport::drainEvents();
+        QCOMPARE(listed(), expected);
+        QVERIFY(prefs::clearParentalPassword());
+        page->releaseResources();
+    }
+
     // A change that waited for the writer and then could not be written (the
     // file became read-only) showed as made: the page says it was not saved,
     // and why.
@@ -311,7 +507,7 @@ private slots:
             QVERIFY(db->isFavorite(QStringLiteral("movie"), 91));
             QVERIFY(playlistpagetest::toastTexts(page.get()).isEmpty());
             held->letGo();
-            storage::PersonalWriter::instance()->waitForWrites();
+            storage::CatalogueWriter::instance()->waitForWrites();
         }
         const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
         QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page.get()).filter(told).isEmpty(), kLoadMs);
@@ -401,7 +597,7 @@ private slots:
                 QVERIFY(channels->item(0)->data(xui::LiveChannelDelegate::FavoriteRole).toBool());
             }
             held->letGo();
-            storage::PersonalWriter::instance()->waitForWrites();
+            storage::CatalogueWriter::instance()->waitForWrites();
         }
         const QString told = QStringLiteral("Couldn't save your change to this playlist: the cache file is read-only.");
         QTRY_VERIFY_WITH_TIMEOUT(!playlistpagetest::toastTexts(page).filter(told).isEmpty(), kLoadMs);

@@ -1,4 +1,4 @@
-#include "storage/personalwriter.h"
+#include "storage/cataloguewriter.h"
 
 #include <limits>
 #include <memory>
@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 // Between two attempts at a lock that SQLite refused without waiting for it.
 constexpr unsigned long kRetryPauseMs = 5;
 
-PersonalWriter *g_writer = nullptr;
+CatalogueWriter *g_writer = nullptr;
 
 bool onApplicationThread()
 {
@@ -42,16 +42,16 @@ QString writeOnlyIfThere(const QString &path)
 
 } // namespace
 
-PersonalWriter *PersonalWriter::instance()
+CatalogueWriter *CatalogueWriter::instance()
 {
     if (!g_writer) {
-        g_writer = new PersonalWriter;
+        g_writer = new CatalogueWriter;
         qAddPostRoutine(stopAtExit);
     }
     return g_writer;
 }
 
-const QList<PersonalChange> &PersonalWriter::waitingFor(const QString &path)
+const QList<PersonalChange> &CatalogueWriter::waitingFor(const QString &path)
 {
     static const QList<PersonalChange> none;
     if (!g_writer || path.isEmpty() || !onApplicationThread())
@@ -60,7 +60,7 @@ const QList<PersonalChange> &PersonalWriter::waitingFor(const QString &path)
     return found == g_writer->m_waiting.cend() ? none : found->changes;
 }
 
-PersonalWriter::PersonalWriter()
+CatalogueWriter::CatalogueWriter()
     : m_thread(util::makeOwnedThread(u"catalogueWriter"_s))
     , m_receiver(new QObject)
 {
@@ -68,12 +68,12 @@ PersonalWriter::PersonalWriter()
     m_thread->start();
 }
 
-PersonalWriter::~PersonalWriter()
+CatalogueWriter::~CatalogueWriter()
 {
     m_thread.reset(); // quits the thread after what is queued and waits for it
 }
 
-void PersonalWriter::stopAtExit()
+void CatalogueWriter::stopAtExit()
 {
     if (!g_writer)
         return;
@@ -86,13 +86,13 @@ void PersonalWriter::stopAtExit()
     g_writer = nullptr;
 }
 
-bool PersonalWriter::isBusyWith(const QString &path) const
+bool CatalogueWriter::isBusyWith(const QString &path) const
 {
     const auto found = m_waiting.constFind(path);
     return found != m_waiting.cend() && (!found->changes.isEmpty() || found->jobs > 0);
 }
 
-void PersonalWriter::hand(const QString &path, const PersonalChange &change)
+void CatalogueWriter::hand(const QString &path, const PersonalChange &change)
 {
     // On disk first, with a plain write: a kill of the process or a crash
     // after it loses nothing; the disk's own sync (a power cut) follows on the
@@ -112,7 +112,7 @@ void PersonalWriter::hand(const QString &path, const PersonalChange &change)
     queue(path, change, number, journal, mark);
 }
 
-PersonalJournal *PersonalWriter::ownJournal(const QString &path)
+PersonalJournal *CatalogueWriter::ownJournal(const QString &path)
 {
     if (const auto found = m_ownJournals.constFind(path); found != m_ownJournals.cend())
         return m_journals.value(*found).file.get();
@@ -126,8 +126,8 @@ PersonalJournal *PersonalWriter::ownJournal(const QString &path)
     return made;
 }
 
-void PersonalWriter::queue(const QString &path, const PersonalChange &change, quint64 number, const QString &journal,
-                           const JournalMark &mark)
+void CatalogueWriter::queue(const QString &path, const PersonalChange &change, quint64 number, const QString &journal,
+                            const JournalMark &mark)
 {
     Waiting &waiting = m_waiting[path];
     waiting.changes.append(change);
@@ -144,7 +144,7 @@ void PersonalWriter::queue(const QString &path, const PersonalChange &change, qu
     });
 }
 
-int PersonalWriter::adoptLeft()
+int CatalogueWriter::adoptLeft()
 {
     const QString folder = PlaylistDb::playlistsDirectory();
     if (folder.isEmpty() || !onApplicationThread())
@@ -201,7 +201,7 @@ int PersonalWriter::adoptLeft()
     return taken;
 }
 
-void PersonalWriter::runOnThread(const QString &path, std::function<void()> work)
+void CatalogueWriter::runOnThread(const QString &path, std::function<void()> work)
 {
     ++m_waiting[path].jobs;
     util::post(m_receiver, [this, path, work = std::move(work)] {
@@ -210,7 +210,7 @@ void PersonalWriter::runOnThread(const QString &path, std::function<void()> work
     });
 }
 
-void PersonalWriter::waitForWrites(int giveUpAfterMs)
+void CatalogueWriter::waitForWrites(int giveUpAfterMs)
 {
     if (!onApplicationThread())
         return;
@@ -226,20 +226,20 @@ void PersonalWriter::waitForWrites(int giveUpAfterMs)
     util::postAndWait(m_receiver, [] {});
 }
 
-bool PersonalWriter::givingUp() const
+bool CatalogueWriter::givingUp() const
 {
     const qint64 at = m_giveUpAt.load();
     return at != 0 && QDateTime::currentMSecsSinceEpoch() >= at;
 }
 
-ChangeOutcome PersonalWriter::write(const QString &path, const PersonalChange &change, const JournalMark &mark)
+ChangeOutcome CatalogueWriter::write(const QString &path, const PersonalChange &change, const JournalMark &mark)
 {
     if (!QFileInfo::exists(path)) {
         qCInfo(logger::lcDatabase).noquote()
             << QStringLiteral("waiting change dropped op=%1 reason=file-gone").arg(change.operation());
         return ChangeOutcome{ChangeOutcome::State::Written, {}};
     }
-    const QString name = connectionName(kPersonalWriterConnectionBase, QFileInfo(path).fileName(), this);
+    const QString name = connectionName(kCatalogueWriterConnectionBase, QFileInfo(path).fileName(), this);
     ChangeOutcome outcome;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
@@ -262,7 +262,7 @@ ChangeOutcome PersonalWriter::write(const QString &path, const PersonalChange &c
                     m_forgotten.insert(path, forgotten);
             }
             for (;;) {
-                outcome = writeChange(db, change, true, mark.key.isEmpty() ? nullptr : &mark);
+                outcome = writeChange(db, change, mark.key.isEmpty() ? nullptr : &mark);
                 if (outcome.state != ChangeOutcome::State::Busy || givingUp())
                     break;
                 QThread::msleep(kRetryPauseMs);
@@ -287,7 +287,7 @@ ChangeOutcome PersonalWriter::write(const QString &path, const PersonalChange &c
     return outcome;
 }
 
-void PersonalWriter::forgetMark(const QString &path, const QString &key)
+void CatalogueWriter::forgetMark(const QString &path, const QString &key)
 {
     QStringList &forgotten = m_forgotten[path];
     forgotten.append(key);
@@ -295,7 +295,7 @@ void PersonalWriter::forgetMark(const QString &path, const QString &key)
         m_forgotten.remove(path);
         return;
     }
-    const QString name = connectionName(kPersonalWriterConnectionBase, QFileInfo(path).fileName(), this);
+    const QString name = connectionName(kCatalogueWriterConnectionBase, QFileInfo(path).fileName(), this);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setConnectOptions(u"QSQLITE_OPEN_URI"_s);
@@ -311,7 +311,7 @@ void PersonalWriter::forgetMark(const QString &path, const QString &key)
     QSqlDatabase::removeDatabase(name);
 }
 
-void PersonalWriter::finished(const QString &path, quint64 number, const ChangeOutcome &outcome)
+void CatalogueWriter::finished(const QString &path, quint64 number, const ChangeOutcome &outcome)
 {
     const auto found = m_waiting.find(path);
     if (found == m_waiting.end())
@@ -355,7 +355,7 @@ void PersonalWriter::finished(const QString &path, quint64 number, const ChangeO
     }
 }
 
-void PersonalWriter::closeJournal(const QString &journalPath)
+void CatalogueWriter::closeJournal(const QString &journalPath)
 {
     Journal journal = m_journals.take(journalPath);
     if (!journal.file)
@@ -373,7 +373,7 @@ void PersonalWriter::closeJournal(const QString &journalPath)
     util::post(m_receiver, [this, path, key = journal.file->markKey()] { forgetMark(path, key); });
 }
 
-void PersonalWriter::jobFinished(const QString &path)
+void CatalogueWriter::jobFinished(const QString &path)
 {
     const auto found = m_waiting.find(path);
     if (found == m_waiting.end())

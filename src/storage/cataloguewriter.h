@@ -18,24 +18,29 @@
 
 namespace storage {
 
-// Where the person's changes to a catalogue wait while another connection (a
-// sync's writer, the guide's, another process's) holds the file's write lock,
-// so that the window never waits for one: the change is handed here, kept in
-// the file's journal on disk (PersonalJournal) so that a crash loses none,
-// written on the "catalogueWriter" thread as soon as the lock is free (also
-// after a stopped sync's rollback), and until then read by PlaylistDb as if it
-// were written. The application's end waits a moment for them, then leaves
-// the rest in their journals; the next start adopts those (adoptLeft). Long
-// writes the person asks for (clearing a playlist's cache or settings) run
-// here too, in the order of the changes. One for the process; everything but
-// the thread's own work runs on the application's thread.
-class PersonalWriter : public QObject {
+// The one writer of catalogue files on the window's behalf, on its
+// "catalogueWriter" thread, so that the window never waits for a file. It does
+// two kinds of work, in the order they are handed for a file:
+//  - the person's changes that another connection (a sync's writer, the
+//    guide's, another process's) kept from being written at once: kept in the
+//    file's journal on disk (PersonalJournal) so that a crash loses none,
+//    written as soon as the lock is free (also after a stopped sync's
+//    rollback), and until then read by PlaylistDb as if they were written.
+//    The application's end waits a moment for them, then leaves the rest in
+//    their journals; the next start adopts those (adoptLeft);
+//  - the long writes the person asks for (run): reloading or deleting a
+//    playlist's cache, deleting its settings, and the salvage of a damaged
+//    file those start, the wipe after an address change, deleting an
+//    orphaned cache file.
+// One for the process; everything but the thread's own work runs on the
+// application's thread.
+class CatalogueWriter : public QObject {
     Q_OBJECT
 
 public:
     // The process's writer, made on first use; it waits for its writes and
     // ends as the application object goes.
-    static PersonalWriter *instance();
+    static CatalogueWriter *instance();
 
     // The changes of the file at `path` that wait to be written, in the order
     // they were made; empty for nearly every read, and off the application's
@@ -88,8 +93,8 @@ signals:
     void adoptedChangesDone(int written, int failed);
 
 private:
-    PersonalWriter();
-    ~PersonalWriter() override;
+    CatalogueWriter();
+    ~CatalogueWriter() override;
     static void stopAtExit();
 
     void runOnThread(const QString &path, std::function<void()> work);
