@@ -35,6 +35,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -54,7 +58,12 @@
 #include "../common/leavingcatalogue.h"
 #include "../common/servingchild.h"
 
+#include "account/accountkeys.h"
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/programmain.h"
 #include "app/terminatesignal.h"
+#include "pages/dashboard/dashboardpage.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/detail/detailpage.h"
 #include "pages/playlist/playlistdetailpage.h"
@@ -62,11 +71,13 @@
 #include "player/ui/core/player.h"
 #include "playlist/entry.h"
 #include "session/playlistsession.h"
+#include "settings/keys.h"
 #include "settings/playlistsettings.h"
 #include "storage/personalwriter.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "support/fakevideoengine.h"
+#include "support/accountservicedouble.h"
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
@@ -81,6 +92,8 @@ using xui::PlaylistDetailPage;
 namespace {
 
 constexpr double kMaxGuiStallMs = 100.0;
+// The program's quit, from the close or the signal to the end of its process.
+constexpr double kMaxQuitMs = 1000.0;
 constexpr int kStoredEntries = 80000;
 // After a leave, what it left behind (a deferred release, the answers of
 // waiting writes) runs within this.
@@ -349,7 +362,7 @@ struct LeaveOutcome {
 // One round: the stored catalogue (a copy of `storedFile`) opened on a new page,
 // its tab and category browsed while the silent import runs, left at `step`.
 LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playlist &other, const QString &storedFile,
-                     const Step &step, Leave leave)
+                     const Step &step)
 {
     const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
     for (const char *suffix : {"", "-wal", "-shm"})
@@ -366,13 +379,6 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     bool reached = false;
     bool done = false;
     static const bool writeFirst = benchplant::planted("pagewrites_write_before_stop");
-    const auto closeWindow = [&] {
-        // As the window's close and its destruction run them.
-        page->stopWrites();
-        page->releaseResources();
-        page.reset();
-        done = true;
-    };
     step.arm(session, &context, [&] {
         if (reached)
             return;
@@ -388,18 +394,10 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
                               u"INSERT OR REPLACE INTO meta (key, value) VALUES ('bench_planted', 'live')"_s);
                 closeDirectWrites();
             }
-            switch (leave) {
-            case Leave::Switch:
-                page->releaseResources();
-                page->openPlaylist(other, false);
-                done = true;
-                break;
-            case Leave::Close: closeWindow(); break;
-            case Leave::Terminate:
-                app::quitOnTerminateSignal(&context, closeWindow);
-                ::kill(::getpid(), SIGTERM);
-                break;
-            }
+            // As the window switches: the page lets go of the playlist, then opens the next.
+            page->releaseResources();
+            page->openPlaylist(other, false);
+            done = true;
         });
     });
     page->openPlaylist(playlist, false);
@@ -427,7 +425,306 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     return outcome;
 }
 
-void leaving(const QUrl &listsUrl)
+
+// ---- quit: the program's own close and SIGTERM to the end of its process ----------------
+
+// The account the window signs in with, served by the serving child: its base
+// URL, a session token and the keys its replies are signed with.
+struct Account {
+    QString baseUrl;
+    QString token;
+    QHash<QString, QByteArray> keyRing;
+};
+
+constexpr char kAccountVariable[] = "OMBRIX_BENCH_ACCOUNT";
+
+QByteArray accountLine(const testsupport::AccountServiceDouble &service, const QString &token)
+{
+    QJsonObject keys;
+    const QHash<QString, QByteArray> ring = service.keyRing();
+    for (auto it = ring.constBegin(); it != ring.constEnd(); ++it)
+        keys.insert(it.key(), QString::fromLatin1(it.value().toBase64()));
+    return QJsonDocument(QJsonObject{{u"url"_s, service.baseUrl()}, {u"token"_s, token}, {u"keys"_s, keys}})
+        .toJson(QJsonDocument::Compact);
+}
+
+Account accountFrom(const QByteArray &line)
+{
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    Account account;
+    account.baseUrl = object.value(u"url"_s).toString();
+    account.token = object.value(u"token"_s).toString();
+    const QJsonObject keys = object.value(u"keys"_s).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        account.keyRing.insert(it.key(), QByteArray::fromBase64(it.value().toString().toLatin1()));
+    return account;
+}
+
+// The account client on the served account: its server as the fallback, its
+// keys, and a failover whose name lookup finds nothing, so that no request
+// leaves 127.0.0.1.
+ApiClient::Config accountConfig(const Account &account)
+{
+    ApiClient::Config config;
+    config.endpoints.fallbackBaseUrl = account.baseUrl;
+    config.keyRing = account.keyRing;
+    config.endpoints.acceptBaseUrl = [](const QUrl &url) { return url.host() == u"127.0.0.1"_s; };
+    config.endpoints.dohUrl = QUrl(account.baseUrl + u"/no-dns"_s);
+    config.endpoints.txtLookup = [](const QString &, const QHostAddress &, QObject *owner,
+                                    std::function<void(const net::EndpointResolver::TxtAnswer &)> done) {
+        net::EndpointResolver::TxtAnswer answer;
+        answer.error = u"no answer"_s;
+        QTimer::singleShot(0, owner, [done, answer] { done(answer); });
+    };
+    return config;
+}
+
+// The serving child's account: the M3U playlist of the leave figures, its
+// catalogue at /big.m3u, and a session for the window.
+QList<QByteArray> serveAccount(QObject *owner, const QUrl &lists)
+{
+    auto *service = new testsupport::AccountServiceDouble(owner);
+    if (!service->listen())
+        return {};
+    service->addPlaylist({{u"id"_s, 1},
+                          {u"public_id"_s, u"benchleave"_s},
+                          {u"name"_s, u"benchleave"_s},
+                          {u"url"_s, lists.resolved(QUrl(u"/big.m3u"_s)).toString()},
+                          {u"api_support"_s, false}});
+    return {accountLine(*service, service->issueToken())};
+}
+
+// One reading of the calling thread's clocks, in ns.
+struct Moment {
+    qint64 wallNs = 0;
+    qint64 queueNs = 0;
+    qint64 cpuNs = 0;
+};
+
+Moment momentNow()
+{
+    return {benchprobe::detail::monotonicNs(), std::max<qint64>(benchprobe::detail::runQueueWaitNs(), 0),
+            benchprobe::detail::threadCpuNs()};
+}
+
+// The window's process: when the leave began, on its main thread.
+Moment g_left;
+bool g_hasLeft = false;
+
+// The last thing the window's process does on its main thread: after the
+// program's own end (the window's close, the event loop's end, the media
+// workers' and the logger's shutdown, the application's post-routines, the
+// catalogue writer's and the guide's ends, every static object's end), it
+// tells the benchmark when the leave began and when it got here.
+void reportEnd()
+{
+    if (!g_hasLeft)
+        return;
+    const Moment end = momentNow();
+    std::printf("@quit %lld %lld %lld %lld %lld %lld\n", (long long)g_left.wallNs, (long long)g_left.queueNs,
+                (long long)g_left.cpuNs, (long long)end.wallNs, (long long)end.queueNs, (long long)end.cpuNs);
+    std::fflush(stdout);
+}
+
+// A planted fault (benchplant.h): the window's close waits for the writer
+// first, as a write of the last tab made directly on a connection of the GUI
+// thread that waits up to 5 s for the writer's lock.
+class CloseWaitsForWriter final : public QObject {
+public:
+    explicit CloseWaitsForWriter(QString publicId, QObject *parent)
+        : QObject(parent)
+        , m_publicId(std::move(publicId))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !m_done) {
+            m_done = true;
+            writeDirectly(m_publicId, u"INSERT OR REPLACE INTO meta (key, value) VALUES ('last_tab', 'live')"_s);
+            closeDirectWrites();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_publicId;
+    bool m_done = false;
+};
+
+const QList<Step> &leaveSteps()
+{
+    static const QList<Step> steps = {onWorkerPhase("the categories", u"Saving categories"_s),
+                                      onProgress("the channels", 30000), onProgress("the last channel", -1),
+                                      onFinishingUp()};
+    return steps;
+}
+
+// The window's process: bench_pagewrites --window close|sigterm STEP. The
+// program itself (app::runProgram) on the served account; from its event loop
+// a driver of the benchmark's opens the playlist from the dashboard, browses
+// its tab and category, and at the step closes the window or sends the process
+// SIGTERM. Nothing of the benchmark's runs after that but reportEnd().
+int windowProcess(int argc, char **argv)
+{
+    const Leave leave = QByteArray(argv[2]) == "close" ? Leave::Close : Leave::Terminate;
+    const int stepIndex = QByteArray(argv[3]).toInt();
+    std::atexit(reportEnd);
+    // The benchmark's private home, in the benchmark's test mode.
+    QStandardPaths::setTestModeEnabled(true);
+    return app::runProgram(argc, argv, [leave, stepIndex](QString *error) -> std::optional<ApiClient::Config> {
+        const Account account = accountFrom(qgetenv(kAccountVariable));
+        if (account.baseUrl.isEmpty() || stepIndex < 0 || stepIndex >= leaveSteps().size()) {
+            *error = u"no account served"_s;
+            return std::nullopt;
+        }
+        // Called once the application object exists: the driver starts with
+        // the event loop.
+        auto *driver = new QTimer(QCoreApplication::instance());
+        driver->setObjectName(u"benchWindowDriver"_s);
+        auto stage = std::make_shared<int>(0);
+        QObject::connect(driver, &QTimer::timeout, driver, [driver, stage, leave, stepIndex] {
+            AppWindow *window = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *found = qobject_cast<AppWindow *>(widget))
+                    window = found;
+            }
+            if (!window)
+                return;
+            auto *dashboard = window->findChild<xui::DashboardPage *>(u"DashboardPage"_s);
+            auto *page = window->findChild<PlaylistDetailPage *>();
+            if (*stage == 0) {
+                if (!dashboard || dashboard->playlists().isEmpty())
+                    return;
+                const ApiClient::Playlist playlist = dashboard->playlists().constFirst();
+                dashboard->openPlaylist(playlist.id);
+                page = window->findChild<PlaylistDetailPage *>();
+                app::PlaylistSession *session = page ? sessionOf(page) : nullptr;
+                if (!session) {
+                    std::fprintf(stderr, "window: the playlist page did not open\n");
+                    QCoreApplication::exit(3);
+                    return;
+                }
+                if (benchplant::planted("pagewrites_close_waits"))
+                    window->installEventFilter(new CloseWaitsForWriter(playlist.public_id, window));
+                auto reached = std::make_shared<bool>(false);
+                leaveSteps().at(stepIndex).arm(session, driver, [driver, window, reached, leave] {
+                    if (*reached)
+                        return;
+                    *reached = true;
+                    driver->stop();
+                    // From the event loop, as a click or the signal comes.
+                    QTimer::singleShot(0, window, [window, leave] {
+                        g_left = momentNow();
+                        g_hasLeft = true;
+                        if (leave == Leave::Close)
+                            window->close();
+                        else
+                            ::kill(::getpid(), SIGTERM);
+                    });
+                });
+                *stage = 1;
+                return;
+            }
+            if (!page)
+                return;
+            auto *browser = page->findChild<xui::CategoryBrowserView *>(u"CategoryBrowserView"_s);
+            if (*stage == 1) {
+                if (page->state() != PlaylistDetailPage::State::Browsing || !browser)
+                    return;
+                // The person looks at the favourites, then at one group of channels.
+                auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+                emit rail->valueChanged(u"favorites"_s);
+                emit rail->valueChanged(u"live"_s);
+                *stage = 2;
+                return;
+            }
+            if (*stage == 2) {
+                auto *groups = browser->findChild<QListWidget *>(u"browserCategoryList"_s);
+                const QList<QListWidgetItem *> group =
+                    groups ? groups->findItems(u"old group 7"_s, Qt::MatchExactly) : QList<QListWidgetItem *>();
+                if (group.isEmpty())
+                    return;
+                groups->setCurrentItem(group.first());
+                *stage = 3;
+            }
+        });
+        driver->start(20);
+        return accountConfig(account);
+    });
+}
+
+struct QuitOutcome {
+    bool ended = false;
+    double stallMs = 0;
+    double cpuMs = 0;
+    double wallMs = 0;
+    double reapedMs = 0;
+};
+
+// One round: the stored catalogue restored, the window's process started on
+// it, left at `step`; its leave measured to the end of its process.
+QuitOutcome quitAt(const ApiClient::Playlist &playlist, const QString &storedFile, int step, Leave leave,
+                   const QByteArray &account)
+{
+    const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    QFile::copy(storedFile, path);
+    makeDue(playlist);
+
+    QuitOutcome outcome;
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kAccountVariable), QString::fromLatin1(account));
+    window.setProcessEnvironment(environment);
+    const QString errors = QDir::temp().filePath(u"bench_pagewrites_window.err"_s);
+    window.setStandardErrorFile(errors);
+    window.start(QCoreApplication::applicationFilePath(),
+                 {u"--window"_s, QString::fromLatin1(nameOf(leave)), QString::number(step)});
+    const bool finished = window.waitForFinished(kLoadBoundMs);
+    const qint64 reapedNs = benchprobe::detail::monotonicNs();
+    if (!finished) {
+        window.kill();
+        window.waitForFinished(10000);
+    }
+    const QList<QByteArray> lines = window.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith("@quit "))
+            continue;
+        const QList<QByteArray> fields = line.mid(6).split(' ');
+        if (fields.size() != 6)
+            continue;
+        const auto at = [&fields](int i) { return fields.at(i).toLongLong(); };
+        outcome.wallMs = double(at(3) - at(0)) / 1e6;
+        outcome.stallMs = double((at(3) - at(0)) - (at(4) - at(1))) / 1e6;
+        outcome.cpuMs = double(at(5) - at(2)) / 1e6;
+        outcome.reapedMs = double(reapedNs - at(0)) / 1e6;
+        outcome.ended = finished && window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0;
+    }
+    if (!outcome.ended) {
+        QFile log(errors);
+        const QByteArray text = log.open(QIODevice::ReadOnly) ? log.readAll().right(4000) : QByteArray();
+        std::fprintf(stderr, "the window's process at %s did not end cleanly (exit %d):\n%s\n",
+                     leaveSteps().at(step).name, window.exitCode(), text.constData());
+    }
+    return outcome;
+}
+
+// The settings a person's window runs with here: signed in, past the first
+// run's welcome, and no question before quitting (the question is a dialog of
+// its own; what is measured is the quit once it is decided).
+void prepareWindowSettings(const Account &account)
+{
+    QSettings settings;
+    settings.setValue(accountkeys::kAccessToken, account.token);
+    settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+    settings.setValue(QLatin1String(settings::keys::general::kConfirmBeforeQuit), false);
+    settings.sync();
+}
+
+void leaving(const QUrl &listsUrl, const QByteArray &account)
 {
     const ApiClient::Playlist other =
         playlistAt(9, u"benchleaveother"_s, listsUrl.resolved(QUrl(u"/small.m3u"_s)).toString(), false);
@@ -468,15 +765,38 @@ void leaving(const QUrl &listsUrl)
     benchfigure::check(QFile::copy(storage::PlaylistDb::databasePathFor(m3u.public_id), storedFile),
                        u"the stored catalogue is kept aside"_s);
 
-    const QList<Step> steps = {onWorkerPhase("the categories", u"Saving categories"_s),
-                               onProgress("the channels", 30000), onProgress("the last channel", -1), onFinishingUp()};
+    const QList<Step> &steps = leaveSteps();
+    const Account signedIn = accountFrom(account);
+    prepareWindowSettings(signedIn);
     for (const Leave leave : {Leave::Switch, Leave::Close, Leave::Terminate}) {
         QList<double> stalls;
         QStringList notes;
-        for (const Step &step : steps) {
-            const LeaveOutcome outcome = leaveAt(m3u, other, storedFile, step, leave);
-            benchfigure::check(outcome.left, QStringLiteral("%1: the import reached %2")
-                                                 .arg(QLatin1String(nameOf(leave)), QLatin1String(step.name)));
+        for (int s = 0; s < steps.size(); ++s) {
+            const Step &step = steps.at(s);
+            double stallMs = 0;
+            QString note;
+            if (leave == Leave::Switch) {
+                const LeaveOutcome outcome = leaveAt(m3u, other, storedFile, step);
+                benchfigure::check(outcome.left, QStringLiteral("%1: the import reached %2")
+                                                     .arg(QLatin1String(nameOf(leave)), QLatin1String(step.name)));
+                stallMs = outcome.stallMs;
+                note = QStringLiteral("%1 %2 ms (wall %3 ms)")
+                           .arg(QLatin1String(step.name))
+                           .arg(outcome.stallMs, 0, 'f', 1)
+                           .arg(outcome.wallMs, 0, 'f', 1);
+            } else {
+                const QuitOutcome outcome = quitAt(m3u, storedFile, s, leave, account);
+                benchfigure::check(outcome.ended,
+                                   QStringLiteral("%1 at %2: the window's process ended by itself with exit code 0")
+                                       .arg(QLatin1String(nameOf(leave)), QLatin1String(step.name)));
+                stallMs = outcome.stallMs;
+                note = QStringLiteral("%1 %2 ms (CPU %3 ms, wall %4 ms, reaped %5 ms)")
+                           .arg(QLatin1String(step.name))
+                           .arg(outcome.stallMs, 0, 'f', 1)
+                           .arg(outcome.cpuMs, 0, 'f', 1)
+                           .arg(outcome.wallMs, 0, 'f', 1)
+                           .arg(outcome.reapedMs, 0, 'f', 1);
+            }
             const QString tab = stored(m3u.public_id, u"SELECT value FROM meta WHERE key = 'last_tab'"_s);
             const QString category =
                 stored(m3u.public_id, u"SELECT c.name FROM meta m JOIN categories c ON c.id = CAST(m.value AS "
@@ -489,25 +809,30 @@ void leaving(const QUrl &listsUrl)
             benchfigure::check(channels == QString::number(finishing ? kServedEntries : kStoredEntries),
                                QStringLiteral("%1 at %2: the stored catalogue is whole (%3 channels)")
                                    .arg(QLatin1String(nameOf(leave)), QLatin1String(step.name), channels));
-            stalls << outcome.stallMs;
-            notes << QStringLiteral("%1 %2 ms (wall %3 ms)")
-                         .arg(QLatin1String(step.name))
-                         .arg(outcome.stallMs, 0, 'f', 1)
-                         .arg(outcome.wallMs, 0, 'f', 1);
-            std::printf("%-8s at %-18s stall %7.1f ms, wall %7.1f ms\n", nameOf(leave), step.name, outcome.stallMs,
-                        outcome.wallMs);
+            stalls << stallMs;
+            notes << note;
+            std::printf("%-8s at %s\n", nameOf(leave), qPrintable(note));
         }
-        const QString how = leave == Leave::Switch  ? u"a switch to another playlist"_s
-                            : leave == Leave::Close ? u"the window's close"_s
-                                                    : u"SIGTERM"_s;
-        benchfigure::emitTime(QStringLiteral("pagewrites.leave_%1").arg(QLatin1String(nameOf(leave))),
-                              QStringLiteral("%1 from a browsed playlist page during a silent M3U import of %L2 "
-                                             "entries over %L3: the longest GUI-thread stall from the leave through "
-                                             "the next half second, worst of the steps")
-                                  .arg(how)
-                                  .arg(kServedEntries)
-                                  .arg(kStoredEntries),
-                              benchfigure::worst(stalls), {}, {}, kMaxGuiStallMs, notes.join(u"; "_s));
+        if (leave == Leave::Switch) {
+            benchfigure::emitTime(u"pagewrites.leave_switch"_s,
+                                  QStringLiteral("a switch to another playlist from a browsed playlist page during a "
+                                                 "silent M3U import of %L1 entries over %L2: the longest GUI-thread "
+                                                 "stall from the leave through the next half second, worst of the "
+                                                 "steps")
+                                      .arg(kServedEntries)
+                                      .arg(kStoredEntries),
+                                  benchfigure::worst(stalls), {}, {}, kMaxGuiStallMs, notes.join(u"; "_s));
+            continue;
+        }
+        benchfigure::emitTime(
+            QStringLiteral("pagewrites.quit_%1").arg(QLatin1String(nameOf(leave))),
+            QStringLiteral("%1 in the program's window on a browsed playlist during a silent M3U import of %L2 "
+                           "entries over %L3: the main thread's time from the leave to the end of the process, less "
+                           "its waits for a processor, worst of the steps")
+                .arg(leave == Leave::Close ? u"the window's close"_s : u"SIGTERM"_s)
+                .arg(kServedEntries)
+                .arg(kStoredEntries),
+            benchfigure::worst(stalls), {}, {}, kMaxQuitMs, notes.join(u"; "_s));
     }
     QFile::remove(storedFile);
 }
@@ -517,12 +842,16 @@ void leaving(const QUrl &listsUrl)
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 3 && QByteArray(argv[1]) == "--window")
+        return windowProcess(argc, argv);
     testsupport::TestEnvironment environment;
+    // The settings in the program's own format, which the window's process reads.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--serve") {
         QCoreApplication app(argc, argv);
-        return serve(app);
+        return serve(app, serveAccount);
     }
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
@@ -531,13 +860,13 @@ int main(int argc, char **argv)
     const QByteArray part = argc > 1 ? QByteArray(argv[1]) : QByteArray();
 
     servingchild::Child server;
-    const QList<QByteArray> urls = server.announced(2);
+    const QList<QByteArray> urls = server.announced(3);
     if (urls.isEmpty()) {
         std::fprintf(stderr, "the lists are not served\n");
         return 1;
     }
     if (part.isEmpty() || part == "leave")
-        leaving(QUrl::fromEncoded(urls.at(0)));
+        leaving(QUrl::fromEncoded(urls.at(0)), urls.at(2));
     if (part.isEmpty() || part == "film")
         film(QString::fromUtf8(urls.at(1)));
 
