@@ -144,6 +144,10 @@ public:
     virtual void loopWaking() {}
     virtual void loopWaits(const Reading &now) = 0;
     virtual void loopWakes(const Reading &now) = 0;
+    // The wait just over was a nested loop's (one run from inside a pass of an
+    // outer loop: a dialog's, a wait written as a local QEventLoop): `ownNs`
+    // is its length less its waits for a processor. Heard before loopWakes().
+    virtual void nestedLoopWaited(qint64 ownNs) { Q_UNUSED(ownNs) }
 
 protected:
     ~LoopListener() = default;
@@ -200,6 +204,7 @@ private:
             reinterpret_cast<PollFunction (*)(void *)>(dlsym(RTLD_DEFAULT, "g_main_context_get_poll_func"));
         const auto setPoll =
             reinterpret_cast<void (*)(void *, PollFunction)>(dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+        m_depth = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "g_main_depth"));
         // The main thread's GLib dispatcher waits in the default context; any other
         // dispatcher waits where this cannot see, and every wait would count.
         if (onGuiThread && dispatcher && dispatcher->inherits("QEventDispatcherGlib") && defaultContext && getPoll
@@ -226,8 +231,15 @@ private:
         const int ready = watch.m_original(fds, count, timeout);
         for (LoopListener *listener : std::as_const(watch.m_listeners))
             listener->loopWaking();
-        watch.m_idleNs += ownTimeNs() - entry.ownNs;
+        const qint64 waitedNs = ownTimeNs() - entry.ownNs;
+        watch.m_idleNs += waitedNs;
         if (!watch.m_listeners.isEmpty()) {
+            // GLib counts how deep the thread is in dispatching: a loop that
+            // waits while a dispatch is under way runs inside a pass of another.
+            if (watch.m_depth && watch.m_depth() > 0) {
+                for (LoopListener *listener : std::as_const(watch.m_listeners))
+                    listener->nestedLoopWaited(waitedNs);
+            }
             const Reading now = watch.read();
             for (LoopListener *listener : std::as_const(watch.m_listeners))
                 listener->loopWakes(now);
@@ -235,6 +247,7 @@ private:
         return ready;
     }
 
+    int (*m_depth)() = nullptr;
     PollFunction m_original = nullptr;
     pid_t m_tid = 0;
     qint64 m_idleNs = 0;
@@ -335,6 +348,10 @@ public:
         // Taken off the stall: the helpers' waits for a processor while the
         // thread was blocked (see setHelpers()).
         double helperWaitMs = 0;
+        // Waited in nested loops since the pass before ended: a wait the
+        // pass's own stall leaves out, since the loop it ran in came back to
+        // wait for events; the outer pass was held all the same.
+        double nestedWaitMs = 0;
     };
 
     StallProbe() = default;
@@ -363,6 +380,7 @@ public:
         watch.listen(this);
         m_running = true;
         m_inPass = true;
+        m_nestedNs = 0;
         readHelpers();
         m_passStartSwitches = detail::voluntarySwitches();
         m_passStart = watch.read();
@@ -432,6 +450,17 @@ public:
         }
         return total;
     }
+    // What nested loops waited in all before the passes whose mark is `marked`
+    // (see Pass::nestedWaitMs).
+    double totalNestedWaitMs(bool marked) const
+    {
+        double total = 0;
+        for (const Pass &pass : m_passes) {
+            if (pass.marked == marked)
+                total += pass.nestedWaitMs;
+        }
+        return total;
+    }
 
 private:
     // A pass's sleep: its stall less its CPU, where the thread gave up its
@@ -461,6 +490,11 @@ private:
             endPass(now);
         m_inPass = false;
     }
+    void nestedLoopWaited(qint64 ownNs) override
+    {
+        if (m_running)
+            m_nestedNs += ownNs;
+    }
     void loopWakes(const detail::Reading &now) override
     {
         m_passStartSwitches = detail::voluntarySwitches();
@@ -488,6 +522,8 @@ private:
             pass.stallMs -= pass.helperWaitMs;
         }
         pass.marked = m_marker && m_marker();
+        pass.nestedWaitMs = m_nestedNs / 1e6;
+        m_nestedNs = 0;
         m_passes.append(pass);
     }
 
@@ -514,6 +550,7 @@ private:
     std::function<bool()> m_marker;
     std::function<QHash<QByteArray, qint64>()> m_helpers;
     QHash<QByteArray, qint64> m_helperStart;
+    qint64 m_nestedNs = 0;
     bool m_running = false;
     bool m_inPass = false;
 };
