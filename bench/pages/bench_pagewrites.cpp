@@ -23,7 +23,7 @@
 // The lists are served by this program started with --serve, so that serving
 // is no work of the measured thread.
 //
-// Usage: bench_pagewrites [film|leave]
+// Usage: bench_pagewrites [film|hearts|leave]
 
 #include <signal.h>
 #include <unistd.h>
@@ -42,12 +42,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -65,6 +68,7 @@
 #include "app/terminatesignal.h"
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/browser/categorybrowserview.h"
+#include "pages/browser/resultchip.h"
 #include "pages/detail/detailpage.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "player/ui/base/videosurface.h"
@@ -78,11 +82,14 @@
 #include "storage/syncworker.h"
 #include "support/fakevideoengine.h"
 #include "support/accountservicedouble.h"
+#include "support/layeranswers.h"
 #include "support/localhttpserver.h"
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
+#include "xui/favoritebutton.h"
+#include "xui/layerhost.h"
 #include "xui/segmentedcontrol.h"
 
 using namespace Qt::StringLiterals;
@@ -293,6 +300,192 @@ void film(const QString &panelUrl)
                               .arg(probe.longestWallMs(), 0, 'f', 1)
                               .arg(probe.longestCpuMs(), 0, 'f', 1)
                               .arg(wall, 0, 'f', 0));
+    page.reset();
+}
+
+
+// ---- hearts ----------------------------------------------------------------------------
+
+// The longest stall of the passes from `act` through the next `afterMs`.
+double stallOf(const std::function<void()> &act, int afterMs = 300)
+{
+    benchprobe::StallProbe probe;
+    probe.start();
+    act();
+    turnFor(afterMs);
+    probe.stopMs();
+    return probe.longestStallMs();
+}
+
+// A planted fault's write made where the program's click would make its own,
+// from a filter on the widget: a press released on it.
+class WriteOnRelease final : public QObject {
+public:
+    WriteOnRelease(QString publicId, QString statement, QObject *parent)
+        : QObject(parent)
+        , m_publicId(std::move(publicId))
+        , m_statement(std::move(statement))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            writeDirectly(m_publicId, m_statement);
+            closeDirectWrites();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_publicId;
+    QString m_statement;
+};
+
+// While a silent Xtream Codes sync writes the catalogue: a series marked by the
+// heart of its chip in the search view, the favourite films cleared in the
+// favourites tab (its question answered "Clear"), and a film marked by the
+// heart of its detail page. Figure: the longest stall from each click through
+// the next 300 ms, worst of the three; each is checked in the file once the
+// sync is over.
+void hearts(const QString &panelUrl)
+{
+    const ApiClient::Playlist playlist = playlistAt(3, u"benchhearts"_s, panelUrl, true);
+    benchfigure::check(loadToTheEnd(playlist, pageConfig()), u"the first Xtream Codes sync finishes"_s);
+    makeDue(playlist);
+    // Favourite films for the clearing, as a person marked them before.
+    QList<storage::ContentRow> films;
+    QList<storage::ContentRow> series;
+    {
+        storage::PlaylistDb db;
+        if (db.open(playlist.id, playlist.public_id)) {
+            films = db.contentFor(-1, u"movie"_s, 0, 0, 4);
+            series = db.contentFor(-1, u"series"_s, 0, 0, 1);
+            for (int i = 1; i < films.size(); ++i)
+                db.addFavorite(films.at(i));
+        }
+        storage::PersonalWriter::instance()->waitForWrites();
+    }
+    benchfigure::check(films.size() == 4 && series.size() == 1, u"films and a series are listed"_s);
+    if (films.size() != 4 || series.size() != 1)
+        return;
+
+    auto page = shownPage();
+    new xui::LayerHost(page.get());
+    app::PlaylistSession *session = sessionOf(page.get());
+    bool started = false;
+    bool finished = false;
+    QObject::connect(session, &app::PlaylistSession::silentSyncStarted, page.get(), [&] { started = true; });
+    QObject::connect(session, &app::PlaylistSession::silentSyncFinished, page.get(), [&] { finished = true; });
+    page->openPlaylist(playlist, true);
+    benchfigure::check(turnUntil([&] { return page->state() == PlaylistDetailPage::State::Browsing; }),
+                       u"the stored catalogue shows"_s);
+    benchfigure::check(turnUntil([&] { return started; }, 120000), u"the silent sync starts"_s);
+    // Into the sync's lists, the writer holding the file.
+    turnFor(1000);
+    const bool planted = benchplant::planted("pagewrites_direct_heart");
+    const QString favourite = u"INSERT OR REPLACE INTO favorites (type, xtream_id, name, added_at) VALUES ('%1', %2, "
+                              "'planted', 0)"_s;
+    auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
+    auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
+    QStringList notes;
+    QList<double> stalls;
+
+    // The search view's heart.
+    emit rail->valueChanged(u"search"_s);
+    turnFor(100);
+    auto *field = testsupport::named<QLineEdit>(browser, "searchField");
+    auto *debounce = testsupport::named<QTimer>(browser, "searchDebounceTimer");
+    field->setText(series.first().name);
+    if (debounce->isActive()) {
+        debounce->stop();
+        QMetaObject::invokeMethod(debounce, "timeout");
+    }
+    xui::ResultChip *chip = nullptr;
+    turnUntil(
+        [&] {
+            QWidget *column = browser->findChild<QWidget *>(u"seriesColumn"_s);
+            for (xui::ResultChip *each : column ? column->findChildren<xui::ResultChip *>() : QList<xui::ResultChip *>())
+                if (each->isVisible() && each->itemId() == series.first().xtreamId)
+                    chip = each;
+            return chip != nullptr;
+        },
+        60000);
+    benchfigure::check(chip != nullptr, u"the series' chip is found"_s);
+    if (chip) {
+        if (planted)
+            chip->installEventFilter(new WriteOnRelease(playlist.public_id,
+                                                        favourite.arg(u"series"_s).arg(series.first().xtreamId), chip));
+        const double stall =
+            stallOf([chip] { QTest::mouseClick(chip, Qt::LeftButton, {}, chip->actionRect().center()); });
+        stalls << stall;
+        notes << u"search view's heart %1 ms"_s.arg(stall, 0, 'f', 1);
+    }
+
+    // The favourites tab's clearing of the films.
+    emit rail->valueChanged(u"favorites"_s);
+    turnFor(200);
+    QWidget *movies = nullptr;
+    for (QWidget *column : browser->findChildren<QWidget *>(u"moviesColumn"_s))
+        if (column->isVisible())
+            movies = column;
+    auto *clear = movies ? movies->findChild<QAbstractButton *>(u"columnClearButton"_s) : nullptr;
+    benchfigure::check(clear != nullptr, u"the favourite films' clear button is found"_s);
+    if (clear) {
+        if (planted)
+            QObject::connect(clear, &QAbstractButton::clicked, page.get(), [&] {
+                writeDirectly(playlist.public_id, u"DELETE FROM favorites WHERE type = 'movie'"_s);
+                closeDirectWrites();
+            });
+        testsupport::LayerAnswers answers;
+        answers.next().click(u"Clear"_s);
+        const double stall = stallOf([clear] { clear->click(); });
+        benchfigure::check(answers.presented() == 1, u"the clearing asked first"_s);
+        stalls << stall;
+        notes << u"clearing the favourite films %1 ms"_s.arg(stall, 0, 'f', 1);
+    }
+
+    // The detail page's heart.
+    emit rail->valueChanged(u"movies"_s);
+    emit browser->contentSelected(films.first());
+    benchfigure::check(turnUntil([&] { return !page->detailPages().isEmpty(); }, 60000), u"the film's page opens"_s);
+    if (!page->detailPages().isEmpty()) {
+        xui::DetailPage *detail = page->detailPages().constFirst();
+        auto *heart = testsupport::named<xui::FavoriteButton>(detail, "DetailFavoriteButton");
+        turnUntil([heart] { return heart->isEnabled() && heart->isVisible(); }, 60000);
+        if (planted)
+            QObject::connect(heart, &xui::FavoriteButton::favoriteToggled, page.get(), [&] {
+                writeDirectly(playlist.public_id, favourite.arg(u"movie"_s).arg(films.first().xtreamId));
+                closeDirectWrites();
+            });
+        const double stall = stallOf([heart] { QTest::mouseClick(heart, Qt::LeftButton); });
+        stalls << stall;
+        notes << u"detail page's heart %1 ms"_s.arg(stall, 0, 'f', 1);
+    }
+    benchfigure::check(!finished, u"the clicks were made while the sync ran"_s);
+
+    benchfigure::check(turnUntil([&] { return finished; }), u"the silent sync finishes"_s);
+    storage::PersonalWriter::instance()->waitForWrites();
+    const auto count = [&playlist](const QString &where) {
+        return stored(playlist.public_id, u"SELECT COUNT(*) FROM favorites WHERE "_s + where).toInt();
+    };
+    benchfigure::check(count(u"type = 'series' AND xtream_id = %1"_s.arg(series.first().xtreamId)) == 1,
+                       u"the series marked in the search view is a favourite in the file"_s);
+    benchfigure::check(count(u"type = 'movie'"_s) == 1
+                           && count(u"type = 'movie' AND xtream_id = %1"_s.arg(films.first().xtreamId)) == 1,
+                       u"the favourite films were cleared and the film marked on its page is the one left"_s);
+    for (const QString &note : std::as_const(notes))
+        std::printf("hearts: %s\n", qPrintable(note));
+    benchfigure::emitTime(u"pagewrites.hearts_during_sync"_s,
+                          QStringLiteral("the search view's heart, the clearing of the favourite films and the "
+                                         "detail page's heart, each clicked while the playlist updates silently "
+                                         "(%L1 channels, %L2 movies, %L3 series): the longest GUI-thread stall from "
+                                         "a click through the next 300 ms, worst of the three")
+                              .arg(kLive)
+                              .arg(kMovies)
+                              .arg(kSeries),
+                          benchfigure::worst(stalls), {}, {}, kMaxGuiStallMs, notes.join(u"; "_s));
     page.reset();
 }
 
@@ -869,6 +1062,8 @@ int main(int argc, char **argv)
         leaving(QUrl::fromEncoded(urls.at(0)), urls.at(2));
     if (part.isEmpty() || part == "film")
         film(QString::fromUtf8(urls.at(1)));
+    if (part.isEmpty() || part == "hearts")
+        hearts(QString::fromUtf8(urls.at(1)));
 
     return benchfigure::exitStatus();
 }
