@@ -204,6 +204,9 @@ private:
     void beginPlayback(const player::PlaybackContext &context);
     void saveProgress();
     void saveProgressAt(qint64 positionSec, qint64 durationSec);
+    // The length stored with a place: the stream's own, else the one stored
+    // before (a stream that tells none keeps what an earlier play learnt).
+    qint64 lengthToStore(qint64 durationSec) const;
     void forgetProgress();
     void showProgress(qint64 positionSec, qint64 durationSec);
     void showMovieProgress(qint64 positionSec, qint64 durationSec);

@@ -256,7 +256,7 @@ void DetailPage::saveProgressAt(qint64 position, qint64 duration)
     }
     storage::PlaylistDb *db = m_playlistSession->database();
     if (worthKeeping(position, duration)) {
-        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, position, duration);
+        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, position, lengthToStore(duration));
         showProgress(position, duration);
         return;
     }
@@ -264,6 +264,15 @@ void DetailPage::saveProgressAt(qint64 position, qint64 duration)
         << QStringLiteral("watch progress finished type=%1 id=%2").arg(m_progressKind).arg(m_progressId);
     db->clearWatchProgress(m_progressKind, m_progressId);
     showProgress(0, 0);
+}
+
+qint64 DetailPage::lengthToStore(qint64 durationSec) const
+{
+    if (durationSec > 0)
+        return durationSec;
+    const std::optional<storage::PlaylistDb::WatchProgress> stored =
+        m_playlistSession->database()->watchProgress(m_progressKind, m_progressId);
+    return stored ? qMax<qint64>(0, stored->durationSecs) : 0;
 }
 
 void DetailPage::onUserSeeked(double positionSec)
@@ -277,7 +286,7 @@ void DetailPage::onUserSeeked(double positionSec)
     const auto target = qint64(positionSec);
     storage::PlaylistDb *db = m_playlistSession->database();
     if (worthKeeping(target, duration)) {
-        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, target, duration);
+        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, target, lengthToStore(duration));
         showProgress(target, duration);
         return;
     }

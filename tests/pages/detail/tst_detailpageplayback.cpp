@@ -653,6 +653,26 @@ private slots:
         QCOMPARE(storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).position, qint64(104));
     }
 
+    // A stream that tells no length of its own (MPEG-TS over byte ranges)
+    // keeps the length an earlier play stored with its place.
+    void aPlaceKeepsItsLengthWhereTheStreamTellsNone()
+    {
+        QVERIFY(m_backend.db()->saveWatchProgress(QStringLiteral("movie"), kBravo, 0, 50, 3600));
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        rig.page->playMovie(false, 0);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        rig.engine->announcePlaying();
+        emit rig.engine->positionChanged(120.0);
+        fireSaveTimer(rig);
+        QCOMPARE(storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).duration, qint64(3600));
+        emit rig.engine->positionChanged(130.0);
+        emit rig.engine->pausedChanged(true);
+        const Stored stored = storedOf(m_backend.db(), QStringLiteral("movie"), kBravo);
+        QCOMPARE(stored.position, qint64(130));
+        QCOMPARE(stored.duration, qint64(3600));
+    }
+
     // The engine's last position report arrives after the close, as libVLC's
     // do. Opening another item writes nothing from it: a film closed at its
     // end stays forgotten, one closed part-way keeps the place and the length
