@@ -785,7 +785,7 @@ int windowProcess(int argc, char **argv)
             }
             if (!window)
                 return;
-            auto *dashboard = window->findChild<xui::DashboardPage *>(u"DashboardPage"_s);
+            auto *dashboard = window->findChild<DashboardPage *>(u"DashboardPage"_s);
             auto *page = window->findChild<PlaylistDetailPage *>();
             if (*stage == 0) {
                 if (!dashboard || dashboard->playlists().isEmpty())
