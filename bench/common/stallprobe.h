@@ -341,7 +341,7 @@ public:
         double cpuMs = 0;
         double stallMs = 0;
         double endMs = 0;    // wall time from start() to the end of the pass
-        bool marked = false; // the marker's answer as the pass ended
+        bool marked = false; // the marker's answer as the pass began or ended
         bool slept = false;  // the thread gave up its processor to wait in the pass
         double yieldMs = 0;  // inside sched_yield(), see above
         double yieldCpuMs = 0;
@@ -363,8 +363,9 @@ public:
             detail::LoopWatch::instance().forget(this);
     }
 
-    // Asked as each pass ends; its answer is kept with the pass (for example
-    // whether a window was still on screen).
+    // Asked as each pass begins and as it ends; a pass is marked where either
+    // answer is true (for example whether a window was on screen: the pass
+    // that hides the window is still the window's).
     void setMarker(std::function<bool()> marker) { m_marker = std::move(marker); }
 
     // Threads the GUI thread blocks on while they work for it (ThreadWaits): the
@@ -383,6 +384,7 @@ public:
         m_nestedNs = 0;
         readHelpers();
         m_passStartSwitches = detail::voluntarySwitches();
+        m_passStartMarked = m_marker && m_marker();
         m_passStart = watch.read();
         m_startNs = m_passStart.wallNs;
     }
@@ -498,6 +500,7 @@ private:
     void loopWakes(const detail::Reading &now) override
     {
         m_passStartSwitches = detail::voluntarySwitches();
+        m_passStartMarked = m_marker && m_marker();
         m_passStart = now;
         m_inPass = true;
     }
@@ -521,7 +524,7 @@ private:
             pass.helperWaitMs = std::min(blocked, longest / 1e6);
             pass.stallMs -= pass.helperWaitMs;
         }
-        pass.marked = m_marker && m_marker();
+        pass.marked = m_passStartMarked || (m_marker && m_marker());
         pass.nestedWaitMs = m_nestedNs / 1e6;
         m_nestedNs = 0;
         m_passes.append(pass);
@@ -551,6 +554,7 @@ private:
     std::function<QHash<QByteArray, qint64>()> m_helpers;
     QHash<QByteArray, qint64> m_helperStart;
     qint64 m_nestedNs = 0;
+    bool m_passStartMarked = false;
     bool m_running = false;
     bool m_inPass = false;
 };

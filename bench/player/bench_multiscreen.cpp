@@ -204,8 +204,12 @@ int main(int argc, char **argv)
         });
 
     // Close: the standby, then the background drain, measured pass by pass, each
-    // marked with whether the window was still on screen as it ended. The close
-    // call itself is the first pass.
+    // marked with whether the window was on screen as it began or as it ended.
+    // The close call itself is the first pass. The pass that hides the window
+    // (the standby's end, which hands the tiles to the drain) is the standby's:
+    // the hide waits for the X server and the renderer as the standby's swaps
+    // do, now and then for 5 to 14 ms on busy cores, and the drain has not
+    // started in it.
     benchprobe::StallProbe clock;
     clock.setMarker([window] { return window->isVisible(); });
     // The standby's repaints wait in the OpenGL buffer swap for Mesa's software
