@@ -405,10 +405,14 @@ void hearts(const QString &panelUrl)
     xui::ResultChip *chip = nullptr;
     turnUntil(
         [&] {
-            QWidget *column = browser->findChild<QWidget *>(u"seriesColumn"_s);
-            for (xui::ResultChip *each : column ? column->findChildren<xui::ResultChip *>() : QList<xui::ResultChip *>())
-                if (each->isVisible() && each->itemId() == series.first().xtreamId)
-                    chip = each;
+            // The favourites tab has a series column of its own: the one on screen.
+            for (QWidget *column : browser->findChildren<QWidget *>(u"seriesColumn"_s)) {
+                if (!column->isVisible())
+                    continue;
+                for (xui::ResultChip *each : column->findChildren<xui::ResultChip *>())
+                    if (each->isVisible() && each->itemId() == series.first().xtreamId)
+                        chip = each;
+            }
             return chip != nullptr;
         },
         60000);
