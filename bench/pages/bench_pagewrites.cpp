@@ -8,17 +8,23 @@
 //   the same stored catalogue. Figure: the longest GUI-thread stall of an
 //   event-loop pass from the sync's start to its end (bench/common/stallprobe.h),
 //   held to 100 ms; the places saved meanwhile are checked to be in the file.
+// - hearts: through the same sync, a series marked by the heart of its chip in
+//   the search view, the favourite films cleared in the favourites tab and a
+//   film marked by the heart of its detail page. Figure: the longest stall from
+//   each click through the next 300 ms, worst of the three, held to 100 ms;
+//   each is checked in the file once the sync is over.
 // - leave: the page, its tab and category browsed, is left while a silent M3U
-//   import of 100,000 entries runs over 80,000 stored: by a switch to another
-//   playlist (the page releases the playlist and opens the other, as the window
-//   switches), by the window's close (its writes stopped, the page released and
-//   destroyed) and by SIGTERM (the program's handler, from the event loop, then
-//   the close), each at a known step: among the categories, among the channels,
-//   after the last channel, and in "Finishing up" (the full sync marked, the
-//   writer's connection released). Figure per kind of leave: the longest stall
-//   from the leave (the signal, for SIGTERM) through the next half second, worst
-//   of the steps, held to 100 ms; the tab and category the page was left on are
-//   checked to be in the file, and the stored catalogue whole.
+//   import of 100,000 entries runs over 80,000 stored, at a known step: among
+//   the categories, among the channels, after the last channel, and in
+//   "Finishing up". By a switch to another playlist (the page releases the
+//   playlist and opens the other, as the window switches): the longest stall
+//   from the leave through the next half second, worst of the steps, held to
+//   100 ms. And in the program itself, run in a child process on an account
+//   the serving child serves, by the window's close and by SIGTERM (the
+//   program's own handler): the main thread's time from the leave to the end
+//   of its process, less its waits for a processor, worst of the steps, held
+//   to a second. The tab and category the page was left on are checked to be
+//   in the file, and the stored catalogue whole.
 //
 // The lists are served by this program started with --serve, so that serving
 // is no work of the measured thread.
@@ -99,7 +105,9 @@ using xui::PlaylistDetailPage;
 namespace {
 
 constexpr double kMaxGuiStallMs = 100.0;
-// The program's quit, from the close or the signal to the end of its process.
+// The program's quit, from the close or the signal to the end of its process:
+// it read from 120 to 390 ms here (65 to 120 ms of it CPU), and from 1 to 5 s
+// where the close waited for the writer before stopping the import.
 constexpr double kMaxQuitMs = 1000.0;
 constexpr int kStoredEntries = 80000;
 // After a leave, what it left behind (a deferred release, the answers of
