@@ -7,10 +7,12 @@
 // its end.
 
 #include <cstdio>
+#include <functional>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QUrl>
 #include <QTimer>
 
 #include "account/apiclient.h"
@@ -44,8 +46,11 @@ inline QByteArray m3uList(const QByteArray &word, int count)
 }
 
 // The child: serves /big.m3u and /small.m3u and the panel, announces the
-// lists' base URL and the panel's playlist URL (servingchild.h).
-inline int serve(QCoreApplication &app)
+// lists' base URL and the panel's playlist URL (servingchild.h), then the lines
+// of `more` (servers of its own, owned by `owner`, given the lists' base URL).
+using MoreServers = std::function<QList<QByteArray>(QObject *owner, const QUrl &lists)>;
+
+inline int serve(QCoreApplication &app, const MoreServers &more = {})
 {
     testsupport::LocalHttpServer lists;
     lists.route("GET", QStringLiteral("/big.m3u"),
@@ -61,8 +66,15 @@ inline int serve(QCoreApplication &app)
     panel.generateCatalogue(size);
     if (!lists.listen() || !panel.listen())
         return 1;
-    return servingchild::serveUntilInputCloses(
-        app, {lists.url(QStringLiteral("/")).toEncoded(), panel.playlistUrl().toEncoded()});
+    QList<QByteArray> lines = {lists.url(QStringLiteral("/")).toEncoded(), panel.playlistUrl().toEncoded()};
+    QObject owner;
+    if (more) {
+        const QList<QByteArray> extra = more(&owner, lists.url(QStringLiteral("/")));
+        if (extra.isEmpty())
+            return 1;
+        lines += extra;
+    }
+    return servingchild::serveUntilInputCloses(app, lines);
 }
 
 inline ApiClient::Playlist playlistAt(int id, const QString &publicId, const QString &url, bool xtream)

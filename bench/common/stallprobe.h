@@ -144,6 +144,10 @@ public:
     virtual void loopWaking() {}
     virtual void loopWaits(const Reading &now) = 0;
     virtual void loopWakes(const Reading &now) = 0;
+    // The wait just over was a nested loop's (one run from inside a pass of an
+    // outer loop: a dialog's, a wait written as a local QEventLoop): `ownNs`
+    // is its length less its waits for a processor. Heard before loopWakes().
+    virtual void nestedLoopWaited(qint64 ownNs) { Q_UNUSED(ownNs) }
 
 protected:
     ~LoopListener() = default;
@@ -200,6 +204,7 @@ private:
             reinterpret_cast<PollFunction (*)(void *)>(dlsym(RTLD_DEFAULT, "g_main_context_get_poll_func"));
         const auto setPoll =
             reinterpret_cast<void (*)(void *, PollFunction)>(dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+        m_depth = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "g_main_depth"));
         // The main thread's GLib dispatcher waits in the default context; any other
         // dispatcher waits where this cannot see, and every wait would count.
         if (onGuiThread && dispatcher && dispatcher->inherits("QEventDispatcherGlib") && defaultContext && getPoll
@@ -226,8 +231,15 @@ private:
         const int ready = watch.m_original(fds, count, timeout);
         for (LoopListener *listener : std::as_const(watch.m_listeners))
             listener->loopWaking();
-        watch.m_idleNs += ownTimeNs() - entry.ownNs;
+        const qint64 waitedNs = ownTimeNs() - entry.ownNs;
+        watch.m_idleNs += waitedNs;
         if (!watch.m_listeners.isEmpty()) {
+            // GLib counts how deep the thread is in dispatching: a loop that
+            // waits while a dispatch is under way runs inside a pass of another.
+            if (watch.m_depth && watch.m_depth() > 0) {
+                for (LoopListener *listener : std::as_const(watch.m_listeners))
+                    listener->nestedLoopWaited(waitedNs);
+            }
             const Reading now = watch.read();
             for (LoopListener *listener : std::as_const(watch.m_listeners))
                 listener->loopWakes(now);
@@ -235,6 +247,7 @@ private:
         return ready;
     }
 
+    int (*m_depth)() = nullptr;
     PollFunction m_original = nullptr;
     pid_t m_tid = 0;
     qint64 m_idleNs = 0;
@@ -328,13 +341,17 @@ public:
         double cpuMs = 0;
         double stallMs = 0;
         double endMs = 0;    // wall time from start() to the end of the pass
-        bool marked = false; // the marker's answer as the pass ended
+        bool marked = false; // the marker's answer as the pass began or ended
         bool slept = false;  // the thread gave up its processor to wait in the pass
         double yieldMs = 0;  // inside sched_yield(), see above
         double yieldCpuMs = 0;
         // Taken off the stall: the helpers' waits for a processor while the
         // thread was blocked (see setHelpers()).
         double helperWaitMs = 0;
+        // Waited in nested loops since the pass before ended: a wait the
+        // pass's own stall leaves out, since the loop it ran in came back to
+        // wait for events; the outer pass was held all the same.
+        double nestedWaitMs = 0;
     };
 
     StallProbe() = default;
@@ -346,8 +363,9 @@ public:
             detail::LoopWatch::instance().forget(this);
     }
 
-    // Asked as each pass ends; its answer is kept with the pass (for example
-    // whether a window was still on screen).
+    // Asked as each pass begins and as it ends; a pass is marked where either
+    // answer is true (for example whether a window was on screen: the pass
+    // that hides the window is still the window's).
     void setMarker(std::function<bool()> marker) { m_marker = std::move(marker); }
 
     // Threads the GUI thread blocks on while they work for it (ThreadWaits): the
@@ -363,8 +381,10 @@ public:
         watch.listen(this);
         m_running = true;
         m_inPass = true;
+        m_nestedNs = 0;
         readHelpers();
         m_passStartSwitches = detail::voluntarySwitches();
+        m_passStartMarked = m_marker && m_marker();
         m_passStart = watch.read();
         m_startNs = m_passStart.wallNs;
     }
@@ -432,6 +452,17 @@ public:
         }
         return total;
     }
+    // What nested loops waited in all before the passes whose mark is `marked`
+    // (see Pass::nestedWaitMs).
+    double totalNestedWaitMs(bool marked) const
+    {
+        double total = 0;
+        for (const Pass &pass : m_passes) {
+            if (pass.marked == marked)
+                total += pass.nestedWaitMs;
+        }
+        return total;
+    }
 
 private:
     // A pass's sleep: its stall less its CPU, where the thread gave up its
@@ -461,9 +492,15 @@ private:
             endPass(now);
         m_inPass = false;
     }
+    void nestedLoopWaited(qint64 ownNs) override
+    {
+        if (m_running)
+            m_nestedNs += ownNs;
+    }
     void loopWakes(const detail::Reading &now) override
     {
         m_passStartSwitches = detail::voluntarySwitches();
+        m_passStartMarked = m_marker && m_marker();
         m_passStart = now;
         m_inPass = true;
     }
@@ -487,7 +524,9 @@ private:
             pass.helperWaitMs = std::min(blocked, longest / 1e6);
             pass.stallMs -= pass.helperWaitMs;
         }
-        pass.marked = m_marker && m_marker();
+        pass.marked = m_passStartMarked || (m_marker && m_marker());
+        pass.nestedWaitMs = m_nestedNs / 1e6;
+        m_nestedNs = 0;
         m_passes.append(pass);
     }
 
@@ -514,6 +553,8 @@ private:
     std::function<bool()> m_marker;
     std::function<QHash<QByteArray, qint64>()> m_helpers;
     QHash<QByteArray, qint64> m_helperStart;
+    qint64 m_nestedNs = 0;
+    bool m_passStartMarked = false;
     bool m_running = false;
     bool m_inPass = false;
 };

@@ -161,12 +161,16 @@ public:
         m_debounce = m_view.findChild<QTimer *>(u"searchDebounceTimer"_s);
         // A planted fault (benchplant.h): the first search of each text, with
         // each result limit, freezes the GUI thread for 150 ms.
-        if (m_debounce && benchplant::planted("search_first_freeze")) {
-            QObject::connect(m_debounce, &QTimer::timeout, &m_stage, [this] {
+        // Another: the same on the first search of each two-letter text only.
+        const bool everyFirst = benchplant::planted("search_first_freeze");
+        const bool twoLetterFirst = benchplant::planted("search_two_letter_freeze");
+        if (m_debounce && (everyFirst || twoLetterFirst)) {
+            QObject::connect(m_debounce, &QTimer::timeout, &m_stage, [this, everyFirst] {
+                const QString typed = testsupport::named<xui::GradientLineEdit>(&m_view, "searchField")->text();
                 const QString text =
-                    testsupport::named<xui::GradientLineEdit>(&m_view, "searchField")->text() + u'\n'
+                    typed + u'\n'
                     + QSettings().value(QLatin1String(settings::keys::customize::kSearchResultLimit)).toString();
-                if (!m_searched.contains(text)) {
+                if (!m_searched.contains(text) && (everyFirst || typed.trimmed().size() == 2)) {
                     m_searched.insert(text);
                     benchplant::burnCpuMs(150);
                 }
@@ -555,6 +559,12 @@ int main(int argc, char **argv)
                     longestPass = std::max(longestPass, run.longestPassMs);
                     // The plain query's rows, for the rows the view shows.
                     QList<QList<storage::ContentRow>> plainRows;
+                    // Each text's first search is held whatever its length: a
+                    // person types the first two letters of every text once.
+                    if (round == 0 && run.modelStallMs > firstModel) {
+                        firstModel = run.modelStallMs;
+                        firstText = text;
+                    }
                     if (text.trimmed().size() < kIndexedLength) {
                         shortStall << run.modelStallMs;
                     } else {
@@ -580,10 +590,6 @@ int main(int argc, char **argv)
                         each.wall << run.screenMs;
                         each.baselineWall << plainWall;
                         worstSingleModel = std::max(worstSingleModel, run.modelStallMs);
-                        if (round == 0 && run.modelStallMs > firstModel) {
-                            firstModel = run.modelStallMs;
-                            firstText = text;
-                        }
                         worstSingleScreen = std::max(worstSingleScreen, run.screenStallMs);
                     }
                     checkRows(baseline, bench.view(), text, limit, round + 1, plainRows);
@@ -648,7 +654,7 @@ int main(int argc, char **argv)
         // only a text's first search pays: the first round is held as well.
         benchfigure::emitTime(
             u"search.%1.keystroke_first_model_stall"_s.arg(key),
-            u"database and model work of the slowest keystroke of three or more characters in the "
+            u"database and model work of the slowest keystroke of two or more characters in the "
             "first round, each text's first search, GUI-thread stall (%1, \"%2\")"_s.arg(label, firstText),
             firstModel, {}, {}, kFirstModelBudgetMs);
         benchfigure::Figure screenFigure{

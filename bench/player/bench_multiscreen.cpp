@@ -191,6 +191,12 @@ int main(int argc, char **argv)
         for (const QPointer<player::MultiScreenTile> &tile : std::as_const(tiles))
             QObject::connect(tile.data(), &QObject::destroyed, [] { benchplant::pollMs(30); });
     }
+    // Another: each tile's going waits 150 ms in a loop of its own, as a wait
+    // for its player's stop written as a local event loop would.
+    if (benchplant::planted("multiscreen_drain_nested")) {
+        for (const QPointer<player::MultiScreenTile> &tile : std::as_const(tiles))
+            QObject::connect(tile.data(), &QObject::destroyed, [] { waitMs(150); });
+    }
     if (benchplant::planted("multiscreen_standby_block"))
         QTimer::singleShot(100, window, [window] {
             if (window->isVisible())
@@ -198,8 +204,12 @@ int main(int argc, char **argv)
         });
 
     // Close: the standby, then the background drain, measured pass by pass, each
-    // marked with whether the window was still on screen as it ended. The close
-    // call itself is the first pass.
+    // marked with whether the window was on screen as it began or as it ended.
+    // The close call itself is the first pass. The pass that hides the window
+    // (the standby's end, which hands the tiles to the drain) is the standby's:
+    // the hide waits for the X server and the renderer as the standby's swaps
+    // do, now and then for 5 to 14 ms on busy cores, and the drain has not
+    // started in it.
     benchprobe::StallProbe clock;
     clock.setMarker([window] { return window->isVisible(); });
     // The standby's repaints wait in the OpenGL buffer swap for Mesa's software
@@ -277,13 +287,16 @@ int main(int argc, char **argv)
     benchfigure::Figure wait;
     wait.id = QStringLiteral("multiscreen.drain_wait");
     wait.title = QStringLiteral("Time the GUI thread waits over the passes of the drain, after the standby: sleeping "
-                                "or blocking (off a processor, not waiting for one), or polling with sched_yield()");
-    wait.value = clock.totalSleepMs(false);
+                                "or blocking (off a processor, not waiting for one), polling with sched_yield(), or "
+                                "waiting in a nested event loop inside a pass");
+    wait.value = clock.totalSleepMs(false) + clock.totalNestedWaitMs(false);
     wait.unit = QStringLiteral("ms");
     wait.limit = kDrainWaitLimitMs;
-    wait.note = QStringLiteral("the longest pass of the drain %1 ms; the longest with the standby on screen %2 ms")
+    wait.note = QStringLiteral("the longest pass of the drain %1 ms; the longest with the standby on screen %2 ms; in "
+                               "nested loops %3 ms")
                     .arg(clock.longestSleepMs(false), 0, 'f', 1)
-                    .arg(clock.longestSleepMs(true), 0, 'f', 1);
+                    .arg(clock.longestSleepMs(true), 0, 'f', 1)
+                    .arg(clock.totalNestedWaitMs(false), 0, 'f', 1);
     benchfigure::emitFigure(wait);
 
     player::MultiScreenWindow::shutdown();
