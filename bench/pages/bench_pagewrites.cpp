@@ -373,7 +373,7 @@ void hearts(const QString &panelUrl)
             for (int i = 1; i < films.size(); ++i)
                 db.addFavorite(films.at(i));
         }
-        storage::PersonalWriter::instance()->waitForWrites();
+        storage::CatalogueWriter::instance()->waitForWrites();
     }
     benchfigure::check(films.size() == 4 && series.size() == 1, u"films and a series are listed"_s);
     if (films.size() != 4 || series.size() != 1)
@@ -478,7 +478,7 @@ void hearts(const QString &panelUrl)
     benchfigure::check(!finished, u"the clicks were made while the sync ran"_s);
 
     benchfigure::check(turnUntil([&] { return finished; }), u"the silent sync finishes"_s);
-    storage::PersonalWriter::instance()->waitForWrites();
+    storage::CatalogueWriter::instance()->waitForWrites();
     const auto count = [&playlist](const QString &where) {
         return stored(playlist.public_id, u"SELECT COUNT(*) FROM favorites WHERE "_s + where).toInt();
     };
