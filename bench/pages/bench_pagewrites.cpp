@@ -311,7 +311,6 @@ void film(const QString &panelUrl)
     page.reset();
 }
 
-
 // ---- hearts ----------------------------------------------------------------------------
 
 // The longest stall of the passes from `act` through the next `afterMs`.
@@ -427,8 +426,8 @@ void hearts(const QString &panelUrl)
     benchfigure::check(chip != nullptr, u"the series' chip is found"_s);
     if (chip) {
         if (planted)
-            chip->installEventFilter(new WriteOnRelease(playlist.public_id,
-                                                        favourite.arg(u"series"_s).arg(series.first().xtreamId), chip));
+            chip->installEventFilter(
+                new WriteOnRelease(playlist.public_id, favourite.arg(u"series"_s).arg(series.first().xtreamId), chip));
         const double stall =
             stallOf([chip] { QTest::mouseClick(chip, Qt::LeftButton, {}, chip->actionRect().center()); });
         stalls << stall;
@@ -629,7 +628,6 @@ LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playl
     storage::CatalogueWriter::instance()->waitForWrites();
     return outcome;
 }
-
 
 // ---- quit: the program's own close and SIGTERM to the end of its process ----------------
 

@@ -64,7 +64,7 @@ QString M3uCopy::toText() const
 }
 
 M3uEvidence::Copies M3uCopy::against(const M3uCopy &earlier, const QByteArray &lead,
-                                                      std::optional<qsizetype> common) const
+                                     std::optional<qsizetype> common) const
 {
     using Copies = M3uEvidence::Copies;
     if (*this == earlier)

@@ -32,9 +32,9 @@ void PlaylistSession::failUpdate(const QString &message, const QString &technica
     // the file being marked as an unfinished sync.
     qCWarning(logger::lcPlaylists()).noquote()
         << (m_load.listsStored ? QStringLiteral("update failed after storing part of it reason=\"%1\" detail=\"%2\" "
-                                           "name=\"%3\"")
-                          : QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" "
-                                           "name=\"%3\""))
+                                                "name=\"%3\"")
+                               : QStringLiteral("update failed keeping stored catalogue reason=\"%1\" detail=\"%2\" "
+                                                "name=\"%3\""))
                .arg(message, human::redactCredentials(technical), m_playlist.name);
     m_load.outcome = m_load.listsStored ? Outcome::UpdateUnfinished : Outcome::KeptUpdateFailed;
     m_load.reason = message;

@@ -238,8 +238,9 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     M3uEvidence evidence;
     evidence.framing = result.bodyEnd;
     evidence.check = first != nullptr;
-    evidence.catalogueStored =
-        m_load.countsBefore.m3uChannels + m_load.countsBefore.liveStreams + m_load.countsBefore.vodStreams + m_load.countsBefore.series > 0;
+    evidence.catalogueStored = m_load.countsBefore.m3uChannels + m_load.countsBefore.liveStreams
+                                   + m_load.countsBefore.vodStreams + m_load.countsBefore.series
+                               > 0;
     evidence.storedChannels = m_load.countsBefore.m3uChannels;
 
     if (result.error != QNetworkReply::NoError) {

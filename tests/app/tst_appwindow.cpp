@@ -822,11 +822,10 @@ private slots:
         QVERIFY(panel.listen());
         // The check waits for the test: the clicks all fall within it.
         auto gate = std::make_shared<testsupport::AnswerGate>();
-        testsupport::PanelFault held = answer == QLatin1String("refused")
-                                           ? testsupport::PanelFault::withBody(R"({"user_info":{"auth":0}})")
-                                       : answer == QLatin1String("unreachable")
-                                           ? testsupport::PanelFault::httpStatus(503)
-                                           : testsupport::PanelFault();
+        testsupport::PanelFault held =
+            answer == QLatin1String("refused")       ? testsupport::PanelFault::withBody(R"({"user_info":{"auth":0}})")
+            : answer == QLatin1String("unreachable") ? testsupport::PanelFault::httpStatus(503)
+                                                     : testsupport::PanelFault();
         held.adjust = [gate](testsupport::HttpResponse &response) { response.gate = gate; };
         panel.setFault(testsupport::XtreamPanelDouble::kAccountRoute, held);
         QJsonObject entry{{QStringLiteral("name"), QStringLiteral("Panel")},
@@ -844,9 +843,7 @@ private slots:
         QVERIFY(clickAsAPerson(title));
         if (locked) {
             // The password prompt, asked while Panel is named, is cancelled.
-            m_answers->next()
-                .run([this](QWidget *) { QCOMPARE(chromeTitle(), QStringLiteral("Panel")); })
-                .reject();
+            m_answers->next().run([this](QWidget *) { QCOMPARE(chromeTitle(), QStringLiteral("Panel")); }).reject();
             QVERIFY(clickAsAPerson(navMenuEntry(QStringLiteral("Panel"))));
             QTRY_COMPARE_WITH_TIMEOUT(m_answers->presented(), 1, testsupport::workWaitMs());
             QCOMPARE(chromeTitle(), QStringLiteral("Home"));
@@ -1312,9 +1309,10 @@ private slots:
             list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 4) + "\",Channel "
                     + QByteArray::number(i) + "\nhttp://127.0.0.1:9/" + QByteArray::number(i) + ".ts\n";
         lists.route("GET", QStringLiteral("/imported.m3u"), testsupport::HttpResponse::text(list, "audio/x-mpegurl"));
-        const QJsonObject entry = m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Imported")},
-                                                          {QStringLiteral("url"), lists.url(QStringLiteral("/imported.m3u")).toString()},
-                                                          {QStringLiteral("api_support"), false}});
+        const QJsonObject entry =
+            m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Imported")},
+                                    {QStringLiteral("url"), lists.url(QStringLiteral("/imported.m3u")).toString()},
+                                    {QStringLiteral("api_support"), false}});
         QSettings().setValue(QLatin1String(app::keys::kConfirmBeforeQuit), false);
         if (silent) {
             // Stored a while ago, with a silent update due at the next open.
@@ -1345,7 +1343,8 @@ private slots:
         m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service), config);
         QVERIFY(showWindow());
         QTRY_VERIFY_WITH_TIMEOUT(
-            named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), "DashboardListPane")
+            named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                           "DashboardListPane")
                 ->isVisible(),
             testsupport::workWaitMs());
         xui::PlaylistDetailPage *page =
@@ -1355,8 +1354,8 @@ private slots:
         openFromDashboard(QStringLiteral("Imported"));
         QTRY_VERIFY_WITH_TIMEOUT(phases.contains(QVariantList{QStringLiteral("Saving categories")}),
                                  testsupport::workWaitMs());
-        QCOMPARE(page->state(), silent ? xui::PlaylistDetailPage::State::Browsing
-                                       : xui::PlaylistDetailPage::State::Loading);
+        QCOMPARE(page->state(),
+                 silent ? xui::PlaylistDetailPage::State::Browsing : xui::PlaylistDetailPage::State::Loading);
         const qsizetype from = logger::entries().size();
 
         // Closing ends the event loop.

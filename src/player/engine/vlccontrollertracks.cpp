@@ -131,8 +131,8 @@ void VlcController::refreshTrackDetails()
     }
     // A video track whose demultiplexer knows no size yet takes the one the output shows.
     for (TrackInfo &info : details) {
-        if (info.type != int(libvlc_track_video) || (info.width > 0 && info.height > 0)
-            || !m_api->libvlc_video_get_size || !m_player)
+        if (info.type != int(libvlc_track_video) || (info.width > 0 && info.height > 0) || !m_api->libvlc_video_get_size
+            || !m_player)
             continue;
         unsigned w = 0;
         unsigned h = 0;

@@ -228,8 +228,8 @@ private slots:
         constexpr int kWombats = xui::SearchView::kMaxChipsPerColumn + 50;
         QByteArray list = "#EXTM3U\n";
         for (int i = 0; i < kWombats; ++i)
-            list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 3) + "\",Wombat "
-                    + QByteArray::number(i) + "\nhttp://127.0.0.1:9/live/" + QByteArray::number(i) + ".ts\n";
+            list += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(i % 3) + "\",Wombat " + QByteArray::number(i)
+                    + "\nhttp://127.0.0.1:9/live/" + QByteArray::number(i) + ".ts\n";
         const QString id = sessiontest::idFor(QStringLiteral("count_") + QString::fromLatin1(QTest::currentDataTag()));
         const auto owned = localFailurePage();
         PlaylistDetailPage &page = *owned;
@@ -241,7 +241,8 @@ private slots:
         const auto unlimit = qScopeGuard([] { QSettings().remove(QStringLiteral("customize/search_result_limit")); });
 
         auto *browser = testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView");
-        emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")->valueChanged(QStringLiteral("search"));
+        emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")
+            ->valueChanged(QStringLiteral("search"));
         auto *view = browser->findChild<xui::SearchView *>();
         QVERIFY(view);
         auto *counter = view->findChild<storage::SearchCounter *>();
