@@ -55,6 +55,20 @@ using xui::PlaylistDetailPage;
 
 namespace {
 
+// Chooses a tab of the browser's rail as a person does, by a click on its segment.
+void clickTab(xui::SegmentedControl *rail, const QString &value)
+{
+    for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
+        if (segment.value.toString() == value) {
+            QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
+            QTRY_COMPARE_WITH_TIMEOUT(rail->value().toString(), value, testsupport::workWaitMs());
+            testsupport::drainEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no tab %1").arg(value)));
+}
+
 const int kLoadMs = testsupport::workWaitMs();
 constexpr int kStoredChannels = 120;
 constexpr int kGroups = 4;
@@ -409,8 +423,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->state(), PlaylistDetailPage::State::Browsing, kLoadMs);
         auto *browser = testsupport::named<xui::CategoryBrowserView>(page.get(), "CategoryBrowserView");
         auto *rail = testsupport::named<xui::SegmentedControl>(browser, "browserTabRail");
-        emit rail->valueChanged(QStringLiteral("live"));
-        testsupport::drainEvents();
+        clickTab(rail, QStringLiteral("live"));
         auto *groups = testsupport::named<QListWidget>(browser, "browserCategoryList");
         QListWidgetItem *group = nullptr;
         for (int i = 0; i < groups->count() && !group; ++i) {
@@ -444,8 +457,7 @@ private slots:
             testsupport::drainEvents();
         }
 
-        emit rail->valueChanged(QStringLiteral("favorites"));
-        testsupport::drainEvents();
+        clickTab(rail, QStringLiteral("favorites"));
         const auto listed = [&] {
             QStringList lines;
             for (xui::ResultChip *chip : browser->findChildren<xui::ResultChip *>()) {
@@ -461,9 +473,8 @@ private slots:
         // Written, the file lists the same.
         held->letGo();
         storage::CatalogueWriter::instance()->waitForWrites();
-        emit rail->valueChanged(QStringLiteral("live"));
-        emit rail->valueChanged(QStringLiteral("favorites"));
-        testsupport::drainEvents();
+        clickTab(rail, QStringLiteral("live"));
+        clickTab(rail, QStringLiteral("favorites"));
         QCOMPARE(listed(), expected);
         QVERIFY(prefs::clearParentalPassword());
         page->releaseResources();
