@@ -37,6 +37,7 @@
 #include "session/playlistsession.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "util/allocator.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ int serve(QCoreApplication &app, int live, int movies, int series)
 int main(int argc, char **argv)
 {
     testsupport::TestEnvironment environment;
+    // The heap as the program sets it up: its thresholds decide how much of a
+    // freed reply body is reused rather than taken fresh.
+    util::keepLargeBuffersInHeap();
     QCoreApplication app(argc, argv);
     const bool serving = argc > 1 && QByteArray(argv[1]) == "--serve";
     const int first = serving ? 2 : 1;
