@@ -11,14 +11,11 @@
 #include <QSqlError>
 #include <QThread>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "logger/logger.h"
 #include "storage/connection.h"
 #include "storage/playlistdb.h"
-#include "util/futures.h"
 #include "util/handoff.h"
-#include "util/workpool.h"
 
 namespace storage {
 namespace {
@@ -225,10 +222,7 @@ void CatalogueWriter::waitForWrites(int giveUpAfterMs)
     // Their answers are on their way to this thread: taken now, so that the
     // caller finds nothing waiting.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    // The marks of the journals those answers closed go too (they never wait),
-    // once the journals are removed.
-    for (QFuture<void> &removal : std::exchange(m_removals, {}))
-        removal.waitForFinished();
+    // The marks of the journals those answers closed go too (they never wait).
     util::postAndWait(m_receiver, [] {});
 }
 
@@ -375,16 +369,8 @@ void CatalogueWriter::closeJournal(const QString &journalPath)
             << QStringLiteral("changes left for the next start path=\"%1\"").arg(journal.file->path());
         return;
     }
-    // Removed on the work pool: a removal waits for the disk's own journal, which
-    // on a busy disk held the window for tens of milliseconds. The file's mark of
-    // the journal is forgotten only after it, so that a crash in between never
-    // leaves a journal whose written changes no mark tells apart.
-    const QString key = journal.file->markKey();
-    const QFuture<void> removed =
-        QtConcurrent::run(util::workPool(), util::handOver([file = std::move(journal.file)] { file->remove(); }));
-    util::thenOn(removed, m_receiver, [this, path, key] { forgetMark(path, key); });
-    m_removals.removeIf([](const QFuture<void> &removal) { return removal.isFinished(); });
-    m_removals.append(removed);
+    journal.file->remove();
+    util::post(m_receiver, [this, path, key = journal.file->markKey()] { forgetMark(path, key); });
 }
 
 void CatalogueWriter::jobFinished(const QString &path)

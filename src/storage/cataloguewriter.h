@@ -130,7 +130,6 @@ private:
     };
     QHash<QString, Waiting> m_waiting;       // application thread
     QHash<QString, Journal> m_journals;      // application thread, by the journal's path
-    QList<QFuture<void>> m_removals;         // application thread: journals of written changes being removed
     QHash<QString, QString> m_ownJournals;   // application thread: a file's path to its journal's
     quint64 m_handed = 0;                    // application thread
     int m_adoptedWaiting = 0;                // application thread
