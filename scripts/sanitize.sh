@@ -17,9 +17,10 @@
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
 # one that shows it how Qt orders each future's own state (its finish, the free of
 # its results and of the state by their last holder) and each connection (its
-# callable, its sender and receiver, from its making to their end), and one that
+# callable, its sender and receiver, from its making to their end), one that
 # keeps the unlock of Qt's read-write locks inside Qt where a tail call would hand
-# it to the caller.
+# it to the caller, and one that starts QProcess's children as forks rather than
+# in the parent's memory.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -89,7 +90,10 @@ if [[ $thread = 1 ]]; then
   cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
   # Keeps Qt's own lock calls Qt's where a tail call hands them to the caller.
   cc -shared -fPIC -O2 -o "$build/qtlockcalls.so" "$supp/qtlockcalls.c" -ldl
-  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so:$build/qtlockcalls.so"
+  # Starts QProcess's children as forks, which ThreadSanitizer prepares for, not in
+  # the parent's memory, where they would change the parent thread's state.
+  cc -shared -fPIC -O2 -o "$build/novfork.so" "$supp/novfork.c" -ldl
+  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so:$build/qtlockcalls.so:$build/novfork.so"
   # Suppressions that hid the program's own races would make every run below pass.
   bash "$supp/check-planted-races.sh" "$build/bin/plantedraces"
   [[ ${#ctest_args[@]} -gt 0 ]] || ctest_args=(-R "$threaded_tests")

@@ -14,7 +14,9 @@
 # and destroyed on another, and a future used by one thread while another, paused
 # as it lets go of the results or of the state, clears or frees them last must each
 # run without a report, and so must a QReadWriteLock that two threads take in turn
-# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out).
+# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out), and so
+# must a value handed over under a std::mutex after a QProcess child has run
+# (novfork.c keeps the child's start from changing the parent thread's state).
 #
 #   scripts/sanitize/check-planted-races.sh PROGRAM
 #
@@ -49,11 +51,11 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
   fi
 done
 for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere destroyedelsewhere notifiedsender \
-    pausedresults pausedholder contendedlock; do
+    pausedresults pausedholder contendedlock afterchild; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \
-        && $output != *"qtlockcalls:"* ]]; then
+        && $output != *"qtlockcalls:"* && $output != *"novfork:"* ]]; then
     echo "ordered hand-over ($name): silent"
   else
     echo "ordered hand-over ($name): reported or failed (exit status $status)" >&2

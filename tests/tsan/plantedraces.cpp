@@ -17,7 +17,7 @@
 // by the main thread, reads as the main thread destroys the object: the handler
 // runs before the object's end takes the lock that the disconnect held.
 //
-// Eight modes have no race and must stay silent; in each, only Qt orders the two
+// Nine modes have no race and must stay silent; in eight, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
@@ -33,12 +33,15 @@
 // holder then clears the results, and the worker frees the state. In the last, the
 // main thread and the worker take one QReadWriteLock in turn, the worker waiting
 // while the main thread holds it, so that the lock's mutex is used: its lock and
-// its unlock are both Qt's.
+// its unlock are both Qt's. In the ninth (afterchild), a child process started
+// with QProcess and ended, then a value handed over under a std::mutex: the child,
+// started in the parent's memory, must not leave the main thread's state changed
+// (scripts/sanitize/novfork.c).
 //
 //   plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|
 //                destroyed|orphanedelsewhere|senderendedelsewhere|
 //                receiverendedelsewhere|destroyedelsewhere|notifiedsender|
-//                pausedresults|pausedholder|contendedlock
+//                pausedresults|pausedholder|contendedlock|afterchild
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -48,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 #include <string>
 
 #include <QCoreApplication>
@@ -55,6 +59,7 @@
 #include <QFuture>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QProcess>
 #include <QPromise>
 #include <QReadWriteLock>
 #include <QSemaphore>
@@ -479,6 +484,40 @@ int pausedHolder(PausedAt pausedAt)
     return 0;
 }
 
+// A child process started, then a value handed to the worker under a std::mutex,
+// which ThreadSanitizer sees itself: QProcess's vfork-like start must leave the
+// main thread's later unlocks ordering what it did before them.
+int g_handed = 0;
+
+int afterChild()
+{
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), {});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "afterchild: the child did not run\n");
+        return 3;
+    }
+    std::mutex lock;
+    bool handed = false;
+    QThread *worker = QThread::create([&lock, &handed] {
+        for (;;) {
+            const std::lock_guard<std::mutex> holding(lock);
+            if (handed)
+                break;
+        }
+        std::printf("handed %d\n", g_handed);
+    });
+    worker->start();
+    g_handed = 42;
+    {
+        const std::lock_guard<std::mutex> holding(lock);
+        handed = true;
+    }
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
 // The worker reads under the lock while the main thread holds it for writing: most
 // of its reads wait, which puts the lock's mutex to use.
 void contendedLock()
@@ -565,10 +604,13 @@ int main(int argc, char **argv)
         return pausedHolder(PausedAt::State);
     } else if (std::strcmp(mode, "contendedlock") == 0) {
         contendedLock();
+    } else if (std::strcmp(mode, "afterchild") == 0) {
+        return afterChild();
     } else {
         std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|"
                              "destroyed|orphanedelsewhere|senderendedelsewhere|receiverendedelsewhere|"
-                             "destroyedelsewhere|notifiedsender|pausedresults|pausedholder|contendedlock\n");
+                             "destroyedelsewhere|notifiedsender|pausedresults|pausedholder|contendedlock|"
+                             "afterchild\n");
         return 2;
     }
     return 0;
