@@ -369,8 +369,14 @@ void CatalogueWriter::closeJournal(const QString &journalPath)
             << QStringLiteral("changes left for the next start path=\"%1\"").arg(journal.file->path());
         return;
     }
-    journal.file->remove();
-    util::post(m_receiver, [this, path, key = journal.file->markKey()] { forgetMark(path, key); });
+    // Removed on the writer's thread: a removal waits for the disk's own journal,
+    // which on a busy disk held the window for tens of milliseconds. The file's mark
+    // of the journal is forgotten only after it, so that a crash in between never
+    // leaves a journal whose written changes no mark tells apart.
+    util::post(m_receiver, [this, path, file = std::move(journal.file)] {
+        file->remove();
+        forgetMark(path, file->markKey());
+    });
 }
 
 void CatalogueWriter::jobFinished(const QString &path)

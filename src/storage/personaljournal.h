@@ -24,8 +24,9 @@ namespace storage {
 // journal, the number of that change under the journal's own meta key
 // (markKey), so that a change read back from a journal is written exactly once.
 //
-// Used on the application's thread; only the syncing to the disk runs on the
-// work pool.
+// Made, adopted and appended to on the application's thread; the syncing to the
+// disk runs on the work pool, and the removal of a written one on the catalogue
+// writer's thread (it waits for a busy disk).
 class PersonalJournal {
 public:
     struct Entry {
