@@ -247,6 +247,10 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     // one, are the only ones that count from here on.
     m_buffering = false;
     const quint64 generation = m_generation.fetch_add(1) + 1;
+    // Before initialize() there is nothing to play, and the swap thread must not
+    // read the engine's handles while initialize() is still making them.
+    if (!m_player)
+        return;
     ensureSwapThread();
     util::post(m_swapWorker.get(),
                [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); });
