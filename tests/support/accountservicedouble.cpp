@@ -120,7 +120,9 @@ AccountServiceDouble::AccountServiceDouble(QObject *parent)
     viewer.password = QStringLiteral("secret");
     viewer.firstname = QStringLiteral("Vera");
     viewer.lastname = QStringLiteral("Viewer");
-    viewer.avatarUrl = QStringLiteral("https://cdn.ombrixplayer.com/avatars/1.png");
+    // At an address of this machine that refuses at once: the window fetches the
+    // avatar, and a test never reaches out to the network.
+    viewer.avatarUrl = QStringLiteral("http://127.0.0.1:1/avatars/1.png");
     addUser(viewer);
     m_appVersion = QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
                                {QStringLiteral("enabled"), true},

@@ -15,6 +15,12 @@ const QString XtreamPanelDouble::kM3uRoute = QStringLiteral("m3u");
 namespace {
 
 const QString kApiPath = QStringLiteral("/player_api.php");
+// Artwork at an address of this machine that refuses at once: a name to look up
+// would send the tests' image downloads to the system's resolver and the network.
+QString artwork(const QString &path)
+{
+    return QStringLiteral("http://127.0.0.1:1") + path;
+}
 const QString kXmltvPath = QStringLiteral("/xmltv.php");
 const QString kM3uPath = QStringLiteral("/get.php");
 
@@ -567,7 +573,7 @@ QJsonArray XtreamPanelDouble::makeLiveStreams(int count, const QJsonArray &categ
         stream.insert(QStringLiteral("stream_type"), QStringLiteral("live"));
         stream.insert(QStringLiteral("stream_id"), numberAsAnything(rng, id));
         stream.insert(QStringLiteral("stream_icon"),
-                      i % 5 == 0 ? QString() : QStringLiteral("http://img.example/live/%1.png").arg(id));
+                      i % 5 == 0 ? QString() : artwork(QStringLiteral("/live/%1.png").arg(id)));
         stream.insert(QStringLiteral("epg_channel_id"),
                       i % 6 == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(QStringLiteral("ch%1.example").arg(id)));
         stream.insert(QStringLiteral("added"), QString::number(1600000000 + i * 37));
@@ -603,7 +609,7 @@ QJsonArray XtreamPanelDouble::makeVodStreams(int count, const QJsonArray &catego
         stream.insert(QStringLiteral("stream_type"), QStringLiteral("movie"));
         stream.insert(QStringLiteral("stream_id"), numberAsAnything(rng, id));
         stream.insert(QStringLiteral("stream_icon"),
-                      i % 7 == 0 ? QString() : QStringLiteral("http://img.example/movie/%1.jpg").arg(id));
+                      i % 7 == 0 ? QString() : artwork(QStringLiteral("/movie/%1.jpg").arg(id)));
         switch (i % 4) {
         case 0: stream.insert(QStringLiteral("rating"), QString()); break;
         case 1: stream.insert(QStringLiteral("rating"), QString::number(rng.bounded(100) / 10.0, 'f', 1)); break;
@@ -638,7 +644,7 @@ QJsonArray XtreamPanelDouble::makeSeries(int count, const QJsonArray &categories
         series.insert(QStringLiteral("year"), QString::number(1995 + i % 30));
         series.insert(QStringLiteral("stream_type"), QStringLiteral("series"));
         series.insert(QStringLiteral("series_id"), numberAsAnything(rng, id));
-        series.insert(QStringLiteral("cover"), QStringLiteral("http://img.example/series/%1.jpg").arg(id));
+        series.insert(QStringLiteral("cover"), artwork(QStringLiteral("/series/%1.jpg").arg(id)));
         series.insert(QStringLiteral("plot"), i % 4 == 0 ? QString() : QStringLiteral("Episode plot of %1.").arg(name));
         series.insert(QStringLiteral("cast"), QStringLiteral("A. Actor, B. Actor"));
         series.insert(QStringLiteral("director"), QString());
@@ -652,7 +658,7 @@ QJsonArray XtreamPanelDouble::makeSeries(int count, const QJsonArray &categories
                       i % 3 == 0 ? QJsonValue(QStringLiteral("0")) : QJsonValue(QStringLiteral("8.1")));
         series.insert(QStringLiteral("rating_5based"), 4.05);
         series.insert(QStringLiteral("backdrop_path"),
-                      i % 2 == 0 ? QJsonValue(QJsonArray{QStringLiteral("http://img.example/bd/%1.jpg").arg(id)})
+                      i % 2 == 0 ? QJsonValue(QJsonArray{artwork(QStringLiteral("/bd/%1.jpg").arg(id))})
                                  : QJsonValue(QString()));
         series.insert(QStringLiteral("youtube_trailer"), QString());
         series.insert(QStringLiteral("episode_run_time"),
@@ -717,7 +723,7 @@ QJsonObject XtreamPanelDouble::makeVodInfo(const QJsonObject &vodItem)
     info.insert(QStringLiteral("age"), QString());
     info.insert(QStringLiteral("country"), QStringLiteral("France"));
     info.insert(QStringLiteral("genre"), QStringLiteral("Drama"));
-    info.insert(QStringLiteral("backdrop_path"), QJsonArray{QStringLiteral("http://img.example/backdrop.jpg")});
+    info.insert(QStringLiteral("backdrop_path"), QJsonArray{artwork(QStringLiteral("/backdrop.jpg"))});
     info.insert(QStringLiteral("duration_secs"), 6240);
     info.insert(QStringLiteral("duration"), QStringLiteral("01:44:00"));
     info.insert(QStringLiteral("bitrate"), 4521);
@@ -756,7 +762,7 @@ QJsonObject XtreamPanelDouble::makeSeriesInfo(const QJsonObject &seriesItem, int
             info.insert(QStringLiteral("duration"), QStringLiteral("00:45:00"));
             info.insert(QStringLiteral("plot"),
                         e % 2 == 0 ? QJsonValue(QString()) : QJsonValue(QStringLiteral("Part %1.").arg(e)));
-            info.insert(QStringLiteral("movie_image"), QStringLiteral("http://img.example/ep/%1.jpg").arg(episodeId));
+            info.insert(QStringLiteral("movie_image"), artwork(QStringLiteral("/ep/%1.jpg").arg(episodeId)));
             info.insert(QStringLiteral("rating"), e % 3 == 0 ? QJsonValue(QString()) : QJsonValue(7.5));
             QJsonObject episode;
             episode.insert(QStringLiteral("id"), QString::number(episodeId));
