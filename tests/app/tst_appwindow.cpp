@@ -52,6 +52,7 @@
 #include "support/sqlitefaults.h"
 #include "support/xtreampaneldouble.h"
 #include "support/named.h"
+#include "support/personclick.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 #include "theme/theme.h"
@@ -64,6 +65,7 @@
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
 
+using testsupport::clickAsAPerson;
 using testsupport::named;
 
 using testsupport::AccountServiceDouble;
@@ -186,21 +188,16 @@ class TestAppWindow : public QObject {
         return page;
     }
 
-    // Clicks the middle of a control as a person does: the widget shown at that
-    // point of its window must be the control or a part of it, not a veil.
-    static bool clickAsAPerson(QWidget *control)
+    // Closes the window as its close button does, from the event loop, which the
+    // close must end: exec()'s answer, 7 when the loop still ran a minute later.
+    int closeAndRunTheEventLoop()
     {
-        if (!control || !control->isVisible())
-            return false;
-        QWidget *top = control->window();
-        const QPoint at = control->mapTo(top, control->rect().center());
-        QWidget *hit = top->childAt(at);
-        if (!hit || (hit != control && !control->isAncestorOf(hit))) {
-            qWarning() << "a click on" << control << "reaches" << hit;
-            return false;
-        }
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
-        return true;
+        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
+        guard.start(60000);
+        return QApplication::exec();
     }
 
     // An entry of the chrome bar's open playlist menu.
@@ -1274,13 +1271,7 @@ private slots:
             QVERIFY(!QSettings().contains(QLatin1String(app::keys::kWindowGeometry)));
             return;
         }
-        // Closing ends the event loop.
-        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
-        guard.start(60000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(closeAndRunTheEventLoop(), 0);
         QVERIFY(!m_window->isVisible());
         QCOMPARE(m_answers->presented(), answer >= 0 ? 1 : 0);
         QSettings settings;
@@ -1358,13 +1349,7 @@ private slots:
                  silent ? xui::PlaylistDetailPage::State::Browsing : xui::PlaylistDetailPage::State::Loading);
         const qsizetype from = logger::entries().size();
 
-        // Closing ends the event loop.
-        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
-        guard.start(60000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(closeAndRunTheEventLoop(), 0);
         QVERIFY(!m_window->isVisible());
         // What the stopped import still answers comes after the close.
         testsupport::drainEvents();

@@ -61,6 +61,7 @@
 #include "support/layeranswers.h"
 #include "support/localhttpserver.h"
 #include "support/named.h"
+#include "support/personclick.h"
 #include "support/sqlitefaults.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
@@ -74,6 +75,7 @@
 #include "xui/text.h"
 #include "xui/toast.h"
 
+using testsupport::clickAsAPerson;
 using testsupport::named;
 using xui::PlaylistDetailPage;
 
@@ -246,23 +248,6 @@ class TestCacheDamage : public QObject {
     {
         return named<xui::pane_chrome::GutterListWidget>(named<xui::LivePane>(browser(), "LivePane"),
                                                          "LiveChannelList");
-    }
-
-    // Clicks the middle of a control as a person does: the widget shown at that
-    // point of its window must be the control or a part of it, not a veil.
-    static bool clickAsAPerson(QWidget *control)
-    {
-        if (!control || !control->isVisible())
-            return false;
-        QWidget *top = control->window();
-        const QPoint at = control->mapTo(top, control->rect().center());
-        QWidget *hit = top->childAt(at);
-        if (!hit || (hit != control && !control->isAncestorOf(hit))) {
-            qWarning() << "a click on" << control << "reaches" << hit;
-            return false;
-        }
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
-        return true;
     }
 
     xui::PlaylistCard *card(const QString &name) const
