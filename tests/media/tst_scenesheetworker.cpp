@@ -200,12 +200,16 @@ private slots:
         url.setQuery(QStringLiteral("token=s3cret"));
 
         Run run;
-        start(new media::SceneSheetWorker(url.toString(), 6, 480), run);
+        auto *worker = new media::SceneSheetWorker(url.toString(), 6, 480);
+        // Once started, the worker is reached only through its flag, as the dialog
+        // does: it deletes itself on its thread.
+        const media::CancelToken cancel = worker->cancelToken();
+        start(worker, run);
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/movie/ann/pw/5.mp4")), 1,
                                   testsupport::workWaitMs());
         QTest::qWait(200);
         QVERIFY(run.events.isEmpty());
-        run.worker->cancel();
+        cancel->store(1, std::memory_order_relaxed);
         QTRY_VERIFY_WITH_TIMEOUT(run.done(), testsupport::workWaitMs());
         QCOMPARE(run.events, QStringList{QStringLiteral("finished 0 6")});
 

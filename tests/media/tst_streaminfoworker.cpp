@@ -225,13 +225,16 @@ private slots:
         auto *worker = new media::StreamInfoWorker(server.url(QStringLiteral("/stall.ts")).toString());
         if (beforeRun)
             worker->cancel();
+        // Once started, the worker is reached only through its flag, as the dialog
+        // does: it deletes itself on its thread.
+        const media::CancelToken cancel = worker->cancelToken();
         StreaminfoworkerRun run;
         start(worker, run);
         if (!beforeRun) {
             QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/stall.ts")), 1, testsupport::workWaitMs());
             QTest::qWait(200);
             QVERIFY(run.results.isEmpty());
-            run.worker->cancel();
+            cancel->store(1, std::memory_order_relaxed);
         }
         waitForEnd(run);
         QCOMPARE(run.results[0], qMakePair(QString(), false));
