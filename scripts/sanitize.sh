@@ -17,7 +17,8 @@
 # that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
 # one that shows it how Qt orders each future's own state (its finish, the free of
 # its results and of the state by their last holder) and each connection (its
-# callable, its sender and receiver, from its making to their end), one that
+# callable, its sender and receiver, from its making to their end, and a queued
+# call of its callable before the callable's free), one that
 # keeps the unlock of Qt's read-write locks inside Qt where a tail call would hand
 # it to the caller, and one that starts QProcess's children as forks rather than
 # in the parent's memory.

@@ -14,7 +14,9 @@
 # and destroyed on another, and a future used by one thread while another, paused
 # as it lets go of the results or of the state, clears or frees them last must each
 # run without a report, and so must a QReadWriteLock that two threads take in turn
-# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out), and so
+# (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out), a
+# callable run as a queued call on the main thread and freed on the worker as its
+# signalling object ends, and so
 # must a value handed over under a std::mutex after a QProcess child has run
 # (novfork.c keeps the child's start from changing the parent thread's state).
 #
@@ -51,7 +53,7 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
   fi
 done
 for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere destroyedelsewhere notifiedsender \
-    pausedresults pausedholder contendedlock afterchild; do
+    pausedresults pausedholder contendedlock queuedcallable afterchild; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \

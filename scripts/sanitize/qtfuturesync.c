@@ -415,6 +415,37 @@ static void signalDestroyed(void *self, void *object)
     __tsan_acquire(self);
 }
 
+/* A queued call of a callable: its event holds a count on the callable, which the
+ * thread that ran the call lets go of in the event's destructor; the connection's
+ * removal may then, on another thread, let go of the last count and free the
+ * callable. Qt orders the two with that count, inside libQt6Core; removeConnection()
+ * above acquires on the callable, so the event's end releases on it. The deleting
+ * destructor of QMetaCallEvent (what a posted event's delete calls, from within
+ * libQt6Core) is replaced with a jump here, which does all that it does: the
+ * destructor, then the sized delete of its 0x78 bytes. Its code, that of Debian's
+ * Qt 6.4.2, with the callable at 0x28 into the event. */
+static const char kDeleteMetaCallEvent[] = "_ZN14QMetaCallEventD0Ev";
+static const char kMetaCallEventDestructor[] = "_ZN14QMetaCallEventD1Ev";
+static const unsigned char kDeleteMetaCallEventStart[] = {0x53, 0x48, 0x89, 0xfb, 0xe8, 0x47, 0xff, 0xff,
+                                                          0xff, 0x48, 0x89, 0xdf, 0xbe, 0x78, 0x00, 0x00};
+enum {
+    kMetaCallEventSize = 0x78,
+    kMetaCallEventCallable = 0x28
+};
+
+void _ZdlPvm(void *memory, unsigned long size); /* operator delete(void *, std::size_t) */
+
+static void (*g_metaCallEventDestructor)(void *self);
+
+static void deleteMetaCallEvent(void *self)
+{
+    void *callable = *(void *const *)((const char *)self + kMetaCallEventCallable);
+    if (callable)
+        __tsan_release(callable);
+    g_metaCallEventDestructor(self);
+    _ZdlPvm(self, kMetaCallEventSize);
+}
+
 /* Makes the bytes from `from` to `to` writable (and back), page by page. */
 static bool writable(unsigned char *from, unsigned char *to, bool write)
 {
@@ -509,6 +540,22 @@ static void orderConnections(void)
     g_ordering = true;
 }
 
+static void orderQueuedCalls(void)
+{
+    unsigned char *remove = (unsigned char *)dlsym(RTLD_DEFAULT, kDeleteMetaCallEvent);
+    void *destructor = dlsym(RTLD_DEFAULT, kMetaCallEventDestructor);
+    if (!remove || !destructor || memcmp(remove, kDeleteMetaCallEventStart, sizeof kDeleteMetaCallEventStart) != 0) {
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; a queued call's callable "
+                        "stays unordered with its free\n");
+        return;
+    }
+    g_metaCallEventDestructor = (void (*)(void *))destructor;
+    if (!writable(remove, remove + kPatch, true))
+        return;
+    jumpTo(remove, (const void *)deleteMetaCallEvent);
+    writable(remove, remove + kPatch, false);
+}
+
 __attribute__((constructor)) static void orderQt(void)
 {
     /* Only in a process with Qt and ThreadSanitizer. */
@@ -517,4 +564,5 @@ __attribute__((constructor)) static void orderQt(void)
     orderResults();
     orderHolders();
     orderConnections();
+    orderQueuedCalls();
 }

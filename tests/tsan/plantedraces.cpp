@@ -17,7 +17,7 @@
 // by the main thread, reads as the main thread destroys the object: the handler
 // runs before the object's end takes the lock that the disconnect held.
 //
-// Nine modes have no race and must stay silent; in eight, only Qt orders the two
+// Ten modes have no race and must stay silent; in nine, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
@@ -33,7 +33,9 @@
 // holder then clears the results, and the worker frees the state. In the last, the
 // main thread and the worker take one QReadWriteLock in turn, the worker waiting
 // while the main thread holds it, so that the lock's mutex is used: its lock and
-// its unlock are both Qt's. In the ninth (afterchild), a child process started
+// its unlock are both Qt's. In one (queuedcallable), a callable that the main
+// thread runs as a queued call, which the worker then frees as it destroys the
+// signalling object. In the last (afterchild), a child process started
 // with QProcess and ended, then a value handed over under a std::mutex: the child,
 // started in the parent's memory, must not leave the main thread's state changed
 // (scripts/sanitize/novfork.c).
@@ -41,7 +43,7 @@
 //   plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|
 //                destroyed|orphanedelsewhere|senderendedelsewhere|
 //                receiverendedelsewhere|destroyedelsewhere|notifiedsender|
-//                pausedresults|pausedholder|contendedlock|afterchild
+//                pausedresults|pausedholder|contendedlock|afterchild|queuedcallable
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -484,6 +486,41 @@ int pausedHolder(PausedAt pausedAt)
     return 0;
 }
 
+// The worker's object signals the main thread, whose handler (a callable holding a
+// value it reads) runs there as a queued call; the worker then destroys its object,
+// which frees the callable on the worker. Qt orders the two with the callable's
+// count, which the queued call's event holds until the call is done.
+int queuedCallable()
+{
+    std::atomic<int> step{0};
+    int seen = 0;
+    auto *sender = new QObject;
+    QObject receiver;
+    QObject::connect(
+        sender, &QObject::objectNameChanged, &receiver,
+        [held = std::string(64, 'x'), &seen](const QString &) { seen = int(held.size()); }, Qt::QueuedConnection);
+    QThread *worker = QThread::create([sender, &step] {
+        sender->setObjectName(QStringLiteral("signalled"));
+        while (step.load(std::memory_order_relaxed) != 1)
+            QThread::yieldCurrentThread();
+        delete sender;
+        step.store(2, std::memory_order_relaxed);
+    });
+    sender->moveToThread(worker);
+    worker->start();
+    while (seen == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Lets the event go (its destructor runs as processEvents() deletes it) before
+    // the worker frees the callable.
+    step.store(1, std::memory_order_relaxed);
+    while (step.load(std::memory_order_relaxed) != 2)
+        QThread::yieldCurrentThread();
+    worker->wait();
+    delete worker;
+    std::printf("seen %d\n", seen);
+    return 0;
+}
+
 // A child process started, then a value handed to the worker under a std::mutex,
 // which ThreadSanitizer sees itself: QProcess's vfork-like start must leave the
 // main thread's later unlocks ordering what it did before them.
@@ -606,11 +643,13 @@ int main(int argc, char **argv)
         contendedLock();
     } else if (std::strcmp(mode, "afterchild") == 0) {
         return afterChild();
+    } else if (std::strcmp(mode, "queuedcallable") == 0) {
+        return queuedCallable();
     } else {
         std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|"
                              "destroyed|orphanedelsewhere|senderendedelsewhere|receiverendedelsewhere|"
                              "destroyedelsewhere|notifiedsender|pausedresults|pausedholder|contendedlock|"
-                             "afterchild\n");
+                             "afterchild|queuedcallable\n");
         return 2;
     }
     return 0;
