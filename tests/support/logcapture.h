@@ -50,7 +50,12 @@ public:
     QList<Message> entries() const
     {
         QMutexLocker lock(&m_mutex);
-        return m_messages;
+        // A copy of its own: a list shared with the recording one would be let go
+        // by the reader while a logging thread, seeing it unshared by a plain read
+        // of the count, moves its strings into a larger list.
+        QList<Message> copy = m_messages;
+        copy.detach();
+        return copy;
     }
     // The texts of the recorded messages, in order.
     QStringList messages() const
