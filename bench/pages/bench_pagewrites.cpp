@@ -175,6 +175,17 @@ void makeDue(const ApiClient::Playlist &playlist)
     storage::CatalogueWriter::instance()->waitForWrites();
 }
 
+// The stored catalogue of `playlist` put back as `storedFile` holds it, due for a
+// silent update.
+void restoreDue(const ApiClient::Playlist &playlist, const QString &storedFile)
+{
+    const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    QFile::copy(storedFile, path);
+    makeDue(playlist);
+}
+
 std::unique_ptr<PlaylistDetailPage> shownPage()
 {
     auto page = std::make_unique<PlaylistDetailPage>(nullptr, pageConfig());
@@ -568,11 +579,7 @@ struct LeaveOutcome {
 LeaveOutcome leaveAt(const ApiClient::Playlist &playlist, const ApiClient::Playlist &other, const QString &storedFile,
                      const Step &step)
 {
-    const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
-    for (const char *suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    QFile::copy(storedFile, path);
-    makeDue(playlist);
+    restoreDue(playlist, storedFile);
 
     LeaveOutcome outcome;
     auto page = shownPage();
@@ -871,11 +878,7 @@ struct QuitOutcome {
 QuitOutcome quitAt(const ApiClient::Playlist &playlist, const QString &storedFile, int step, Leave leave,
                    const QByteArray &account)
 {
-    const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
-    for (const char *suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    QFile::copy(storedFile, path);
-    makeDue(playlist);
+    restoreDue(playlist, storedFile);
 
     QuitOutcome outcome;
     QProcess window;

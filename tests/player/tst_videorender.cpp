@@ -32,6 +32,13 @@ bool near(const QColor &actual, const QColor &expected)
            && qAbs(actual.blue() - expected.blue()) <= kTolerance;
 }
 
+// The colour at the middle of what the widget shows now.
+QColor centreOf(VlcVideoWidget *widget)
+{
+    const QImage image = widget->grabFrame();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 QString describe(const QColor &c)
 {
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
@@ -375,32 +382,28 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
     QCOMPARE(shown.setUpFormat(), 1u);
     const QColor colour(0x30, 0x70, 0xC0);
-    const auto centreOf = [widget] {
-        const QImage image = widget->grabFrame();
-        return image.pixelColor(image.width() / 2, image.height() / 2);
-    };
 
     shown.deliver(colour, 1);
     QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
-    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), colour), qPrintable(describe(centreOf(widget))));
 
     // A new stream opens: no picture until its first one.
     widget->clearFrame();
     QVERIFY(canvas->isHidden());
-    QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), Qt::black), qPrintable(describe(centreOf(widget))));
     shown.deliver(colour, 1);
     QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, testsupport::workWaitMs());
     QVERIFY(!canvas->isHidden());
-    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), colour), qPrintable(describe(centreOf(widget))));
 
     // Hidden video comes back with the picture it had.
     widget->setVideoHidden(true);
     QVERIFY(canvas->isHidden());
-    QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), Qt::black), qPrintable(describe(centreOf(widget))));
     widget->setVideoHidden(false);
     QVERIFY(!canvas->isHidden());
-    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), colour), qPrintable(describe(centreOf(widget))));
 }
 
 QTEST_MAIN(TestVideoRender)
@@ -433,20 +436,16 @@ void TestVideoRender::pictureAdjustmentFollowsItsSwitch()
     QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
     QCOMPARE(shown.setUpFormat(), 1u);
     const QColor colour(0x30, 0x70, 0xC0);
-    const auto centreOf = [widget] {
-        const QImage image = widget->grabFrame();
-        return image.pixelColor(image.width() / 2, image.height() / 2);
-    };
 
     widget->setAdjustValue(2, brightness);
     widget->setAdjustValue(5, gamma);
     widget->setAdjustEnabled(enabled);
     shown.deliver(colour, 1);
     QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, testsupport::workWaitMs());
-    QVERIFY2(near(centreOf(), expected), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), expected), qPrintable(describe(centreOf(widget))));
 
     widget->setAdjustEnabled(false);
-    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+    QVERIFY2(near(centreOf(widget), colour), qPrintable(describe(centreOf(widget))));
 }
 
 #include "tst_videorender.moc"

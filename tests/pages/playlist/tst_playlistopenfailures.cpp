@@ -55,6 +55,14 @@ class TestPlaylistOpenFailures : public localfailures::Providers {
         return page.state() == PlaylistDetailPage::State::Browsing && session->database()->isReadOnly();
     }
 
+    // The two causes a stored-only open is tried with.
+    static void fullDiskOrReadOnlyFolder()
+    {
+        QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+
 private slots:
     void initTestCase() { listen(); }
 
@@ -178,9 +186,7 @@ private slots:
     // channels show.
     void storedOnlyShowsALongListOfGroups_data()
     {
-        QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
-        QTest::newRow("full disk") << true;
-        QTest::newRow("read-only folder") << false;
+        fullDiskOrReadOnlyFolder();
     }
     void storedOnlyShowsALongListOfGroups()
     {
@@ -215,9 +221,7 @@ private slots:
     // a failed read made again on the window's thread.
     void storedOnlySearchIsCountedAside_data()
     {
-        QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
-        QTest::newRow("full disk") << true;
-        QTest::newRow("read-only folder") << false;
+        fullDiskOrReadOnlyFolder();
     }
     void storedOnlySearchIsCountedAside()
     {
