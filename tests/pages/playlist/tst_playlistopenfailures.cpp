@@ -184,10 +184,7 @@ private slots:
     // every thread: a list of more groups than the column reads on the
     // window's thread is read on the pool the same way, so its groups and
     // channels show.
-    void storedOnlyShowsALongListOfGroups_data()
-    {
-        fullDiskOrReadOnlyFolder();
-    }
+    void storedOnlyShowsALongListOfGroups_data() { fullDiskOrReadOnlyFolder(); }
     void storedOnlyShowsALongListOfGroups()
     {
         QFETCH(bool, full);
@@ -219,10 +216,7 @@ private slots:
     // than the column shows is counted on the counter's own connection, which
     // opens the file as the window's did: the count comes from there, not from
     // a failed read made again on the window's thread.
-    void storedOnlySearchIsCountedAside_data()
-    {
-        fullDiskOrReadOnlyFolder();
-    }
+    void storedOnlySearchIsCountedAside_data() { fullDiskOrReadOnlyFolder(); }
     void storedOnlySearchIsCountedAside()
     {
         QFETCH(bool, full);
