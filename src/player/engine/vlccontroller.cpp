@@ -158,6 +158,13 @@ bool VlcController::initialize()
     });
     if (!hasHwChoice)
         arguments << QStringLiteral("--avcodec-hw=none");
+#if defined(__SANITIZE_THREAD__)
+    // FFmpeg's frame threads hand decoded pictures back to libVLC with FFmpeg's own
+    // atomics, which ThreadSanitizer cannot see: its builds decode on libVLC's own
+    // thread, whose hand-overs to the video output it sees. First, so that the
+    // user's own settings still win.
+    arguments.prepend(QStringLiteral("--avcodec-threads=1"));
+#endif
 
     std::vector<QByteArray> encoded;
     encoded.reserve(size_t(arguments.size()));
