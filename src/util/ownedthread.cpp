@@ -26,6 +26,8 @@ namespace {
 class OwnedQThread : public QThread {
 public:
     pid_t systemId() const { return m_systemId.load(); }
+    void markLetEnd() { m_letEnd.store(true); }
+    bool isLetEnd() const { return m_letEnd.load(); }
 
 protected:
     void run() override
@@ -49,6 +51,7 @@ private:
     };
 
     std::atomic<pid_t> m_systemId{0};
+    std::atomic<bool> m_letEnd{false};
 };
 
 // Whether the kernel thread still exists (signal 0 only checks).
@@ -138,11 +141,19 @@ void letEnd(OwnedThread thread)
         return true;
     }();
     Q_UNUSED(atEnd);
+    if (auto *owned = dynamic_cast<OwnedQThread *>(thread.get()))
+        owned->markLetEnd();
     QObject::connect(thread.get(), &QThread::finished, QCoreApplication::instance(), stopEnded, Qt::QueuedConnection);
     // One that finished before it was watched is looked at once.
     if (thread->isFinished())
         QTimer::singleShot(0, QCoreApplication::instance(), stopEnded);
     ending().push_back(std::move(thread));
+}
+
+bool onThreadLetEnd()
+{
+    const auto *owned = dynamic_cast<const OwnedQThread *>(QThread::currentThread());
+    return owned && owned->isLetEnd();
 }
 
 int endingThreads()

@@ -37,6 +37,9 @@ void moveToOwnedThread(QObject *worker, const OwnedThread &thread);
 void letEnd(OwnedThread thread);
 // Threads given to letEnd that have not ended yet.
 int endingThreads();
+// Whether the calling thread was given to letEnd: what it still does (its
+// shutdown, its last log lines) belongs to no caller any more. Any thread.
+bool onThreadLetEnd();
 
 // Whether a started thread has ended: finished and, for a thread made by
 // makeOwnedThread, its operating-system thread gone too, so that stopping it

@@ -30,6 +30,32 @@ std::map<std::string, TestRunner> &registry()
 
 std::string g_selected;
 
+QtMessageHandler g_testLog = nullptr;
+
+// Qt Test names each message after the test function and data row that run now,
+// which it reads without a lock while it moves on to the next: a thread let end
+// on its own logs its shutdown after its row has ended, and once met a function
+// half set up (a crash between two functions). Its lines go to the error output
+// as they are, named after no test; a fatal one still ends the program.
+void logMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!util::onThreadLetEnd()) {
+        g_testLog(type, context, message);
+        return;
+    }
+    const char *kind = "QDEBUG";
+    switch (type) {
+    case QtDebugMsg: break;
+    case QtInfoMsg: kind = "QINFO"; break;
+    case QtWarningMsg: kind = "QWARN"; break;
+    case QtCriticalMsg: kind = "QCRITICAL"; break;
+    case QtFatalMsg: kind = "QFATAL"; break;
+    }
+    std::fprintf(stderr, "%s : (a thread let end) %s\n", kind, message.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 std::string baseName(const char *path)
 {
     const char *slash = std::strrchr(path, '/');
@@ -84,6 +110,8 @@ int runRegisteredTest(int argc, char *argv[])
 int runTestObject(QObject *testObject, int argc, char *argv[])
 {
     QTest::qInit(testObject, argc, argv);
+    // Qt Test's own handler is in place once qInit() has run.
+    g_testLog = qInstallMessageHandler(logMessage);
     const int result = QTest::qRun();
     if (QCoreApplication::instance()
         && !QTest::qWaitFor([] { return util::endingThreads() == 0; }, kLetGoThreadsWaitMs))
