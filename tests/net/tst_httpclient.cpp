@@ -150,6 +150,10 @@ private slots:
             w.thread.start();
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/slow")), 2, kHangMs);
         QTRY_VERIFY_WITH_TIMEOUT(workers[0].thread.isFinished() && workers[1].thread.isFinished(), kHangMs);
+        // isFinished() is true as soon as the thread begins to finish; its clients go
+        // with its storage a moment later, which wait() waits for.
+        for (Worker &w : workers)
+            QVERIFY(w.thread.wait(kHangMs));
         QVERIFY(workers[0].client.load() && workers[1].client.load());
         QVERIFY(workers[0].client.load() != workers[1].client.load() && workers[0].client.load() != mine);
         QVERIFY(workers[0].manager.load() != workers[1].manager.load());
