@@ -11,7 +11,8 @@
 # shim shows what Qt does order: a connection dropped on one thread and cleaned up
 # on another, a connection made on one thread whose sender or receiver another
 # ends, a sender told of its dropped connection by a receiver's end on one thread
-# and destroyed on another, and a future used by one thread while another, paused
+# and destroyed on another, a sender read by a receiver's end on one thread while
+# its own end on another waits to take their connection off, and a future used by one thread while another, paused
 # as it lets go of the results or of the state, clears or frees them last must each
 # run without a report, and so must a QReadWriteLock that two threads take in turn
 # (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out), a
@@ -53,7 +54,7 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
   fi
 done
 for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere destroyedelsewhere notifiedsender \
-    pausedresults pausedholder contendedlock queuedcallable afterchild; do
+    endingsender pausedresults pausedholder contendedlock queuedcallable afterchild; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \

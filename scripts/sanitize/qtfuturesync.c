@@ -46,20 +46,24 @@
  *   locks, and an object's destructor takes the object's own lock. Here each step
  *   orders the next, on the callable, the connection and the two objects
  *   concerned: a release on the callable, the sender and the receiver as the
- *   program connects (QObject::connectImpl); an acquire on the callable and a
- *   release on the connection, its sender and its receiver as the connection is
- *   taken off (QObjectPrivate::ConnectionData::removeConnection); an acquire on
+ *   program connects (QObject::connectImpl); an acquire on the callable and the
+ *   receiver and a release on the connection, its sender and its receiver as
+ *   the connection is taken off (QObjectPrivate::ConnectionData::removeConnection);
+ *   a release on a receiver as its destructor tells a sender (QObject::
+ *   disconnectNotify, called there under the receiver's lock); an acquire on
  *   each connection of the orphans as they are destroyed (ConnectionData::
  *   deleteOrphaned); and an acquire on an object where its destructor first
  *   takes the object's lock and once it is through (QObject::~QObject). The
  *   handlers of the object's destroyed(), which the destructor calls before it
  *   takes the lock, come after the making of their own connections only: a
  *   release on the object's key of them as the program connects one, and an
- *   acquire on it as the signal goes out (QObject::destroyed). The last four are
- *   called from within libQt6Core too, not only through a table this preload
- *   could take over: their first instructions are replaced with a jump here,
- *   where they are byte for byte those of Debian's Qt 6.4.2, and the rest of each
- *   runs from there (the signal's from the shim, which does all it does). */
+ *   acquire on it as the signal goes out (QObject::destroyed). The removal, the
+ *   orphans' clean-up, the destructor and the signal are called from within
+ *   libQt6Core too, not only through a table this preload could take over: their
+ *   first instructions are replaced with a jump here, where they are byte for
+ *   byte those of Debian's Qt 6.4.2, and the rest of each runs from there (the
+ *   signal's from the shim, which does all it does). disconnectNotify is taken
+ *   over through the tables of the program's classes only. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdbool.h>
@@ -249,8 +253,11 @@ static void removeConnection(void *self, void *connection)
     void *receiver = *(void *const *)(fields + kReceiverOffset);
     if (sender)
         __tsan_release(sender);
-    if (receiver)
+    if (receiver) {
+        /* Under the receiver's lock, like every release on it. */
+        __tsan_acquire(receiver);
         __tsan_release(receiver);
+    }
     g_removeConnection(self, connection);
 }
 
@@ -382,11 +389,21 @@ static bool emitsDestroyed(const void *self)
  * connection of it. (Should another thread drop the last handler of destroyed()
  * between the test here and Qt's, the object's clean-up would go unordered: a
  * program that disconnects from an object in its end has a race of its own.) */
+enum {
+    kEndingDepth = 64
+};
+static __thread void *t_ending[kEndingDepth];
+static __thread int t_endingDepth;
+
 static void destroyObject(void *self)
 {
     if (!emitsDestroyed(self))
         __tsan_acquire(self);
+    if (t_endingDepth < kEndingDepth)
+        t_ending[t_endingDepth] = self;
+    ++t_endingDepth;
     g_destroyObject(self);
+    --t_endingDepth;
     __tsan_acquire(self);
 }
 
@@ -444,6 +461,39 @@ static void deleteMetaCallEvent(void *self)
         __tsan_release(callable);
     g_metaCallEventDestructor(self);
     _ZdlPvm(self, kMetaCallEventSize);
+}
+
+/* void QObject::disconnectNotify(const QMetaMethod &), virtual and empty in Qt: a
+ * receiver's destructor, holding its own signal-slot lock, reads each sender's
+ * meta-object (and with it the sender's private part) and tells it through this
+ * of the connection it drops, then takes the sender's lock, giving up its own for
+ * a moment when the locks' order asks for it. The sender's end on another thread
+ * may take the connection off in that moment, under the receiver's lock, and
+ * then frees the sender's private part and the sender: Qt orders the receiver's
+ * reading before those frees by the receiver's lock. Hence a release on the
+ * receiver (the object ending on this thread, innermost) as its destructor tells
+ * the sender, which the removal of the connection acquires on (removeConnection()
+ * above); from that one call only (the code after it, `call *%rbp` in
+ * ~QObject()), not where the program's own disconnect() tells a sender after it
+ * has let go of every lock. Taken over through the tables of the program's
+ * classes; a class of Qt's own, or one that overrides it, goes unordered here. */
+static const char kDisconnectNotify[] = "_ZN7QObject16disconnectNotifyERK11QMetaMethod";
+enum {
+    kNotifyCallAt = 0x29b
+};
+static const unsigned char kNotifyCall[] = {0xff, 0xd5};
+
+static const unsigned char *g_notifiedFromEnd;
+
+void _ZN7QObject16disconnectNotifyERK11QMetaMethod(void *self, const void *signal)
+{
+    static void (*real)(void *self, const void *signal);
+    if (!real)
+        real = (void (*)(void *, const void *))dlsym(RTLD_NEXT, kDisconnectNotify);
+    if (g_notifiedFromEnd && __builtin_return_address(0) == g_notifiedFromEnd && t_endingDepth > 0
+        && t_endingDepth <= kEndingDepth)
+        __tsan_release(t_ending[t_endingDepth - 1]);
+    real(self, signal);
 }
 
 /* Makes the bytes from `from` to `to` writable (and back), page by page. */
@@ -530,6 +580,11 @@ static void orderConnections(void)
         return;
     g_isSignalConnected = isSignalConnected;
     g_destroyedSignal = signal;
+    if (memcmp(destroy + kNotifyCallAt, kNotifyCall, sizeof kNotifyCall) == 0)
+        g_notifiedFromEnd = destroy + kNotifyCallAt + sizeof kNotifyCall;
+    else
+        fprintf(stderr, "qtfuturesync: libQt6Core is not the Qt 6.4.2 this knows; a sender told by a receiver's "
+                        "end stays unordered with its own end\n");
     jumpTo(remove, (const void *)removeConnection);
     jumpTo(orphans, (const void *)deleteOrphaned);
     jumpTo(destroy, (const void *)destroyObject);

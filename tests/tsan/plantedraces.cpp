@@ -17,7 +17,7 @@
 // by the main thread, reads as the main thread destroys the object: the handler
 // runs before the object's end takes the lock that the disconnect held.
 //
-// Ten modes have no race and must stay silent; in nine, only Qt orders the two
+// Eleven modes have no race and must stay silent; in ten, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
@@ -27,7 +27,10 @@
 // handler of an object's destroyed() that the worker connects, which the main
 // thread calls and destroys as it destroys the object. In one, the main thread
 // destroys the receiver of a connection from the worker's sender, which tells the
-// sender on the main thread, and the worker then destroys the sender. In two, the
+// sender on the main thread, and the worker then destroys the sender. In one
+// (endingsender), the main thread destroys such a receiver and reads the sender as
+// it tells it, while the worker's end of the sender waits for the receiver's lock
+// to take the connection off itself. In two, the
 // worker, letting go of a future, is held after a release and before Qt's count
 // goes down while the main thread reads the result and lets go of it too; the last
 // holder then clears the results, and the worker frees the state. In the last, the
@@ -43,7 +46,7 @@
 //   plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|
 //                destroyed|orphanedelsewhere|senderendedelsewhere|
 //                receiverendedelsewhere|destroyedelsewhere|notifiedsender|
-//                pausedresults|pausedholder|contendedlock|afterchild|queuedcallable
+//                endingsender|pausedresults|pausedholder|contendedlock|afterchild|queuedcallable
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -59,6 +62,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFuture>
+#include <QList>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QProcess>
@@ -433,6 +437,96 @@ void notifiedSender()
     delete worker;
 }
 
+// Which of Qt's signal-slot locks guards an object's connections: one of a pool of
+// 131 mutexes, chosen by the object's address as libQt6Core's signalSlotLock()
+// does. Of two, Qt takes the one earlier in the pool first.
+int lockOf(const void *object)
+{
+    constexpr unsigned kPool = 131;
+    return int(unsigned(quintptr(object)) % (kPool * sizeof(void *)) / sizeof(void *));
+}
+
+// A sender that reads a member and its private part as a receiver's end asks for
+// its meta-object, on the main thread, holding it there until its own end, on the
+// worker, has begun.
+class EndingSender : public QObject {
+public:
+    explicit EndingSender(std::atomic_int &step)
+        : m_step(step)
+    {
+    }
+    ~EndingSender() override
+    {
+        int told = 2;
+        m_step.compare_exchange_strong(told, 3, std::memory_order_relaxed);
+    }
+
+    const QMetaObject *metaObject() const override
+    {
+        if (m_step.load(std::memory_order_relaxed) == 1) {
+            m_step.store(2, std::memory_order_relaxed);
+            while (m_step.load(std::memory_order_relaxed) != 3)
+                QThread::yieldCurrentThread();
+            // Time for the sender's end to take its own lock and wait for the
+            // receiver's, which this thread holds.
+            QThread::msleep(100);
+            std::printf("sender kind %d\n", m_kind);
+        }
+        // As moc's own: a read of the private part, which the sender's end frees
+        // before it is through.
+        return d_ptr->metaObject ? d_ptr->dynamicMetaObject() : &staticMetaObject;
+    }
+
+private:
+    std::atomic_int &m_step;
+    int m_kind = 1;
+};
+
+// No race: the main thread destroys the receiver of a connection from a sender of
+// the worker's, reading the sender as it tells it, while the worker destroys the
+// sender. The sender's lock comes first in Qt's order, so the sender's end, which
+// holds it, waits for the receiver's lock to take the connection off itself, in
+// the moment the receiver's end gives its own lock up to take the sender's; then it
+// frees the sender. Relaxed atomics order nothing: only the receiver's lock, which
+// the main thread held as it read the sender, does.
+int endingSender()
+{
+    // A receiver whose lock has others before it.
+    auto *receiver = new QObject;
+    while (lockOf(receiver) == 0) {
+        QObject *spare = receiver;
+        receiver = new QObject;
+        delete spare;
+    }
+    std::atomic_int step{0};
+    QThread *worker = QThread::create([receiver, &step] {
+        // A sender whose lock comes before the receiver's (and is not the same).
+        QList<EndingSender *> others;
+        auto *sender = new EndingSender(step);
+        while (lockOf(sender) >= lockOf(receiver)) {
+            others.append(sender);
+            sender = new EndingSender(step);
+        }
+        qDeleteAll(others);
+        QObject::connect(sender, &QObject::objectNameChanged, receiver, [] {});
+        step.store(1, std::memory_order_relaxed);
+        while (step.load(std::memory_order_relaxed) != 2)
+            QThread::yieldCurrentThread();
+        delete sender;
+        step.store(4, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (step.load(std::memory_order_relaxed) != 1)
+        QThread::yieldCurrentThread();
+    delete receiver;
+    // Waits for the worker's end before the join, which would order the two threads.
+    while (step.load(std::memory_order_relaxed) != 4)
+        QThread::yieldCurrentThread();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
 // No race: the worker lets go of a future (its promise) while the main thread still
 // holds it, and stops at one of its ThreadSanitizer releases as it lets go (the
 // shim's, each just before Qt's count goes down; see __tsan_release below): the
@@ -635,6 +729,8 @@ int main(int argc, char **argv)
         destroyedConnectedElsewhere();
     } else if (std::strcmp(mode, "notifiedsender") == 0) {
         notifiedSender();
+    } else if (std::strcmp(mode, "endingsender") == 0) {
+        return endingSender();
     } else if (std::strcmp(mode, "pausedresults") == 0) {
         return pausedHolder(PausedAt::Results);
     } else if (std::strcmp(mode, "pausedholder") == 0) {
@@ -648,7 +744,8 @@ int main(int argc, char **argv)
     } else {
         std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|"
                              "destroyed|orphanedelsewhere|senderendedelsewhere|receiverendedelsewhere|"
-                             "destroyedelsewhere|notifiedsender|pausedresults|pausedholder|contendedlock|"
+                             "destroyedelsewhere|notifiedsender|endingsender|pausedresults|pausedholder|"
+                             "contendedlock|"
                              "afterchild|queuedcallable\n");
         return 2;
     }
