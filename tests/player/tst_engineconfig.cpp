@@ -105,6 +105,8 @@ private slots:
     void normalizeName();
     void formatOption_data();
     void formatOption();
+    void hardwareDecodingChoice_data();
+    void hardwareDecodingChoice();
     void writeSkipsEmptyNamesAndKeepsTwenty();
     void storedCountIsBounded();
     void damagedSettingsFile_data();
@@ -400,6 +402,33 @@ void TestEngineConfig::formatOption()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     QCOMPARE(player::formatVlcOption(prefix, VlcParam{key, value}), expected);
+}
+
+void TestEngineConfig::hardwareDecodingChoice_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("otherwise");
+    QTest::addColumn<bool>("chosen");
+    const auto list = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char('|')); };
+    QTest::newRow("not named: the default") << list("--no-osd|--intf=dummy") << true << true;
+    QTest::newRow("not named: the instance's") << list(":network-caching=1500") << false << false;
+    QTest::newRow("the program's own none") << list("--no-osd|--avcodec-hw=none") << true << false;
+    QTest::newRow("a later none over a choice") << list("--avcodec-hw=vaapi|--avcodec-hw=none") << true << false;
+    QTest::newRow("the last one named wins") << list("--avcodec-hw=none|--avcodec-hw=vaapi") << true << true;
+    QTest::newRow("value as the next argument") << list("--avcodec-hw|none") << true << false;
+    QTest::newRow("any case of none") << list("--avcodec-hw=None") << true << false;
+    QTest::newRow("a media option over a none instance") << list(":avcodec-hw=vdpau") << false << true;
+    QTest::newRow("a media option's none") << list(":avcodec-hw=none") << true << false;
+    QTest::newRow("another option of the same start") << list("--avcodec-hw-foo=none") << true << true;
+    QTest::newRow("not an option") << list("avcodec-hw=none") << true << true;
+}
+
+void TestEngineConfig::hardwareDecodingChoice()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, otherwise);
+    QFETCH(bool, chosen);
+    QCOMPARE(player::hardwareDecodingChosen(options, otherwise), chosen);
 }
 
 void TestEngineConfig::writeSkipsEmptyNamesAndKeepsTwenty()

@@ -61,8 +61,8 @@ private slots:
 
     void formatSetupLaysOutNv12_data();
     void formatSetupLaysOutNv12();
-    void hardwareFormatsAreRefused_data();
-    void hardwareFormatsAreRefused();
+    void hardwareFormatsAreRefusedOnlyWhereHardwareDecodes_data();
+    void hardwareFormatsAreRefusedOnlyWhereHardwareDecodes();
     void heldFramesAreNotPresented();
     void newFormatDropsTheReadyFrame();
 
@@ -229,26 +229,40 @@ void TestVlcVideoWidget::formatSetupLaysOutNv12()
     QCOMPARE(widget.frameSize(), QSize(int(width), int(height)));
 }
 
-void TestVlcVideoWidget::hardwareFormatsAreRefused_data()
+void TestVlcVideoWidget::hardwareFormatsAreRefusedOnlyWhereHardwareDecodes_data()
 {
     QTest::addColumn<QByteArray>("chroma");
-    QTest::newRow("VA-API") << QByteArray("VAOP");
-    QTest::newRow("VDPAU") << QByteArray("VDV0");
-    QTest::newRow("Direct3D 11") << QByteArray("DX11");
-    QTest::newRow("VideoToolbox") << QByteArray("CVPN");
+    QTest::addColumn<bool>("hardwareDecoding");
+    QTest::newRow("VA-API") << QByteArray("VAOP") << true;
+    QTest::newRow("VDPAU") << QByteArray("VDV0") << true;
+    QTest::newRow("Direct3D 11") << QByteArray("DX11") << true;
+    QTest::newRow("VideoToolbox") << QByteArray("CVPN") << true;
+    // Decoding on the CPU, libVLC still asks for the hardware formats first; answering
+    // them lets it keep the output for the software format that follows.
+    QTest::newRow("VA-API, software decoding") << QByteArray("VAOP") << false;
+    QTest::newRow("VDPAU, software decoding") << QByteArray("VDV0") << false;
 }
 
-void TestVlcVideoWidget::hardwareFormatsAreRefused()
+void TestVlcVideoWidget::hardwareFormatsAreRefusedOnlyWhereHardwareDecodes()
 {
     QFETCH(QByteArray, chroma);
+    QFETCH(bool, hardwareDecoding);
     VlcVideoWidget widget;
+    widget.setHardwareDecoding(hardwareDecoding);
     Format format;
     std::memcpy(format.chroma, chroma.constData(), 4);
     format.width = 1920;
     format.height = 1088;
-    QCOMPARE(setUp(widget, format), 0u);
-    QCOMPARE(QByteArray(format.chroma, 4), chroma);
-    QCOMPARE(widget.frameSize(), QSize(0, 0));
+    if (hardwareDecoding) {
+        QCOMPARE(setUp(widget, format), 0u);
+        QCOMPARE(QByteArray(format.chroma, 4), chroma);
+        QCOMPARE(widget.frameSize(), QSize(0, 0));
+    } else {
+        QCOMPARE(setUp(widget, format), 1u);
+        QCOMPARE(QByteArray(format.chroma, 4), QByteArray("NV12"));
+        QCOMPARE(widget.frameSize(), QSize(1920, 1088));
+        QVERIFY(!widget.frameReady());
+    }
 }
 
 void TestVlcVideoWidget::heldFramesAreNotPresented()

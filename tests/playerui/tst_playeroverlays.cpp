@@ -144,6 +144,41 @@ private slots:
         QCOMPARE(turn->currentLoopTime(), 0);
     }
 
+    // Every repaint of a window that holds the video composes the whole window again: the
+    // spinner repaints when its drawn step moves, 32 times a turn, not at every tick of
+    // its animation.
+    void itRepaintsOncePerStepOfATurn()
+    {
+        QWidget player;
+        player.resize(100, 100);
+        auto *spinner = new BufferingOverlay(&player);
+        spinner->setGeometry(25, 25, 50, 50);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        spinner->stopSpinner();
+        QCoreApplication::processEvents();
+        {
+            testsupport::PaintCounter paints(spinner);
+            for (int tick = 1; tick < 720; ++tick) {
+                spinner->setSpinAngle(tick * 0.5);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(paints.count, 31);
+        }
+        // Each repaint shows a new step: no turn between them goes undrawn.
+        spinner->setSpinAngle(0.0);
+        QImage previous = paint(*spinner);
+        int changes = 0;
+        for (int tick = 1; tick < 720; ++tick) {
+            spinner->setSpinAngle(tick * 0.5);
+            const QImage drawn = paint(*spinner);
+            changes += drawn != previous;
+            previous = drawn;
+        }
+        QCOMPARE(changes, 31);
+        QCOMPARE(spinner->spinAngle(), 359.5);
+    }
+
     void theHeadRunsClockwiseFromTwelve_data()
     {
         QTest::addColumn<double>("spinAngle");

@@ -279,6 +279,33 @@ QStringList vlcInstanceArguments()
     return arguments;
 }
 
+bool hardwareDecodingChosen(const QStringList &options, bool otherwise)
+{
+    static const QLatin1String name("avcodec-hw");
+    bool chosen = otherwise;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        QStringView option = QStringView(options.at(i)).trimmed();
+        if (option.startsWith(QLatin1String("--")))
+            option = option.mid(2);
+        else if (option.startsWith(QLatin1Char(':')))
+            option = option.mid(1);
+        else
+            continue;
+        if (!option.startsWith(name))
+            continue;
+        option = option.mid(name.size());
+        QStringView value;
+        if (option.startsWith(QLatin1Char('=')))
+            value = option.mid(1);
+        else if (option.isEmpty() && i + 1 < options.size())
+            value = QStringView(options.at(++i));
+        else
+            continue;
+        chosen = value.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) != 0;
+    }
+    return chosen;
+}
+
 VlcParamList playlistVlcParams(const QString &playlistId)
 {
     if (!settings::isValidPlaylistId(playlistId))

@@ -55,6 +55,11 @@ VlcParamList defaultMediaParams();
 VlcParamList globalVlcParams();
 void saveGlobalVlcParams(const VlcParamList &params);
 QStringList vlcInstanceArguments();
+// Whether libVLC may decode into hardware surfaces with these options ("--avcodec-hw=…"
+// instance arguments or ":avcodec-hw=…" media options, the last one naming it winning;
+// "--avcodec-hw" "value" as two arguments counts too): true unless the choice is "none".
+// `otherwise` answers for options that do not name it.
+bool hardwareDecodingChosen(const QStringList &options, bool otherwise);
 VlcParamList playlistVlcParams(const QString &playlistId);
 void savePlaylistVlcParams(const QString &playlistId, const VlcParamList &params);
 QStringList playlistMediaOptions(const QString &playlistId);

@@ -119,6 +119,7 @@ void Vlc3xEngineBase::play(const QString &url, const QStringList &mediaOptions)
         m_videoWidget->setVideoHidden(false);
         m_videoWidget->clearFrame();
         m_videoWidget->setHoldFrames(true);
+        m_videoWidget->setHardwareDecoding(!m_controller || m_controller->hardwareDecodingPossible(mediaOptions));
     }
     if (m_controller)
         m_controller->openUrl(url, mediaOptions);

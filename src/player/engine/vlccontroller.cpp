@@ -181,7 +181,9 @@ bool VlcController::initialize()
         << QStringLiteral("instance args=\"%1\"").arg(logger::redactUrlsInText(arguments.join(QLatin1Char(' '))));
 
     m_instance = m_api->libvlc_new(int(argv.size()), argv.data());
+    m_instanceHardwareDecoding = hardwareDecodingChosen(arguments, true);
     if (!m_instance) {
+        m_instanceHardwareDecoding = true;
         qCWarning(logger::lcPlayer).noquote()
             << QStringLiteral("libvlc_new failed with full args (engine may reject newer options), retrying minimal");
         const char *const minimal[] = {"--intf=dummy"};
@@ -236,6 +238,11 @@ bool VlcController::isPlaying() const
     if (!m_api || !m_player || !m_api->libvlc_media_player_is_playing)
         return false;
     return m_api->libvlc_media_player_is_playing(m_player) != 0;
+}
+
+bool VlcController::hardwareDecodingPossible(const QStringList &mediaOptions) const
+{
+    return hardwareDecodingChosen(mediaOptions, m_instanceHardwareDecoding);
 }
 
 void VlcController::openUrl(const QString &url)

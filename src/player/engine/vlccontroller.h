@@ -68,6 +68,10 @@ public:
         unsigned sarDen = 0;
     };
     bool currentVideoGeometry(VideoGeometry &geometry) const;
+    // Whether a stream opened with these media options may be decoded into hardware
+    // surfaces, which the memory video output cannot show; false when the instance and the
+    // options leave decoding to the CPU.
+    bool hardwareDecodingPossible(const QStringList &mediaOptions) const;
 
     // Equalizer queries; they need only the function table (see loadApiForIdleQuery).
     QStringList equalizerPresetNames() const;
@@ -216,6 +220,8 @@ private:
     bool m_eventsAttached = false;
     int m_volume = 100;
     bool m_castDiscoveryEnabled = true;
+    // Whether the instance was made able to decode into hardware surfaces.
+    bool m_instanceHardwareDecoding = true;
     bool m_muted = false;
     bool m_paused = true;
     QTimer *m_statsTimer = nullptr;

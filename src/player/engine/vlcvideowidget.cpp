@@ -55,7 +55,7 @@ constexpr int kAdjustSaturation = 4;
 constexpr int kAdjustGamma = 5;
 
 // Chromas of pictures that live in GPU memory. The memory output cannot take them; refusing
-// them makes libVLC drop hardware decoding for the stream at once.
+// them makes libVLC drop hardware decoding for the stream at once (see setHardwareDecoding).
 constexpr const char *kHardwareChromas[] = {
     "VDV0", "VDV2", "VDV4", "VDO ", "VAOP", "VAO0", "DXA9", "DXA0", "DX11", "DX10",
     "CVPN", "CVPU", "CVPI", "CVPB", "CVPP", "ANOP", "MMAL", "mmal", "NVD8", "NVDE",
@@ -601,7 +601,7 @@ unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *widt
     auto *self = static_cast<VlcVideoWidget *>(*opaque);
     if (!self || !chroma || !width || !height || !pitches || !lines)
         return 0;
-    if (isHardwareChroma(chroma)) {
+    if (isHardwareChroma(chroma) && self->m_hardwareDecoding.load()) {
         qCDebug(logger::lcPlayer).noquote()
             << QStringLiteral("video format refused chroma=%1").arg(QString::fromLatin1(chroma, 4));
         return 0;

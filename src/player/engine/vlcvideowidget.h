@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include <QByteArray>
@@ -51,6 +52,15 @@ public:
     void installVideoCallbacks();
     void detachController();
     bool callbacksInstalled() const { return m_callbacksInstalled; }
+
+    // Whether the next stream may be decoded into hardware surfaces (the default). The
+    // memory output cannot take such pictures, so their formats are refused then, and
+    // libVLC falls back to decoding on the CPU. Where it decodes on the CPU anyway, libVLC
+    // still offers the hardware formats first: they are answered with NV12 like any other,
+    // which lets libVLC keep its video output for the software format that follows. A
+    // refusal made it tear the output down and build a new one three times at every
+    // stream's start, tens of milliseconds of every channel switch.
+    void setHardwareDecoding(bool possible) { m_hardwareDecoding.store(possible); }
 
     void setVideoHidden(bool hidden);
     void clearFrame();
@@ -122,6 +132,8 @@ private:
     // callbacks, which are removed before it goes.
     VlcController *m_geometrySource = nullptr;
     bool m_callbacksInstalled = false;
+    // Read by libVLC's video output thread in formatSetup.
+    std::atomic<bool> m_hardwareDecoding{true};
 
     mutable QMutex m_frameMutex;
     // Guarded by m_frameMutex, from here to m_uniforms.

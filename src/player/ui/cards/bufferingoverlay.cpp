@@ -20,6 +20,17 @@ constexpr double kSegmentStep = 6.25; // degrees between segment starts
 constexpr int kSegmentSpan = 106;     // sixteenths: a little more than a step, so they overlap
 constexpr int kBaseAlpha = 220;
 constexpr double kHeadWidth = 4.0;
+// A turn is drawn in 32 steps, about 29 a second. The animation moves the angle at the
+// screen's rate, but a window that holds an OpenGL child (the video) composes the whole
+// window again for every repaint, however small; with a software OpenGL that is several
+// milliseconds of the CPU each time, and a spinner turning at 60 a second over an opening
+// stream took a good part of the CPU the stream's opening needed.
+constexpr double kStepDegrees = 360.0 / 32;
+
+double drawnAngle(double angle)
+{
+    return std::floor(angle / kStepDegrees) * kStepDegrees;
+}
 
 } // namespace
 
@@ -48,8 +59,10 @@ QSize BufferingOverlay::sizeHint() const
 
 void BufferingOverlay::setSpinAngle(double angle)
 {
+    const bool moved = drawnAngle(angle) != drawnAngle(m_spinAngle);
     m_spinAngle = angle;
-    update();
+    if (moved)
+        update();
 }
 
 void BufferingOverlay::stopSpinner()
@@ -83,7 +96,7 @@ void BufferingOverlay::paintEvent(QPaintEvent *)
     QColor base = QColor::fromString(QLatin1String(theme::scheme::darkColors(theme::currentScheme()).base));
     base.setAlpha(kBaseAlpha);
     const double baseAlpha = base.alphaF();
-    const double head = 90.0 - m_spinAngle;
+    const double head = 90.0 - drawnAngle(m_spinAngle);
     for (int i = kSegments; i >= 1; --i) {
         const double t = double(i) / kSegments;
         QColor segment = base;
