@@ -17,6 +17,7 @@
 #include "player/engine/vlcvideowidget.h"
 #include "silentoutputs.h"
 #include "support/clipmaker.h"
+#include "support/logcapture.h"
 #include "support/testenvironment.h"
 #include "support/waitbounds.h"
 
@@ -136,6 +137,8 @@ private slots:
     void anamorphicPictureShowsAtItsDisplayAspect();
     void userAspectAndHiddenVideo();
     void nextStreamOfAnotherSizeIsDrawn();
+    void aSwitchKeepsLibVlcsVideoOutput_data();
+    void aSwitchKeepsLibVlcsVideoOutput();
     void framesFromTheVideoThreadRepaintOnlyThePicture();
     void canvasStandsAsideWithoutAPicture();
     void pictureAdjustmentFollowsItsSwitch_data();
@@ -325,6 +328,44 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));
+}
+
+void TestVideoRender::aSwitchKeepsLibVlcsVideoOutput_data()
+{
+    QTest::addColumn<QString>("name");
+    // The container tells the picture's size before the first picture (the output then
+    // crops the encoder's padding), or only the stream itself does.
+    QTest::newRow("film") << QStringLiteral("switch.mp4");
+    QTest::newRow("live transport stream") << QStringLiteral("switch.ts");
+}
+
+// libVLC asks the memory output for the hardware decoders' formats first at every
+// stream's start, also when it decodes on the CPU (the engine's own
+// --avcodec-hw=none). Refusing them made it tear its video output down and build a new
+// one three times per start, tens of milliseconds of every channel switch.
+void TestVideoRender::aSwitchKeepsLibVlcsVideoOutput()
+{
+    QFETCH(QString, name);
+    const QString path = clip(name, QStringLiteral("640x360"), {});
+    QVERIFY(!path.isEmpty());
+    testsupport::LogCapture log("player");
+    VlcVideoWidget *widget = nullptr;
+    QVERIFY(!playAndGrab(path, &widget).isNull());
+    // The next stream on the same engine, as a channel switch plays it.
+    QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    m_engine->play(QUrl::fromLocalFile(path).toString(), {QStringLiteral(":input-repeat=65535")});
+    QVERIFY(QTest::qWaitFor([&presented] { return presented.count() >= 5; }, testsupport::workWaitMs()));
+    const QColor centre = centreOf(widget);
+    QVERIFY2(near(centre, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(centre)));
+
+    const QStringList lines = log.messages();
+    const QStringList rebuilt{QStringLiteral("video format refused"), QStringLiteral("cannot reuse provided vout"),
+                              QStringLiteral("video output creation failed"),
+                              QStringLiteral("failed to create video output"),
+                              QStringLiteral("Failed to create video converter")};
+    for (const QString &sign : rebuilt)
+        QVERIFY2(lines.filter(sign).isEmpty(), qPrintable(lines.filter(sign).join(u'\n')));
+    QVERIFY(!lines.filter(QStringLiteral("video format chroma=NV12")).isEmpty());
 }
 
 // libVLC's video thread hands pictures over while the GUI thread draws: each one

@@ -601,7 +601,8 @@ unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *widt
     auto *self = static_cast<VlcVideoWidget *>(*opaque);
     if (!self || !chroma || !width || !height || !pitches || !lines)
         return 0;
-    if (isHardwareChroma(chroma) && self->m_hardwareDecoding.load()) {
+    const bool hardware = isHardwareChroma(chroma);
+    if (hardware && self->m_hardwareDecoding.load()) {
         qCDebug(logger::lcPlayer).noquote()
             << QStringLiteral("video format refused chroma=%1").arg(QString::fromLatin1(chroma, 4));
         return 0;
@@ -609,9 +610,12 @@ unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *widt
 
     // libVLC hands over the decoder's buffer size, which is padded (1920×1088 for
     // 1080p). Asking for the visible size makes libVLC crop, so no padding rows show.
+    // Not for a hardware format taken while decoding on the CPU: no picture comes in
+    // it (the software format that follows is cropped), and its converters cannot crop,
+    // so libVLC would log a failed converter at every start.
     VlcController::VideoGeometry geometry;
-    if (self->m_geometrySource && self->m_geometrySource->currentVideoGeometry(geometry) && geometry.width <= *width
-        && geometry.height <= *height) {
+    if (!hardware && self->m_geometrySource && self->m_geometrySource->currentVideoGeometry(geometry)
+        && geometry.width <= *width && geometry.height <= *height) {
         *width = geometry.width;
         *height = geometry.height;
     }
