@@ -51,15 +51,16 @@
  *   the connection is taken off (QObjectPrivate::ConnectionData::removeConnection);
  *   a release on a receiver as its destructor tells a sender (QObject::
  *   disconnectNotify, called there under the receiver's lock); an acquire on
- *   each connection of the orphans as they are destroyed (ConnectionData::
- *   deleteOrphaned); and an acquire on an object where its destructor first
- *   takes the object's lock and once it is through (QObject::~QObject). The
- *   handlers of the object's destroyed(), which the destructor calls before it
- *   takes the lock, come after the making of their own connections only: a
- *   release on the object's key of them as the program connects one, and an
- *   acquire on it as the signal goes out (QObject::destroyed). The removal, the
- *   orphans' clean-up, the destructor and the signal are called from within
- *   libQt6Core too, not only through a table this preload could take over: their
+ *   each connection of the orphans and its callable as they are destroyed
+ *   (ConnectionData::deleteOrphaned); and an acquire on an object where its
+ *   destructor first takes the object's lock and once it is through
+ *   (QObject::~QObject). The handlers of the object's destroyed(), which the
+ *   destructor calls before it takes the lock, come after the making of their
+ *   own connections only: a release on the object's key of them as the program
+ *   connects one, and an acquire on it as the signal goes out
+ *   (QObject::destroyed). The removal, the orphans' clean-up, the destructor and
+ *   the signal are called from within libQt6Core too, not only through a table
+ *   this preload could take over: their
  *   first instructions are replaced with a jump here, where they are byte for
  *   byte those of Debian's Qt 6.4.2, and the rest of each runs from there (the
  *   signal's from the shim, which does all it does). disconnectNotify is taken
@@ -268,8 +269,15 @@ static void deleteOrphaned(void *orphans)
     if (!orphans)
         return;
     for (void *node = orphans; node; node = *(void *const *)((uintptr_t)node & ~(uintptr_t)1)) {
-        if (!((uintptr_t)node & 1))
-            __tsan_acquire(node);
+        if ((uintptr_t)node & 1)
+            continue;
+        __tsan_acquire(node);
+        /* The last count on a callable may be let go here, after a queued call of it
+         * ended on another thread (deleteMetaCallEvent() below releases on it), and
+         * after the removal above had acquired on it. */
+        void *callable = *(void *const *)((const char *)node + kCallableOffset);
+        if (callable)
+            __tsan_acquire(callable);
     }
     g_deleteOrphaned(orphans);
 }
