@@ -586,6 +586,8 @@ private slots:
         }
         testsupport::drainEvents();
 
+        // The toast is read whole below, however long the reading takes.
+        const playlistpagetest::ToastHolder toastsHeld;
         auto held = std::make_unique<HeldFile>(id);
         QVERIFY(held->held());
         xui::FavoriteButton *detailHeart = nullptr;
