@@ -284,16 +284,14 @@ bool hardwareDecodingChosen(const QStringList &options, bool otherwise)
     static const QLatin1String name("avcodec-hw");
     bool chosen = otherwise;
     for (qsizetype i = 0; i < options.size(); ++i) {
-        QStringView option = QStringView(options.at(i)).trimmed();
-        if (option.startsWith(QLatin1String("--")))
-            option = option.mid(2);
-        else if (option.startsWith(QLatin1Char(':')))
-            option = option.mid(1);
-        else
+        const QString written = options.at(i).trimmed();
+        // Anything else is the value of the option before it.
+        if (!written.startsWith(QLatin1String("--")) && !written.startsWith(QLatin1Char(':')))
             continue;
-        if (!option.startsWith(name))
+        const QString normalized = normalizeVlcOptionName(written);
+        if (!normalized.startsWith(name))
             continue;
-        option = option.mid(name.size());
+        const QStringView option = QStringView(normalized).mid(name.size());
         QStringView value;
         if (option.startsWith(QLatin1Char('=')))
             value = option.mid(1);
