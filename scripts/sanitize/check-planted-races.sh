@@ -17,7 +17,8 @@
 # run without a report, and so must a QReadWriteLock that two threads take in turn
 # (its mutex locked and unlocked by Qt, which ThreadSanitizer leaves out), a
 # callable run as a queued call on the main thread and freed on the worker as its
-# signalling object ends, and so
+# signalling object ends, or as the emission within which the worker ended that
+# object ends, and so
 # must a value handed over under a std::mutex after a QProcess child has run
 # (novfork.c keeps the child's start from changing the parent thread's state).
 #
@@ -54,7 +55,7 @@ for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInConti
   fi
 done
 for name in orphanedelsewhere senderendedelsewhere receiverendedelsewhere destroyedelsewhere notifiedsender \
-    endingsender pausedresults pausedholder contendedlock queuedcallable afterchild; do
+    endingsender pausedresults pausedholder contendedlock queuedcallable orphanedcallable afterchild; do
   output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
   status=$?
   if [[ $status -eq 0 && $output != *"WARNING: ThreadSanitizer"* && $output != *"qtfuturesync:"* \

@@ -17,7 +17,7 @@
 // by the main thread, reads as the main thread destroys the object: the handler
 // runs before the object's end takes the lock that the disconnect held.
 //
-// Eleven modes have no race and must stay silent; in ten, only Qt orders the two
+// Twelve modes have no race and must stay silent; in eleven, only Qt orders the two
 // threads, with locks and counts that the shim shows ThreadSanitizer
 // (scripts/sanitize/qtfuturesync.c, qtlockcalls.c). In one, a connection that the
 // worker makes and drops while the main thread is sending a signal of the same
@@ -33,12 +33,14 @@
 // to take the connection off itself. In two, the
 // worker, letting go of a future, is held after a release and before Qt's count
 // goes down while the main thread reads the result and lets go of it too; the last
-// holder then clears the results, and the worker frees the state. In the last, the
+// holder then clears the results, and the worker frees the state. In one, the
 // main thread and the worker take one QReadWriteLock in turn, the worker waiting
 // while the main thread holds it, so that the lock's mutex is used: its lock and
 // its unlock are both Qt's. In one (queuedcallable), a callable that the main
 // thread runs as a queued call, which the worker then frees as it destroys the
-// signalling object. In the last (afterchild), a child process started
+// signalling object; in one (orphanedcallable), the same callable freed only as
+// the object's own emission, within which the worker destroyed it, ends after the
+// call. In the last (afterchild), a child process started
 // with QProcess and ended, then a value handed over under a std::mutex: the child,
 // started in the parent's memory, must not leave the main thread's state changed
 // (scripts/sanitize/novfork.c).
@@ -46,7 +48,8 @@
 //   plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|
 //                destroyed|orphanedelsewhere|senderendedelsewhere|
 //                receiverendedelsewhere|destroyedelsewhere|notifiedsender|
-//                endingsender|pausedresults|pausedholder|contendedlock|afterchild|queuedcallable
+//                endingsender|pausedresults|pausedholder|contendedlock|afterchild|queuedcallable|
+//                orphanedcallable
 //
 // The worker's write is in a function named after the mode (writeInQueuedSlot,
 // writeInTimerHandler, writeInContinuation, writeBeforeDroppingFuture,
@@ -615,6 +618,55 @@ int queuedCallable()
     return 0;
 }
 
+// A sender with a signal of its own, whose emission touches nothing of the sender
+// once its handlers have run: a handler may destroy it.
+class Signaller : public QObject {
+    Q_OBJECT
+
+signals:
+    void fired();
+};
+
+// As queuedCallable, but the worker destroys its object within the object's own
+// emission, before the main thread runs the call: the removed connection waits
+// among the sender's orphans, held by the emission, and is freed with its callable
+// once the emission ends, after the call. Qt orders the free by the callable's
+// count there too.
+int orphanedCallable()
+{
+    std::atomic<int> step{0};
+    int seen = 0;
+    auto *sender = new Signaller;
+    QObject receiver;
+    QObject::connect(
+        sender, &Signaller::fired, &receiver, [held = std::string(64, 'x'), &seen] { seen = int(held.size()); },
+        Qt::QueuedConnection);
+    QObject::connect(sender, &Signaller::fired, [sender, &step] {
+        delete sender;
+        step.store(1, std::memory_order_relaxed);
+        while (step.load(std::memory_order_relaxed) != 2)
+            QThread::yieldCurrentThread();
+    });
+    QThread *worker = QThread::create([sender, &step] {
+        emit sender->fired();
+        step.store(3, std::memory_order_relaxed);
+    });
+    sender->moveToThread(worker);
+    worker->start();
+    while (step.load(std::memory_order_relaxed) != 1)
+        QThread::yieldCurrentThread();
+    while (seen == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The event is gone once processEvents() is back; the emission may end now.
+    step.store(2, std::memory_order_relaxed);
+    while (step.load(std::memory_order_relaxed) != 3)
+        QThread::yieldCurrentThread();
+    worker->wait();
+    delete worker;
+    std::printf("seen %d\n", seen);
+    return 0;
+}
+
 // A child process started, then a value handed to the worker under a std::mutex,
 // which ThreadSanitizer sees itself: QProcess's vfork-like start must leave the
 // main thread's later unlocks ordering what it did before them.
@@ -741,13 +793,17 @@ int main(int argc, char **argv)
         return afterChild();
     } else if (std::strcmp(mode, "queuedcallable") == 0) {
         return queuedCallable();
+    } else if (std::strcmp(mode, "orphanedcallable") == 0) {
+        return orphanedCallable();
     } else {
         std::fprintf(stderr, "usage: plantedraces queued|timer|then|futures|orphans|finishedthen|finishedresult|"
                              "destroyed|orphanedelsewhere|senderendedelsewhere|receiverendedelsewhere|"
                              "destroyedelsewhere|notifiedsender|endingsender|pausedresults|pausedholder|"
                              "contendedlock|"
-                             "afterchild|queuedcallable\n");
+                             "afterchild|queuedcallable|orphanedcallable\n");
         return 2;
     }
     return 0;
 }
+
+#include "plantedraces.moc"
