@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -73,33 +71,6 @@ inline QString plainOf(const QString &richText)
 }
 
 // The texts of the toasts shown over a widget, oldest first.
-// Keeps every toast that shows up until the holder goes: a loaded machine can take
-// longer than a toast's few seconds between its showing and the test's reading of it.
-// Its timer starts as it is made, so it is stopped on the next turn of the loop.
-class ToastHolder : public QObject {
-public:
-    ToastHolder() { QCoreApplication::instance()->installEventFilter(this); }
-    ~ToastHolder() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *toast = qobject_cast<xui::Toast *>(watched)) {
-                const QPointer<xui::Toast> held(toast);
-                QMetaObject::invokeMethod(
-                    this,
-                    [held] {
-                        if (auto *timer = held ? held->findChild<QTimer *>(QStringLiteral("toastTimer")) : nullptr)
-                            timer->stop();
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
-
 inline QStringList toastTexts(QWidget *host)
 {
     QStringList texts;

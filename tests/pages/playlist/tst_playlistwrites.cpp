@@ -34,6 +34,7 @@
 #include "storage/syncworker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/heldwatchdogs.h"
 #include "support/localhttpserver.h"
 #include "support/logcapture.h"
 #include "support/named.h"
@@ -587,7 +588,7 @@ private slots:
         testsupport::drainEvents();
 
         // The toast is read whole below, however long the reading takes.
-        const playlistpagetest::ToastHolder toastsHeld;
+        const testsupport::HeldTimers toastsHeld("toastTimer");
         auto held = std::make_unique<HeldFile>(id);
         QVERIFY(held->held());
         xui::FavoriteButton *detailHeart = nullptr;
